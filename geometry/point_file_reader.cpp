@@ -1,0 +1,213 @@
+#include "geometry/point_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool ReadWholeFile(const std::string& path, std::string& text, std::string& why)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::string("cannot open file: ") + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        why = S_ISDIR(info.st_mode) ? "is a directory, not a point file" : std::string("cannot read file: ") + std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    try {
+        if (S_ISREG(info.st_mode)) text.reserve(static_cast<size_t>(info.st_size));
+        char block[1 << 16];
+        for (;;) {
+            ssize_t n = ::read(fd, block, sizeof block);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                why = std::string("cannot read file: ") + std::strerror(errno);
+                ::close(fd);
+                return false;
+            }
+            text.append(block, static_cast<size_t>(n));
+        }
+    } catch (const std::bad_alloc&) {
+        why = "file is too large to read into memory";
+        ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// A cursor over the file's text that knows its line, so every complaint can
+// say where the fault is.
+class Scanner {
+public:
+    explicit Scanner(const std::string& text) : p(text.data()), end(text.data() + text.size()) {}
+
+    void SkipSpace()
+    {
+        while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')) {
+            if (*p == '\n') ++line;
+            ++p;
+        }
+    }
+    bool AtEnd() const { return p >= end; }
+    bool Take(char c)
+    {
+        if (p < end && *p == c) {
+            ++p;
+            return true;
+        }
+        return false;
+    }
+    int Line() const { return line; }
+
+    // "%d": an optionally signed decimal integer. Returns false when there is
+    // none; *overflow tells a number too large for 64 bits.
+    bool Integer(long long& value, bool& overflow)
+    {
+        SkipSpace();
+        const char* q = p;
+        if (q < end && *q == '+') ++q;
+        auto r = std::from_chars(q, end, value);
+        overflow = r.ec == std::errc::result_out_of_range;
+        if (r.ec != std::errc() && !overflow) return false;
+        if (overflow) {
+            while (r.ptr < end && *r.ptr >= '0' && *r.ptr <= '9') ++r.ptr;
+        }
+        p = r.ptr;
+        return true;
+    }
+
+    // "%lf": a number in decimal or exponent notation (also the words inf and
+    // nan, which the caller refuses).
+    bool Real(double& value)
+    {
+        SkipSpace();
+        const char* q = p;
+        if (q < end && *q == '+' && q + 1 < end && *(q + 1) != '-') ++q;
+        auto r = std::from_chars(q, end, value);
+        if (r.ec == std::errc::result_out_of_range) {
+            value = HUGE_VAL;  // reported as not finite
+        } else if (r.ec != std::errc()) {
+            return false;
+        }
+        p = r.ptr;
+        return true;
+    }
+
+    std::string Sample() const
+    {
+        const char* q = p;
+        while (q < end && q - p < 20 && *q != '\n' && *q != '\r') ++q;
+        return q == p ? std::string("end of file") : "\"" + std::string(p, q) + "\"";
+    }
+
+private:
+    const char* p;
+    const char* end;
+    int line = 1;
+};
+
+std::string Where(const std::string& path, int line) { return path + ": line " + std::to_string(line) + ": "; }
+
+}  // namespace
+
+PointFormat PointFormatForPath(const std::string& path)
+{
+    size_t dot = path.find_last_of('.');
+    size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return PointFormat::Pnt;
+    std::string ext = path.substr(dot);
+    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ext == ".dat" ? PointFormat::Dat : PointFormat::Pnt;
+}
+
+int ReadPointFile(PointSet& points, const std::string& path, PointFormat format, std::string* error)
+{
+    std::string why;
+    auto refuse = [&](std::string message) {
+        if (error) *error = std::move(message);
+        return 0;
+    };
+
+    std::string text;
+    if (!ReadWholeFile(path, text, why)) return refuse(path + ": " + why);
+
+    Scanner in(text);
+    long long declared = 0;
+    bool overflow = false;
+    in.SkipSpace();
+    int countLine = in.Line();
+    if (!in.Integer(declared, overflow)) {
+        return refuse(Where(path, countLine) + "expected the number of points first, found " + in.Sample());
+    }
+    if (declared < 0) return refuse(Where(path, countLine) + "the number of points is negative (" + std::to_string(declared) + ")");
+    // The arrays hold count + 1 elements and the count is a 32-bit int.
+    if (overflow || declared >= INT32_MAX) {
+        return refuse(Where(path, countLine) + "the number of points is too large");
+    }
+    const int32_t count = static_cast<int32_t>(declared);
+    const char* formName = format == PointFormat::Pnt ? "x, y" : "x y";
+
+    std::vector<double> xs, ys;
+    double maxX = points.maxX, maxY = points.maxY, minX = points.minX, minY = points.minY;
+    try {
+        // Never trust the count for the allocation: a pair takes at least three
+        // characters, so the text bounds how many there can be.
+        size_t room = std::min(static_cast<size_t>(count), text.size() / 3 + 1) + 1;
+        xs.reserve(room);
+        ys.reserve(room);
+        for (int32_t i = 0; i < count; ++i) {
+            in.SkipSpace();
+            int line = in.Line();
+            auto item = [&] { return "point " + std::to_string(i + 1) + " of " + std::to_string(count); };
+            if (in.AtEnd()) {
+                return refuse(Where(path, line) + "the file ends after " + std::to_string(i) + " of the " +
+                              std::to_string(count) + " points it announces");
+            }
+            double x = 0, y = 0;
+            if (!in.Real(x)) return refuse(Where(path, line) + item() + ": expected \"" + formName + "\", found " + in.Sample());
+            if (format == PointFormat::Pnt) {
+                in.SkipSpace();
+                if (!in.Take(',')) return refuse(Where(path, in.Line()) + item() + ": expected a comma after x, found " + in.Sample());
+            }
+            in.SkipSpace();
+            int yLine = in.Line();
+            if (!in.Real(y)) return refuse(Where(path, yLine) + item() + ": expected a y coordinate, found " + in.Sample());
+            if (!std::isfinite(x) || !std::isfinite(y)) {
+                return refuse(Where(path, line) + item() + ": coordinate is not a finite number");
+            }
+            xs.push_back(x);
+            ys.push_back(y);
+            if (x > maxX) maxX = x;
+            if (y > maxY) maxY = y;
+            if (x < minX) minX = x;
+            if (y < minY) minY = y;
+        }
+        xs.push_back(0.0);
+        ys.push_back(0.0);
+    } catch (const std::bad_alloc&) {
+        return refuse(path + ": not enough memory for " + std::to_string(count) + " points");
+    }
+
+    points.xs.swap(xs);
+    points.ys.swap(ys);
+    points.count = count;
+    points.maxX = maxX;
+    points.maxY = maxY;
+    points.minX = minX;
+    points.minY = minY;
+    WidenBox(points);
+    return 1;
+}

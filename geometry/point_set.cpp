@@ -1,0 +1,25 @@
+#include "geometry/point_set.h"
+
+void ResetBox(PointSet& points)
+{
+    points.minX = EMPTY_BOX_MIN;
+    points.minY = EMPTY_BOX_MIN;
+    points.maxX = EMPTY_BOX_MAX;
+    points.maxY = EMPTY_BOX_MAX;
+}
+
+void ReleasePoints(PointSet& points)
+{
+    std::vector<double>().swap(points.xs);
+    std::vector<double>().swap(points.ys);
+}
+
+void WidenBox(PointSet& points)
+{
+    double dx = (points.maxX - points.minX) * 0.01;
+    double dy = 0.01 * (points.maxY - points.minY);
+    points.minX -= dx;
+    points.minY -= dy;
+    points.maxX += dx;
+    points.maxY += dy;
+}

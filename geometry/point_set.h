@@ -1,0 +1,28 @@
+#pragma once
+// The one set of input points the whole system works on, held by the view.
+
+#include <cstdint>
+#include <vector>
+
+// The empty box: 1.7e308 exactly as written, not the largest double, so that
+// the first point read becomes both minimum and maximum.
+constexpr double EMPTY_BOX_MIN = 1.7e308;   // 0x7FEE42D130773B76
+constexpr double EMPTY_BOX_MAX = -1.7e308;  // 0xFFEE42D130773B76
+
+struct PointSet {
+    double maxX = 0.0;
+    double maxY = 0.0;
+    double minX = 0.0;
+    double minY = 0.0;
+    int32_t count = 0;
+    int32_t drawPoints = 0;  // 1: the paint handler draws every point as a cross
+    // count + 1 elements each when present; empty stands for an absent array.
+    std::vector<double> xs;
+    std::vector<double> ys;
+};
+
+void ResetBox(PointSet& points);
+void ReleasePoints(PointSet& points);
+
+// Widens a data box by 1% of its extent on each side, as a load does.
+void WidenBox(PointSet& points);

@@ -1,0 +1,107 @@
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "geometry/point_set.h"
+#include "geometry/predicates.h"
+#include "geometry/screen_coord.h"
+
+namespace {
+
+uint64_t Bits(double v)
+{
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(Tolerance, ConstantsHaveTheirBitPatterns)
+{
+    EXPECT_EQ(Bits(EPS), 0x3CD203AF9EE75616u);
+    EXPECT_EQ(Bits(EMPTY_BOX_MIN), 0x7FEE42D130773B76u);
+    EXPECT_EQ(Bits(EMPTY_BOX_MAX), 0xFFEE42D130773B76u);
+}
+
+TEST(Tolerance, IsAbsoluteAndInclusive)
+{
+    EXPECT_EQ(IsEqual(1e-15, 0), 1);
+    EXPECT_EQ(IsEqual(2e-15, 0), 0);
+    EXPECT_EQ(IsEqual(1e20, 1e20 + 1e5), 0);
+    EXPECT_EQ(IsEqualTol(1.0, 1.5, 0.5), 1);
+    EXPECT_EQ(IsSamePoint(0, 0, 0, 1e-15), 1);
+    EXPECT_EQ(IsSamePoint(0, 0, 0, 2e-15), 0);
+}
+
+TEST(Tolerance, NaNIsNeverEqual)
+{
+    EXPECT_EQ(IsEqual(NaN, NaN), 0);
+    EXPECT_EQ(IsEqual(0, NaN), 0);
+    EXPECT_EQ(IsEqualTol(NaN, 0, 1e300), 0);
+    EXPECT_EQ(IsSamePoint(NaN, 0, 0, 0), 0);
+    EXPECT_EQ(IsSamePoint(0, 0, 0, NaN), 0);
+}
+
+TEST(Predicates, OrientationSignsAndHorizontalCase)
+{
+    EXPECT_EQ(Bits(Orientation(0, 5, 3, 5, 7, 5)), Bits(0.0));
+    EXPECT_EQ(Orientation(0, 0, 1, 0, 0, 1), 1.0);
+    EXPECT_EQ(Orientation(0, 0, 0, 1, 1, 0), -1.0);
+    EXPECT_EQ(Orientation(0, 0, 1, 1, 2, 2), 0.0);
+    // Nearly horizontal within EPS still counts as flat, whatever the x.
+    EXPECT_EQ(Orientation(0, 1, 1e6, 1 + 1e-15, -5, 1), 0.0);
+}
+
+TEST(Predicates, OrientationEvaluatesTermsInTheGivenOrder)
+{
+    // A case where a different association of the four terms gives another
+    // rounding: the fixed order is part of the result.
+    double x1 = 0.1, y1 = 0.7, x2 = 1e8 + 0.3, y2 = 0.2, x3 = -0.9, y3 = 1e-8;
+    double expected = x1 * (y2 - y3);
+    expected -= y1 * (x2 - x3);
+    expected -= y2 * x3;
+    expected += x2 * y3;
+    EXPECT_EQ(Bits(Orientation(x1, y1, x2, y2, x3, y3)), Bits(expected));
+}
+
+TEST(Predicates, VertexDotMeasuresTheAngleAtTheMiddlePoint)
+{
+    EXPECT_EQ(VertexDot(1, 0, 0, 0, 0, 1), 0.0);
+    EXPECT_EQ(VertexDot(1, 0, 0, 0, 1, 1), 1.0);
+    EXPECT_LT(VertexDot(1, 0, 0, 0, -1, 1), 0.0);
+}
+
+TEST(ScreenCoordTest, MapsInDoubleOrThroughSinglePrecision)
+{
+    EXPECT_EQ(ScreenCoord(0.3, 0, 0.3, 3), 3);
+    EXPECT_EQ(ScreenCoordSingle(0.3, 0, 0.3, 3), 2);
+    EXPECT_EQ(ScreenCoord(-0.001, 0, 1, 100), 0);
+    EXPECT_EQ(ScreenCoord(5, 0, 10, 1024), 512);
+}
+
+TEST(ScreenCoordTest, UnplaceableValuesGiveADefinedIntOffTheDrawing)
+{
+    struct Case { double v, min, range; };
+    const Case cases[] = {
+        {1, 1, 0},                        // no extent: 0/0
+        {2, 1, 0},                        // no extent: x/0
+        {NaN, 0, 1},
+        {1e300, 0, 1e-300},               // quotient beyond int
+        {-1e300, 0, 1e-300},
+        {0, -std::numeric_limits<double>::infinity(), 1},
+        {1e308, -1e308, 1e-10},           // product beyond float
+    };
+    for (const Case& c : cases) {
+        for (int single = 0; single < 2; ++single) {
+            int p = single ? ScreenCoordSingle(c.v, c.min, c.range, 768) : ScreenCoord(c.v, c.min, c.range, 768);
+            EXPECT_TRUE(p < -100000 || p > 100000) << c.v << " " << c.min << " " << c.range;
+            // The caller's flip must not overflow.
+            EXPECT_LT(std::abs(static_cast<long long>(768) - p), static_cast<long long>(INT32_MAX));
+        }
+    }
+}
+
+}  // namespace

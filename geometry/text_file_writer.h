@@ -1,0 +1,44 @@
+#pragma once
+// Writes a text file so that it appears under its name only when complete:
+// the text goes to a temporary file in the same folder, which replaces the
+// target on Commit. A writer that is destroyed without a successful Commit
+// removes its temporary file, so a failed write never leaves a truncated file
+// that looks whole.
+
+#include <cstdio>
+#include <string>
+
+class TextFileWriter {
+public:
+    TextFileWriter() = default;
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    // Returns false (with Error() set) when the temporary file cannot be created.
+    bool Open(const std::string& path);
+
+    // Text is collected here and flushed in large blocks.
+    std::string& Buffer() { return buffer; }
+    // Writes out the buffer once it has grown past a block.
+    bool FlushIfLarge() { return buffer.size() < BLOCK ? ok : Flush(); }
+
+    // Flushes, closes and renames onto the target. False with Error() set on
+    // any failure (disk full, rename refused); the target is then untouched.
+    bool Commit();
+
+    const std::string& Error() const { return error; }
+
+private:
+    static constexpr size_t BLOCK = 1 << 20;
+    bool Flush();
+    void Fail(const char* what, int err);
+    void Discard();
+
+    std::string target;
+    std::string temporary;
+    std::FILE* file = nullptr;
+    std::string buffer;
+    std::string error;
+    bool ok = false;
+};
