@@ -6,6 +6,8 @@
 #include "geometry/point_file.h"
 #include "geometry/random_points.h"
 
+namespace {
+
 void AddGenerateCommand(CLI::App& app, int& exitStatus)
 {
     struct Options {
@@ -28,10 +30,13 @@ void AddGenerateCommand(CLI::App& app, int& exitStatus)
         }
         std::string error;
         if (!WritePointFile(options->output, points.count, points.xs.data(), points.ys.data(), &error)) {
-            std::fprintf(stderr, "delmesh: %s\n", error.c_str());
-            exitStatus = 1;
+            ReportFailure(exitStatus, error);
             return;
         }
         std::printf("wrote %d points to %s\n", points.count, options->output.c_str());
     });
 }
+
+const CommandRegistration registration(70, AddGenerateCommand);
+
+}  // namespace
