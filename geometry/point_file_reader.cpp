@@ -1,123 +1,11 @@
 #include "geometry/point_file.h"
+#include "geometry/text_scanner.h"
 
-#include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& why)
-{
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::string("cannot open file: ") + std::strerror(errno);
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        why = S_ISDIR(info.st_mode) ? "is a directory, not a point file" : std::string("cannot read file: ") + std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    try {
-        if (S_ISREG(info.st_mode)) text.reserve(static_cast<size_t>(info.st_size));
-        char block[1 << 16];
-        for (;;) {
-            ssize_t n = ::read(fd, block, sizeof block);
-            if (n == 0) break;
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                why = std::string("cannot read file: ") + std::strerror(errno);
-                ::close(fd);
-                return false;
-            }
-            text.append(block, static_cast<size_t>(n));
-        }
-    } catch (const std::bad_alloc&) {
-        why = "file is too large to read into memory";
-        ::close(fd);
-        return false;
-    }
-    ::close(fd);
-    return true;
-}
-
-// A cursor over the file's text that knows its line, so every complaint can
-// say where the fault is.
-class Scanner {
-public:
-    explicit Scanner(const std::string& text) : p(text.data()), end(text.data() + text.size()) {}
-
-    void SkipSpace()
-    {
-        while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')) {
-            if (*p == '\n') ++line;
-            ++p;
-        }
-    }
-    bool AtEnd() const { return p >= end; }
-    bool Take(char c)
-    {
-        if (p < end && *p == c) {
-            ++p;
-            return true;
-        }
-        return false;
-    }
-    int Line() const { return line; }
-
-    // "%d": an optionally signed decimal integer. Returns false when there is
-    // none; *overflow tells a number too large for 64 bits.
-    bool Integer(long long& value, bool& overflow)
-    {
-        SkipSpace();
-        const char* q = p;
-        if (q < end && *q == '+') ++q;
-        auto r = std::from_chars(q, end, value);
-        overflow = r.ec == std::errc::result_out_of_range;
-        if (r.ec != std::errc() && !overflow) return false;
-        if (overflow) {
-            while (r.ptr < end && *r.ptr >= '0' && *r.ptr <= '9') ++r.ptr;
-        }
-        p = r.ptr;
-        return true;
-    }
-
-    // "%lf": a number in decimal or exponent notation (also the words inf and
-    // nan, which the caller refuses).
-    bool Real(double& value)
-    {
-        SkipSpace();
-        const char* q = p;
-        if (q < end && *q == '+' && q + 1 < end && *(q + 1) != '-') ++q;
-        auto r = std::from_chars(q, end, value);
-        if (r.ec == std::errc::result_out_of_range) {
-            value = HUGE_VAL;  // reported as not finite
-        } else if (r.ec != std::errc()) {
-            return false;
-        }
-        p = r.ptr;
-        return true;
-    }
-
-    std::string Sample() const
-    {
-        const char* q = p;
-        while (q < end && q - p < 20 && *q != '\n' && *q != '\r') ++q;
-        return q == p ? std::string("end of file") : "\"" + std::string(p, q) + "\"";
-    }
-
-private:
-    const char* p;
-    const char* end;
-    int line = 1;
-};
 
 std::string Where(const std::string& path, int line) { return path + ": line " + std::to_string(line) + ": "; }
 
@@ -142,9 +30,9 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
     };
 
     std::string text;
-    if (!ReadWholeFile(path, text, why)) return refuse(path + ": " + why);
+    if (!ReadTextFile(path, text, why)) return refuse(path + ": " + why);
 
-    Scanner in(text);
+    TextScanner in(text);
     long long declared = 0;
     bool overflow = false;
     in.SkipSpace();

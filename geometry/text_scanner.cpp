@@ -1,0 +1,44 @@
+#include "geometry/text_scanner.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool ReadTextFile(const std::string& path, std::string& text, std::string& why)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::string("cannot open file: ") + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        why = S_ISDIR(info.st_mode) ? "is a directory" : std::string("cannot read file: ") + std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    try {
+        if (S_ISREG(info.st_mode)) text.reserve(static_cast<size_t>(info.st_size));
+        char block[1 << 16];
+        for (;;) {
+            ssize_t n = ::read(fd, block, sizeof block);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                why = std::string("cannot read file: ") + std::strerror(errno);
+                ::close(fd);
+                return false;
+            }
+            text.append(block, static_cast<size_t>(n));
+        }
+    } catch (const std::bad_alloc&) {
+        why = "file is too large to read into memory";
+        ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Reading of the system's text files: numbers in C notation separated by
+// white space and punctuation, with the line tracked for error messages.
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+// A cursor over the file's text that knows its line, so every complaint can
+// say where the fault is.
+class TextScanner {
+public:
+    explicit TextScanner(const std::string& text) : p(text.data()), end(text.data() + text.size()) {}
+
+    void SkipSpace()
+    {
+        while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')) {
+            if (*p == '\n') ++line;
+            ++p;
+        }
+    }
+    bool AtEnd() const { return p >= end; }
+    bool Take(char c)
+    {
+        if (p < end && *p == c) {
+            ++p;
+            return true;
+        }
+        return false;
+    }
+    int Line() const { return line; }
+
+    // "%d": an optionally signed decimal integer. Returns false when there is
+    // none; *overflow tells a number too large for 64 bits.
+    bool Integer(long long& value, bool& overflow)
+    {
+        SkipSpace();
+        const char* q = p;
+        if (q < end && *q == '+') ++q;
+        auto r = std::from_chars(q, end, value);
+        overflow = r.ec == std::errc::result_out_of_range;
+        if (r.ec != std::errc() && !overflow) return false;
+        if (overflow) {
+            while (r.ptr < end && *r.ptr >= '0' && *r.ptr <= '9') ++r.ptr;
+        }
+        p = r.ptr;
+        return true;
+    }
+
+    // "%lf": a number in decimal or exponent notation (also the words inf and
+    // nan, which the caller refuses).
+    bool Real(double& value)
+    {
+        SkipSpace();
+        const char* q = p;
+        if (q < end && *q == '+' && q + 1 < end && *(q + 1) != '-') ++q;
+        auto r = std::from_chars(q, end, value);
+        if (r.ec == std::errc::result_out_of_range) {
+            value = HUGE_VAL;  // reported as not finite
+        } else if (r.ec != std::errc()) {
+            return false;
+        }
+        p = r.ptr;
+        return true;
+    }
+
+    std::string Sample() const
+    {
+        const char* q = p;
+        while (q < end && q - p < 20 && *q != '\n' && *q != '\r') ++q;
+        return q == p ? std::string("end of file") : "\"" + std::string(p, q) + "\"";
+    }
+
+private:
+    const char* p;
+    const char* end;
+    int line = 1;
+};
+
+// Reads a whole file into text. False with *why (without the path) when it
+// cannot be opened or read, is a directory, or does not fit in memory.
+bool ReadTextFile(const std::string& path, std::string& text, std::string& why);
