@@ -1,0 +1,1 @@
+#include "front/bucket_check.h"

@@ -1,0 +1,1 @@
+#include "front/front_dumps.h"

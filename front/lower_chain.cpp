@@ -1,0 +1,1 @@
+#include "front/lower_chain.h"

@@ -1,0 +1,1 @@
+#include "front/simple_skip_list.h"

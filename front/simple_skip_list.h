@@ -1,0 +1,84 @@
+#pragma once
+// The advancing front of the sweep: an x-sorted doubly linked list of
+// FrontNode records between two sentinels, with one bucket entry per hundred
+// points so that a search starts close to its key instead of at the left end.
+//
+// Callers read node fields and follow next/prev freely, and may read the
+// fields below, but change the list only through the operations.
+
+#include <cstdint>
+#include <vector>
+
+#include "front/front_node.h"
+
+// Results of Locate.
+constexpr int LOCATE_INSIDE = 0;         // above the edge (left, right)
+constexpr int LOCATE_BEYOND_RIGHT = 1;   // right of every node: left = last node, right = null
+constexpr int LOCATE_BEYOND_LEFT = -1;   // at or left of the first node: left = null, right = first node
+constexpr int LOCATE_DUPLICATE = -2;     // equals right within EPS
+constexpr int LOCATE_ON_FLAT_EDGE = 2;   // on the line of the horizontal edge (left, right)
+
+// The sentinels' x: 1.7e308 as written, not the largest double.
+constexpr double FRONT_HEAD_X = -1.7e308;  // 0xFFEE42D130773B76
+constexpr double FRONT_TAIL_X = 1.7e308;   // 0x7FEE42D130773B76
+
+class SimpleSkipList {
+public:
+    // pointCount and the x range of every point that will ever reach the front.
+    SimpleSkipList(int32_t pointCount, double xMin, double xMax);
+    virtual ~SimpleSkipList();
+    SimpleSkipList(const SimpleSkipList&) = delete;
+    SimpleSkipList& operator=(const SimpleSkipList&) = delete;
+
+    // 1 when inserted, 0 when the point duplicates the node its walk ended
+    // at. A new node goes left of nodes with equal x; it and its left
+    // neighbour both take the triangle.
+    int Insert(double x, double y, int32_t vertex, int32_t triangle);
+    // Puts the point at the left end of the front, or on top of the vertical
+    // run at the left end when it shares the first node's x. 0 when it
+    // equals the first node.
+    int InsertLeftmost(double x, double y, int32_t vertex, int32_t triangle);
+    // One of the LOCATE_ codes; sets leftCursor = left and rightCursor = right.
+    int Locate(double x, double y, FrontNode*& left, FrontNode*& right);
+    // The left neighbour of p takes the triangle of its new edge.
+    void Remove(FrontNode* p, int32_t triangle);
+    void RemoveFirst();
+    void RemoveLast();
+
+    FrontNode* StartAtLeftEnd();   // first real node (tail when empty); sets rightCursor
+    FrontNode* StartAtRightEnd();  // last real node (head when empty); sets leftCursor
+    // Null at the sentinels, and the cursor then stays where it was.
+    FrontNode* StepRight();
+    FrontNode* StepLeft();
+
+    // Gives the triangle to the left node of the front edge between the
+    // nodes of vertices a and b (either order), searching from the bucket of
+    // x. 1 when found, 0 when no such front edge was met.
+    int SetEdgeTriangle(double x, int32_t a, int32_t b, int32_t triangle);
+
+    // min(trunc((x - xMin) / bucketWidth), bucketCount - 1), and 0 for keys
+    // below xMin, for a width that is not positive, and for NaN.
+    int32_t BucketOf(double x) const;
+    // Number of nodes ever taken from the heap, sentinels included.
+    int64_t NodesAllocated() const { return nodesAllocated; }
+
+    int32_t bucketCount;
+    double xMax;
+    double xMin;
+    double bucketWidth;
+    FrontNode* head;
+    FrontNode* tail;
+    FrontNode* leftCursor = nullptr;
+    FrontNode* rightCursor = nullptr;
+    std::vector<FrontNode*> buckets;  // buckets[0] is always head
+    FrontNode* freeNodes = nullptr;
+
+private:
+    FrontNode* TakeNode(double x, double y, int32_t vertex, int32_t triangle, int32_t bucket);
+    void ReleaseNode(FrontNode* p);
+    FrontNode* EntryAtOrBelow(int32_t b) const;
+    static void LinkBetween(FrontNode* node, FrontNode* left, FrontNode* right);
+    static void Unlink(FrontNode* p);
+
+    int64_t nodesAllocated = 0;
+};
