@@ -1,0 +1,109 @@
+#pragma once
+// The sweep-line triangulation: all the working data of one run and the steps
+// that fill it. A run is InitialiseSweep, TriangulateSweep, then any number of
+// readers of sweepPoints / sweepTriangles / triangleCount, then ReleaseSweep.
+//
+// The region built so far is bounded above by the front (x-sorted, leftmost to
+// rightmost vertex) and below by the lower chain (same two end vertices). Each
+// node of either chain except the last names the triangle that owns the
+// boundary edge to its successor; every step keeps that true.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "front/lower_chain.h"
+#include "front/simple_skip_list.h"
+#include "sweep/sweep_records.h"
+
+// A basin is filled only when the drop from the new point to the second front
+// node beside it is steeper than 45 degrees; a vertical drop counts as 1000.
+constexpr double BASIN_SLOPE = 1.0;
+constexpr double VERTICAL_SLOPE = 1000.0;
+
+class SweepTriangulation {
+public:
+    SweepTriangulation() = default;
+    ~SweepTriangulation() { ReleaseSweep(); }
+    SweepTriangulation(const SweepTriangulation&) = delete;
+    SweepTriangulation& operator=(const SweepTriangulation&) = delete;
+
+    // Copies and sorts the points and builds the seed triangles, the first
+    // front and the first lower chain. Returns the position of the first
+    // point the sweep loop must still insert (count when nothing can follow).
+    int32_t InitialiseSweep(int32_t count, const double* xs, const double* ys);
+    // Inserts points firstPending .. sweepPointCount - 1 and closes the hull.
+    void TriangulateSweep(int32_t firstPending);
+    // Frees the arrays, the front and the chain; the counters survive.
+    void ReleaseSweep();
+    int32_t GetTriangleCount() const { return triangleCount; }
+    int32_t GetSwapCount() const { return swapCount; }
+
+    // State of the run; readers use these directly between TriangulateSweep
+    // and ReleaseSweep.
+    std::unique_ptr<SweepPoint[]> sweepPoints;        // sorted by y
+    int32_t sweepPointCount = 0;
+    std::unique_ptr<SweepTriangle[]> sweepTriangles;  // room for 2 * sweepPointCount
+    int32_t triangleCount = 0;
+    int32_t swapCount = 0;  // edge flips of this run
+    std::unique_ptr<SimpleSkipList> front;
+    LowerChain lowerChain;
+
+    // Debugging aid for tests: when set, the boundary and triangle invariants
+    // are checked after the seed and after every inserted point, and the
+    // first violation is kept in invariantFailure (the run itself goes on).
+    bool checkInvariants = false;
+    std::string invariantFailure;
+    // "" when every triangle is clockwise, neighbours are mirrored, BTF is
+    // right and every front and chain node names the owner of its edge.
+    std::string CheckInvariants() const;
+
+    // The steps, public so that tests can drive them on a prepared state.
+    void SortPointsByY(int32_t lo, int32_t hi);
+    int32_t SeedTriangles();
+    int32_t SeedHorizontalStart();
+    int32_t SeedVerticalStart();
+    int32_t SeedGeneralStart();
+    int32_t SeedCollinearStart();
+
+    void InsertPoint(int32_t a);
+    void SplitFlatEdge(int32_t a, FrontNode* left, FrontNode* right);
+    void AttachBeyondRight(int32_t a);
+    void AttachBeyondLeft(int32_t a);
+    // The triangle that owns the boundary edge u-w, -1 when there is none.
+    int32_t EdgeOwner(int32_t u, int32_t w) const;
+
+    // Flips the edge shared by A and B when B's far vertex lies inside A's
+    // circumcircle, then checks the four outer edges of the pair. Without a
+    // flip A is left rotated so that the shared edge is its i-j.
+    void Legalise(int32_t a, int32_t b);
+    void RefreshBoundaryEdges(int32_t x);
+
+    void FillRight(FrontNode* p);
+    void FillLeft(FrontNode* p);
+    void FillRightBasin(FrontNode* p);
+    void FillLeftBasin(FrontNode* p);
+    // Writes the triangle under the three consecutive front nodes u, m, v at
+    // triangleCount and links it; the front and triangleCount are unchanged.
+    int32_t MakeFrontTriangle(FrontNode* u, FrontNode* m, FrontNode* v);
+
+    void CloseUpperHull();
+
+private:
+    bool IsNodeDuplicate(const FrontNode* node, int32_t a) const;
+    bool CoincidesNearLocation(int32_t a, const FrontNode* left, const FrontNode* right) const;
+    bool LegaliseOnce(int32_t a, int32_t b, int32_t outer[4]);
+    void NoteOpenEdge(int32_t u, int32_t w, int32_t owner);
+
+    double xMinOfRun = 0.0;
+    double xMaxOfRun = 0.0;
+    // The boundary edge a side attachment is about to cover: it lies on
+    // neither the front nor the lower chain while the chain is wrapped, so
+    // legalisation reports its owner here instead.
+    int32_t openEdgeU = -1;
+    int32_t openEdgeW = -1;
+    int32_t openEdgeOwner = -1;
+    std::vector<std::pair<int32_t, int32_t>> legaliseStack;
+};
