@@ -1,0 +1,145 @@
+#pragma once
+// The Vexa triangulation: incremental Delaunay insertion inside a large
+// super-triangle, each new point located from the nearest point already
+// inserted (then the next-nearest, ...), that nearest point coming from a
+// flood over a two-level uniform grid.
+//
+// A run is always: ShufflePoints on the caller's arrays, BuildVexa,
+// TriangulateVexa, then the caller reads triangles / pointRecords / the
+// counters, then ReleaseVexa. One object holds one run at a time; the
+// counters other than vexaSwapCount keep accumulating over every run of the
+// same object.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "geometry/random15.h"
+#include "grid/grid_records.h"
+
+class VexaTriangulation {
+public:
+    // --- entry points ---
+
+    // Random reordering on the shared 15-bit generator, seeded from the clock.
+    static void ShufflePoints(int32_t count, double* xs, double* ys);
+    // The same on a generator the caller seeded; inputIndex, when given, is
+    // permuted alongside so the caller can map points back to their input.
+    static void ShufflePoints(int32_t count, double* xs, double* ys, Random15& random,
+                              int32_t* inputIndex = nullptr);
+
+    // Takes n points and the box of their point set; ready for TriangulateVexa.
+    void BuildVexa(int32_t n, const double* xs, const double* ys, double minX, double minY, double maxX,
+                   double maxY);
+    void TriangulateVexa();
+    // Frees the run; harmless when nothing is built. Counters stay.
+    void ReleaseVexa();
+
+    // --- grid (building, registering points, releasing) ---
+
+    // 1 when built from pointRecords, 0 when n is 0 (nothing built).
+    int BuildGrid(double minX, double minY, double maxX, double maxY, int32_t n);
+    void InsertIntoGrid(int32_t p);
+    void ReleaseGrid();
+
+    // --- incident sets (skipped for the super-triangle corners) ---
+
+    void AddIncident(int32_t p, int32_t t);
+    void RemoveIncident(int32_t p, int32_t t);
+
+    // --- nearest-point search: a point index, COINCIDENT, or -1 ---
+
+    int32_t FindNearest(int32_t q);
+    int32_t FindNextNearest();
+
+    // --- insertion and edge flips ---
+
+    // One of the LOC_ values; found and neighbour are -1 unless located.
+    int LocatePoint(double px, double py, int32_t t, int32_t& found, int32_t& neighbour);
+    // currentPoint inside triangle t: t becomes three triangles.
+    void SplitTriangle(int32_t t);
+    // currentPoint on the edge shared by t and m: the two become four.
+    void SplitEdge(int32_t t, int32_t m);
+    // Rotates t, then n, so that their shared edge is t's i-j; 1 when they share it.
+    int AlignPair(int32_t t, int32_t n);
+    void Legalize(int32_t t, int32_t n);
+
+    // --- counters ---
+
+    int64_t GetPointInTriangleTests() const { return pointInTriangleTests; }
+    int64_t GetNextClosestSearches() const { return nextClosestSearches; }
+    int64_t GetTestedPoints() const { return testedPoints; }
+    int64_t GetVexaSwapCount() const { return vexaSwapCount; }
+
+    // --- readers' helpers ---
+
+    // 1 when no corner of triangle t is a super-triangle corner (what is drawn and written).
+    int IsInputTriangle(int32_t t) const
+    {
+        const GridTriangle& r = triangles[t];
+        return r.i < pointCount && r.j < pointCount && r.k < pointCount ? 1 : 0;
+    }
+    // Input points the last run gave up (inserted == 0).
+    int32_t CountGivenUpPoints() const;
+    // The first-level cell (cx, cy); cx runs along x.
+    GridCell& Cell(int32_t cx, int32_t cy) { return cells[static_cast<size_t>(cx) * cellsY + cy]; }
+
+    // --- module state of a run ---
+
+    std::vector<GridPoint> pointRecords;  // room for pointCount + 10, recordCount used
+    int32_t pointCount = 0;
+    int32_t recordCount = 0;
+    std::vector<GridTriangle> triangles;  // room for 2 * pointCount + 6
+    int32_t vexaTriangleCount = 0;
+    double tolerance = 0.0;
+    int32_t currentPoint = -1;
+    std::vector<TriangleLink> triangleLinks;  // overflow links of every point
+    int32_t freeLinks = -1;                   // links freed for reuse
+
+    // The grid.
+    double gridMinX = 0.0, gridMinY = 0.0, gridMaxX = 0.0, gridMaxY = 0.0;
+    int32_t cellsX = 0, cellsY = 0;
+    double cellWidth = 0.0, cellHeight = 0.0;
+    double subWidth = 0.0, subHeight = 0.0;
+    int32_t cellCapacity = 0;
+    std::vector<GridCell> cells;        // cellsX * cellsY, see Cell()
+    std::vector<int32_t> cellPoints;    // cellCapacity slots per first-level cell
+    std::vector<GridCell> subCells;     // 16 per first-level cell that overflowed
+    std::vector<CellEntry> cellEntries; // every second-level entry
+
+    // The search.
+    int32_t queryPoint = -1;
+    double queryX = 0.0, queryY = 0.0;
+    int32_t startCellX = 0, startCellY = 0;
+    int32_t startSubX = 0, startSubY = 0;
+    std::vector<SearchStep> cellQueue;
+    std::vector<SearchStep> subQueue;
+    std::vector<SearchStep> visitedCells;
+    std::vector<Candidate> candidates;  // the list in order; only grows
+    int32_t candidateCursor = 0;        // where the next scanned point goes
+    int32_t bestCandidate = -1;
+    double searchBest = FAR_DISTANCE;   // best squared distance of the running call
+    int32_t searchResult = -1;          // result of the running call
+
+    // Work counters: the first three accumulate over every run, the swap count
+    // belongs to the last run. 64 bits: ten million points overflow 32.
+    int64_t pointInTriangleTests = 0;
+    int64_t nextClosestSearches = 0;
+    int64_t testedPoints = 0;
+    int64_t vexaSwapCount = 0;
+
+private:
+    // Search internals (nearest_search.cpp).
+    void ScanFirstLevelCell(int32_t cx, int32_t cy);
+    void ScanSubCell(GridCell& sub);
+    void ScanPoint(int32_t q);
+    void RunStart();
+    void SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b);
+    void EnterCell(int32_t cx, int32_t cy, int32_t direction, int32_t fromX, int32_t fromY);
+    void CellStep(int32_t u, int32_t v, int32_t direction);
+    void SubStep(int32_t cx, int32_t cy, int32_t u, int32_t v, int32_t direction, int32_t refU, int32_t refV);
+    void ClearMarks();
+    // Location internals (triangulate_vexa.cpp).
+    int Attempt(int32_t s, int32_t& found, int32_t& neighbour);
+    void InsertPoint(int32_t p);
+};
