@@ -1,0 +1,175 @@
+#include <map>
+#include <random>
+#include <vector>
+
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <gtest/gtest.h>
+
+#include "check/triangulation_check.h"
+
+namespace {
+
+struct Fixture {
+    std::vector<double> xs, ys;
+    std::vector<int32_t> corners;
+    std::vector<int32_t> neighbours;
+};
+
+// A square around its centre, four clockwise triangles fanned around the
+// centre (point 4):
+//
+//   1 ------ 2
+//   | \ T1 / |
+//   |T0  4 T2|
+//   | / T3 \ |
+//   0 ------ 3
+Fixture SquareFan()
+{
+    return {{0, 0, 2, 2, 1},
+            {0, 2, 2, 0, 1},
+            {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0},
+            {3, -1, 1, 0, -1, 2, 1, -1, 3, 2, -1, 0}};
+}
+
+CheckReport Check(const Fixture& f, bool withNeighbours = false)
+{
+    return CheckTriangulation(static_cast<int32_t>(f.xs.size()), f.xs.data(), f.ys.data(),
+                              static_cast<int32_t>(f.corners.size() / 3), f.corners.data(),
+                              withNeighbours ? f.neighbours.data() : nullptr);
+}
+
+TEST(TriangulationCheck, AcceptsAValidTriangulationWithItsCounts)
+{
+    CheckReport r = Check(SquareFan(), true);
+    EXPECT_TRUE(r.ok) << r.failure;
+    EXPECT_EQ(r.vertices, 5);
+    EXPECT_EQ(r.boundaryEdges, 4);
+    EXPECT_EQ(r.interiorEdges, 4);
+    EXPECT_NE(r.Summary().find("valid Delaunay triangulation: 5 points"), std::string::npos) << r.Summary();
+}
+
+TEST(TriangulationCheck, RefusesEachKindOfFault)
+{
+    struct Case {
+        const char* name;
+        Fixture fixture;
+        const char* says;
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* name, auto change, const char* says) {
+        Fixture f = SquareFan();
+        change(f);
+        cases.push_back({name, f, says});
+    };
+    add("counter-clockwise triangle", [](Fixture& f) { std::swap(f.corners[1], f.corners[2]); }, "not strictly clockwise");
+    add("vertex out of range", [](Fixture& f) { f.corners[0] = 9; }, "which is not a point");
+    add("triangle twice", [](Fixture& f) { f.corners.insert(f.corners.end(), {4, 0, 1}); }, "same direction");
+    add("missing triangle leaves a notch", [](Fixture& f) { f.corners.resize(9); f.neighbours.resize(9); f.neighbours[0] = f.neighbours[8] = -1; }, "turns inward");
+    add("point left out", [](Fixture& f) { f.xs.push_back(1.5); f.ys.push_back(0.5); }, "neither a vertex");
+    add("wrong neighbour", [](Fixture& f) { f.neighbours[0] = 2; }, "across edge ij");
+    add("collinear point beside the hull", [](Fixture& f) { f.xs.push_back(1); f.ys.push_back(-1); }, "neither a vertex");
+    for (const Case& c : cases) {
+        CheckReport r = Check(c.fixture, true);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.failure.find(c.says), std::string::npos) << c.name << ": " << r.failure;
+        EXPECT_EQ(r.Summary().rfind("INVALID: ", 0), 0u);
+    }
+}
+
+TEST(TriangulationCheck, DelaunayAcrossEachInteriorEdgeExactly)
+{
+    // A(0,0) B(2,-1) C(4,0) D(2,1): the long diagonal A-C has B inside the
+    // circle through A, D, C; the short one B-D is Delaunay.
+    Fixture longDiagonal{{0, 2, 4, 2}, {0, -1, 0, 1}, {0, 3, 2, 0, 2, 1}, {}};
+    CheckReport r = Check(longDiagonal);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.failure.find("not Delaunay"), std::string::npos) << r.failure;
+
+    Fixture shortDiagonal{{0, 2, 4, 2}, {0, -1, 0, 1}, {3, 2, 1, 3, 1, 0}, {}};
+    EXPECT_TRUE(Check(shortDiagonal).ok) << Check(shortDiagonal).failure;
+
+    // Four cocircular points: either diagonal is Delaunay.
+    Fixture square{{0, 0, 1, 1}, {0, 1, 1, 0}, {0, 1, 2, 0, 2, 3}, {}};
+    EXPECT_TRUE(Check(square).ok) << Check(square).failure;
+    Fixture other{{0, 0, 1, 1}, {0, 1, 1, 0}, {1, 2, 3, 1, 3, 0}, {}};
+    EXPECT_TRUE(Check(other).ok) << Check(other).failure;
+}
+
+TEST(TriangulationCheck, CoincidentPointsAndDegenerateSets)
+{
+    Fixture twin = SquareFan();
+    twin.xs.push_back(1);
+    twin.ys.push_back(1);
+    CheckReport r = Check(twin);
+    EXPECT_TRUE(r.ok) << r.failure;
+    EXPECT_EQ(r.coincident, 1);
+
+    Fixture line{{0, 1, 2, 3, 1}, {0, 1, 2, 3, 1}, {}, {}};
+    EXPECT_TRUE(Check(line).ok) << "points on one line have no triangles";
+    Fixture notLine{{0, 1, 2, 3, 1}, {0, 1, 2, 3, 0}, {}, {}};
+    EXPECT_FALSE(Check(notLine).ok);
+    Fixture nothing{{}, {}, {}, {}};
+    EXPECT_TRUE(Check(nothing).ok);
+}
+
+// CGAL's own Delaunay triangulation of random sets, written clockwise, must
+// pass; flipping one interior edge of a set in general position must not.
+TEST(TriangulationCheck, AgreesWithAReferenceTriangulation)
+{
+    using K = CGAL::Exact_predicates_inexact_constructions_kernel;
+    using DT = CGAL::Delaunay_triangulation_2<K>;
+    std::mt19937 random(12345);
+    for (int round = 0; round < 40; ++round) {
+        std::uniform_int_distribution<int> size(3, 200);
+        bool lattice = round % 2 == 1;
+        std::uniform_real_distribution<double> coordinate(-1, 1);
+        std::uniform_int_distribution<int> cell(-5, 5);
+        int n = size(random);
+        Fixture f;
+        std::map<std::pair<double, double>, int32_t> index;
+        DT dt;
+        for (int p = 0; p < n; ++p) {
+            double x = lattice ? cell(random) : coordinate(random), y = lattice ? cell(random) : coordinate(random);
+            f.xs.push_back(x);
+            f.ys.push_back(y);
+            index.emplace(std::make_pair(x, y), p);
+            dt.insert(K::Point_2(x, y));
+        }
+        for (auto face = dt.finite_faces_begin(); face != dt.finite_faces_end(); ++face) {
+            for (int c : {0, 2, 1}) {  // CGAL's faces run counter-clockwise
+                const K::Point_2& q = face->vertex(c)->point();
+                f.corners.push_back(index.at({q.x(), q.y()}));
+            }
+        }
+        CheckReport r = Check(f);
+        ASSERT_TRUE(r.ok) << "round " << round << ": " << r.failure;
+        if (!lattice && dt.number_of_faces() >= 2) {
+            // Flip the first interior edge whose quadrilateral is convex.
+            for (auto edge = dt.finite_edges_begin(); edge != dt.finite_edges_end(); ++edge) {
+                auto face = edge->first;
+                auto twin = face->neighbor(edge->second);
+                if (dt.is_infinite(face) || dt.is_infinite(twin)) continue;
+                auto a = face->vertex(edge->second)->point();
+                auto b = face->vertex(DT::cw(edge->second))->point();
+                auto c = twin->vertex(twin->index(face))->point();
+                auto d = face->vertex(DT::ccw(edge->second))->point();
+                if (CGAL::orientation(a, b, c) != CGAL::LEFT_TURN || CGAL::orientation(c, d, a) != CGAL::LEFT_TURN) continue;
+                Fixture flipped = f;
+                flipped.corners.clear();
+                for (auto other = dt.finite_faces_begin(); other != dt.finite_faces_end(); ++other) {
+                    DT::Face_handle handle = other;
+                    if (handle == face || handle == twin) continue;
+                    for (int k : {0, 2, 1}) flipped.corners.push_back(index.at({other->vertex(k)->point().x(), other->vertex(k)->point().y()}));
+                }
+                for (auto q : {a, c, b, c, a, d}) flipped.corners.push_back(index.at({q.x(), q.y()}));
+                CheckReport bad = Check(flipped);
+                EXPECT_FALSE(bad.ok) << "round " << round;
+                EXPECT_NE(bad.failure.find("not Delaunay"), std::string::npos) << bad.failure;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace

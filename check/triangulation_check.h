@@ -1,0 +1,34 @@
+#pragma once
+// Judges a triangulation exactly: every triangle strictly clockwise, each edge
+// used at most once in each direction (so by at most two triangles, in
+// opposite directions), the boundary one closed cycle that is the convex hull,
+// every fan around an interior vertex winding once, every distinct point a
+// vertex, and no interior edge with the opposite point strictly inside the
+// circumcircle. The predicates are exact on the doubles given.
+
+#include <cstdint>
+#include <string>
+
+#include "geometry/tolerance.h"
+
+struct CheckReport {
+    bool ok = false;
+    std::string failure;        // the first failing check, empty when ok
+    int32_t points = 0;         // points given
+    int32_t vertices = 0;       // distinct points used by a triangle
+    int32_t coincident = 0;     // points not used, each coinciding with a vertex
+    int32_t triangles = 0;
+    int32_t boundaryEdges = 0;
+    int64_t interiorEdges = 0;
+
+    // One line with the counts and the verdict.
+    std::string Summary() const;
+};
+
+// corners: 3 per triangle, indices into xs/ys. neighbours, when given: 3 per
+// triangle in the order ij, jk, ki (-1 for none); each must name the triangle
+// across that edge. A point that is no vertex must lie within
+// coincidenceTolerance of a vertex in both coordinates.
+CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const double* ys, int32_t triangleCount,
+                               const int32_t* corners, const int32_t* neighbours = nullptr,
+                               double coincidenceTolerance = EPS);
