@@ -1,0 +1,44 @@
+#include "results/my_cpu_time.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "results/write_text_file.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Taken while the program's statics are set up, before main, which is as near
+// to the start of the process as portable code gets.
+const Clock::time_point processStart = Clock::now();
+
+}  // namespace
+
+int32_t ProcessClockMilliseconds()
+{
+    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - processStart).count();
+    if (elapsed < 0) return -1;
+    return static_cast<int32_t>(static_cast<uint32_t>(elapsed));
+}
+
+double ElapsedSeconds(int32_t startClock, int32_t stopClock)
+{
+    // Unsigned arithmetic keeps the wrap defined.
+    int32_t span = static_cast<int32_t>(static_cast<uint32_t>(stopClock) - static_cast<uint32_t>(startClock));
+    return span / 1000.0;
+}
+
+double MyCPUTime::Stop()
+{
+    stopClock = ProcessClockMilliseconds();
+    seconds = ElapsedSeconds(startClock, stopClock);
+    return seconds;
+}
+
+int MyCPUTime::WriteReport(const std::string& fileName, std::string* error) const
+{
+    char line[400];
+    std::snprintf(line, sizeof line, "Elappsed CPU time = %3.5f secunds \n", seconds);
+    return WriteTextFile(fileName, line, error);
+}

@@ -1,0 +1,41 @@
+#include "results/timing_report.h"
+
+#include "geometry/fixed_format.h"
+
+namespace {
+
+void AppendTimes(std::string& out, int32_t pointCount, double first, double second)
+{
+    out += "no of point ";
+    AppendInt(out, pointCount);
+    out += " \nInitialisation time ";
+    AppendFixed6(out, first);
+    out += " \nTriangulation time  ";
+    AppendFixed6(out, second);
+    out += " \nTotal time ";
+    AppendFixed6(out, first + second);
+    out += " \n";
+}
+
+}  // namespace
+
+std::string SweepReportText(const SweepTimingReport& report)
+{
+    std::string out;
+    AppendTimes(out, report.pointCount, report.initialisationSeconds, report.triangulationSeconds);
+    return out;
+}
+
+std::string VexaReportText(const VexaTimingReport& report)
+{
+    std::string out;
+    AppendTimes(out, report.pointCount, report.initialisationSeconds, report.triangulationSeconds);
+    out += "No of point in triangle tests ";
+    AppendInt(out, report.pointInTriangleTests);
+    out += " \nNo of the next closest point seach ";
+    AppendInt(out, report.nextClosestSearches);
+    out += " \nNo of tested points tested for the closenest ";
+    AppendInt(out, report.testedPoints);
+    out += " \n";
+    return out;
+}
