@@ -1,0 +1,73 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "check/triangulation_check.h"
+#include "cli/commands.h"
+#include "geometry/point_file.h"
+#include "results/triangulation_file.h"
+
+namespace {
+
+// "%lf" keeps six decimals; beyond about 1e9 the double itself is coarser.
+bool SameAsWritten(double written, double exact)
+{
+    return std::fabs(written - exact) <= std::max(6e-7, std::fabs(exact) * 4e-16);
+}
+
+void RunCheck(const std::string& input, const std::string& trn, const std::string& format, int& exitStatus)
+{
+    PointSet points;
+    ResetBox(points);
+    std::string error;
+    PointFormat pointFormat = format.empty() ? PointFormatForPath(input) : format == "dat" ? PointFormat::Dat : PointFormat::Pnt;
+    if (!ReadPointFile(points, input, pointFormat, &error)) return ReportFailure(exitStatus, error);
+    TriangulationFile file;
+    if (!ReadTriangulationFile(trn, file, &error)) return ReportFailure(exitStatus, error);
+
+    // Judge the triangles on the input's own coordinates: the file's are
+    // rounded, which can turn a Delaunay edge into a doubtful one.
+    std::vector<uint8_t> listed(static_cast<size_t>(points.count), 0);
+    for (size_t p = 0; p < file.pointIndex.size(); ++p) {
+        int32_t index = file.pointIndex[p];
+        std::string where = trn + ": point " + std::to_string(p) + " (line " + std::to_string(p + 2) + "): ";
+        if (index < 0 || index >= points.count) {
+            return ReportFailure(exitStatus, where + "input index " + std::to_string(index) + " is not a point of " + input);
+        }
+        if (listed[index]) return ReportFailure(exitStatus, where + "input index " + std::to_string(index) + " is listed twice");
+        listed[index] = 1;
+        if (!SameAsWritten(file.xs[p], points.xs[index]) || !SameAsWritten(file.ys[p], points.ys[index])) {
+            return ReportFailure(exitStatus, where + "coordinates differ from point " + std::to_string(index) + " of " + input);
+        }
+    }
+    std::vector<int32_t> corners(file.corners.size());
+    for (size_t c = 0; c < corners.size(); ++c) corners[c] = file.pointIndex[file.corners[c]];
+
+    // Both triangulations pass over points that coincide within their own
+    // tolerance; the grid's is 1e-12 of the shorter side of the box.
+    double side = std::min(points.maxX - points.minX, points.maxY - points.minY);
+    double tolerance = std::isfinite(side) ? std::max(EPS, 1e-12 * side) : EPS;
+    CheckReport report = CheckTriangulation(points.count, points.xs.data(), points.ys.data(),
+                                            static_cast<int32_t>(corners.size() / 3), corners.data(), nullptr, tolerance);
+    std::printf("%s\n", report.Summary().c_str());
+    if (!report.ok) ReportFailure(exitStatus, trn + ": " + report.failure);
+}
+
+void AddCheckCommand(CLI::App& app, int& exitStatus)
+{
+    struct Options {
+        std::string input, trn, format;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* cmd = app.add_subcommand("check", "validates a triangulation file exactly (valid, covers the hull, Delaunay)");
+    cmd->add_option("INPUT", options->input, "the point file (.pnt or .dat)")->required();
+    cmd->add_option("TRN", options->trn, "the triangulation in the Output.trn layout")->required();
+    cmd->add_option("--format", options->format, "point file format, overriding the extension")->check(CLI::IsMember({"pnt", "dat"}));
+    cmd->callback([options, &exitStatus] { RunCheck(options->input, options->trn, options->format, exitStatus); });
+}
+
+const CommandRegistration registration(90, AddCheckCommand);
+
+}  // namespace

@@ -1,0 +1,41 @@
+# delmesh check: a hand-made triangulation of a square around its centre.
+cat > square.pnt <<'PNT'
+6
+0, 0
+0, 2
+2, 2
+2, 0
+1, 1
+1, 1
+PNT
+cat > good.trn <<'TRN'
+5 
+4, 1.000000, 1.000000 
+0, 0.000000, 0.000000 
+1, 0.000000, 2.000000 
+2, 2.000000, 2.000000 
+3, 2.000000, 0.000000 
+4 
+0, 1, 2 
+0, 2, 3 
+0, 3, 4 
+0, 4, 1 
+TRN
+expect_status 0 "check accepts a valid triangulation" "$DELMESH" check square.pnt good.trn
+grep -q '^valid Delaunay triangulation: 6 points, 5 vertices, 1 coincident, 4 triangles' out.txt || fail "check summary: $(cat out.txt)"
+
+sed '11d; 7s/.*/3 /' good.trn > notch.trn
+expect_status 1 "check refuses a triangulation that misses part of the hull" "$DELMESH" check square.pnt notch.trn
+grep -q 'notch.trn: the boundary' err.txt || fail "check names the failing check: $(cat err.txt)"
+
+sed 's/^0, 1, 2 $/0, 2, 1 /' good.trn > ccw.trn
+expect_status 1 "check refuses a counter-clockwise triangle" "$DELMESH" check square.pnt ccw.trn
+grep -q 'not strictly clockwise' err.txt || fail "ccw: $(cat err.txt)"
+
+sed 's/^4, 1.000000/7, 1.000000/' good.trn > badindex.trn
+expect_status 1 "check refuses an unknown input index" "$DELMESH" check square.pnt badindex.trn
+sed 's/^0, 3, 4 $/0, 3, 9 /' good.trn > badvertex.trn
+expect_status 1 "check refuses a vertex beyond the points" "$DELMESH" check square.pnt badvertex.trn
+grep -q 'badvertex.trn: line 10' err.txt || fail "bad vertex names the line: $(cat err.txt)"
+expect_status 1 "check on a missing file" "$DELMESH" check square.pnt missing.trn
+expect_status 2 "check without files" "$DELMESH" check
