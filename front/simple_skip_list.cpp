@@ -95,14 +95,13 @@ void SimpleSkipList::Unlink(FrontNode* p) {
 
 int SimpleSkipList::Insert(double x, double y, int32_t vertex, int32_t triangle) {
     int32_t b = BucketOf(x);
-    FrontNode* node = TakeNode(x, y, vertex, triangle, b);
     if (buckets[b] != nullptr) {
         FrontNode* e = buckets[b];
         while (e->next->x < x) e = e->next;
-        if (IsSamePoint(x, y, e->x, e->y)) {
-            ReleaseNode(node);
-            return 0;
-        }
+        // Tested before a node is taken, so that a refused point cannot make
+        // the front allocate beyond its largest size.
+        if (IsSamePoint(x, y, e->x, e->y)) return 0;
+        FrontNode* node = TakeNode(x, y, vertex, triangle, b);
         // The head is never passed on the left, whatever the key.
         if (e == buckets[b] && e != head && x <= e->x) {
             e->prev->triangle = triangle;
@@ -114,6 +113,7 @@ int SimpleSkipList::Insert(double x, double y, int32_t vertex, int32_t triangle)
         }
         return 1;
     }
+    FrontNode* node = TakeNode(x, y, vertex, triangle, b);
     FrontNode* e = EntryAtOrBelow(b - 1);
     while (e->next->x < x) e = e->next;
     e->triangle = triangle;
