@@ -21,6 +21,25 @@ bool Reaches(const FrontNode* start, const FrontNode* p, FrontNode* FrontNode::*
     return false;
 }
 
+// Frees the nodes from one end inward through p; both ends are handled by
+// naming the links that lead inward and outward from that end.
+void PopThrough(FrontNode* p, FrontNode*& end, FrontNode*& otherEnd, FrontNode* FrontNode::*inward,
+                FrontNode* FrontNode::*outward) {
+    if (p == nullptr || !Reaches(end, p, inward)) return;
+    FrontNode* rest = p->*inward;
+    for (FrontNode* n = end; n != rest;) {
+        FrontNode* following = n->*inward;
+        delete n;
+        n = following;
+    }
+    end = rest;
+    if (rest != nullptr) {
+        rest->*outward = nullptr;
+    } else {
+        otherEnd = nullptr;
+    }
+}
+
 }  // namespace
 
 void LowerChain::PushFront(double x, double y, int32_t vertex, int32_t triangle) {
@@ -46,37 +65,9 @@ void LowerChain::PushBack(double x, double y, int32_t vertex, int32_t triangle) 
     last = node;
 }
 
-void LowerChain::PopFrontThrough(FrontNode* p) {
-    if (p == nullptr || !Reaches(first, p, &FrontNode::next)) return;
-    FrontNode* rest = p->next;
-    for (FrontNode* n = first; n != rest;) {
-        FrontNode* next = n->next;
-        delete n;
-        n = next;
-    }
-    first = rest;
-    if (rest != nullptr) {
-        rest->prev = nullptr;
-    } else {
-        last = nullptr;
-    }
-}
+void LowerChain::PopFrontThrough(FrontNode* p) { PopThrough(p, first, last, &FrontNode::next, &FrontNode::prev); }
 
-void LowerChain::PopBackThrough(FrontNode* p) {
-    if (p == nullptr || !Reaches(last, p, &FrontNode::prev)) return;
-    FrontNode* rest = p->prev;
-    for (FrontNode* n = last; n != rest;) {
-        FrontNode* prev = n->prev;
-        delete n;
-        n = prev;
-    }
-    last = rest;
-    if (rest != nullptr) {
-        rest->next = nullptr;
-    } else {
-        first = nullptr;
-    }
-}
+void LowerChain::PopBackThrough(FrontNode* p) { PopThrough(p, last, first, &FrontNode::prev, &FrontNode::next); }
 
 void LowerChain::SetEdgeTriangle(int32_t a, int32_t b, int32_t triangle) {
     for (FrontNode* p = first; p != nullptr && p->next != nullptr; p = p->next) {
