@@ -127,19 +127,41 @@ public:
     int64_t nextClosestSearches = 0;
     int64_t testedPoints = 0;
     int64_t vexaSwapCount = 0;
+    // Points of the last run whose start points all failed and that were
+    // found by walking the mesh instead of being given up.
+    int64_t walkedPoints = 0;
 
 private:
-    // Search internals (nearest_search.cpp).
-    void ScanFirstLevelCell(int32_t cx, int32_t cy);
+    // Search internals (nearest_search.cpp). A level is the first-level table
+    // or one 4 x 4 second level; the flood runs the same on both.
+    struct FirstLevel;
+    struct SecondLevel;
+    template <class Level> void Step(const Level& level, int32_t u, int32_t v, int32_t direction);
+    template <class Level> void AxisMove(const Level& level, int32_t u, int32_t v, int32_t direction);
+    template <class Level> void DiagonalMove(const Level& level, int32_t u, int32_t v, int32_t direction);
+    int ScanPoint(int32_t q);  // 1: q coincides with the query
+    int ScanFirstLevelCell(int32_t cx, int32_t cy);
     void ScanSubCell(GridCell& sub);
-    void ScanPoint(int32_t q);
-    void RunStart();
     void SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b);
-    void EnterCell(int32_t cx, int32_t cy, int32_t direction, int32_t fromX, int32_t fromY);
-    void CellStep(int32_t u, int32_t v, int32_t direction);
-    void SubStep(int32_t cx, int32_t cy, int32_t u, int32_t v, int32_t direction, int32_t refU, int32_t refV);
+    void EnterCell(int32_t cx, int32_t cy, int32_t direction);
     void ClearMarks();
-    // Location internals (triangulate_vexa.cpp).
-    int Attempt(int32_t s, int32_t& found, int32_t& neighbour);
+    int RunStart();  // 1: the start cell's own points hold a coincident one
+    void RunFlood();
+    int32_t FinishQuery();
+
+    // Insertion internals (triangulate_vexa.cpp).
     void InsertPoint(int32_t p);
+    int32_t NextScannedStart(int32_t p);
+    void Attempt(int32_t s, int32_t& found, int32_t& neighbour);
+    void WalkToPoint(int32_t start, int32_t& found, int32_t& neighbour);
+    int32_t FirstIncident(int32_t p) const;
+
+    // Pending edge checks of Legalize, so huge degenerate inputs cannot
+    // exhaust the call stack.
+    struct PendingEdge {
+        int32_t t;
+        int32_t n;
+    };
+    std::vector<PendingEdge> pendingEdges;
+    int FlipsEdge(int32_t a, int32_t b, int32_t c, int32_t d) const;
 };

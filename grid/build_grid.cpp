@@ -1,0 +1,140 @@
+#include <cmath>
+
+#include "grid/grid_index.h"
+#include "grid/grid_sizing.h"
+#include "grid/vexa_triangulation.h"
+
+namespace {
+
+// Cells along one axis: values above the cap become the cap, values below 2
+// (zero, negative, NaN) become 1.
+int32_t LimitCellCount(double wanted)
+{
+    if (wanted >= MAX_CELLS_PER_AXIS) return MAX_CELLS_PER_AXIS;
+    if (wanted >= 2.0) return static_cast<int32_t>(wanted);
+    return 1;
+}
+
+// An axis without extent (one point, or all points on one line) would give
+// cells of size zero; it gets a hundredth of the other axis' extent, or 1
+// when neither has any, centred on the points.
+void GiveExtent(double& lo, double& hi, double other)
+{
+    if (hi - lo > 0.0) return;
+    double extent = other > 0.0 ? 0.01 * other : 1.0;
+    double centre = lo;
+    lo = centre - 0.5 * extent;
+    hi = centre + 0.5 * extent;
+}
+
+}  // namespace
+
+GridSizing SizeGrid(double width, double height, int32_t n)
+{
+    double s = 0.5 * std::sqrt(static_cast<double>(n));
+    double a = width / height;
+    GridSizing sizing;
+    sizing.cellsX = LimitCellCount(s * a);
+    sizing.cellsY = LimitCellCount(s / a);
+    int64_t cellCount = static_cast<int64_t>(sizing.cellsX) * sizing.cellsY;
+    sizing.cellCapacity = static_cast<int32_t>(6 * static_cast<int64_t>(n) / cellCount);
+    return sizing;
+}
+
+int VexaTriangulation::BuildGrid(double minX, double minY, double maxX, double maxY, int32_t n)
+{
+    if (n <= 0) return 0;
+    double mx = 0.02 * (maxX - minX);
+    double my = 0.02 * (maxY - minY);
+    gridMinX = minX - mx;
+    gridMaxX = maxX + mx;
+    gridMinY = minY - my;
+    gridMaxY = maxY + my;
+    double w0 = gridMaxX - gridMinX;
+    double h0 = gridMaxY - gridMinY;
+    GiveExtent(gridMinX, gridMaxX, h0);
+    GiveExtent(gridMinY, gridMaxY, w0);
+
+    double w = gridMaxX - gridMinX;
+    double h = gridMaxY - gridMinY;
+    GridSizing sizing = SizeGrid(w, h, n);
+    cellsX = sizing.cellsX;
+    cellsY = sizing.cellsY;
+    cellCapacity = sizing.cellCapacity;
+
+    size_t cellCount = static_cast<size_t>(cellsX) * cellsY;
+    cellQueue.clear();
+    cellQueue.reserve(2 * cellCount);
+    subQueue.clear();
+    subQueue.reserve(2 * SUB_CELLS);
+    visitedCells.clear();
+    visitedCells.reserve(cellCount);
+
+    cellWidth = w / cellsX;
+    cellHeight = h / cellsY;
+    subWidth = 0.25 * cellWidth;
+    subHeight = 0.25 * cellHeight;
+
+    cells.assign(cellCount, GridCell{});
+    cellPoints.assign(cellCount * cellCapacity, -1);
+    subCells.clear();
+    cellEntries.clear();
+    for (int32_t cx = 0; cx < cellsX; ++cx) {
+        for (int32_t cy = 0; cy < cellsY; ++cy) {
+            GridCell& cell = Cell(cx, cy);
+            cell.x0 = gridMinX + cx * cellWidth;
+            cell.y0 = gridMinY + cy * cellHeight;
+            cell.x1 = cell.x0 + cellWidth;
+            cell.y1 = cell.y0 + cellHeight;
+            cell.used = 0;
+            cell.points = static_cast<int32_t>((static_cast<size_t>(cx) * cellsY + cy) * cellCapacity);
+            cell.entries = -1;
+            cell.sub = -1;
+            cell.visited = 0;
+        }
+    }
+
+    candidates.assign(1, Candidate{-1, 0.0, 0});
+    candidateCursor = 0;
+    bestCandidate = -1;
+    return 1;
+}
+
+void VexaTriangulation::InsertIntoGrid(int32_t p)
+{
+    if (cells.empty()) return;
+    const GridPoint& point = pointRecords[p];
+    int32_t cx = ClampedCellIndex(point.x - gridMinX, cellWidth, cellsX);
+    int32_t cy = ClampedCellIndex(point.y - gridMinY, cellHeight, cellsY);
+    GridCell& cell = Cell(cx, cy);
+    if (cell.used < cellCapacity) {
+        cellPoints[cell.points + cell.used] = p;
+        ++cell.used;
+        return;
+    }
+    if (cell.sub < 0) {
+        cell.sub = static_cast<int32_t>(subCells.size());
+        double x0 = cell.x0;
+        for (int32_t a = 0; a < SUB_CELLS_PER_AXIS; ++a) {
+            double y0 = cell.y0;
+            for (int32_t b = 0; b < SUB_CELLS_PER_AXIS; ++b) {
+                GridCell sub{};
+                sub.points = -1;
+                sub.entries = -1;
+                sub.sub = -1;
+                sub.x0 = x0;
+                sub.x1 = x0 + subWidth;
+                sub.y0 = y0;
+                sub.y1 = y0 + subHeight;
+                subCells.push_back(sub);
+                y0 += subHeight;
+            }
+            x0 += subWidth;
+        }
+    }
+    int32_t a = ClampedCellIndex(point.x - cell.x0, subWidth, SUB_CELLS_PER_AXIS);
+    int32_t b = ClampedCellIndex(point.y - cell.y0, subHeight, SUB_CELLS_PER_AXIS);
+    GridCell& sub = subCells[cell.sub + a * SUB_CELLS_PER_AXIS + b];
+    cellEntries.push_back(CellEntry{p, 0, sub.entries});
+    sub.entries = static_cast<int32_t>(cellEntries.size()) - 1;
+}

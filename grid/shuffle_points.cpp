@@ -1,0 +1,28 @@
+#include "geometry/tolerance.h"
+#include "grid/vexa_triangulation.h"
+
+void VexaTriangulation::ShufflePoints(int32_t count, double* xs, double* ys)
+{
+    Random15& random = SharedRandom();
+    random.Seed(ClockSeed());
+    ShufflePoints(count, xs, ys, random);
+}
+
+void VexaTriangulation::ShufflePoints(int32_t count, double* xs, double* ys, Random15& random, int32_t* inputIndex)
+{
+    // Only 15 random bits a draw: the scaled value reaches count itself for
+    // the largest draw, which is sent to the middle instead.
+    double scale = count * 3.051850947599719e-05;
+    int32_t half = static_cast<int32_t>(count * 0.5);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t j = static_cast<int32_t>(random.Next() * scale);
+        if (j >= count) j = half;
+        SwapDoubles(xs[i], xs[j]);
+        SwapDoubles(ys[i], ys[j]);
+        if (inputIndex) {
+            int32_t t = inputIndex[i];
+            inputIndex[i] = inputIndex[j];
+            inputIndex[j] = t;
+        }
+    }
+}

@@ -1,0 +1,127 @@
+#include "geometry/tolerance.h"
+#include "grid/vexa_triangulation.h"
+
+void VexaTriangulation::TriangulateVexa()
+{
+    int32_t n = pointCount;
+    if (n <= 0) return;
+    // The super-triangle split around point 0.
+    triangles[0] = GridTriangle{n, n + 1, 0, -1, 2, 1, false};
+    triangles[1] = GridTriangle{n + 1, n + 2, 0, -1, 0, 2, false};
+    triangles[2] = GridTriangle{n + 2, n, 0, -1, 1, 0, false};
+    AddIncident(0, 0);
+    AddIncident(0, 1);
+    AddIncident(0, 2);
+    vexaTriangleCount = 3;
+    InsertIntoGrid(0);
+    for (int32_t p = 1; p < n; ++p) {
+        currentPoint = p;
+        InsertPoint(p);
+    }
+}
+
+void VexaTriangulation::Attempt(int32_t s, int32_t& found, int32_t& neighbour)
+{
+    found = -1;
+    neighbour = -1;
+    const GridPoint& start = pointRecords[s];
+    const double px = pointRecords[currentPoint].x;
+    const double py = pointRecords[currentPoint].y;
+    for (int32_t slot = 0; slot < INCIDENT_SLOTS; ++slot) {
+        if (!start.slotUsed[slot]) continue;
+        if (LocatePoint(px, py, start.slots[slot], found, neighbour) != LOC_OUTSIDE) return;
+    }
+    for (int32_t link = start.overflow; link >= 0; link = triangleLinks[link].next)
+        if (LocatePoint(px, py, triangleLinks[link].triangle, found, neighbour) != LOC_OUTSIDE) return;
+}
+
+// Below index 500: the nearest earlier point not yet tried, the lowest index
+// among equals; -1 when every one was tried.
+int32_t VexaTriangulation::NextScannedStart(int32_t p)
+{
+    const double px = pointRecords[p].x;
+    const double py = pointRecords[p].y;
+    double best = FAR_DISTANCE;
+    int32_t s = -1;
+    for (int32_t q = 0; q < p; ++q) {
+        const GridPoint& point = pointRecords[q];
+        if (point.tried) continue;
+        double dx = point.x - px;
+        double dy = point.y - py;
+        double d = dx * dx + dy * dy;
+        if (d < best) {
+            best = d;
+            s = q;
+        }
+    }
+    if (s >= 0) pointRecords[s].tried = 1;
+    return s;
+}
+
+void VexaTriangulation::InsertPoint(int32_t p)
+{
+    GridPoint& point = pointRecords[p];
+    const double px = point.x;
+    const double py = point.y;
+    int32_t s = 0;
+    if (p < BRUTE_FORCE_POINTS) {
+        double best = FAR_DISTANCE;
+        for (int32_t q = 0; q < p; ++q) {
+            GridPoint& other = pointRecords[q];
+            other.tried = 0;
+            if (IsEqualTol(px, other.x, tolerance) && IsEqualTol(py, other.y, tolerance)) return;  // duplicate
+            double dx = other.x - px;
+            double dy = other.y - py;
+            double d = dx * dx + dy * dy;
+            if (best > d) {
+                s = q;
+                best = d;
+            }
+        }
+        pointRecords[s].tried = 1;
+    } else {
+        s = FindNearest(p);
+        if (s == COINCIDENT) return;
+        if (s < 0) {
+            point.inserted = 0;
+            return;
+        }
+    }
+
+    const int32_t nearest = s;
+    int32_t found = -1, neighbour = -1;
+    for (int32_t attempts = 1;; ++attempts) {
+        Attempt(s, found, neighbour);
+        if (attempts > MAX_ATTEMPTS) {
+            found = -1;
+            break;
+        }
+        if (found >= 0) break;
+        ++nextClosestSearches;
+        s = p < BRUTE_FORCE_POINTS ? NextScannedStart(p) : FindNextNearest();
+        if (s == -1) break;
+        if (s == COINCIDENT) return;
+    }
+    if (found < 0) {
+        WalkToPoint(FirstIncident(nearest), found, neighbour);
+        if (found < 0) {
+            point.inserted = 0;
+            return;
+        }
+        ++walkedPoints;
+    }
+    InsertIntoGrid(p);
+    if (neighbour < 0)
+        SplitTriangle(found);
+    else
+        SplitEdge(found, neighbour);
+}
+
+int32_t VexaTriangulation::FirstIncident(int32_t p) const
+{
+    if (p < 0 || p >= pointCount) return 0;
+    const GridPoint& point = pointRecords[p];
+    for (int32_t slot = 0; slot < INCIDENT_SLOTS; ++slot)
+        if (point.slotUsed[slot]) return point.slots[slot];
+    return point.overflow >= 0 ? triangleLinks[point.overflow].triangle : 0;
+}
