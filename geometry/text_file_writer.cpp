@@ -29,7 +29,32 @@ bool TextFileWriter::Open(const std::string& path)
     error.clear();
     buffer.clear();
     ok = true;
-    std::string pattern = path + ".XXXXXX";
+
+    // A device or a pipe is written in place: renaming a temporary file onto
+    // it would replace the device node itself (root may do that) and report
+    // success for text that never reached it.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        if (S_ISDIR(existing.st_mode)) {
+            Fail("cannot create file", EISDIR);
+            return false;
+        }
+        file = std::fopen(path.c_str(), "w");
+        if (!file) {
+            Fail("cannot open file", errno);
+            return false;
+        }
+        return true;
+    }
+    // Through a symbolic link the link stays and the file it names is
+    // replaced.
+    std::string location = path;
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+        location = resolved;
+        std::free(resolved);
+    }
+    renameTarget = location;
+    std::string pattern = location + ".XXXXXX";
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         Fail("cannot create file", errno);
@@ -81,7 +106,11 @@ bool TextFileWriter::Commit()
         Discard();
         return false;
     }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (temporary.empty()) {  // written in place
+        ok = false;
+        return true;
+    }
+    if (std::rename(temporary.c_str(), renameTarget.c_str()) != 0) {
         Fail("cannot replace file", errno);
         Discard();
         return false;

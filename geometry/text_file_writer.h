@@ -35,8 +35,9 @@ private:
     void Fail(const char* what, int err);
     void Discard();
 
-    std::string target;
-    std::string temporary;
+    std::string target;        // as the caller named it, for messages
+    std::string renameTarget;  // the file that is replaced: links resolved
+    std::string temporary;     // empty when writing in place
     std::FILE* file = nullptr;
     std::string buffer;
     std::string error;
