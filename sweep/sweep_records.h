@@ -12,18 +12,19 @@ struct SweepPoint {
     double y;
 };
 
-// One triangle, stored clockwise with y up, each neighbour field named for the
-// edge it lies across (-1: no triangle there, the edge is on the boundary):
-//
-//              j
-//             / \
-//         ij /   \ jk
-//           /     \
-//          i ----- k
-//              ki
-//
-// A triangle built for a new point P on the front edge from L to R is always
-// (P, R, L). The neighbour fields lie in memory as ij, ki, jk.
+/* One triangle, stored clockwise with y up, each neighbour field named for
+   the edge it lies across (-1: no triangle there, the edge is on the
+   boundary):
+
+                j
+               / \
+           ij /   \ jk
+             /     \
+            i ----- k
+                ki
+
+   A triangle built for a new point P on the front edge from L to R is always
+   (P, R, L). The neighbour fields lie in memory as ij, ki, jk. */
 struct SweepTriangle {
     int32_t i;
     int32_t j;

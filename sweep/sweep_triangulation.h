@@ -92,10 +92,20 @@ public:
     void CloseUpperHull();
 
 private:
-    bool IsNodeDuplicate(const FrontNode* node, int32_t a) const;
-    bool CoincidesNearLocation(int32_t a, const FrontNode* left, const FrontNode* right) const;
-    bool LegaliseOnce(int32_t a, int32_t b, int32_t outer[4]);
-    void NoteOpenEdge(int32_t u, int32_t w, int32_t owner);
+    // Whether point a coincides with near or with a front node of (nearly)
+    // the same x beside it: a twin can hide behind another node of its x.
+    bool CoincidesWithFront(int32_t a, const FrontNode* near) const;
+    // One test of Legalise; true when it flipped, with the four outer
+    // neighbours in the order they must be checked.
+    bool FlipIfIllegal(int32_t a, int32_t b, int32_t outer[4]);
+    bool IsOpenEdge(int32_t u, int32_t w) const
+    {
+        return (u == openEdgeU && w == openEdgeW) || (u == openEdgeW && w == openEdgeU);
+    }
+    // The neighbours of a front node, null at the sentinels.
+    FrontNode* RightOf(const FrontNode* n) const { return n->next == front->tail ? nullptr : n->next; }
+    FrontNode* LeftOf(const FrontNode* n) const { return n->prev == front->head ? nullptr : n->prev; }
+    const SweepPoint& Point(int32_t v) const { return sweepPoints[v]; }
 
     double xMinOfRun = 0.0;
     double xMaxOfRun = 0.0;

@@ -1,0 +1,108 @@
+#include "geometry/predicates.h"
+#include "geometry/tolerance.h"
+#include "sweep/sweep_triangulation.h"
+
+// A basin is a deep valley of the front beside a new point: the front drops
+// steeply from P and rises again to a rim. The valley between P's neighbour
+// and the rim is convex from below, so it is filled with triangles cut off
+// from its bottom upward, always keeping at least one node between the
+// neighbour and the rim.
+
+namespace {
+
+// The drop from P to the node s, as a slope.
+double DropSlope(double py, double sy, double dx)
+{
+    return IsEqual(dx, 0) ? VERTICAL_SLOPE : (py - sy) / dx;
+}
+
+}  // namespace
+
+void SweepTriangulation::FillRightBasin(FrontNode* node)
+{
+    const SweepPoint& p = Point(node->vertex);
+    FrontNode* c = RightOf(node);
+    FrontNode* s = c ? RightOf(c) : nullptr;
+    if (!s || !RightOf(s) || !(s->y < c->y)) return;
+    if (!(DropSlope(p.y, s->y, s->x - p.x) > BASIN_SLOPE)) return;
+
+    FrontNode *g = c, *rim = s, *n = RightOf(s);
+    if (!(Orientation(g->x, g->y, rim->x, rim->y, n->x, n->y) > 0)) return;
+    do {
+        g = rim, rim = n, n = RightOf(n);
+    } while (n && Orientation(g->x, g->y, rim->x, rim->y, n->x, n->y) > 0);
+
+    FrontNode* m = c;
+    while (m->next != rim && m->next->y < m->y) m = m->next;
+    FrontNode *u = m->prev, *v = m->next;
+    if (IsEqual(u->y, m->y) || (u == c && v == rim)) return;
+
+    for (;;) {
+        const int32_t oldU = u->triangle, oldM = m->triangle;
+        const int32_t t = MakeFrontTriangle(u, m, v);
+        front->Remove(m, t);
+        Legalise(t, oldU);
+        Legalise(t, oldM);
+        triangleCount = t + 1;
+        if (u == c) {
+            if (v == rim) return;
+            m = v, v = v->next;
+            if (v == rim) return;
+        } else if (v == rim) {
+            m = u, u = u->prev;
+            if (u == c) return;
+        } else if (u->prev->y > v->next->y) {
+            m = u, u = u->prev;
+        } else {
+            m = v, v = v->next;
+        }
+    }
+}
+
+void SweepTriangulation::FillLeftBasin(FrontNode* node)
+{
+    const SweepPoint& p = Point(node->vertex);
+    FrontNode* c = LeftOf(node);
+    FrontNode* s = c ? LeftOf(c) : nullptr;
+    if (!s || !LeftOf(s) || !(s->y < c->y)) return;
+    if (!(DropSlope(p.y, s->y, p.x - s->x) > BASIN_SLOPE)) return;
+
+    FrontNode *g = c, *rim = s, *n = LeftOf(s);
+    if (!(Orientation(g->x, g->y, rim->x, rim->y, n->x, n->y) < 0)) return;
+    do {
+        g = rim, rim = n, n = LeftOf(n);
+        // A valley that reaches the left end of the front stays open.
+        if (!n) return;
+    } while (Orientation(g->x, g->y, rim->x, rim->y, n->x, n->y) < 0);
+
+    FrontNode* b = rim;
+    while (b->next != c && b->next->y < b->y) b = b->next;
+    FrontNode *u, *m;
+    if (b != rim)
+        m = b, u = b->prev;
+    else
+        u = rim, m = rim->next;
+    FrontNode* v = m->next;
+    if (IsEqual(u->y, m->y) || (u == rim && v == c)) return;
+
+    for (;;) {
+        const int32_t oldU = u->triangle, oldM = m->triangle;
+        const int32_t t = MakeFrontTriangle(u, m, v);
+        front->Remove(m, t);
+        Legalise(t, oldU);
+        Legalise(t, oldM);
+        triangleCount = t + 1;
+        if (u == rim) {
+            if (v == c) return;
+            m = v, v = v->next;
+            if (v == c) return;
+        } else if (v == c) {
+            m = u, u = u->prev;
+            if (u == rim) return;
+        } else if (u->prev->y > v->next->y) {
+            m = u, u = u->prev;
+        } else {
+            m = v, v = v->next;
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#include "geometry/predicates.h"
+#include "sweep/sweep_triangulation.h"
+
+// After the last point the front still has notches between its top points;
+// filling every left turn makes it the upper hull. A fill can open a new
+// notch left of the node it stood on, which the next pass picks up.
+// Collinear front nodes stay: the hull may keep collinear vertices.
+void SweepTriangulation::CloseUpperHull()
+{
+    if (!front) return;
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        FrontNode* p = RightOf(front->head);
+        FrontNode* m = p ? RightOf(p) : nullptr;
+        FrontNode* q = m ? RightOf(m) : nullptr;
+        while (q) {
+            if (Orientation(p->x, p->y, m->x, m->y, q->x, q->y) > 0) {
+                const int32_t oldP = p->triangle, oldM = m->triangle;
+                const int32_t t = MakeFrontTriangle(p, m, q);
+                front->Remove(m, t);
+                Legalise(t, oldP);
+                Legalise(t, oldM);
+                triangleCount = t + 1;
+                changed = true;
+                m = q;
+            } else {
+                p = m;
+                m = q;
+            }
+            q = RightOf(m);
+        }
+    }
+}

@@ -1,0 +1,190 @@
+#include <utility>
+#include <vector>
+
+#include "geometry/predicates.h"
+#include "geometry/tolerance.h"
+#include "sweep/sweep_triangulation.h"
+
+namespace {
+
+SweepTriangle MakeTriangle(int32_t i, int32_t j, int32_t k, int32_t ij, int32_t ki, int32_t jk)
+{
+    SweepTriangle t{i, j, k, ij, ki, jk, true};
+    UpdateBoundaryFlag(t);
+    return t;
+}
+
+// Positions first .. last of a run with every point dropped that coincides
+// with the one kept before it. A zero-area fan triangle between two
+// coincident run points would break the triangulation, so a repeated point
+// is passed over as the general start passes over its repeats.
+std::vector<int32_t> DistinctRun(const SweepPoint* p, int32_t first, int32_t last)
+{
+    std::vector<int32_t> kept{first};
+    for (int32_t t = first + 1; t <= last; ++t) {
+        const SweepPoint& k = p[kept.back()];
+        if (!IsSamePoint(k.x, k.y, p[t].x, p[t].y)) kept.push_back(t);
+    }
+    return kept;
+}
+
+}  // namespace
+
+int32_t SweepTriangulation::SeedTriangles()
+{
+    const SweepPoint* p = sweepPoints.get();
+    if (IsEqual(p[0].y, p[2].y)) return SeedHorizontalStart();
+    front.reset(new SimpleSkipList(sweepPointCount, xMinOfRun, xMaxOfRun));
+    lowerChain.Forget();
+    if (IsEqual(p[0].x, p[1].x) && IsEqual(p[0].x, p[2].x)) return SeedVerticalStart();
+    return SeedGeneralStart();
+}
+
+int32_t SweepTriangulation::SeedHorizontalStart()
+{
+    SweepPoint* p = sweepPoints.get();
+    const int32_t count = sweepPointCount;
+    int32_t m = 0;
+    while (m + 1 < count && IsEqual(p[m + 1].y, p[m].y)) ++m;
+    if (m + 1 == count) return count;
+
+    for (int32_t s = 0; s < m; ++s)
+        for (int32_t t = s + 1; t <= m; ++t)
+            if (p[s].x > p[t].x) std::swap(p[s], p[t]);
+
+    std::vector<int32_t> run = DistinctRun(p, 0, m);
+    if (run.size() < 2) {
+        // The whole run is one location: no horizontal extent to build on.
+        front.reset(new SimpleSkipList(sweepPointCount, xMinOfRun, xMaxOfRun));
+        lowerChain.Forget();
+        return SeedGeneralStart();
+    }
+
+    const int32_t a = m + 1;
+    const int32_t fans = static_cast<int32_t>(run.size()) - 1;
+    for (int32_t t = 0; t < fans; ++t)
+        sweepTriangles[t] = MakeTriangle(a, run[t + 1], run[t], t + 1 < fans ? t + 1 : -1, t - 1, -1);
+    triangleCount = fans;
+
+    front.reset(new SimpleSkipList(sweepPointCount, xMinOfRun, xMaxOfRun));
+    lowerChain.Forget();
+    const int32_t last = run.back();
+    const SweepPoint &p0 = p[0], &pa = p[a], &pm = p[last];
+    if (pa.x < p0.x) {
+        front->Insert(pa.x, pa.y, a, fans - 1);
+        front->Insert(pm.x, pm.y, last, fans - 1);
+        lowerChain.PushFront(pa.x, pa.y, a, -1);
+        lowerChain.PushBack(p0.x, p0.y, 0, 0);
+        lowerChain.PushBack(pm.x, pm.y, last, -1);
+    } else if (pa.x > pm.x) {
+        front->Insert(p0.x, p0.y, 0, 0);
+        front->Insert(pa.x, pa.y, a, 0);
+        lowerChain.PushFront(p0.x, p0.y, 0, -1);
+        lowerChain.PushBack(pm.x, pm.y, last, -1);
+        lowerChain.PushBack(pa.x, pa.y, a, fans - 1);
+    } else {
+        // Insertion order keeps 0, a, m from left to right under the rule
+        // that a new node goes left of nodes with equal x.
+        auto insert = [&](int32_t v) { front->Insert(p[v].x, p[v].y, v, 0); };
+        if (IsEqual(p0.x, pa.x)) {
+            insert(a), insert(0), insert(last);
+        } else if (IsEqual(pa.x, pm.x)) {
+            insert(last), insert(0), insert(a);
+        } else {
+            insert(0), insert(a), insert(last);
+        }
+        front->SetEdgeTriangle(p0.x, 0, a, 0);
+        front->SetEdgeTriangle(pa.x, a, last, fans - 1);
+        front->tail->prev->triangle = -1;
+        lowerChain.PushFront(p0.x, p0.y, 0, -1);
+        lowerChain.PushBack(pm.x, pm.y, last, -1);
+    }
+    return m + 2;
+}
+
+int32_t SweepTriangulation::SeedVerticalStart()
+{
+    const SweepPoint* p = sweepPoints.get();
+    const int32_t count = sweepPointCount;
+    int32_t q = 1;
+    while (q < count && IsEqual(p[q].x, p[q - 1].x)) ++q;
+    if (q == count) return count;
+
+    std::vector<int32_t> run = DistinctRun(p, 0, q - 1);
+    const int32_t fans = static_cast<int32_t>(run.size()) - 1;
+    const bool apexLeft = p[0].x > p[q].x;
+    for (int32_t t = 0; t < fans; ++t) {
+        int32_t below = t - 1, above = t + 1 < fans ? t + 1 : -1;
+        sweepTriangles[t] = apexLeft ? MakeTriangle(run[t + 1], run[t], q, -1, above, below)
+                                     : MakeTriangle(q, run[t], run[t + 1], below, above, -1);
+    }
+    triangleCount = fans;
+
+    const int32_t top = run.back();
+    front->Insert(p[q].x, p[q].y, q, fans - 1);
+    front->Insert(p[top].x, p[top].y, top, fans - 1);
+    if (apexLeft) {
+        lowerChain.PushFront(p[q].x, p[q].y, q, 0);
+        for (int32_t t = 0; t < fans; ++t) lowerChain.PushBack(p[run[t]].x, p[run[t]].y, run[t], t > 0 ? t - 1 : 0);
+        lowerChain.PushBack(p[top].x, p[top].y, top, fans - 1);
+    } else {
+        lowerChain.PushFront(p[top].x, p[top].y, top, -1);
+        for (int32_t t = fans - 1; t >= 0; --t) lowerChain.PushBack(p[run[t]].x, p[run[t]].y, run[t], t);
+        lowerChain.PushBack(p[q].x, p[q].y, q, 0);
+    }
+    return q + 1;
+}
+
+int32_t SweepTriangulation::SeedGeneralStart()
+{
+    const SweepPoint* p = sweepPoints.get();
+    const int32_t count = sweepPointCount;
+    int32_t i1 = 1;
+    while (i1 < count && IsSamePoint(p[0].x, p[0].y, p[i1].x, p[i1].y)) ++i1;
+    if (i1 == count) return count;
+    int32_t i2 = i1 + 1;
+    while (i2 < count && IsSamePoint(p[i1].x, p[i1].y, p[i2].x, p[i2].y)) ++i2;
+    if (i2 == count) return count;
+
+    double o = Orientation(p[0].x, p[0].y, p[i2].x, p[i2].y, p[i1].x, p[i1].y);
+    if (IsEqual(o, 0)) return SeedCollinearStart();
+
+    triangleCount = 0;
+    sweepTriangles[0] = o < 0 ? MakeTriangle(i1, 0, i2, -1, -1, -1) : MakeTriangle(i2, 0, i1, -1, -1, -1);
+    triangleCount = 1;
+    const int32_t a = sweepTriangles[0].i, b = 0, c = sweepTriangles[0].k;
+    const double xa = p[a].x, xb = p[b].x, xc = p[c].x;
+
+    lowerChain.Forget();
+    auto insert = [&](int32_t v) { front->Insert(p[v].x, p[v].y, v, 0); };
+    auto chain = [&](std::initializer_list<int32_t> nodes) {
+        bool firstNode = true;
+        for (int32_t v : nodes) {
+            if (firstNode)
+                lowerChain.PushFront(p[v].x, p[v].y, v, 0);
+            else
+                lowerChain.PushBack(p[v].x, p[v].y, v, 0);
+            firstNode = false;
+        }
+    };
+    if (IsEqual(xa, xb) || IsEqual(xb, xc)) {
+        insert(c), insert(a);
+        chain({c, b, a});
+    } else if ((xc < xb && xb < xa) || (xa < xb && xb < xc)) {
+        insert(a), insert(c);
+        chain({c, b, a});
+    } else if (xa > xb && xa > xc) {
+        insert(c), insert(a), insert(b);
+        chain({b, a});
+    } else if (xa > xb) {
+        insert(b), insert(c);
+        chain({b, a, c});
+    } else if (xa > xc) {
+        insert(c), insert(a), insert(b);
+        chain({c, b});
+    } else {
+        insert(a), insert(b);
+        chain({a, c, b});
+    }
+    return i2 + 1;
+}

@@ -1,0 +1,139 @@
+#include "geometry/predicates.h"
+#include "geometry/tolerance.h"
+#include "sweep/sweep_triangulation.h"
+
+// Points beyond either end of the front widen the region sideways: they are
+// joined to the end front edge when they see it, and to every lower-chain
+// edge they see from outside, wrapping the chain from that end.
+//
+// The edge between P and the chain node the wrap has reached is on neither
+// the front nor the chain until P is pushed onto the chain; it is tracked as
+// the open edge, whose owner legalisation keeps up to date, so EdgeOwner
+// needs no search. The triangles made here are legalised across every inner
+// edge they have, so the result is Delaunay next to these points too.
+
+int32_t SweepTriangulation::EdgeOwner(int32_t u, int32_t w) const
+{
+    if (IsOpenEdge(u, w)) return openEdgeOwner;
+    for (int32_t t = triangleCount - 1; t >= 0; --t) {
+        const SweepTriangle& r = sweepTriangles[t];
+        if (!r.BTF) continue;
+        bool hasU = r.i == u || r.j == u || r.k == u;
+        bool hasW = r.i == w || r.j == w || r.k == w;
+        if (hasU && hasW) return t;
+    }
+    return -1;
+}
+
+void SweepTriangulation::AttachBeyondRight(int32_t a)
+{
+    const SweepPoint& p = Point(a);
+    FrontNode* r = front->StartAtRightEnd();
+    FrontNode* s = front->StepLeft();
+    if (!s || CoincidesWithFront(a, r)) return;
+
+    bool joined = false;
+    if (Orientation(p.x, p.y, r->x, r->y, s->x, s->y) < 0) {
+        const int32_t t = triangleCount;
+        const int32_t below = s->triangle;
+        sweepTriangles[t] = SweepTriangle{a, r->vertex, s->vertex, -1, -1, below, true};
+        LinkNeighbour(sweepTriangles[below], s->vertex, r->vertex, t);
+        openEdgeU = r->vertex, openEdgeW = a, openEdgeOwner = t;
+        front->RemoveLast();
+        front->Insert(p.x, p.y, a, t);
+        Legalise(below, t);
+        triangleCount = t + 1;
+        joined = true;
+        FillLeft(s->next);
+    } else {
+        // Seeing no edge at all takes a region without width at this end;
+        // a node here would name a triangle that is never made.
+        const FrontNode* last = lowerChain.Last();
+        const FrontNode* before = last->prev;
+        if (!before || !(Orientation(p.x, p.y, before->x, before->y, last->x, last->y) < 0)) return;
+        front->Insert(p.x, p.y, a, triangleCount);
+    }
+
+    FrontNode* end = lowerChain.Last();
+    for (FrontNode* q = end->prev; q && Orientation(p.x, p.y, q->x, q->y, end->x, end->y) < 0; q = end->prev) {
+        const int32_t d = joined ? EdgeOwner(end->vertex, a) : -1;
+        const int32_t t = triangleCount;
+        const int32_t inside = q->triangle;
+        sweepTriangles[t] = SweepTriangle{a, q->vertex, end->vertex, -1, d, inside, true};
+        openEdgeU = q->vertex, openEdgeW = a, openEdgeOwner = t;
+        if (d != -1) LinkNeighbour(sweepTriangles[d], end->vertex, a, t);
+        LinkNeighbour(sweepTriangles[inside], end->vertex, q->vertex, t);
+        Legalise(inside, t);
+        UpdateBoundaryFlag(sweepTriangles[inside]);
+        Legalise(d, t);
+        triangleCount = t + 1;
+        joined = true;
+        lowerChain.PopBackThrough(end);
+        end = q;
+    }
+    lowerChain.PushBack(p.x, p.y, a, joined ? EdgeOwner(end->vertex, a) : -1);
+    openEdgeU = openEdgeW = openEdgeOwner = -1;
+}
+
+void SweepTriangulation::AttachBeyondLeft(int32_t a)
+{
+    const SweepPoint& p = Point(a);
+    FrontNode* r = front->StartAtLeftEnd();
+    FrontNode* s = front->StepRight();
+    if (!s) return;
+    bool removeFirst = true;
+    // P continuing a vertical run at the left end goes on top of it, and the
+    // run stays in the front.
+    while (IsEqual(r->x, s->x)) {
+        if (!IsEqual(r->x, p.x)) break;
+        FrontNode* n = front->StepRight();
+        removeFirst = false;
+        if (!n) return;
+        r = s;
+        s = n;
+    }
+    if (CoincidesWithFront(a, front->head->next)) return;
+
+    bool joined = false;
+    if (Orientation(p.x, p.y, r->x, r->y, s->x, s->y) > 0) {
+        const int32_t t = triangleCount;
+        const int32_t below = r->triangle;
+        sweepTriangles[t] = SweepTriangle{a, s->vertex, r->vertex, -1, -1, below, true};
+        LinkNeighbour(sweepTriangles[below], r->vertex, s->vertex, t);
+        if (removeFirst) {
+            openEdgeU = r->vertex, openEdgeW = a, openEdgeOwner = t;
+            front->RemoveFirst();
+        }
+        front->InsertLeftmost(p.x, p.y, a, t);
+        Legalise(below, t);
+        triangleCount = t + 1;
+        joined = true;
+        FillRight(s->prev);
+    } else {
+        const FrontNode* first = lowerChain.First();
+        const FrontNode* after = first->next;
+        if (!removeFirst || !after || !(Orientation(p.x, p.y, after->x, after->y, first->x, first->y) > 0)) return;
+        front->InsertLeftmost(p.x, p.y, a, triangleCount);
+    }
+    if (!removeFirst) return;
+
+    FrontNode* end = lowerChain.First();
+    for (FrontNode* q = end->next; q && Orientation(p.x, p.y, q->x, q->y, end->x, end->y) > 0; q = end->next) {
+        const int32_t d = joined ? EdgeOwner(end->vertex, a) : -1;
+        const int32_t t = triangleCount;
+        const int32_t inside = end->triangle;
+        sweepTriangles[t] = SweepTriangle{a, end->vertex, q->vertex, d, -1, inside, true};
+        openEdgeU = q->vertex, openEdgeW = a, openEdgeOwner = t;
+        if (d != -1) LinkNeighbour(sweepTriangles[d], end->vertex, a, t);
+        LinkNeighbour(sweepTriangles[inside], q->vertex, end->vertex, t);
+        Legalise(inside, t);
+        UpdateBoundaryFlag(sweepTriangles[inside]);
+        Legalise(d, t);
+        triangleCount = t + 1;
+        joined = true;
+        lowerChain.PopFrontThrough(end);
+        end = q;
+    }
+    lowerChain.PushFront(p.x, p.y, a, joined ? EdgeOwner(end->vertex, a) : -1);
+    openEdgeU = openEdgeW = openEdgeOwner = -1;
+}

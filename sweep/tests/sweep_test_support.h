@@ -1,0 +1,78 @@
+#pragma once
+// Helpers shared by the sweep tests: running a whole sweep on a list of
+// points with the invariant check switched on, and reading the boundary.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sweep/sweep_triangulation.h"
+
+#ifdef DELMESH_HAVE_CHECK
+#include "check/triangulation_check.h"
+#endif
+
+using Points = std::vector<std::pair<double, double>>;
+
+// InitialiseSweep alone; returns its result.
+inline int32_t Initialise(SweepTriangulation& sweep, const Points& points)
+{
+    std::vector<double> xs, ys;
+    for (auto [x, y] : points) xs.push_back(x), ys.push_back(y);
+    sweep.checkInvariants = true;
+    return sweep.InitialiseSweep(static_cast<int32_t>(points.size()), xs.data(), ys.data());
+}
+
+inline void RunSweep(SweepTriangulation& sweep, const Points& points)
+{
+    sweep.TriangulateSweep(Initialise(sweep, points));
+}
+
+inline std::vector<int32_t> FrontVertices(const SweepTriangulation& sweep)
+{
+    std::vector<int32_t> v;
+    for (const FrontNode* n = sweep.front->head->next; n != sweep.front->tail; n = n->next) v.push_back(n->vertex);
+    return v;
+}
+
+// The lower chain as vertex, triangle pairs from first to last node.
+inline std::vector<std::pair<int32_t, int32_t>> ChainNodes(const SweepTriangulation& sweep)
+{
+    std::vector<std::pair<int32_t, int32_t>> v;
+    for (const FrontNode* n = sweep.lowerChain.First(); n; n = n->next) v.emplace_back(n->vertex, n->triangle);
+    return v;
+}
+
+inline std::vector<int32_t> Corners(const SweepTriangulation& sweep, int32_t t)
+{
+    const SweepTriangle& r = sweep.sweepTriangles[t];
+    return {r.i, r.j, r.k};
+}
+
+// Position of the input point (x, y) in the sorted array; -1 when absent.
+inline int32_t PositionOf(const SweepTriangulation& sweep, double x, double y)
+{
+    for (int32_t v = 0; v < sweep.sweepPointCount; ++v)
+        if (sweep.sweepPoints[v].x == x && sweep.sweepPoints[v].y == y) return v;
+    return -1;
+}
+
+#ifdef DELMESH_HAVE_CHECK
+// The finished triangulation judged exactly, neighbours included, on the
+// sorted coordinates the triangles refer to.
+inline CheckReport CheckExactly(const SweepTriangulation& sweep)
+{
+    std::vector<double> xs, ys;
+    for (int32_t v = 0; v < sweep.sweepPointCount; ++v)
+        xs.push_back(sweep.sweepPoints[v].x), ys.push_back(sweep.sweepPoints[v].y);
+    std::vector<int32_t> corners, neighbours;
+    for (int32_t t = 0; t < sweep.triangleCount; ++t) {
+        const SweepTriangle& r = sweep.sweepTriangles[t];
+        corners.insert(corners.end(), {r.i, r.j, r.k});
+        neighbours.insert(neighbours.end(), {r.ij, r.jk, r.ki});
+    }
+    return CheckTriangulation(sweep.sweepPointCount, xs.data(), ys.data(), sweep.triangleCount, corners.data(),
+                              neighbours.data());
+}
+#endif
