@@ -1,0 +1,89 @@
+// Both triangulations and CGAL's on the same points in the same process, so
+// their ratios hold whatever the machine's speed. Time is what the timing
+// commands time; preparing the input and freeing the result are not counted.
+//
+//   delmesh_bench [--large] [Google Benchmark flags]
+//
+// --large adds 3 and 10 million uniform points (minutes, several GB).
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/bench_inputs.h"
+#include "bench/triangulation_runs.h"
+
+namespace {
+
+const PointSet& CachedInput(InputKind kind, int32_t count)
+{
+    static std::map<std::pair<InputKind, int32_t>, std::unique_ptr<PointSet>> inputs;
+    auto& slot = inputs[{kind, count}];
+    if (!slot) slot = std::make_unique<PointSet>(MakeInput(kind, count));
+    return *slot;
+}
+
+void Triangulate(benchmark::State& state, Algorithm algorithm, InputKind kind, int32_t count)
+{
+    const PointSet& points = CachedInput(kind, count);
+    std::unique_ptr<TriangulationRun> run = MakeRun(algorithm);
+    int64_t triangles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run->Prepare(points);
+        state.ResumeTiming();
+        run->Run();
+        state.PauseTiming();
+        triangles = run->TriangleCount();
+        run->Release();
+        state.ResumeTiming();
+    }
+    state.counters["points"] = points.count;
+    state.counters["triangles"] = static_cast<double>(triangles);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.count));
+}
+
+void Register(InputKind kind, int32_t count)
+{
+    for (Algorithm algorithm : {Algorithm::SWEEP, Algorithm::VEXA, Algorithm::CGAL}) {
+        std::string name = std::string(AlgorithmName(algorithm)) + "/" + InputKindName(kind) + "/" + std::to_string(count);
+        benchmark::RegisterBenchmark(name.c_str(), Triangulate, algorithm, kind, count)->Unit(benchmark::kMillisecond);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bool large = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--large") == 0) {
+            large = true;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    int count = static_cast<int>(args.size());
+
+    std::vector<int32_t> uniformSizes = {10000, 30000, 100000, 300000, 1000000};
+    if (large) {
+        uniformSizes.push_back(3000000);
+        uniformSizes.push_back(10000000);
+    }
+    for (int32_t n : uniformSizes) Register(InputKind::UNIFORM, n);
+    Register(InputKind::LATTICE, 1000000);
+    Register(InputKind::CLUSTERS, 1000000);
+    Register(InputKind::REGULAR_GRID, 1000000);
+
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
