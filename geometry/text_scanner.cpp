@@ -9,7 +9,9 @@
 
 bool ReadTextFile(const std::string& path, std::string& text, std::string& why)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so a pipe nobody writes to reads as empty
+    // instead of blocking for ever; reads then wait as usual.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         why = std::string("cannot open file: ") + std::strerror(errno);
         return false;
@@ -20,6 +22,13 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& why)
         ::close(fd);
         return false;
     }
+    // A device such as /dev/zero never ends: reading it would fill memory.
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+        why = "is not a regular file";
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     try {
         if (S_ISREG(info.st_mode)) text.reserve(static_cast<size_t>(info.st_size));
         char block[1 << 16];
