@@ -1,0 +1,90 @@
+#pragma once
+// The view: the one place where every user action lands. It owns the point
+// set and the drawing extent, runs each command synchronously from start to
+// end, and draws into its window through the platform layer only, so the
+// desktop shell, the command line and the tests all drive the same handlers.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "geometry/point_file.h"
+#include "geometry/point_set.h"
+#include "geometry/random_points.h"
+#include "grid/vexa_triangulation.h"
+#include "platform/dialogs.h"
+#include "platform/window.h"
+#include "sweep/sweep_triangulation.h"
+
+// Judges one stress pass: "" when the triangulation of the points is sound,
+// otherwise what is wrong with it.
+using StressCheck = std::function<std::string(const PointSet& points, const SweepTriangulation& sweep)>;
+
+// What the desktop workbench fixes and the command line and tests may set.
+struct ViewSettings {
+    int32_t generateCount = GENERATED_POINT_COUNT;
+    // Seeds the generation, the Vexa shuffle and the stress run; unset, each
+    // command seeds from the clock.
+    std::optional<uint32_t> seed;
+    // Passes of the stress run; unset, it runs until the application is ended.
+    std::optional<int64_t> stressPasses;
+    // When set, every stress pass is judged and the run stops at the first
+    // failing set, whose files stay on disk.
+    StressCheck stressCheck;
+};
+
+class CDelmeshView : public PaintClient {
+public:
+    CDelmeshView(Window& window, Dialogs& dialogs, ViewSettings settings = {});
+    ~CDelmeshView() override;
+    CDelmeshView(const CDelmeshView&) = delete;
+    CDelmeshView& operator=(const CDelmeshView&) = delete;
+
+    // Runs the handler of a command id; false when the view has none for it.
+    bool OnCommand(int id);
+
+    // The paint handler: the crosses of the point set when drawPoints is 1.
+    void OnDraw(DeviceContext& dc) override;
+
+    void OnLoadPnt();
+    void OnLoadDat();
+    void OnGeneratePoints();
+    void OnExecuteVexa();
+    void OnExecuteSweep();
+    void OnExecuteAndStore();
+    void OnCpuVexa();
+    void OnCpuSweep();
+    void OnDoClustering();
+    void OnStressRun();
+
+    // Takes a context for the window, reads the frame's client rectangle into
+    // drawArea and fills it with the background colour. The caller draws with
+    // the context and hands it back to the window.
+    std::unique_ptr<DeviceContext> ClearDrawArea();
+    void DrawPointCrosses(DeviceContext& dc);
+
+    PixelRect drawArea;
+    PointSet points;
+    ViewSettings settings;
+    // Passes the last stress run completed.
+    int64_t stressPassesDone = 0;
+
+private:
+    struct LoadKind {
+        const char* defaultExtension;
+        const char* filter;
+        PointFormat format;
+    };
+    void LoadPointFile(const LoadKind& kind);
+    void RunSweep();
+    void ShuffleForVexa();
+    // Tells the user, with the warning icon, what could not be done.
+    void ShowProblem(const std::string& text);
+
+    Window& window;
+    Dialogs& dialogs;
+    SweepTriangulation sweep;
+    VexaTriangulation vexa;
+};
