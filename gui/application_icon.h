@@ -1,0 +1,7 @@
+#pragma once
+// The workbench's icon (resource 128), shown by the frame and the About box:
+// a small Delaunay mesh in the colours the view draws with.
+
+#include <QIcon>
+
+QIcon ApplicationIcon();

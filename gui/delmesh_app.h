@@ -1,0 +1,58 @@
+#pragma once
+// The application: sets up the settings, the document, the frame and the
+// view, processes the command line, and handles the commands that reach
+// neither the view nor the document: New, Open, About and Exit.
+
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#include "app/delmesh_view.h"
+#include "gui/delmesh_doc.h"
+#include "gui/main_frame.h"
+#include "gui/recent_file_list.h"
+#include "platform/qt/qt_dialogs.h"
+
+class CDelmeshApp {
+public:
+    // A QApplication must exist first. The settings reach the view.
+    explicit CDelmeshApp(ViewSettings settings = {});
+    virtual ~CDelmeshApp();
+    CDelmeshApp(const CDelmeshApp&) = delete;
+    CDelmeshApp& operator=(const CDelmeshApp&) = delete;
+
+    // False when start-up fails (a document that cannot be opened, a command
+    // line that is not understood, with the reason in *error); the
+    // application then ends.
+    bool InitInstance(const QStringList& arguments, std::string* error);
+
+    // A command from the menu, an accelerator or the command line, offered
+    // to the view, then the document and the frame (which handle none), then
+    // the application. False when nobody handles it.
+    bool OnCmdMsg(int id);
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppAbout();
+    void OnAppExit();
+    bool OpenDocumentFile(const std::string& path);
+
+    CMainFrame& MainFrame() { return *frame; }
+    CDelmeshView& View() { return *view; }
+    CDelmeshDoc& Document() { return document; }
+    QtDialogs& Dialogs() { return dialogs; }
+    const RecentFileList& RecentFiles() const { return recentFiles; }
+
+private:
+    void SetRegistryKey(const char* key);
+    void LoadStdProfileSettings();
+    void RunCommandsLater(const std::vector<int>& commands, const std::string& windowImagePath);
+
+    ViewSettings viewSettings;
+    QtDialogs dialogs;
+    CDelmeshDoc document;
+    RecentFileList recentFiles;
+    // The view draws into the frame's widget, so it goes first.
+    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<CDelmeshView> view;
+};

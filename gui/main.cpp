@@ -1,0 +1,23 @@
+// delmesh-workbench: the desktop window of Delmesh.
+
+#include <QApplication>
+#include <cstdio>
+
+#include "gui/delmesh_app.h"
+#include "gui/workbench_command_line.h"
+
+int main(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    if (WantsHelp(QApplication::arguments())) {
+        std::fputs(WorkbenchUsage().c_str(), stdout);
+        return 0;
+    }
+    CDelmeshApp app;
+    std::string error;
+    if (!app.InitInstance(QApplication::arguments(), &error)) {
+        std::fprintf(stderr, "delmesh-workbench: %s\n", error.c_str());
+        return 2;
+    }
+    return QApplication::exec();
+}

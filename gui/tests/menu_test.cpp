@@ -1,0 +1,87 @@
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <map>
+#include <set>
+
+#include "workbench_fixture.h"
+
+namespace {
+
+struct Item {
+    QString text;  // empty: a separator
+    int id;
+};
+struct Popup {
+    QString title;
+    std::vector<Item> items;
+};
+
+}  // namespace
+
+TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
+{
+    const std::vector<Popup> expected = {
+        {"&File", {{"Load PNT", 32771}, {"Load DAT", 32775}, {"", 0}, {"E&xit", 57665}}},
+        {"Random", {{"Generate Points", 32772}}},
+        {"Triangulation", {{"Execute_Vexa", 32773}, {"Execute_Sweep", 32776}, {"ExecuteAndStore", 32779}}},
+        {"Meassurement", {{"CPU_Vexa", 32774}, {"CPU_Sweep", 32777}}},
+        {"Clustering", {{"DoClustering", 32781}}},
+        {"&Help", {{"&About Delmesh...", 57664}}},
+    };
+    const QList<QAction*> popups = Frame().menuBar()->actions();
+    ASSERT_EQ(popups.size(), static_cast<int>(expected.size()));
+    for (size_t p = 0; p < expected.size(); ++p) {
+        SCOPED_TRACE(expected[p].title.toStdString());
+        EXPECT_EQ(popups[p]->text(), expected[p].title);
+        ASSERT_NE(popups[p]->menu(), nullptr);
+        const QList<QAction*> items = popups[p]->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<int>(expected[p].items.size()));
+        for (size_t i = 0; i < expected[p].items.size(); ++i) {
+            const Item& want = expected[p].items[i];
+            if (want.id == 0) {
+                EXPECT_TRUE(items[i]->isSeparator());
+                continue;
+            }
+            EXPECT_EQ(items[i]->text(), want.text);
+            EXPECT_EQ(CMainFrame::CommandId(items[i]), want.id) << want.text.toStdString();
+            EXPECT_TRUE(items[i]->shortcuts().isEmpty()) << "menu items carry no keys of their own";
+        }
+    }
+}
+
+TEST_F(WorkbenchTest, AcceleratorsAreTheStandardKeysOnly)
+{
+    const std::map<int, std::set<QString>> expected = {
+        {57600, {"Ctrl+N"}},
+        {57601, {"Ctrl+O"}},
+        {57603, {"Ctrl+S"}},
+        {57643, {"Ctrl+Z", "Alt+Backspace"}},
+        {57635, {"Ctrl+X", "Shift+Del"}},
+        {57634, {"Ctrl+C", "Ctrl+Ins"}},
+        {57637, {"Ctrl+V", "Shift+Ins"}},
+        {57680, {"F6"}},
+        {57681, {"Shift+F6"}},
+    };
+    std::map<int, std::set<QString>> found;
+    for (QAction* action : Frame().actions()) {
+        std::set<QString>& keys = found[CMainFrame::CommandId(action)];
+        for (const QKeySequence& key : action->shortcuts()) keys.insert(key.toString());
+    }
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(WorkbenchTest, StressRunHasNeitherMenuItemNorKey)
+{
+    QList<QAction*> all = Frame().actions();
+    for (QAction* top : Frame().menuBar()->actions())
+        for (QAction* item : top->menu()->actions()) all.push_back(item);
+    for (QAction* action : all) EXPECT_NE(CMainFrame::CommandId(action), ID_STRESS_RUN);
+}
+
+TEST_F(WorkbenchTest, StressRunIsReachedFromTheCommandLine)
+{
+    Start({"delmesh-workbench", "--command", "32778"});
+    QApplication::processEvents();
+    EXPECT_EQ(app->View().stressPassesDone, 3) << "the test's bounded stress run did not run";
+}

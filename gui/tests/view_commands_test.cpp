@@ -1,0 +1,118 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/dialog_templates.h"
+#include "platform/qt/template_dialog.h"
+#include "results/format_time.h"
+#include "workbench_fixture.h"
+
+TEST_F(WorkbenchTest, SweepDrawsRedTrianglesThatARepaintReplacesWithCrosses)
+{
+    LoadPoints(6);
+    QImage loaded = ViewPixels();
+    EXPECT_GT(CountPixels(loaded, BLACK_PIXEL), 36 * 8) << "a cross for every point";
+    EXPECT_EQ(CountPixels(loaded, RED_PIXEL), 0);
+
+    Choose("Triangulation", "Execute_Sweep");
+    QImage swept = ViewPixels();
+    EXPECT_GT(CountPixels(swept, RED_PIXEL), 1000);
+    EXPECT_EQ(CountPixels(swept, BLACK_PIXEL), 0) << "the command cleared the crosses";
+
+    // Resizing the window repaints it: only the crosses come back.
+    Frame().resize(Frame().width() - 40, Frame().height() - 30);
+    QApplication::processEvents();
+    QImage repainted = ViewPixels();
+    EXPECT_EQ(CountPixels(repainted, RED_PIXEL), 0);
+    EXPECT_GT(CountPixels(repainted, BLACK_PIXEL), 36 * 8);
+}
+
+TEST_F(WorkbenchTest, VexaFillsGreenTrianglesAndARepaintLeavesTheViewBlank)
+{
+    LoadPoints(6);
+    Choose("Triangulation", "Execute_Vexa");
+    QImage drawn = ViewPixels();
+    EXPECT_GT(CountPixels(drawn, GREEN_PIXEL), 1000);
+    EXPECT_GT(CountPixels(drawn, RED_PIXEL), 100);
+
+    Frame().ViewWindow().InvalidateRect(true);
+    QImage repainted = ViewPixels();
+    EXPECT_EQ(CountPixels(repainted, 0xffffff), repainted.width() * repainted.height());
+}
+
+TEST_F(WorkbenchTest, VexaWithoutPointsSaysPointsAreNotLoaded)
+{
+    ShownMessage shown;
+    answerer.Expect(PressOk(shown));
+    Choose("Triangulation", "Execute_Vexa");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_EQ(shown.caption, "Delmesh");
+    EXPECT_EQ(shown.text, "Points are not loaded");
+    EXPECT_EQ(app->View().points.count, 0);
+}
+
+namespace {
+
+struct TimingCase {
+    const char* item;
+    int templateId;
+    std::vector<int> edits;
+    const char* finalMessage;
+};
+
+}  // namespace
+
+TEST_F(WorkbenchTest, TimingDialogsShowTheSixFiguresInTheirEditBoxes)
+{
+    const TimingCase cases[] = {
+        {"CPU_Sweep", IDD_SWEEP_DIALOG, {1002, 1005, 1006, 1007, 1008, 1009}, "Terminated. See results in triangSweep.CPU"},
+        {"CPU_Vexa", IDD_VEXA_DIALOG, {1002, 1005, 1010, 1007, 1011, 1009}, "Terminated. See results in triangulationF.CPU"},
+    };
+    LoadPoints(5);
+    for (const TimingCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        std::map<int, QString> figures;
+        QString caption;
+        answerer.Expect([&](QWidget* dialog) {
+            caption = dialog->windowTitle();
+            for (int id : c.edits)
+                if (QLineEdit* edit = FindEdit(dialog, id)) figures[id] = edit->text();
+            static_cast<QDialog*>(dialog)->done(IDOK);
+        });
+        ShownMessage done;
+        answerer.Expect(PressOk(done));
+        Choose("Meassurement", c.item);
+        EXPECT_TRUE(answerer.AllAnswered());
+        EXPECT_EQ(caption, "Dialog");
+        ASSERT_EQ(figures.size(), c.edits.size()) << "an edit box is missing";
+        EXPECT_EQ(figures[1002], "25");
+        for (int id : {1005, 1007}) EXPECT_FALSE(figures[id].isEmpty()) << id;
+        // A lattice of 25 points in general position has 32 triangles.
+        if (c.templateId == IDD_SWEEP_DIALOG) {
+            EXPECT_EQ(figures[1008], "32");
+        }
+        EXPECT_GT(figures[1009].toInt(), -1);
+        EXPECT_EQ(done.text, c.finalMessage);
+    }
+}
+
+TEST_F(WorkbenchTest, AboutBoxShowsItsTextsAndTheIcon)
+{
+    QString caption;
+    QStringList texts;
+    bool iconShown = false;
+    answerer.Expect([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) texts << label->text();
+            if (!label->pixmap().isNull()) iconShown = true;
+        }
+        dialog->findChild<QPushButton*>()->click();
+    });
+    Choose("&Help", "&About Delmesh...");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_EQ(caption, "About Delmesh");
+    EXPECT_EQ(texts, QStringList({"Vexa Delaunay Triangulation Version 1.0",
+                                  "Sweep-line Delaunay Triangulation Version 1.0"}));
+    EXPECT_TRUE(iconShown);
+}

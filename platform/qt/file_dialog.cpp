@@ -1,0 +1,35 @@
+#include "platform/qt/file_dialog.h"
+
+#include <QDir>
+
+QStringList NameFilters(const std::string& filter)
+{
+    QStringList filters;
+    for (const FileFilterEntry& entry : ParseFileFilter(filter)) {
+        const QString description = QString::fromStdString(entry.description);
+        const QString patterns = QString::fromStdString(entry.pattern).replace(';', ' ');
+        const QString suffix = " (" + patterns + ")";
+        // Qt reads the patterns from the last parentheses; "2D Points (*.pnt)"
+        // already names them, and repeating them would only clutter the list.
+        if (description.endsWith("(" + patterns + ")"))
+            filters << description;
+        else
+            filters << description + suffix;
+    }
+    return filters;
+}
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, QWidget* owner)
+{
+    auto dialog = std::make_unique<QFileDialog>(owner);
+    const bool save = request.kind == FileDialogKind::Save;
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !save || !(request.flags & FILE_DIALOG_OVERWRITE_PROMPT));
+    dialog->setDirectory(QDir::current());
+    const QStringList filters = NameFilters(request.filter);
+    if (!filters.isEmpty()) dialog->setNameFilters(filters);
+    dialog->setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    if (!request.fileName.empty()) dialog->selectFile(QString::fromStdString(request.fileName));
+    return dialog;
+}

@@ -1,0 +1,61 @@
+#include "platform/qt/qt_view_widget.h"
+
+#include <QPainter>
+
+#include "platform/headless/headless_device_context.h"
+
+QtViewWidget::QtViewWidget(QWidget* parent) : QWidget(parent)
+{
+    // Everything shown comes from the backing image.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FitBackingToWidget();
+}
+
+PixelRect QtViewWidget::GetParentClientRect() const { return {0, 0, width(), height()}; }
+
+std::unique_ptr<DeviceContext> QtViewWidget::GetDC()
+{
+    ++contextsOut;
+    return std::make_unique<HeadlessDeviceContext>(backing);
+}
+
+void QtViewWidget::ReleaseDC(std::unique_ptr<DeviceContext> dc)
+{
+    dc.reset();
+    if (contextsOut > 0) --contextsOut;
+    if (contextsOut == 0 && backing.size() != size()) FitBackingToWidget();
+    update();
+}
+
+void QtViewWidget::InvalidateRect(bool erase)
+{
+    paintPending = true;
+    erasePending = erasePending || erase;
+    update();
+}
+
+void QtViewWidget::paintEvent(QPaintEvent*)
+{
+    if (paintPending && contextsOut == 0) {
+        HeadlessDeviceContext dc(backing);
+        if (erasePending) dc.FillRect(GetParentClientRect(), Brush{dc.GetBkColor()});
+        paintPending = false;
+        erasePending = false;
+        if (paintClient) paintClient->OnDraw(dc);
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, backing);
+}
+
+void QtViewWidget::resizeEvent(QResizeEvent*)
+{
+    if (contextsOut == 0) FitBackingToWidget();
+    InvalidateRect(true);
+}
+
+void QtViewWidget::FitBackingToWidget()
+{
+    const QSize wanted = size().expandedTo(QSize(1, 1));
+    backing = QImage(wanted, QImage::Format_RGB32);
+    backing.fill(QColor(DEFAULT_BACKGROUND.red, DEFAULT_BACKGROUND.green, DEFAULT_BACKGROUND.blue));
+}
