@@ -1,0 +1,98 @@
+// Prints a fingerprint of everything both triangulations leave behind on a
+// set of inputs: the sorted points, every field of every triangle record and
+// every counter. Speed work must leave these lines unchanged, so the output of
+// a build before a change is compared with the output after it.
+//
+//   delmesh_fingerprint [COUNT]      (default 200000 points per input)
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "bench/bench_inputs.h"
+#include "geometry/random15.h"
+#include "grid/vexa_triangulation.h"
+#include "sweep/sweep_triangulation.h"
+
+namespace {
+
+// FNV-1a over the bytes of each field (never over padding).
+class Hash {
+public:
+    template <class T> void Add(const T& value)
+    {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) state = (state ^ b) * 0x100000001B3ull;
+    }
+    uint64_t Value() const { return state; }
+
+private:
+    uint64_t state = 0xCBF29CE484222325ull;
+};
+
+void Sweep(const char* name, const PointSet& points)
+{
+    SweepTriangulation sweep;
+    sweep.TriangulateSweep(sweep.InitialiseSweep(points.count, points.xs.data(), points.ys.data()));
+    Hash pointsHash, trianglesHash;
+    for (int32_t p = 0; p < sweep.sweepPointCount; ++p) {
+        const SweepPoint& r = sweep.sweepPoints[p];
+        pointsHash.Add(r.index);
+        pointsHash.Add(r.x);
+        pointsHash.Add(r.y);
+    }
+    for (int32_t t = 0; t < sweep.triangleCount; ++t) {
+        const SweepTriangle& r = sweep.sweepTriangles[t];
+        for (int32_t field : {r.i, r.j, r.k, r.ij, r.ki, r.jk}) trianglesHash.Add(field);
+        trianglesHash.Add(static_cast<int32_t>(r.BTF));
+    }
+    std::printf("sweep %-9s points %d triangles %d swaps %d order %016llx mesh %016llx\n", name, points.count,
+                sweep.GetTriangleCount(), sweep.GetSwapCount(), static_cast<unsigned long long>(pointsHash.Value()),
+                static_cast<unsigned long long>(trianglesHash.Value()));
+    sweep.ReleaseSweep();
+}
+
+void Vexa(const char* name, const PointSet& points)
+{
+    std::vector<double> xs = points.xs, ys = points.ys;
+    Random15 random;
+    random.Seed(4242);
+    VexaTriangulation vexa;
+    VexaTriangulation::ShufflePoints(points.count, xs.data(), ys.data(), random);
+    vexa.BuildVexa(points.count, xs.data(), ys.data(), points.minX, points.minY, points.maxX, points.maxY);
+    vexa.TriangulateVexa();
+    Hash trianglesHash;
+    for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t) {
+        const GridTriangle& r = vexa.triangles[t];
+        for (int32_t field : {r.i, r.j, r.k, r.ij, r.ki, r.jk}) trianglesHash.Add(field);
+        trianglesHash.Add(static_cast<int32_t>(r.BTF));
+    }
+    std::printf("vexa  %-9s points %d triangles %d swaps %lld tests %lld searches %lld tested %lld given-up %d mesh %016llx\n",
+                name, points.count, vexa.vexaTriangleCount, static_cast<long long>(vexa.GetVexaSwapCount()),
+                static_cast<long long>(vexa.GetPointInTriangleTests()),
+                static_cast<long long>(vexa.GetNextClosestSearches()), static_cast<long long>(vexa.GetTestedPoints()),
+                vexa.CountGivenUpPoints(), static_cast<unsigned long long>(trianglesHash.Value()));
+    vexa.ReleaseVexa();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int32_t count = argc > 1 ? std::atoi(argv[1]) : 200000;
+    if (count <= 0) {
+        std::fprintf(stderr, "usage: %s [COUNT]\n", argv[0]);
+        return 2;
+    }
+    for (InputKind kind : {InputKind::UNIFORM, InputKind::LATTICE, InputKind::CLUSTERS, InputKind::REGULAR_GRID}) {
+        for (int32_t n : {7, 1000, count}) {
+            PointSet points = MakeInput(kind, n);
+            Sweep(InputKindName(kind), points);
+            Vexa(InputKindName(kind), points);
+        }
+    }
+    return 0;
+}
