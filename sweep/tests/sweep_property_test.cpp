@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+
+#include "sweep_test_support.h"
+
+// Many random sets of the kinds that stress the sweep, each run with the
+// invariant check after every point and judged exactly at the end.
+
+namespace {
+
+std::string Dump(const Points& points)
+{
+    std::string s = std::to_string(points.size()) + " \n";
+    char line[96];
+    for (auto [x, y] : points) {
+        std::snprintf(line, sizeof line, "%.17g, %.17g \n", x, y);
+        s += line;
+    }
+    return s;
+}
+
+void ExpectValidDelaunay(const Points& points)
+{
+    SweepTriangulation sweep;
+    RunSweep(sweep, points);
+    ASSERT_EQ(sweep.invariantFailure, "") << Dump(points);
+    EXPECT_LE(sweep.triangleCount, 2 * static_cast<int32_t>(points.size()));
+#ifdef DELMESH_HAVE_CHECK
+    CheckReport report = CheckExactly(sweep);
+    ASSERT_TRUE(report.ok) << report.failure << "\n" << Dump(points);
+#endif
+}
+
+using Generator = std::function<Points(std::mt19937&)>;
+
+Points Uniform(std::mt19937& rng, int n)
+{
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    Points p;
+    for (int i = 0; i < n; ++i) p.emplace_back(u(rng), u(rng));
+    return p;
+}
+
+Points Lattice(std::mt19937& rng, int n, int lo, int hi)
+{
+    std::uniform_int_distribution<int> u(lo, hi);
+    Points p;
+    for (int i = 0; i < n; ++i) p.emplace_back(u(rng), u(rng));
+    return p;
+}
+
+// A run of points on one line at the bottom, then random points above it.
+Points RunThenAbove(std::mt19937& rng, double dx, double dy, bool repeats)
+{
+    std::uniform_int_distribution<int> len(2, 8), coord(-20, 20), above(1, 20);
+    Points p;
+    int n = len(rng);
+    for (int i = 0; i < n; ++i) {
+        p.emplace_back(i * dx, i * dy);
+        if (repeats && i % 2) p.emplace_back(i * dx, i * dy);
+    }
+    double top = (n - 1) * dy;
+    int more = len(rng) * 4;
+    for (int i = 0; i < more; ++i) p.emplace_back(coord(rng), top + above(rng));
+    std::shuffle(p.begin(), p.end(), rng);
+    return p;
+}
+
+struct Family {
+    const char* name;
+    int sets;
+    Generator make;
+};
+
+TEST(SweepProperty, RandomSetsGiveValidDelaunayTriangulations)
+{
+    std::uniform_int_distribution<int> small(3, 300);
+    const Family families[] = {
+        {"uniform doubles", 60, [&](std::mt19937& r) { return Uniform(r, small(r)); }},
+        {"50 lattice points on -100..100", 100, [](std::mt19937& r) { return Lattice(r, 50, -100, 100); }},
+        {"dense lattice with many repeats", 60, [](std::mt19937& r) { return Lattice(r, 120, -4, 4); }},
+        {"shared x and y", 60, [](std::mt19937& r) { return Lattice(r, 40, 0, 12); }},
+        {"horizontal bottom run", 30, [](std::mt19937& r) { return RunThenAbove(r, 1, 0, false); }},
+        {"vertical bottom run", 30, [](std::mt19937& r) { return RunThenAbove(r, 0, 1, false); }},
+        {"slanted bottom run", 30, [](std::mt19937& r) { return RunThenAbove(r, 1, 1, false); }},
+        {"slanted run rising left", 30, [](std::mt19937& r) { return RunThenAbove(r, -2, 1, false); }},
+        {"horizontal run with repeats", 30, [](std::mt19937& r) { return RunThenAbove(r, 1, 0, true); }},
+        {"vertical run with repeats", 30, [](std::mt19937& r) { return RunThenAbove(r, 0, 1, true); }},
+        {"slanted run with repeats", 30, [](std::mt19937& r) { return RunThenAbove(r, 1, 2, true); }},
+    };
+    std::mt19937 rng(20240611);
+    for (const Family& f : families) {
+        SCOPED_TRACE(f.name);
+        for (int s = 0; s < f.sets; ++s) {
+            ExpectValidDelaunay(f.make(rng));
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+TEST(SweepProperty, RegularGridsAreCocircularEverywhere)
+{
+    for (int w : {2, 3, 7, 16})
+        for (int h : {2, 3, 5, 11}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+            Points grid;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) grid.emplace_back(x * 0.5, y * 0.25);
+            ExpectValidDelaunay(grid);
+            std::mt19937 rng(w * 100 + h);
+            std::shuffle(grid.begin(), grid.end(), rng);
+            ExpectValidDelaunay(grid);
+        }
+}
+
+}  // namespace
