@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/dialog_templates.h"
-#include "app/result_dialogs.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/qt_view_widget.h"
@@ -39,7 +38,8 @@ TEST(FileDialog, TakesTheRequestsFilterExtensionNameAndOverwritePrompt)
     EXPECT_EQ(dialog->defaultSuffix(), "pnt");
     EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
     ASSERT_EQ(dialog->selectedFiles().size(), 1);
-    EXPECT_TRUE(dialog->selectedFiles().first().endsWith("/input"));
+    // The default extension joins a name typed without one.
+    EXPECT_EQ(QFileInfo(dialog->selectedFiles().first()).fileName(), "input.pnt");
 
     save.flags = FILE_DIALOG_HIDE_READ_ONLY;
     EXPECT_TRUE(MakeFileDialog(save, nullptr)->testOption(QFileDialog::DontConfirmOverwrite));
@@ -50,38 +50,64 @@ TEST(FileDialog, TakesTheRequestsFilterExtensionNameAndOverwritePrompt)
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
 }
 
+namespace {
+const DialogTemplate FIGURES{7,
+                             "Figures",
+                             "MS Sans Serif",
+                             8,
+                             200,
+                             120,
+                             {
+                                 {ControlKind::Static, ID_NONE, "Count", 10, 12, 40, 10},
+                                 {ControlKind::Edit, 1002, "", 60, 10, 100, 12},
+                                 {ControlKind::Static, ID_NONE, "Time", 10, 32, 40, 10},
+                                 {ControlKind::Edit, 1005, "", 60, 30, 100, 12},
+                                 {ControlKind::Icon, ID_NONE, "128", 170, 10, 21, 20},
+                                 {ControlKind::DefaultButton, IDOK, "OK", 75, 96, 50, 14},
+                             }};
+}  // namespace
+
 TEST(TemplateDialog, LaysOutTheTemplateInDialogUnitsOfItsFont)
 {
-    const DialogTemplate& t = SweepDialogTemplate();
-    TemplateDialog dialog(t, nullptr, nullptr);
+    QPixmap red(32, 32);
+    red.fill(Qt::red);
+    int askedFor = 0;
+    TemplateDialog dialog(FIGURES, [&](int id) { askedFor = id; return QIcon(red); }, nullptr);
     const DialogUnits units(dialog.font());
-    EXPECT_EQ(dialog.windowTitle(), "Dialog");
-    EXPECT_EQ(dialog.size(), QSize(units.ToPixelsX(293), units.ToPixelsY(225)));
+    EXPECT_GT(units.BaseX(), 2);
+    EXPECT_GT(units.BaseY(), units.BaseX());
+    EXPECT_EQ(dialog.windowTitle(), "Figures");
+    EXPECT_EQ(dialog.size(), QSize(units.ToPixelsX(200), units.ToPixelsY(120)));
 
-    QLineEdit* points = FindEdit(&dialog, IDC_POINTS);
-    ASSERT_NE(points, nullptr);
-    EXPECT_EQ(points->geometry(), units.ToPixels(87, 41, 119, 12));
+    QLineEdit* count = FindEdit(&dialog, 1002);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->geometry(), units.ToPixels(60, 10, 100, 12));
     auto* ok = dialog.findChild<QPushButton*>(ControlName(IDOK));
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->isDefault());
-    EXPECT_EQ(ok->geometry(), units.ToPixels(117, 196, 50, 14));
-    int labels = static_cast<int>(dialog.findChildren<QLabel*>().size());
-    EXPECT_EQ(labels, 7);
+    EXPECT_EQ(ok->geometry(), units.ToPixels(75, 96, 50, 14));
+    QStringList texts;
+    bool iconShown = false;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) texts << label->text();
+        if (!label->pixmap().isNull()) iconShown = true;
+    }
+    EXPECT_EQ(texts, QStringList({"Count", "Time"}));
+    EXPECT_TRUE(iconShown);
+    EXPECT_EQ(askedFor, 128);
 
-    // The figures the dialog's code writes land in the boxes by id.
-    SweepDialog1 sweep;
-    sweep.numPoints = 1234;
-    sweep.numTriangles = 2400;
-    sweep.numSwaps = 77;
-    sweep.OnInitDialog(dialog);
-    EXPECT_EQ(points->text(), "1234");
-    EXPECT_EQ(FindEdit(&dialog, IDC_TRIANGLES)->text(), "2400");
-    EXPECT_EQ(FindEdit(&dialog, IDC_SWAPS)->text(), "77");
+    // What the dialog's code writes lands in the boxes by id, read from the start.
+    DialogControls& controls = dialog;
+    controls.SetDlgItemText(1002, "1234");
+    controls.SetDlgItemText(1005, "0.000123456789012345678901234567890123456789");
+    EXPECT_EQ(count->text(), "1234");
+    EXPECT_EQ(FindEdit(&dialog, 1005)->text(), "0.000123456789012345678901234567890123456789");
+    EXPECT_EQ(FindEdit(&dialog, 1005)->cursorPosition(), 0);
 }
 
 TEST(TemplateDialog, ClosesWithTheIdOfItsButtonOrCancel)
 {
-    TemplateDialog dialog(VexaDialogTemplate(), nullptr, nullptr);
+    TemplateDialog dialog(FIGURES, nullptr, nullptr);
     dialog.findChild<QPushButton*>(ControlName(IDOK))->click();
     EXPECT_EQ(dialog.result(), IDOK);
     dialog.reject();
@@ -103,9 +129,13 @@ struct Painter : PaintClient {
 TEST(QtViewWidget, ShowsWhatCommandsDrawUntilARepaintRedrawsThePaintClient)
 {
     QtViewWidget view;
-    view.resize(40, 30);
     Painter painter;
     view.SetPaintClient(&painter);
+    view.resize(40, 30);
+    view.show();
+    QApplication::processEvents();
+    painter.paints = 0;
+    view.InvalidateRect(true);
     QImage first = view.grab().toImage();
     EXPECT_EQ(painter.paints, 1);
     EXPECT_EQ(first.pixel(10, 5) & 0xffffff, 0u);
