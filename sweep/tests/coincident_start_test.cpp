@@ -39,10 +39,8 @@ TEST(CoincidentStarts, RepeatedLowestPointsArePassedOver)
         int unused = 0;
         for (int u : uses) unused += u == 0;
         EXPECT_EQ(unused, f.unusedPoints);
-#ifdef DELMESH_HAVE_CHECK
         CheckReport report = CheckExactly(sweep);
         EXPECT_TRUE(report.ok) << report.failure;
-#endif
     }
 }
 

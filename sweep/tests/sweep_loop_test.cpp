@@ -15,10 +15,8 @@ std::vector<int32_t> FromSmallest(std::vector<int32_t> c)
 void ExpectFinishedExactly(SweepTriangulation& sweep)
 {
     EXPECT_EQ(sweep.invariantFailure, "");
-#ifdef DELMESH_HAVE_CHECK
     CheckReport report = CheckExactly(sweep);
     EXPECT_TRUE(report.ok) << report.failure;
-#endif
 }
 
 TEST(InsertPoint, PointAboveAFrontVertexJoinsTheEdgeEndingThereFromTheLeft)

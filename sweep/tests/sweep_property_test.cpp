@@ -28,10 +28,8 @@ void ExpectValidDelaunay(const Points& points)
     RunSweep(sweep, points);
     ASSERT_EQ(sweep.invariantFailure, "") << Dump(points);
     EXPECT_LE(sweep.triangleCount, 2 * static_cast<int32_t>(points.size()));
-#ifdef DELMESH_HAVE_CHECK
     CheckReport report = CheckExactly(sweep);
     ASSERT_TRUE(report.ok) << report.failure << "\n" << Dump(points);
-#endif
 }
 
 using Generator = std::function<Points(std::mt19937&)>;

@@ -9,9 +9,7 @@
 
 #include "sweep/sweep_triangulation.h"
 
-#ifdef DELMESH_HAVE_CHECK
 #include "check/triangulation_check.h"
-#endif
 
 using Points = std::vector<std::pair<double, double>>;
 
@@ -58,7 +56,6 @@ inline int32_t PositionOf(const SweepTriangulation& sweep, double x, double y)
     return -1;
 }
 
-#ifdef DELMESH_HAVE_CHECK
 // The finished triangulation judged exactly, neighbours included, on the
 // sorted coordinates the triangles refer to.
 inline CheckReport CheckExactly(const SweepTriangulation& sweep)
@@ -75,4 +72,3 @@ inline CheckReport CheckExactly(const SweepTriangulation& sweep)
     return CheckTriangulation(sweep.sweepPointCount, xs.data(), ys.data(), sweep.triangleCount, corners.data(),
                               neighbours.data());
 }
-#endif
