@@ -1,0 +1,194 @@
+# Hostile input and unwritable output, for every command that reads a point
+# file: each bad file is refused with exit 1 and one line on stderr naming the
+# file and what is wrong, and no file in the current folder changes. The table
+# in docs/HOSTILE_INPUT.md lists the same rows.
+
+hostile_dir=$work/hostile
+mkdir -p "$hostile_dir"
+cd "$hostile_dir"
+
+# Commands present in this build that take a point file first.
+hostile_commands=()
+"$DELMESH" --help >help.txt 2>&1
+for c in store sweep vexa cpu-sweep cpu-vexa cluster check; do
+    grep -qE "^  $c( |$)" help.txt && hostile_commands+=("$c")
+done
+
+# One good triangulation for check to pair with a bad point file.
+printf '3 \n0, 0.000000, 0.000000 \n1, 0.000000, 1.000000 \n2, 1.000000, 0.000000 \n1 \n0, 1, 2 \n' >good.trn
+
+# name | bytes (printf format) | what the message must say
+hostile_rows=(
+    'empty.pnt||line 1: expected the number of points first, found end of file'
+    'blank.dat|  \n\n\t\n|expected the number of points first'
+    'nocount.pnt|abc\n|line 1: expected the number of points first, found "abc"'
+    'binary.pnt|\x00\xff\x7fELF\x01\x02|expected the number of points first'
+    'negative.pnt|-3\n1, 2\n|the number of points is negative (-3)'
+    'count_overflow.pnt|99999999999999999999\n1, 2\n|the number of points is too large'
+    'count_int32_max.pnt|2147483647\n1, 2\n|the number of points is too large'
+    'unallocatable.pnt|2147483646\n1, 2\n|the file ends after 1 of the 2147483646 points'
+    'absurd.dat|2000000000 1 2|the file ends after 1 of the 2000000000 points'
+    'short.pnt|3\n1, 2\n3, 4\n|line 4: the file ends after 2 of the 3 points'
+    'count_only.dat|5\n|the file ends after 0 of the 5 points'
+    'garbage.pnt|2\n1, 2\nfoo, 4\n|line 3: point 2 of 2: expected "x, y", found "foo, 4"'
+    'half_pair.pnt|1\n1,\n|point 1 of 1: expected a y coordinate'
+    'nan.pnt|2\n1, 2\nnan, 4\n|line 3: point 2 of 2: coordinate is not a finite number'
+    'minus_nan.dat|1\n-nan 4\n|coordinate is not a finite number'
+    'inf.dat|1\n1 inf\n|coordinate is not a finite number'
+    'infinity.pnt|1\n-Infinity, 0\n|coordinate is not a finite number'
+    'beyond_double.dat|1\n1 1e999\n|coordinate is not a finite number'
+    'dat_as_pnt.pnt|2\n1 2\n3 4\n|point 1 of 2: expected a comma after x, found "2"'
+    'pnt_as_dat.dat|2\n1, 2\n3, 4\n|point 1 of 2: expected a y coordinate, found ", 2"'
+)
+
+hostile_expect_refused() {  # path phrase command...
+    local path=$1 phrase=$2
+    shift 2
+    for f in Output.trn triangSweep.cpu triangulationF.cpu; do printf 'kept\n' >"$f"; done
+    "$@" >out.txt 2>err.txt
+    local got=$?
+    [ "$got" -eq 1 ] || fail "$* on $(basename "$path"): exit $got, wanted 1; stderr: $(head -c 300 err.txt)"
+    [ "$(wc -l <err.txt)" -eq 1 ] || fail "$* on $(basename "$path"): not one line on stderr: $(head -c 300 err.txt)"
+    grep -qF -- "$path: " err.txt || fail "$* on $(basename "$path"): message does not name the file: $(head -c 300 err.txt)"
+    grep -qF -- "$phrase" err.txt || fail "$* on $(basename "$path"): message lacks '$phrase': $(head -c 300 err.txt)"
+    for f in Output.trn triangSweep.cpu triangulationF.cpu; do
+        [ "$(cat "$f")" = kept ] || fail "$* on $(basename "$path"): $f changed"
+    done
+    ls -A | grep -qE '\.[A-Za-z0-9]{6}$' && fail "$* on $(basename "$path"): left a temporary file: $(ls -A)"
+}
+
+hostile_run_all() {  # path phrase: every command on one bad input
+    local path=$1 phrase=$2 c
+    for c in "${hostile_commands[@]}"; do
+        if [ "$c" = check ]; then
+            hostile_expect_refused "$path" "$phrase" "$DELMESH" check "$path" good.trn
+        else
+            hostile_expect_refused "$path" "$phrase" "$DELMESH" "$c" "$path"
+        fi
+    done
+}
+
+for row in "${hostile_rows[@]}"; do
+    IFS='|' read -r name bytes phrase <<<"$row"
+    printf -- "$bytes" >"$name"
+    hostile_run_all "$PWD/$name" "$phrase"
+done
+
+hostile_run_all "$PWD/missing.pnt" "cannot open file: No such file or directory"
+mkdir -p folder.pnt
+hostile_run_all "$PWD/folder.pnt" "is a directory"
+hostile_long=$PWD/long
+for i in $(seq 1 24); do hostile_long+=/$(printf 'd%.0s' $(seq 1 200)); done
+hostile_run_all "$hostile_long.pnt" "File name too long"
+hostile_run_all /dev/zero "is not a regular file"
+
+# Without read permission. Root reads anyway, so the row runs as nobody when
+# we are root and can drop to it.
+printf '1\n1, 2\n' >unreadable.pnt
+chmod 000 unreadable.pnt
+if [ "$(id -u)" -ne 0 ]; then
+    hostile_run_all "$PWD/unreadable.pnt" "cannot open file: Permission denied"
+elif command -v setpriv >/dev/null && chmod 755 "$work" "$hostile_dir" &&
+    setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null; then
+    for c in "${hostile_commands[@]}"; do
+        args=("$PWD/unreadable.pnt")
+        [ "$c" = check ] && args+=(good.trn)
+        setpriv --reuid=65534 --regid=65534 --clear-groups "$DELMESH" "$c" "${args[@]}" >out.txt 2>err.txt
+        got=$?
+        [ "$got" -eq 1 ] || fail "$c on an unreadable file: exit $got; $(cat err.txt)"
+        grep -qF "unreadable.pnt: cannot open file: Permission denied" err.txt || fail "$c unreadable: $(cat err.txt)"
+    done
+fi
+rm -f unreadable.pnt
+
+# A path far longer than the load dialog's old 80-character buffer is read
+# whole.
+hostile_top=$PWD/$(printf 'p%.0s' $(seq 1 120))
+hostile_deep=$hostile_top/$(printf 'q%.0s' $(seq 1 120))
+mkdir -p "$hostile_deep"
+printf '3\n0, 0\n0, 1\n1, 0\n' >"$hostile_deep/tri.pnt"
+for c in "${hostile_commands[@]}"; do
+    [ "$c" = check ] && continue
+    expect_status 0 "$c on a path of ${#hostile_deep} characters" "$DELMESH" "$c" "$hostile_deep/tri.pnt"
+done
+printf '3\n0, 0\n0, 1\n1, 0\n7, 7\nno more points\n' >extra_pairs.pnt
+if printf '%s\n' "${hostile_commands[@]}" | grep -qx check; then
+    expect_status 0 "pairs beyond the count are ignored" "$DELMESH" check extra_pairs.pnt good.trn
+fi
+
+# The format follows --format over the extension.
+printf '3\n0 0\n0 1\n1 0\n' >really_dat.pnt
+if printf '%s\n' "${hostile_commands[@]}" | grep -qx check; then
+    expect_status 0 "--format dat reads a .pnt name as white-space pairs" "$DELMESH" check --format dat really_dat.pnt good.trn
+fi
+rm -rf "$hostile_top" folder.pnt
+
+# Output that cannot be written: reported with exit 1 naming the file, and no
+# half-written file left under the name or beside it.
+hostile_has() { printf '%s\n' "${hostile_commands[@]}" generate | grep -qx "$1"; }
+"$DELMESH" generate --count 5000 --seed 3 --output many.pnt >/dev/null 2>&1 || fail "generate many.pnt"
+printf 'kept\n' >plain
+hostile_outputs=("generate --count 5 --seed 1 --output")
+hostile_has vexa && hostile_outputs+=("vexa many.pnt --seed 1 --output")
+hostile_has store && hostile_outputs+=("store many.pnt --output")
+for o in "${hostile_outputs[@]}"; do
+    read -r -a cmd <<<"$o"
+    hostile_expect_refused /dev/full "No space left on device" "$DELMESH" "${cmd[@]}" /dev/full
+    [ -c /dev/full ] || fail "${cmd[0]} replaced /dev/full"
+    hostile_expect_refused "$PWD/plain/x.out" "Not a directory" "$DELMESH" "${cmd[@]}" "$PWD/plain/x.out"
+    hostile_expect_refused "$PWD/missing/x.out" "No such file or directory" "$DELMESH" "${cmd[@]}" "$PWD/missing/x.out"
+done
+[ "$(cat plain)" = kept ] || fail "a refused output changed the file in its way"
+
+# A full disk (a 64 KiB tmpfs) and a read-only folder, mounted in a private
+# namespace where we may; the rows are skipped where we may not.
+if unshare -rm true 2>/dev/null; then
+    mkdir -p full ro
+    hostile_report=$(HOSTILE_OUTPUTS=$(printf '%s;' "${hostile_outputs[@]}") HOSTILE_FIXED=$(printf '%s ' "${hostile_commands[@]}") \
+        DELMESH=$DELMESH unshare -rm bash -s <<'INNER'
+set -u
+say() { echo "FAIL: $*"; }
+mount -t tmpfs -o size=64k tmpfs full && mount -t tmpfs -o ro,size=64k tmpfs ro || { echo "SKIP"; exit 0; }
+"$DELMESH" generate --count 3 --seed 1 --output full/old.out >/dev/null 2>&1 || say "a small file does not fit the tmpfs"
+cp full/old.out before.out
+IFS=';' read -r -a outputs <<<"$HOSTILE_OUTPUTS"
+for o in "${outputs[@]}"; do
+    [ -n "$o" ] || continue
+    read -r -a cmd <<<"$o"
+    [ "${cmd[0]}" = generate ] && cmd=(generate --count 100000 --seed 1 --output)
+    for case in "full/old.out:No space left on device" "ro/new.out:Read-only file system"; do
+        target=${case%%:*}
+        "$DELMESH" "${cmd[@]}" "$target" >out.txt 2>err.txt
+        got=$?
+        [ "$got" -eq 1 ] || say "${cmd[0]} into $target: exit $got, wanted 1: $(cat err.txt)"
+        grep -qF "$target: " err.txt && grep -qF "${case#*:}" err.txt ||
+            say "${cmd[0]} into $target: message does not name it and say '${case#*:}': $(cat err.txt)"
+    done
+    cmp -s full/old.out before.out || say "${cmd[0]}: the file on the full disk was damaged"
+    [ "$(ls -A full)" = old.out ] || say "${cmd[0]}: left files on the full disk: $(ls -A full)"
+    [ -z "$(ls -A ro)" ] || say "${cmd[0]}: wrote into the read-only folder"
+done
+# The commands with fixed file names write into the current folder.
+cd ro
+for c in $HOSTILE_FIXED; do
+    case $c in
+        cpu-sweep) file=triangSweep.cpu ;;
+        cpu-vexa) file=triangulationF.cpu ;;
+        store) file=Output.trn ;;
+        *) continue ;;
+    esac
+    "$DELMESH" "$c" ../many.pnt >../out.txt 2>../err.txt
+    got=$?
+    [ "$got" -eq 1 ] || say "$c in a read-only folder: exit $got, wanted 1: $(cat ../err.txt)"
+    grep -qF "$file: " ../err.txt || say "$c in a read-only folder: message does not name $file: $(cat ../err.txt)"
+    grep -qF "Read-only file system" ../err.txt || say "$c in a read-only folder: $(cat ../err.txt)"
+done
+INNER
+)
+    while IFS= read -r line; do
+        case $line in FAIL:*) fail "${line#FAIL: }" ;; esac
+    done <<<"$hostile_report"
+    [ -n "${HOSTILE_VERBOSE:-}" ] && echo "output rows in a private namespace: ${hostile_report:-all passed}"
+fi
+
+cd "$work"
