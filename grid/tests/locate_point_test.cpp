@@ -1,0 +1,151 @@
+// Point location in one triangle, and the insertion cases of the driver.
+
+#include <gtest/gtest.h>
+
+#include "geometry/predicates.h"
+#include "grid/tests/vexa_test_support.h"
+
+namespace {
+
+// Triangle (0, 0), (0, 1), (1, 0), clockwise, with made-up neighbours.
+class LocatePoint : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        double xs[3] = {0.0, 0.0, 1.0}, ys[3] = {0.0, 1.0, 0.0};
+        vexa.BuildVexa(3, xs, ys, 0.0, 0.0, 1.0, 1.0);
+        vexa.triangles[0] = GridTriangle{0, 1, 2, 7, 9, 8, false};  // ij 7, ki 9, jk 8
+    }
+    void TearDown() override { vexa.ReleaseVexa(); }
+    VexaTriangulation vexa;
+};
+
+TEST_F(LocatePoint, WorkedCases)
+{
+    struct Case {
+        double x, y;
+        int result;
+        int32_t found, neighbour;
+    };
+    const Case cases[] = {
+        {0.25, 0.25, LOC_INSIDE, 0, -1},
+        {0.0, 0.5, LOC_ON_IJ, 0, 7},
+        {0.5, 0.5, LOC_ON_JK, 0, 8},
+        {0.5, 0.0, LOC_ON_KI, 0, 9},
+        {0.0, 2.0, LOC_OUTSIDE, -1, -1},  // on the line of i-j beyond j: fails at j-k
+        {0.0, 0.0, LOC_INSIDE, 0, -1},    // a vertex is not strictly within an edge
+        {-0.1, 0.5, LOC_OUTSIDE, -1, -1},
+    };
+    for (const Case& c : cases) {
+        int64_t before = vexa.GetPointInTriangleTests();
+        int32_t found = 55, neighbour = 55;
+        EXPECT_EQ(vexa.LocatePoint(c.x, c.y, 0, found, neighbour), c.result) << c.x << ", " << c.y;
+        EXPECT_EQ(found, c.found) << c.x << ", " << c.y;
+        EXPECT_EQ(neighbour, c.neighbour) << c.x << ", " << c.y;
+        EXPECT_EQ(vexa.GetPointInTriangleTests(), before + 1);
+    }
+}
+
+int32_t CountFlat(const VexaTriangulation& vexa)
+{
+    int32_t flat = 0;
+    for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t) {
+        const GridTriangle& r = vexa.triangles[t];
+        const GridPoint& a = vexa.pointRecords[r.i];
+        const GridPoint& b = vexa.pointRecords[r.j];
+        const GridPoint& c = vexa.pointRecords[r.k];
+        if (!(Orientation(a.x, a.y, b.x, b.y, c.x, c.y) < 0.0)) ++flat;
+    }
+    return flat;
+}
+
+TEST(TriangulateVexa, SmallCases)
+{
+    VexaTriangulation vexa;
+    TestPoints one;
+    one.Add(3.0, 4.0);
+    RunVexa(vexa, one);
+    EXPECT_EQ(vexa.vexaTriangleCount, 3);
+    EXPECT_EQ(CollectInputTriangles(vexa).Count(), 0);
+    vexa.ReleaseVexa();
+
+    TestPoints three;
+    three.Add(0.0, 0.0);
+    three.Add(4.0, 1.0);
+    three.Add(1.0, 3.0);
+    RunVexa(vexa, three);
+    EXPECT_EQ(vexa.vexaTriangleCount, 7);
+    InputTriangles input = CollectInputTriangles(vexa);
+    ASSERT_EQ(input.Count(), 1);
+    EXPECT_EQ(CountFlat(vexa), 0);
+    vexa.ReleaseVexa();
+}
+
+TEST(TriangulateVexa, DuplicatesBelow500AreSkippedButKept)
+{
+    TestPoints points;
+    points.Add(0.0, 0.0);
+    points.Add(4.0, 1.0);
+    points.Add(4.0, 1.0);               // duplicate
+    points.Add(1.0, 3.0);
+    points.Add(1.0 + 1e-13, 3.0 + 1.0); // x within tolerance, y not: a point of its own
+    VexaTriangulation vexa;
+    RunVexa(vexa, points);
+    EXPECT_EQ(vexa.vexaTriangleCount, 2 * 4 + 1);
+    EXPECT_EQ(vexa.pointRecords[2].inserted, 1);
+    EXPECT_EQ(vexa.pointRecords[2].incidentCount, 0);
+    EXPECT_GT(vexa.pointRecords[4].incidentCount, 0);
+    EXPECT_EQ(vexa.CountGivenUpPoints(), 0);
+    vexa.ReleaseVexa();
+}
+
+// Point 4 falls exactly on the Delaunay edge between points 0 and 1: the two
+// triangles of that edge become four, none of them flat.
+TEST(TriangulateVexa, PointOnAnEdgeSplitsTwoTrianglesIntoFour)
+{
+    TestPoints points;
+    points.Add(0.0, 0.0);
+    points.Add(2.0, 0.0);
+    points.Add(1.0, 1.5);
+    points.Add(1.0, -1.5);
+    VexaTriangulation vexa;
+    RunVexa(vexa, points);
+    ASSERT_EQ(vexa.vexaTriangleCount, 9);
+    vexa.ReleaseVexa();
+
+    points.Add(1.0, 0.0);
+    RunVexa(vexa, points);
+    EXPECT_EQ(vexa.vexaTriangleCount, 11);
+    EXPECT_EQ(CountFlat(vexa), 0);
+    EXPECT_EQ(CollectInputTriangles(vexa).Count(), 4);
+    EXPECT_EQ(vexa.pointRecords[4].incidentCount, 4);
+#ifdef DELMESH_HAVE_CHECK
+    CheckReport report = CheckVexa(vexa);
+    EXPECT_TRUE(report.ok) << report.failure;
+#endif
+    vexa.ReleaseVexa();
+}
+
+TEST(TriangulateVexa, CountersOfTwoRuns)
+{
+    TestPoints points;
+    for (int32_t p = 0; p < 40; ++p) points.Add((p * 37) % 41, (p * 17) % 43 + 0.5 * (p % 3));
+    VexaTriangulation vexa;
+    RunVexa(vexa, points);
+    const int64_t tests = vexa.GetPointInTriangleTests();
+    const int64_t searches = vexa.GetNextClosestSearches();
+    const int64_t swaps = vexa.GetVexaSwapCount();
+    EXPECT_GE(tests, 39);
+    EXPECT_GT(swaps, 0);
+    vexa.ReleaseVexa();
+    EXPECT_EQ(vexa.GetVexaSwapCount(), swaps) << "release keeps the counters";
+
+    RunVexa(vexa, points);
+    EXPECT_EQ(vexa.GetPointInTriangleTests(), 2 * tests);
+    EXPECT_EQ(vexa.GetNextClosestSearches(), 2 * searches);
+    EXPECT_EQ(vexa.GetVexaSwapCount(), swaps) << "the swap count is the last run's";
+    EXPECT_EQ(vexa.vexaTriangleCount, 2 * 40 + 1);
+    vexa.ReleaseVexa();
+}
+
+}  // namespace
