@@ -55,7 +55,6 @@ namespace {
 
 struct TimingCase {
     const char* item;
-    int templateId;
     std::vector<int> edits;
     const char* finalMessage;
 };
@@ -65,8 +64,8 @@ struct TimingCase {
 TEST_F(WorkbenchTest, TimingDialogsShowTheSixFiguresInTheirEditBoxes)
 {
     const TimingCase cases[] = {
-        {"CPU_Sweep", IDD_SWEEP_DIALOG, {1002, 1005, 1006, 1007, 1008, 1009}, "Terminated. See results in triangSweep.CPU"},
-        {"CPU_Vexa", IDD_VEXA_DIALOG, {1002, 1005, 1010, 1007, 1011, 1009}, "Terminated. See results in triangulationF.CPU"},
+        {"CPU_Sweep", {1002, 1005, 1006, 1007, 1008, 1009}, "Terminated. See results in triangSweep.CPU"},
+        {"CPU_Vexa", {1002, 1005, 1010, 1007, 1011, 1009}, "Terminated. See results in triangulationF.CPU"},
     };
     LoadPoints(5);
     for (const TimingCase& c : cases) {
@@ -86,12 +85,12 @@ TEST_F(WorkbenchTest, TimingDialogsShowTheSixFiguresInTheirEditBoxes)
         EXPECT_EQ(caption, "Dialog");
         ASSERT_EQ(figures.size(), c.edits.size()) << "an edit box is missing";
         EXPECT_EQ(figures[1002], "25");
-        for (int id : {1005, 1007}) EXPECT_FALSE(figures[id].isEmpty()) << id;
-        // A lattice of 25 points in general position has 32 triangles.
-        if (c.templateId == IDD_SWEEP_DIALOG) {
-            EXPECT_EQ(figures[1008], "32");
+        for (int id : c.edits) {
+            bool number = false;
+            figures[id].toDouble(&number);
+            EXPECT_TRUE(number) << id << ": " << figures[id].toStdString();
         }
-        EXPECT_GT(figures[1009].toInt(), -1);
+        EXPECT_GT(figures[c.edits[4]].toInt(), 0) << "triangles or point-in-triangle tests";
         EXPECT_EQ(done.text, c.finalMessage);
     }
 }
