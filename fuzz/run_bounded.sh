@@ -39,10 +39,16 @@ for t in "$@"; do
     scratch="$build/corpus/$t"
     artifacts="$build/findings/$t"
     mkdir -p "$scratch" "$artifacts"
+    seeds=()
+    for d in "$src/fuzz/corpus/$t" "$src/fuzz/regressions/$t"; do
+        [ -d "$d" ] && seeds+=("$d")
+    done
+    # The hand-made hostile files start the point-file target off too.
+    [ "$t" = point_file ] && seeds+=("$src/fuzz/hostile_inputs")
     echo "fuzz: $t for ${seconds}s"
     if ! "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
         -artifact_prefix="$artifacts/" -print_final_stats=1 \
-        "$scratch" "$src/fuzz/corpus/$t" "$src/fuzz/regressions/$t" >"$build/$t.log" 2>&1; then
+        "$scratch" "${seeds[@]}" >"$build/$t.log" 2>&1; then
         tail -n 80 "$build/$t.log"
         echo "fuzz: $t found a fault; reproducer: $(ls -t "$artifacts" | head -n 1 | sed "s|^|$artifacts/|")"
         status=1

@@ -17,35 +17,15 @@ done
 # One good triangulation for check to pair with a bad point file.
 printf '3 \n0, 0.000000, 0.000000 \n1, 0.000000, 1.000000 \n2, 1.000000, 0.000000 \n1 \n0, 1, 2 \n' >good.trn
 
-# name | bytes (printf format) | what the message must say
-hostile_rows=(
-    'empty.pnt||line 1: expected the number of points first, found end of file'
-    'blank.dat|  \n\n\t\n|expected the number of points first'
-    'nocount.pnt|abc\n|line 1: expected the number of points first, found "abc"'
-    'binary.pnt|\x00\xff\x7fELF\x01\x02|expected the number of points first'
-    'negative.pnt|-3\n1, 2\n|the number of points is negative (-3)'
-    'count_overflow.pnt|99999999999999999999\n1, 2\n|the number of points is too large'
-    'count_int32_max.pnt|2147483647\n1, 2\n|the number of points is too large'
-    'unallocatable.pnt|2147483646\n1, 2\n|the file ends after 1 of the 2147483646 points'
-    'absurd.dat|2000000000 1 2|the file ends after 1 of the 2000000000 points'
-    'short.pnt|3\n1, 2\n3, 4\n|line 4: the file ends after 2 of the 3 points'
-    'count_only.dat|5\n|the file ends after 0 of the 5 points'
-    'garbage.pnt|2\n1, 2\nfoo, 4\n|line 3: point 2 of 2: expected "x, y", found "foo, 4"'
-    'half_pair.pnt|1\n1,\n|point 1 of 1: expected a y coordinate'
-    'nan.pnt|2\n1, 2\nnan, 4\n|line 3: point 2 of 2: coordinate is not a finite number'
-    'minus_nan.dat|1\n-nan 4\n|coordinate is not a finite number'
-    'inf.dat|1\n1 inf\n|coordinate is not a finite number'
-    'infinity.pnt|1\n-Infinity, 0\n|coordinate is not a finite number'
-    'beyond_double.dat|1\n1 1e999\n|coordinate is not a finite number'
-    'dat_as_pnt.pnt|2\n1 2\n3 4\n|point 1 of 2: expected a comma after x, found "2"'
-    'pnt_as_dat.dat|2\n1, 2\n3, 4\n|point 1 of 2: expected a y coordinate, found ", 2"'
-)
+# The malformed files and what each refusal must say, shared with the view's
+# tests: file <tab> phrase.
+hostile_inputs=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../fuzz/hostile_inputs" && pwd)
 
 hostile_expect_refused() {  # path phrase command...
     local path=$1 phrase=$2
     shift 2
     for f in Output.trn triangSweep.cpu triangulationF.cpu; do printf 'kept\n' >"$f"; done
-    "$@" >out.txt 2>err.txt
+    "$@" </dev/null >out.txt 2>err.txt
     local got=$?
     [ "$got" -eq 1 ] || fail "$* on $(basename "$path"): exit $got, wanted 1; stderr: $(head -c 300 err.txt)"
     [ "$(wc -l <err.txt)" -eq 1 ] || fail "$* on $(basename "$path"): not one line on stderr: $(head -c 300 err.txt)"
@@ -68,11 +48,13 @@ hostile_run_all() {  # path phrase: every command on one bad input
     done
 }
 
-for row in "${hostile_rows[@]}"; do
-    IFS='|' read -r name bytes phrase <<<"$row"
-    printf -- "$bytes" >"$name"
-    hostile_run_all "$PWD/$name" "$phrase"
-done
+hostile_rows=0
+while IFS=$'\t' read -r name phrase; do
+    case $name in '#'* | '') continue ;; esac
+    hostile_run_all "$hostile_inputs/$name" "$phrase"
+    hostile_rows=$((hostile_rows + 1))
+done <"$hostile_inputs/refusals.txt"
+[ "$hostile_rows" -gt 0 ] || fail "no rows read from $hostile_inputs/refusals.txt"
 
 hostile_run_all "$PWD/missing.pnt" "cannot open file: No such file or directory"
 mkdir -p folder.pnt
