@@ -82,15 +82,11 @@ void VexaTriangulation::InsertPoint(int32_t p)
     } else {
         s = FindNearest(p);
         if (s == COINCIDENT) return;
-        if (s < 0) {
-            point.inserted = 0;
-            return;
-        }
     }
 
     const int32_t nearest = s;
     int32_t found = -1, neighbour = -1;
-    for (int32_t attempts = 1;; ++attempts) {
+    for (int32_t attempts = 1; s >= 0; ++attempts) {
         Attempt(s, found, neighbour);
         if (attempts > MAX_ATTEMPTS) {
             found = -1;
@@ -99,7 +95,6 @@ void VexaTriangulation::InsertPoint(int32_t p)
         if (found >= 0) break;
         ++nextClosestSearches;
         s = p < BRUTE_FORCE_POINTS ? NextScannedStart(p) : FindNextNearest();
-        if (s == -1) break;
         if (s == COINCIDENT) return;
     }
     if (found < 0) {

@@ -126,6 +126,30 @@ TEST(TriangulateVexa, PointOnAnEdgeSplitsTwoTrianglesIntoFour)
     vexa.ReleaseVexa();
 }
 
+// A point just outside the hull, beyond a crowd of 250 points just inside
+// it: none of its 200 nearest points is a corner of its triangle (the hull
+// edge's ends are 500 away). It must still be inserted.
+TEST(TriangulateVexa, PointBeyondACrowdIsWalkedToNotGivenUp)
+{
+    TestPoints points;
+    points.Add(0.0, 0.0);
+    points.Add(1000.0, 0.0);
+    points.Add(500.0, 1000.0);
+    for (int32_t i = 0; i < 25; ++i)
+        for (int32_t j = 0; j < 10; ++j) points.Add(488.0 + i, 1.0 + 0.8 * j);
+    points.Add(500.0, -5.0);
+    VexaTriangulation vexa;
+    RunVexa(vexa, points);
+    EXPECT_EQ(vexa.CountGivenUpPoints(), 0);
+    EXPECT_EQ(vexa.walkedPoints, 1);
+    EXPECT_GT(vexa.pointRecords[points.Count() - 1].incidentCount, 0);
+#ifdef DELMESH_HAVE_CHECK
+    CheckReport report = CheckVexa(vexa);
+    EXPECT_TRUE(report.ok) << report.failure;
+#endif
+    vexa.ReleaseVexa();
+}
+
 TEST(TriangulateVexa, CountersOfTwoRuns)
 {
     TestPoints points;
