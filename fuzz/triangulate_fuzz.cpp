@@ -1,0 +1,307 @@
+// Arbitrary bytes become a small point set full of what breaks triangulations
+// (coincident points, collinear runs, shared coordinates, cocircular groups,
+// differences at the tolerance), and both triangulations run on it. Every
+// result with triangles must pass the exact checker; a result without
+// triangles is only right when the distinct points are all on one line.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "check/triangulation_check.h"
+#include "geometry/point_set.h"
+#include "geometry/random15.h"
+#include "geometry/tolerance.h"
+#include "grid/vexa_triangulation.h"
+#include "sweep/sweep_triangulation.h"
+
+namespace {
+
+constexpr int32_t MAX_POINTS = 200;
+
+[[noreturn]] void Fault(const char* algorithm, const std::string& what, const std::vector<double>& xs,
+                        const std::vector<double>& ys)
+{
+    std::fprintf(stderr, "%s: %s\npoints (.pnt):\n%zu\n", algorithm, what.c_str(), xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) std::fprintf(stderr, "%.17g, %.17g\n", xs[i], ys[i]);
+    std::abort();
+}
+
+class ByteSource {
+public:
+    ByteSource(const uint8_t* data, size_t size) : p(data), left(size) {}
+    bool More() const { return left > 0; }
+    uint8_t Next()
+    {
+        if (left == 0) return 0;
+        --left;
+        return *p++;
+    }
+
+private:
+    const uint8_t* p;
+    size_t left;
+};
+
+// The points on a lattice first; the scale decides how they become doubles.
+struct LatticePoint {
+    int32_t x, y;
+    int8_t jitterX, jitterY;  // in units of EPS, for points at the tolerance
+};
+
+// Sets only a few EPS across are left out: the absolute tolerance reads
+// nearly every triple of them as collinear.
+enum Scale { INTEGERS, FAR_FROM_ORIGIN, THOUSANDTHS, JITTERED, SCALES };
+
+std::vector<LatticePoint> Decode(ByteSource& in, Scale& scale, uint32_t& seed)
+{
+    seed = in.Next() | (in.Next() << 8);
+    scale = static_cast<Scale>(in.Next() % SCALES);
+    // Few values per axis, so points share coordinates and rows and columns.
+    int32_t paletteX[16], paletteY[16];
+    for (int i = 0; i < 16; ++i) paletteX[i] = static_cast<int8_t>(in.Next()) / 4;
+    for (int i = 0; i < 16; ++i) paletteY[i] = static_cast<int8_t>(in.Next()) / 4;
+
+    // The twelve lattice points at distance 5 from a centre.
+    static const int32_t circle[12][2] = {{5, 0}, {4, 3}, {3, 4}, {0, 5}, {-3, 4}, {-4, 3},
+                                          {-5, 0}, {-4, -3}, {-3, -4}, {0, -5}, {3, -4}, {4, -3}};
+    std::vector<LatticePoint> points;
+    auto add = [&](int32_t x, int32_t y, int8_t jx = 0, int8_t jy = 0) {
+        if (static_cast<int32_t>(points.size()) < MAX_POINTS) points.push_back({x, y, jx, jy});
+    };
+    while (in.More() && static_cast<int32_t>(points.size()) < MAX_POINTS) {
+        uint8_t op = in.Next();
+        uint8_t arg = in.Next();
+        LatticePoint last = points.empty() ? LatticePoint{0, 0, 0, 0} : points.back();
+        switch (op >> 6) {
+            case 0:  // a point from the palette, perhaps a few EPS off
+                add(paletteX[arg >> 4], paletteY[arg & 15], static_cast<int8_t>((op & 7) % 5 - 2),
+                    static_cast<int8_t>(((op >> 3) & 7) % 5 - 2));
+                break;
+            case 1:  // copies of an earlier point
+                if (!points.empty()) {
+                    LatticePoint twin = points[points.size() - 1 - arg % points.size()];
+                    for (int c = 0; c <= (op & 3); ++c) add(twin.x, twin.y, twin.jitterX, twin.jitterY);
+                }
+                break;
+            case 2: {  // a collinear run from the last point
+                int32_t dx = static_cast<int32_t>(arg >> 4) - 8, dy = static_cast<int32_t>(arg & 15) - 8;
+                for (int k = 1; k <= 2 + (op & 15); ++k) add(last.x + k * dx, last.y + k * dy);
+                break;
+            }
+            default:  // part of a circle around the last point
+                for (int c = 0; c < 12; ++c) {
+                    if (((op & 63) << 8 | arg) >> c & 1) add(last.x + circle[c][0], last.y + circle[c][1]);
+                }
+                break;
+        }
+    }
+    return points;
+}
+
+void ToDoubles(const std::vector<LatticePoint>& lattice, Scale scale, std::vector<double>& xs, std::vector<double>& ys)
+{
+    xs.clear();
+    ys.clear();
+    for (const LatticePoint& q : lattice) {
+        double x = q.x, y = q.y;
+        switch (scale) {
+            case INTEGERS:
+                break;
+            case FAR_FROM_ORIGIN:  // integers still, where a double has few bits to spare below 1
+                x = 1e7 + x;
+                y = -3e6 + y;
+                break;
+            case THOUSANDTHS:  // fractions that no double holds exactly
+                x *= 1e-3;
+                y *= 1e-3;
+                break;
+            case JITTERED:
+                x += q.jitterX * EPS;
+                y += q.jitterY * EPS;
+                break;
+            default:
+                break;
+        }
+        xs.push_back(x);
+        ys.push_back(y);
+    }
+}
+
+// Exact on the lattice: whether every point lies on one line.
+bool AllOnOneLine(const std::vector<LatticePoint>& lattice)
+{
+    for (size_t a = 0; a < lattice.size(); ++a) {
+        for (size_t b = a + 1; b < lattice.size(); ++b) {
+            if (lattice[a].x == lattice[b].x && lattice[a].y == lattice[b].y) continue;
+            for (const LatticePoint& c : lattice) {
+                int64_t cross = int64_t{lattice[b].x - lattice[a].x} * (c.y - lattice[a].y) -
+                                int64_t{lattice[b].y - lattice[a].y} * (c.x - lattice[a].x);
+                if (cross != 0) return false;
+            }
+            return true;
+        }
+    }
+    return true;
+}
+
+// What must hold however inexact the arithmetic: corners are points, each
+// directed edge belongs to one triangle, neighbours name each other across
+// the same edge, and every point is a vertex or lies within the tolerance of
+// one (nothing is lost).
+std::string StructureFault(int32_t triangleCount, const std::vector<int32_t>& corners,
+                           const std::vector<int32_t>& neighbours, const std::vector<double>& xs,
+                           const std::vector<double>& ys, double tolerance)
+{
+    const int32_t n = static_cast<int32_t>(xs.size());
+    std::map<std::pair<int32_t, int32_t>, int32_t> owner;
+    std::vector<uint8_t> vertex(static_cast<size_t>(n), 0);
+    for (int32_t t = 0; t < triangleCount; ++t) {
+        const int32_t* c = &corners[3 * t];
+        for (int e = 0; e < 3; ++e) {
+            if (c[e] < 0 || c[e] >= n) return "triangle " + std::to_string(t) + " has a corner that is no point";
+            vertex[c[e]] = 1;
+        }
+        if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0]) return "triangle " + std::to_string(t) + " repeats a corner";
+        for (int e = 0; e < 3; ++e) {
+            if (!owner.emplace(std::make_pair(c[e], c[(e + 1) % 3]), t).second) {
+                return "edge " + std::to_string(c[e]) + "-" + std::to_string(c[(e + 1) % 3]) + " is in two triangles";
+            }
+        }
+    }
+    for (int32_t t = 0; t < triangleCount; ++t) {
+        const int32_t* c = &corners[3 * t];
+        for (int e = 0; e < 3; ++e) {
+            // Neighbours come as ij, jk, ki: across the edge from corner e.
+            auto across = owner.find({c[(e + 1) % 3], c[e]});
+            int32_t expected = across == owner.end() ? -1 : across->second;
+            if (neighbours[3 * t + e] != expected) {
+                return "triangle " + std::to_string(t) + " names " + std::to_string(neighbours[3 * t + e]) +
+                       " across an edge that triangle " + std::to_string(expected) + " holds";
+            }
+        }
+    }
+    for (int32_t p = 0; p < n; ++p) {
+        if (vertex[p]) continue;
+        bool near = false;
+        for (int32_t v = 0; v < n && !near; ++v)
+            near = vertex[v] && std::fabs(xs[v] - xs[p]) <= tolerance && std::fabs(ys[v] - ys[p]) <= tolerance;
+        if (!near) return "point " + std::to_string(p) + " is lost: no vertex and no copy of one";
+    }
+    return "";
+}
+
+void Judge(const char* algorithm, int32_t triangleCount, const std::vector<int32_t>& corners,
+           const std::vector<int32_t>& neighbours, const std::vector<double>& xs, const std::vector<double>& ys,
+           double tolerance, bool exact, bool mayBeEmpty)
+{
+    const int32_t n = static_cast<int32_t>(xs.size());
+    if (triangleCount == 0) {
+        if (!mayBeEmpty) Fault(algorithm, "no triangles, though the points are not all on one line", xs, ys);
+        return;
+    }
+    // Where the doubles hold the lattice exactly, the algorithms' predicates
+    // are exact too and the result must be right in every respect. Elsewhere
+    // an orientation or in-circle test may err by a rounding, which the
+    // exact checker would report; the structure must still be whole.
+    if (exact) {
+        CheckReport report = CheckTriangulation(n, xs.data(), ys.data(), triangleCount, corners.data(),
+                                                neighbours.data(), tolerance);
+        if (!report.ok) Fault(algorithm, report.failure, xs, ys);
+    } else {
+        std::string fault = StructureFault(triangleCount, corners, neighbours, xs, ys, tolerance);
+        if (!fault.empty()) Fault(algorithm, fault, xs, ys);
+    }
+}
+
+void RunSweep(const std::vector<double>& xs, const std::vector<double>& ys, bool exact, bool mayBeEmpty)
+{
+    const int32_t n = static_cast<int32_t>(xs.size());
+    SweepTriangulation sweep;
+    // The sweep's own check of its front and chain after every point; its
+    // clockwise test is in doubles, so it speaks only where they are exact.
+    sweep.checkInvariants = exact;
+    int32_t first = sweep.InitialiseSweep(n, xs.data(), ys.data());
+    sweep.TriangulateSweep(first);
+    if (!sweep.invariantFailure.empty()) Fault("sweep", "invariant: " + sweep.invariantFailure, xs, ys);
+    // Vertex numbers are positions in the sorted array; the checker wants
+    // the caller's indices.
+    std::vector<int32_t> corners, neighbours;
+    for (int32_t t = 0; t < sweep.triangleCount; ++t) {
+        const SweepTriangle& r = sweep.sweepTriangles[t];
+        for (int32_t v : {r.i, r.j, r.k}) corners.push_back(sweep.sweepPoints[v].index);
+        for (int32_t m : {r.ij, r.jk, r.ki}) neighbours.push_back(m);
+    }
+    Judge("sweep", sweep.triangleCount, corners, neighbours, xs, ys, EPS, exact, mayBeEmpty);
+    sweep.ReleaseSweep();
+}
+
+void RunVexa(const std::vector<double>& xs, const std::vector<double>& ys, uint32_t seed, bool exact, bool mayBeEmpty)
+{
+    const int32_t n = static_cast<int32_t>(xs.size());
+    // Loaded as the view would hold it: the box with its margin.
+    PointSet points;
+    ResetBox(points);
+    points.count = n;
+    points.xs = xs;
+    points.ys = ys;
+    points.xs.push_back(0.0);
+    points.ys.push_back(0.0);
+    for (int32_t i = 0; i < n; ++i) {
+        points.maxX = std::max(points.maxX, xs[i]);
+        points.maxY = std::max(points.maxY, ys[i]);
+        points.minX = std::min(points.minX, xs[i]);
+        points.minY = std::min(points.minY, ys[i]);
+    }
+    WidenBox(points);
+
+    Random15 random;
+    random.Seed(seed);
+    std::vector<int32_t> inputIndex(static_cast<size_t>(n));
+    std::iota(inputIndex.begin(), inputIndex.end(), 0);
+    VexaTriangulation::ShufflePoints(n, points.xs.data(), points.ys.data(), random, inputIndex.data());
+    VexaTriangulation vexa;
+    vexa.BuildVexa(n, points.xs.data(), points.ys.data(), points.minX, points.minY, points.maxX, points.maxY);
+    vexa.TriangulateVexa();
+
+    // Only triangles of input points count; a neighbour that is not one of
+    // them is the outside.
+    std::vector<int32_t> kept(static_cast<size_t>(vexa.vexaTriangleCount), -1);
+    int32_t keptCount = 0;
+    for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t)
+        if (vexa.IsInputTriangle(t)) kept[t] = keptCount++;
+    std::vector<int32_t> corners, neighbours;
+    for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t) {
+        if (kept[t] < 0) continue;
+        const GridTriangle& r = vexa.triangles[t];
+        for (int32_t v : {r.i, r.j, r.k}) corners.push_back(inputIndex[v]);
+        for (int32_t m : {r.ij, r.jk, r.ki}) neighbours.push_back(m >= 0 && m < vexa.vexaTriangleCount ? kept[m] : -1);
+    }
+    Judge("vexa", keptCount, corners, neighbours, xs, ys, std::max(EPS, vexa.tolerance), exact, mayBeEmpty);
+    vexa.ReleaseVexa();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ByteSource in(data, size);
+    Scale scale = INTEGERS;
+    uint32_t seed = 0;
+    std::vector<LatticePoint> lattice = Decode(in, scale, seed);
+    std::vector<double> xs, ys;
+    ToDoubles(lattice, scale, xs, ys);
+    // Exactness of the lattice carries over only where no EPS is involved.
+    bool exact = scale == INTEGERS || scale == FAR_FROM_ORIGIN;
+    bool mayBeEmpty = !exact || AllOnOneLine(lattice);
+    RunSweep(xs, ys, exact, mayBeEmpty);
+    RunVexa(xs, ys, seed, exact, mayBeEmpty);
+    return 0;
+}
