@@ -112,6 +112,7 @@ void CDelmeshView::OnExecuteVexa()
         DrawGridPoints(*dc, vexa, points.minX, points.minY, points.maxX, points.maxY, drawArea.right,
                        drawArea.bottom, points.count);
         window.ReleaseDC(std::move(dc));
+        if (settings.vexaReader) settings.vexaReader(points, vexa);
     }
     vexa.ReleaseVexa();
 }
@@ -130,7 +131,7 @@ void CDelmeshView::OnExecuteAndStore()
 {
     RunSweep();
     std::string error;
-    if (!WriteTriangulation(sweep, OUTPUT_TRN_FILE, &error)) ShowProblem(error);
+    if (!WriteTriangulation(sweep, settings.storeFile, &error)) ShowProblem(error);
     sweep.ReleaseSweep();
 }
 

@@ -33,6 +33,13 @@ struct ViewSettings {
     // When set, every stress pass is judged and the run stops at the first
     // failing set, whose files stay on disk.
     StressCheck stressCheck;
+    // The file "ExecuteAndStore" writes.
+    std::string storeFile = "Output.trn";
+    // Told now and then how many points the generation has made.
+    std::function<void(int32_t)> generateProgress;
+    // Reads a finished "Execute_Vexa" run before it is released, as the
+    // drawing does.
+    std::function<void(const PointSet& points, const VexaTriangulation& vexa)> vexaReader;
 };
 
 class CDelmeshView : public PaintClient {

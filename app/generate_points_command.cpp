@@ -19,7 +19,7 @@ void CDelmeshView::OnGeneratePoints()
     // the point set as it was, never a set of coordinates nobody has set.
     if (!dialogs.RunFileDialog(request, path)) return;
 
-    GenerateLatticePoints(points, settings.generateCount, random);
+    GenerateLatticePoints(points, settings.generateCount, random, settings.generateProgress);
     std::string error;
     // The points are made, kept and drawn even when they cannot be saved; the
     // user learns that the file is missing.

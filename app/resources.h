@@ -44,4 +44,3 @@ constexpr int RECENT_FILE_COUNT = 4;
 constexpr const char* POINTS_NOT_LOADED = "Points are not loaded";
 constexpr const char* SWEEP_TIMING_DONE = "Terminated. See results in triangSweep.CPU";
 constexpr const char* VEXA_TIMING_DONE = "Terminated. See results in triangulationF.CPU";
-constexpr const char* OUTPUT_TRN_FILE = "Output.trn";

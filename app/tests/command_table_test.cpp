@@ -19,7 +19,9 @@ TEST(CommandTable, EveryViewMenuItemHasExactlyOneHandler)
         for (const MenuItem& item : popup.items)
             if (item.id != 0) inMenu.insert(item.id);
     for (int id : inMenu) {
-        if (id != ID_APP_EXIT && id != ID_APP_ABOUT) EXPECT_EQ(handled.count(id), 1u) << id;
+        if (id != ID_APP_EXIT && id != ID_APP_ABOUT) {
+            EXPECT_EQ(handled.count(id), 1u) << id;
+        }
     }
     EXPECT_EQ(inMenu.count(ID_STRESS_RUN), 0u) << "the stress run has no menu item";
 }
