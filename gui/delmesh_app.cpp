@@ -64,15 +64,22 @@ void CDelmeshApp::LoadStdProfileSettings()
 
 void CDelmeshApp::RunCommandsLater(const std::vector<int>& commands, const std::string& windowImagePath)
 {
-    // Delivered through the event loop, once the window is up, as a command
-    // message posted to the frame would be.
-    for (int id : commands) QTimer::singleShot(0, frame.get(), [this, id] { OnCmdMsg(id); });
-    if (!windowImagePath.empty()) {
-        QTimer::singleShot(0, frame.get(), [this, windowImagePath] {
+    if (commands.empty() && windowImagePath.empty()) return;
+    // Delivered through the event loop once the window is up, as command
+    // messages posted to the frame would be.
+    QTimer::singleShot(0, frame.get(), [this, commands, windowImagePath] {
+        for (int id : commands) {
+            // A user chooses the next command from a window that has caught
+            // up with its repaints; a repaint still pending would otherwise
+            // wipe out what the command draws.
+            frame->ViewWindow().UpdateWindow();
+            OnCmdMsg(id);
+        }
+        if (!windowImagePath.empty()) {
             frame->grab().save(QString::fromStdString(windowImagePath), "png");
             OnAppExit();
-        });
-    }
+        }
+    });
 }
 
 bool CDelmeshApp::OnCmdMsg(int id)

@@ -153,6 +153,8 @@ TEST(QtViewWidget, ShowsWhatCommandsDrawUntilARepaintRedrawsThePaintClient)
     EXPECT_EQ(drawn.pixel(10, 5) & 0xffffff, 0xffffffu);
 
     view.InvalidateRect(true);
+    view.UpdateWindow();
+    EXPECT_EQ(painter.paints, 2) << "a pending repaint runs at once when asked to";
     QImage repainted = view.grab().toImage();
     EXPECT_EQ(painter.paints, 2);
     EXPECT_EQ(repainted.pixel(10, 20) & 0xffffff, 0xffffffu);

@@ -115,3 +115,14 @@ TEST_F(WorkbenchTest, AboutBoxShowsItsTextsAndTheIcon)
                                   "Sweep-line Delaunay Triangulation Version 1.0"}));
     EXPECT_TRUE(iconShown);
 }
+
+TEST_F(WorkbenchTest, CommandsFromTheCommandLineRunInOrderAndKeepWhatTheyDraw)
+{
+    const std::string points = WritePoints("given.pnt", 5);
+    Start({"delmesh-workbench", "--answer-file-dialog", QString::fromStdString(points), "--command", "32771",
+           "--command", "32776"});
+    QApplication::processEvents();
+    EXPECT_EQ(app->View().points.count, 25);
+    // The repaint the load asked for happened before the sweep drew, not after.
+    EXPECT_GT(CountPixels(ViewPixels(), RED_PIXEL), 1000);
+}

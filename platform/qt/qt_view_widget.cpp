@@ -34,15 +34,25 @@ void QtViewWidget::InvalidateRect(bool erase)
     update();
 }
 
+void QtViewWidget::UpdateWindow()
+{
+    if (RunPendingPaint()) update();
+}
+
+bool QtViewWidget::RunPendingPaint()
+{
+    if (!paintPending || contextsOut > 0) return false;
+    HeadlessDeviceContext dc(backing);
+    if (erasePending) dc.FillRect(GetParentClientRect(), Brush{dc.GetBkColor()});
+    paintPending = false;
+    erasePending = false;
+    if (paintClient) paintClient->OnDraw(dc);
+    return true;
+}
+
 void QtViewWidget::paintEvent(QPaintEvent*)
 {
-    if (paintPending && contextsOut == 0) {
-        HeadlessDeviceContext dc(backing);
-        if (erasePending) dc.FillRect(GetParentClientRect(), Brush{dc.GetBkColor()});
-        paintPending = false;
-        erasePending = false;
-        if (paintClient) paintClient->OnDraw(dc);
-    }
+    RunPendingPaint();
     QPainter painter(this);
     painter.drawImage(0, 0, backing);
 }

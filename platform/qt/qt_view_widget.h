@@ -23,6 +23,10 @@ public:
     void ReleaseDC(std::unique_ptr<DeviceContext> dc) override;
     void InvalidateRect(bool erase) override;
 
+    // Carries out a pending repaint at once instead of when the window
+    // system next paints.
+    void UpdateWindow();
+
     const QImage& BackingImage() const { return backing; }
 
 protected:
@@ -31,6 +35,8 @@ protected:
 
 private:
     void FitBackingToWidget();
+    // Redraws the backing image if a repaint is pending; false if none was.
+    bool RunPendingPaint();
 
     PaintClient* paintClient = nullptr;
     QImage backing;
