@@ -89,3 +89,10 @@ TEST_F(WorkbenchTest, DocumentOnTheCommandLineIsOpened)
     EXPECT_EQ(Frame().windowTitle(), "given.txt - Delmesh");
     EXPECT_EQ(app->RecentFiles().Files().front(), path);
 }
+
+TEST_F(WorkbenchTest, ExitClosesTheWindow)
+{
+    ASSERT_TRUE(Frame().isVisible());
+    Choose("&File", "E&xit");
+    EXPECT_FALSE(Frame().isVisible());
+}
