@@ -39,15 +39,17 @@ def load_times(path):
         if b.get("run_type") == "aggregate":
             if b["aggregate_name"] == "median":
                 row["cpu_ms"] = b["cpu_time"] * scale
+                row["real_ms"] = b["real_time"] * scale
             elif b["aggregate_name"] == "cv":
                 row["cv"] = b["cpu_time"]
         else:
             row["samples"].append(b["cpu_time"] * scale)
+            row.setdefault("real_samples", []).append(b["real_time"] * scale)
         if "repetitions" in b:
             row["repetitions"] = b["repetitions"]
         if b.get("run_type") == "aggregate" and b["aggregate_name"] != "median":
             continue
-        for counter in ("triangles", "points"):
+        for counter in ("triangles", "points", "bytes"):
             if counter in b:
                 row[counter] = int(round(b[counter]))
     for row in rows.values():
@@ -56,6 +58,8 @@ def load_times(path):
         if "cpu_ms" not in row and samples:
             mid = len(samples) // 2
             row["cpu_ms"] = samples[mid] if len(samples) % 2 else (samples[mid - 1] + samples[mid]) / 2
+            real = sorted(row["real_samples"])
+            row["real_ms"] = real[mid] if len(real) % 2 else (real[mid - 1] + real[mid]) / 2
     return data.get("context", {}), rows
 
 
@@ -73,7 +77,8 @@ def load_memory(path):
 
 def cases(rows):
     """Inputs in display order: uniform by size first, then the others."""
-    keys = sorted({(k[1], k[2]) for k in rows}, key=lambda c: (c[0] != "uniform", c[0], c[1]))
+    keys = sorted({(k[1], k[2]) for k in rows if k[0] in ALGORITHMS},
+                  key=lambda c: (c[0] != "uniform", c[0], c[1]))
     return keys
 
 
@@ -141,6 +146,21 @@ def measured_text(context, rows, memory, plot_name):
                 tb = rows.get((algorithm, "uniform", b), {}).get("cpu_ms")
                 cells.append("%.2f" % (math.log(tb / ta) / math.log(b / a)) if ta and tb else "-")
             out.append("| %s | %s | %s |" % ("{:,}".format(a), "{:,}".format(b), " | ".join(cells)))
+        out.append("")
+    writes = sorted(k for k in rows if k[0] == "write")
+    if writes:
+        out.append("Writing the sweep-line result as a triangulation file (\"Output.trn\", the"
+                   " `delmesh store` output) after the triangulation: CPU time, and elapsed time,"
+                   " which includes handing the text to the operating system and shares the"
+                   " machine with whatever else runs.")
+        out.append("")
+        out.append("| input | points | file size | CPU (ms) | elapsed (ms) |")
+        out.append("|---|---:|---:|---:|---:|")
+        for key in writes:
+            row = rows[key]
+            out.append("| %s | %s | %.1f MB | %.0f | %.0f |" % (
+                INPUT_TEXT.get(key[1], key[1]), "{:,}".format(row.get("points", key[2])),
+                row.get("bytes", 0) / 1e6, row["cpu_ms"], row.get("real_ms", 0)))
         out.append("")
     out.append("![time against the number of uniform points, log-log](%s)" % plot_name)
     return "\n".join(out)

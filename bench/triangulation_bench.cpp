@@ -8,7 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +19,8 @@
 
 #include "bench/bench_inputs.h"
 #include "bench/triangulation_runs.h"
+#include "results/sweep_output.h"
+#include "sweep/sweep_triangulation.h"
 
 namespace {
 
@@ -46,6 +50,28 @@ void Triangulate(benchmark::State& state, Algorithm algorithm, InputKind kind, i
     state.counters["points"] = points.count;
     state.counters["triangles"] = static_cast<double>(triangles);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.count));
+}
+
+// "ExecuteAndStore" after its triangulation: the sweep's result written as a
+// triangulation file, in the temporary folder so that no run litters the tree.
+void WriteOutput(benchmark::State& state, InputKind kind, int32_t count)
+{
+    const PointSet& points = CachedInput(kind, count);
+    SweepTriangulation sweep;
+    sweep.TriangulateSweep(sweep.InitialiseSweep(points.count, points.xs.data(), points.ys.data()));
+    const std::string path = (std::filesystem::temp_directory_path() / "delmesh-bench-Output.trn").string();
+    for (auto _ : state) {
+        std::string error;
+        if (!WriteTriangulation(sweep, path, &error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    state.counters["points"] = points.count;
+    state.counters["triangles"] = sweep.GetTriangleCount();
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.count));
+    std::remove(path.c_str());
 }
 
 void Register(InputKind kind, int32_t count)
@@ -80,6 +106,8 @@ int main(int argc, char** argv)
     Register(InputKind::LATTICE, 1000000);
     Register(InputKind::CLUSTERS, 1000000);
     Register(InputKind::REGULAR_GRID, 1000000);
+    benchmark::RegisterBenchmark("write/uniform/1000000", WriteOutput, InputKind::UNIFORM, 1000000)
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
