@@ -26,9 +26,15 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, const IconL
         const QString text = QString::fromStdString(control.text);
         QWidget* widget = nullptr;
         switch (control.kind) {
-        case ControlKind::Static:
-            widget = new QLabel(text, this);
+        case ControlKind::Static: {
+            // Labels read from their top left and wrap at word ends, as a
+            // template's static texts do.
+            auto* label = new QLabel(text, this);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);
+            widget = label;
             break;
+        }
         case ControlKind::Edit:
             widget = new QLineEdit(text, this);
             break;
