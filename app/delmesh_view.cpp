@@ -131,7 +131,10 @@ void CDelmeshView::OnExecuteAndStore()
 {
     RunSweep();
     std::string error;
-    if (!WriteTriangulation(sweep, settings.storeFile, &error)) ShowProblem(error);
+    if (!WriteTriangulation(sweep, settings.storeFile, &error))
+        ShowProblem(error);
+    else if (settings.storeReader)
+        settings.storeReader(points, sweep);
     sweep.ReleaseSweep();
 }
 

@@ -37,9 +37,10 @@ struct ViewSettings {
     std::string storeFile = "Output.trn";
     // Told now and then how many points the generation has made.
     std::function<void(int32_t)> generateProgress;
-    // Reads a finished "Execute_Vexa" run before it is released, as the
-    // drawing does.
+    // Read a finished run before it is released, as the drawing does:
+    // "Execute_Vexa"; "ExecuteAndStore" once its file is written.
     std::function<void(const PointSet& points, const VexaTriangulation& vexa)> vexaReader;
+    std::function<void(const PointSet& points, const SweepTriangulation& sweep)> storeReader;
 };
 
 class CDelmeshView : public PaintClient {

@@ -1,10 +1,9 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/commands.h"
+#include "app/resources.h"
+#include "cli/command_view_session.h"
 #include "cli/progress.h"
-#include "geometry/point_file.h"
-#include "geometry/random_points.h"
 
 namespace {
 
@@ -21,19 +20,16 @@ void AddGenerateCommand(CLI::App& app, int& exitStatus)
     cmd->add_option("--count", options->count, "number of points")->capture_default_str()->check(CLI::Range(0, INT32_MAX - 1));
     cmd->add_option("--seed", options->seed, "seed of the generator (default: the clock)")->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
     cmd->callback([options, &exitStatus] {
-        Random15& random = SharedRandom();
-        random.Seed(options->seed >= 0 ? static_cast<uint32_t>(options->seed) : ClockSeed());
-        PointSet points;
-        {
-            Progress progress("generating", options->count);
-            GenerateLatticePoints(points, options->count, random, [&](int32_t done) { progress.Update(done); });
-        }
-        std::string error;
-        if (!WritePointFile(options->output, points.count, points.xs.data(), points.ys.data(), &error)) {
-            ReportFailure(exitStatus, error);
-            return;
-        }
-        std::printf("wrote %d points to %s\n", points.count, options->output.c_str());
+        Progress progress("generating", options->count);
+        ViewSettings settings;
+        settings.generateCount = options->count;
+        if (options->seed >= 0) settings.seed = static_cast<uint32_t>(options->seed);
+        settings.generateProgress = [&](int32_t done) { progress.Update(done); };
+        ViewSession session(ViewOptions{}, std::move(settings));
+        // The save dialog of "Generate Points" picks the output file.
+        session.Dialogs().AnswerFileDialog(options->output);
+        if (!session.Run(ID_GENERATE_POINTS, exitStatus)) return;
+        std::printf("wrote %d points to %s\n", session.View().points.count, options->output.c_str());
     });
 }
 

@@ -319,3 +319,34 @@ TEST_F(ViewTest, ClusteringKeepsTwoDistantGroupsApart)
     EXPECT_EQ(left, 18u);
     EXPECT_EQ(right, 18u);
 }
+
+TEST_F(ViewTest, EveryHostileInputIsRefusedWithItsReasonAndThePointsStay)
+{
+    Load(SCATTER);
+    PointSet before = view->points;
+    std::ifstream table(std::string(DELMESH_HOSTILE_INPUTS) + "/refusals.txt");
+    ASSERT_TRUE(table) << "no refusals table";
+    std::string row;
+    int rows = 0;
+    while (std::getline(table, row)) {
+        if (row.empty() || row[0] == '#') continue;
+        size_t tab = row.find('\t');
+        ASSERT_NE(tab, std::string::npos) << row;
+        std::string path = std::string(DELMESH_HOSTILE_INPUTS) + "/" + row.substr(0, tab);
+        std::string reason = row.substr(tab + 1);
+        bool dat = path.size() > 4 && path.compare(path.size() - 4, 4, ".dat") == 0;
+        dialogs.messages.clear();
+        dialogs.AnswerFileDialog(path);
+        dat ? view->OnLoadDat() : view->OnLoadPnt();
+        ASSERT_EQ(dialogs.messages.size(), 1u) << path;
+        const std::string& text = dialogs.messages[0].text;
+        EXPECT_NE(text.find(path + ": "), std::string::npos) << text;
+        EXPECT_NE(text.find(reason), std::string::npos) << text;
+        EXPECT_EQ(view->points.count, before.count) << path;
+        EXPECT_EQ(view->points.xs, before.xs) << path;
+        EXPECT_EQ(view->points.minX, before.minX) << path;
+        EXPECT_EQ(view->points.drawPoints, 1) << path;
+        ++rows;
+    }
+    EXPECT_GT(rows, 0);
+}
