@@ -1,3 +1,5 @@
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,4 +127,69 @@ TEST_F(WorkbenchTest, CommandsFromTheCommandLineRunInOrderAndKeepWhatTheyDraw)
     EXPECT_EQ(app->View().points.count, 25);
     // The repaint the load asked for happened before the sweep drew, not after.
     EXPECT_GT(CountPixels(ViewPixels(), RED_PIXEL), 1000);
+}
+
+namespace {
+
+// What a file dialog offered when it came up.
+struct OfferedFileDialog {
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QStringList filters;
+    QString defaultSuffix;
+    QString selectedName;
+    bool confirmsOverwrite = false;
+};
+
+// Notes what the dialog offers, then picks the file (in the current folder)
+// or cancels when the name is empty.
+ModalAnswerer::Handler PickFile(OfferedFileDialog& offered, const QString& name)
+{
+    return [&offered, name](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (!dialog) return static_cast<QDialog*>(widget)->reject();
+        offered.mode = dialog->acceptMode();
+        offered.filters = dialog->nameFilters();
+        offered.defaultSuffix = dialog->defaultSuffix();
+        offered.selectedName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        offered.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        if (name.isEmpty()) return dialog->reject();
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    };
+}
+
+}  // namespace
+
+TEST_F(WorkbenchTest, LoadDatThroughTheFileDialog)
+{
+    std::ofstream("cloud.dat") << "4\n0 0\n10 0\n0 10\n10 10\n";
+    OfferedFileDialog offered;
+    answerer.Expect(PickFile(offered, "cloud.dat"));
+    Choose("&File", "Load DAT");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_EQ(offered.mode, QFileDialog::AcceptOpen);
+    EXPECT_EQ(offered.filters, QStringList{"2D Points (*.dat)"});
+    EXPECT_EQ(offered.defaultSuffix, "dat");
+    EXPECT_EQ(app->View().points.count, 4);
+
+    // Cancelled: the points stay.
+    answerer.Expect(PickFile(offered, ""));
+    Choose("&File", "Load PNT");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_EQ(offered.filters, QStringList{"2D Points (*.pnt)"});
+    EXPECT_EQ(app->View().points.count, 4);
+}
+
+TEST_F(WorkbenchTest, GeneratePointsSavesThroughTheSaveDialogWithItsDefaultExtension)
+{
+    OfferedFileDialog offered;
+    answerer.Expect(PickFile(offered, "generated"));
+    Choose("Random", "Generate Points");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_EQ(offered.mode, QFileDialog::AcceptSave);
+    EXPECT_EQ(offered.selectedName, "input.pnt");
+    EXPECT_TRUE(offered.confirmsOverwrite);
+    EXPECT_TRUE(std::filesystem::exists("generated.pnt"));
+    EXPECT_EQ(app->View().points.count, 500);
+    EXPECT_GT(CountPixels(ViewPixels(), BLACK_PIXEL), 100) << "the new points are drawn";
 }

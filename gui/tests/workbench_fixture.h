@@ -48,6 +48,7 @@ protected:
         ViewSettings settings;
         settings.seed = 4321;
         settings.stressPasses = 3;
+        settings.generateCount = 500;
         app = std::make_unique<CDelmeshApp>(settings);
         std::string error;
         ASSERT_TRUE(app->InitInstance(arguments, &error)) << error;
