@@ -17,7 +17,8 @@ bool SameAsWritten(double written, double exact)
     return std::fabs(written - exact) <= std::max(6e-7, std::fabs(exact) * 4e-16);
 }
 
-void RunCheck(const std::string& input, const std::string& trn, const std::string& format, int& exitStatus)
+void RunCheck(const std::string& input, const std::string& trn, const std::string& format, double givenTolerance,
+              int& exitStatus)
 {
     PointSet points;
     ResetBox(points);
@@ -49,6 +50,7 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
     // tolerance; the grid's is 1e-12 of the shorter side of the box.
     double side = std::min(points.maxX - points.minX, points.maxY - points.minY);
     double tolerance = std::isfinite(side) ? std::max(EPS, 1e-12 * side) : EPS;
+    if (givenTolerance >= 0) tolerance = givenTolerance;
     CheckReport report = CheckTriangulation(points.count, points.xs.data(), points.ys.data(),
                                             static_cast<int32_t>(corners.size() / 3), corners.data(), nullptr, tolerance);
     std::printf("%s\n", report.Summary().c_str());
@@ -59,13 +61,20 @@ void AddCheckCommand(CLI::App& app, int& exitStatus)
 {
     struct Options {
         std::string input, trn, format;
+        double tolerance = -1;
     };
     auto options = std::make_shared<Options>();
     CLI::App* cmd = app.add_subcommand("check", "validates a triangulation file exactly (valid, covers the hull, Delaunay)");
     cmd->add_option("INPUT", options->input, "the point file (.pnt or .dat)")->required();
     cmd->add_option("TRN", options->trn, "the triangulation in the Output.trn layout")->required();
     cmd->add_option("--format", options->format, "point file format, overriding the extension")->check(CLI::IsMember({"pnt", "dat"}));
-    cmd->callback([options, &exitStatus] { RunCheck(options->input, options->trn, options->format, exitStatus); });
+    cmd->add_option("--tolerance", options->tolerance,
+                    "distance in x and in y within which a point that is no vertex counts as coinciding with one "
+                    "(default: the larger of 1e-15 and 1e-12 of the shorter side of the box)")
+        ->check(CLI::NonNegativeNumber);
+    cmd->callback([options, &exitStatus] {
+        RunCheck(options->input, options->trn, options->format, options->tolerance, exitStatus);
+    });
 }
 
 const CommandRegistration registration(90, AddCheckCommand);

@@ -39,3 +39,9 @@ expect_status 1 "check refuses a vertex beyond the points" "$DELMESH" check squa
 grep -q 'badvertex.trn: line 10' err.txt || fail "bad vertex names the line: $(cat err.txt)"
 expect_status 1 "check on a missing file" "$DELMESH" check square.pnt missing.trn
 expect_status 2 "check without files" "$DELMESH" check
+
+# A point 1e-7 from the centre is a distinct point unless the tolerance says otherwise.
+cp square.pnt near.pnt
+sed -i '7s/.*/1.0000001, 1/' near.pnt
+expect_status 1 "check refuses a near point that is no vertex" "$DELMESH" check near.pnt good.trn
+expect_status 0 "check with a tolerance accepts it as coincident" "$DELMESH" check near.pnt good.trn --tolerance 1e-6
