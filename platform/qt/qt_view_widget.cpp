@@ -23,7 +23,7 @@ void QtViewWidget::ReleaseDC(std::unique_ptr<DeviceContext> dc)
 {
     dc.reset();
     if (contextsOut > 0) --contextsOut;
-    if (contextsOut == 0 && backing.size() != size()) FitBackingToWidget();
+    if (contextsOut == 0 && backing.size() != BackingSize()) FitBackingToWidget();
     update();
 }
 
@@ -63,9 +63,11 @@ void QtViewWidget::resizeEvent(QResizeEvent*)
     InvalidateRect(true);
 }
 
+// A painter needs an image of at least one pixel, even for a collapsed view.
+QSize QtViewWidget::BackingSize() const { return size().expandedTo(QSize(1, 1)); }
+
 void QtViewWidget::FitBackingToWidget()
 {
-    const QSize wanted = size().expandedTo(QSize(1, 1));
-    backing = QImage(wanted, QImage::Format_RGB32);
+    backing = QImage(BackingSize(), QImage::Format_RGB32);
     backing.fill(QColor(DEFAULT_BACKGROUND.red, DEFAULT_BACKGROUND.green, DEFAULT_BACKGROUND.blue));
 }

@@ -34,6 +34,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QSize BackingSize() const;
     void FitBackingToWidget();
     // Redraws the backing image if a repaint is pending; false if none was.
     bool RunPendingPaint();
