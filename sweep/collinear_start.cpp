@@ -12,7 +12,7 @@ int32_t SweepTriangulation::SeedCollinearStart()
 {
     const SweepPoint* p = sweepPoints.get();
     const int32_t count = sweepPointCount;
-    lowerChain.Forget();
+    ChainForget();
 
     std::vector<int32_t> line{0};  // the kept line points, then the apex
     double o = 0.0;
@@ -50,9 +50,9 @@ int32_t SweepTriangulation::SeedCollinearStart()
     auto pushBack = [&](int32_t k, int32_t tri) {
         // PushBack hands tri to the node before the new one.
         if (!lowerChain.Last())
-            lowerChain.PushFront(p[line[k]].x, p[line[k]].y, line[k], -1);
+            ChainPushFront(line[k], -1);
         else
-            lowerChain.PushBack(p[line[k]].x, p[line[k]].y, line[k], tri);
+            ChainPushBack(line[k], tri);
     };
     const int32_t top = i + 1, apex = i + 2;
     if (o > 0) {

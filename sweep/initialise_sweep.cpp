@@ -49,4 +49,5 @@ void SweepTriangulation::ReleaseSweep()
     sweepTriangles.reset();
     front.reset();
     lowerChain.Clear();
+    chainNodes.clear();
 }

@@ -89,7 +89,7 @@ void SweepTriangulation::RefreshBoundaryEdges(int32_t x)
             openEdgeOwner = x;
             return;
         }
-        if (!front->SetEdgeTriangle(Point(u).x, u, v, x)) lowerChain.SetEdgeTriangle(u, v, x);
+        if (!front->SetEdgeTriangle(Point(u).x, u, v, x)) SetChainEdgeTriangle(u, v, x);
     };
     const int32_t i = t.i, j = t.j, k = t.k;
     if (t.ij == -1) refresh(i, j);

@@ -35,7 +35,7 @@ int32_t SweepTriangulation::SeedTriangles()
     const SweepPoint* p = sweepPoints.get();
     if (IsEqual(p[0].y, p[2].y)) return SeedHorizontalStart();
     front.reset(new SimpleSkipList(sweepPointCount, xMinOfRun, xMaxOfRun));
-    lowerChain.Forget();
+    ChainForget();
     if (IsEqual(p[0].x, p[1].x) && IsEqual(p[0].x, p[2].x)) return SeedVerticalStart();
     return SeedGeneralStart();
 }
@@ -56,7 +56,7 @@ int32_t SweepTriangulation::SeedHorizontalStart()
     if (run.size() < 2) {
         // The whole run is one location: no horizontal extent to build on.
         front.reset(new SimpleSkipList(sweepPointCount, xMinOfRun, xMaxOfRun));
-        lowerChain.Forget();
+        ChainForget();
         return SeedGeneralStart();
     }
 
@@ -67,21 +67,21 @@ int32_t SweepTriangulation::SeedHorizontalStart()
     triangleCount = fans;
 
     front.reset(new SimpleSkipList(sweepPointCount, xMinOfRun, xMaxOfRun));
-    lowerChain.Forget();
+    ChainForget();
     const int32_t last = run.back();
     const SweepPoint &p0 = p[0], &pa = p[a], &pm = p[last];
     if (pa.x < p0.x) {
         front->Insert(pa.x, pa.y, a, fans - 1);
         front->Insert(pm.x, pm.y, last, fans - 1);
-        lowerChain.PushFront(pa.x, pa.y, a, -1);
-        lowerChain.PushBack(p0.x, p0.y, 0, 0);
-        lowerChain.PushBack(pm.x, pm.y, last, -1);
+        ChainPushFront(a, -1);
+        ChainPushBack(0, 0);
+        ChainPushBack(last, -1);
     } else if (pa.x > pm.x) {
         front->Insert(p0.x, p0.y, 0, 0);
         front->Insert(pa.x, pa.y, a, 0);
-        lowerChain.PushFront(p0.x, p0.y, 0, -1);
-        lowerChain.PushBack(pm.x, pm.y, last, -1);
-        lowerChain.PushBack(pa.x, pa.y, a, fans - 1);
+        ChainPushFront(0, -1);
+        ChainPushBack(last, -1);
+        ChainPushBack(a, fans - 1);
     } else {
         // Insertion order keeps 0, a, m from left to right under the rule
         // that a new node goes left of nodes with equal x.
@@ -96,8 +96,8 @@ int32_t SweepTriangulation::SeedHorizontalStart()
         front->SetEdgeTriangle(p0.x, 0, a, 0);
         front->SetEdgeTriangle(pa.x, a, last, fans - 1);
         front->tail->prev->triangle = -1;
-        lowerChain.PushFront(p0.x, p0.y, 0, -1);
-        lowerChain.PushBack(pm.x, pm.y, last, -1);
+        ChainPushFront(0, -1);
+        ChainPushBack(last, -1);
     }
     return m + 2;
 }
@@ -124,13 +124,13 @@ int32_t SweepTriangulation::SeedVerticalStart()
     front->Insert(p[q].x, p[q].y, q, fans - 1);
     front->Insert(p[top].x, p[top].y, top, fans - 1);
     if (apexLeft) {
-        lowerChain.PushFront(p[q].x, p[q].y, q, 0);
-        for (int32_t t = 0; t < fans; ++t) lowerChain.PushBack(p[run[t]].x, p[run[t]].y, run[t], t > 0 ? t - 1 : 0);
-        lowerChain.PushBack(p[top].x, p[top].y, top, fans - 1);
+        ChainPushFront(q, 0);
+        for (int32_t t = 0; t < fans; ++t) ChainPushBack(run[t], t > 0 ? t - 1 : 0);
+        ChainPushBack(top, fans - 1);
     } else {
-        lowerChain.PushFront(p[top].x, p[top].y, top, -1);
-        for (int32_t t = fans - 1; t >= 0; --t) lowerChain.PushBack(p[run[t]].x, p[run[t]].y, run[t], t);
-        lowerChain.PushBack(p[q].x, p[q].y, q, 0);
+        ChainPushFront(top, -1);
+        for (int32_t t = fans - 1; t >= 0; --t) ChainPushBack(run[t], t);
+        ChainPushBack(q, 0);
     }
     return q + 1;
 }
@@ -155,15 +155,15 @@ int32_t SweepTriangulation::SeedGeneralStart()
     const int32_t a = sweepTriangles[0].i, b = 0, c = sweepTriangles[0].k;
     const double xa = p[a].x, xb = p[b].x, xc = p[c].x;
 
-    lowerChain.Forget();
+    ChainForget();
     auto insert = [&](int32_t v) { front->Insert(p[v].x, p[v].y, v, 0); };
     auto chain = [&](std::initializer_list<int32_t> nodes) {
         bool firstNode = true;
         for (int32_t v : nodes) {
             if (firstNode)
-                lowerChain.PushFront(p[v].x, p[v].y, v, 0);
+                ChainPushFront(v, 0);
             else
-                lowerChain.PushBack(p[v].x, p[v].y, v, 0);
+                ChainPushBack(v, 0);
             firstNode = false;
         }
     };

@@ -68,10 +68,10 @@ void SweepTriangulation::AttachBeyondRight(int32_t a)
         Legalise(d, t);
         triangleCount = t + 1;
         joined = true;
-        lowerChain.PopBackThrough(end);
+        ChainPopBack();
         end = q;
     }
-    lowerChain.PushBack(p.x, p.y, a, joined ? EdgeOwner(end->vertex, a) : -1);
+    ChainPushBack(a, joined ? EdgeOwner(end->vertex, a) : -1);
     openEdgeU = openEdgeW = openEdgeOwner = -1;
 }
 
@@ -131,9 +131,9 @@ void SweepTriangulation::AttachBeyondLeft(int32_t a)
         Legalise(d, t);
         triangleCount = t + 1;
         joined = true;
-        lowerChain.PopFrontThrough(end);
+        ChainPopFront();
         end = q;
     }
-    lowerChain.PushFront(p.x, p.y, a, joined ? EdgeOwner(end->vertex, a) : -1);
+    ChainPushFront(a, joined ? EdgeOwner(end->vertex, a) : -1);
     openEdgeU = openEdgeW = openEdgeOwner = -1;
 }

@@ -83,6 +83,13 @@ std::string SweepTriangulation::CheckInvariants() const
     const FrontNode* chainLast = lowerChain.Last();
     if (!chainFirst || chainFirst->vertex != firstNode->vertex || chainLast->vertex != lastNode->vertex)
         return "lower chain does not end where the front ends";
+    size_t chainLength = 0;
+    for (const FrontNode* a = chainFirst; a; a = a->next, ++chainLength) {
+        auto found = chainNodes.find(a->vertex);
+        if (found == chainNodes.end() || found->second != a)
+            return "lower chain node " + std::to_string(a->vertex) + " is missing from the chain index";
+    }
+    if (chainLength != chainNodes.size()) return "the chain index holds nodes that left the chain";
     for (const FrontNode* a = chainFirst; a != chainLast; a = a->next) {
         if (onBottomRun(a, a->next)) {
             boundary.insert(EdgeKey(a->vertex, a->next->vertex));

@@ -88,7 +88,7 @@ void SweepTriangulation::SplitFlatEdge(int32_t a, FrontNode* left, FrontNode* ri
     front->Insert(p.x, p.y, a, added);
     left->triangle = below;
     if (oldJK == -1 && !front->SetEdgeTriangle(right->x, right->vertex, h, added))
-        lowerChain.SetEdgeTriangle(right->vertex, h, added);
+        SetChainEdgeTriangle(right->vertex, h, added);
 
     Legalise(below, oldKI);
     Legalise(oldJK, added);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,19 @@ public:
 
     void CloseUpperHull();
 
+    // The lower chain as the sweep changes it: every change goes through
+    // these, which keep an index of the chain's nodes by vertex, so that the
+    // owner of a chain edge is set without walking a chain that can hold
+    // most of the points.
+    void ChainForget();
+    void ChainPushFront(int32_t v, int32_t triangle);
+    void ChainPushBack(int32_t v, int32_t triangle);
+    void ChainPopFront();
+    void ChainPopBack();
+    // Names the triangle in the chain node that starts the edge u-w (either
+    // order); nothing when u-w is not a chain edge.
+    void SetChainEdgeTriangle(int32_t u, int32_t w, int32_t triangle);
+
 private:
     // Whether point a coincides with near or with a front node of (nearly)
     // the same x beside it: a twin can hide behind another node of its x.
@@ -116,4 +130,5 @@ private:
     int32_t openEdgeW = -1;
     int32_t openEdgeOwner = -1;
     std::vector<std::pair<int32_t, int32_t>> legaliseStack;
+    std::unordered_map<int32_t, FrontNode*> chainNodes;
 };

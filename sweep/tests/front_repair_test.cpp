@@ -28,9 +28,9 @@ public:
         sweep.triangleCount = n - 1;
         sweep.front.reset(new SimpleSkipList(n + 1, xMin, xMax));
         for (int32_t v = n - 1; v >= 0; --v) sweep.front->Insert(frontPoints[v].first, frontPoints[v].second, v, v < n - 1 ? v : -1);
-        sweep.lowerChain.PushFront(xMin, frontPoints[0].second, 0, -1);
-        sweep.lowerChain.PushBack(sweep.sweepPoints[z].x, sweep.sweepPoints[z].y, z, 0);
-        sweep.lowerChain.PushBack(xMax, frontPoints.back().second, n - 1, n - 2);
+        sweep.ChainPushFront(0, -1);
+        sweep.ChainPushBack(z, 0);
+        sweep.ChainPushBack(n - 1, n - 2);
         EXPECT_EQ(sweep.CheckInvariants(), "") << "the comb itself";
     }
 

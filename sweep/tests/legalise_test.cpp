@@ -23,9 +23,9 @@ void BuildPair(SweepTriangulation& sweep, double x3, double y3)
         for (int32_t v : {3, 1, 2}) sweep.front->Insert(xs[v], ys[v], v, -1);
         sweep.front->SetEdgeTriangle(x3, 3, 1, 1);
         sweep.front->SetEdgeTriangle(0, 1, 2, 0);
-        sweep.lowerChain.PushFront(x3, y3, 3, -1);
-        sweep.lowerChain.PushBack(0, 0, 0, 1);
-        sweep.lowerChain.PushBack(1, 0, 2, 0);
+        sweep.ChainPushFront(3, -1);
+        sweep.ChainPushBack(0, 1);
+        sweep.ChainPushBack(2, 0);
     }
 }
 
