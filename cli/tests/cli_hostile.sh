@@ -113,6 +113,7 @@ printf 'kept\n' >plain
 hostile_outputs=("generate --count 5 --seed 1 --output")
 hostile_has vexa && hostile_outputs+=("vexa many.pnt --seed 1 --output")
 hostile_has store && hostile_outputs+=("store many.pnt --output")
+hostile_has sweep && hostile_outputs+=("sweep many.pnt --size 2000x2000 --image")
 for o in "${hostile_outputs[@]}"; do
     read -r -a cmd <<<"$o"
     hostile_expect_refused /dev/full "No space left on device" "$DELMESH" "${cmd[@]}" /dev/full

@@ -1,6 +1,10 @@
 #include "platform/headless/headless_window.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageWriter>
+
+#include "geometry/text_file_writer.h"
 
 #include "platform/headless/headless_device_context.h"
 
@@ -32,8 +36,21 @@ bool HeadlessWindow::DispatchPaint(PaintClient& client)
 
 bool HeadlessWindow::SavePng(const std::string& path, std::string* error) const
 {
-    QImageWriter writer(QString::fromStdString(path), "png");
-    if (writer.write(image)) return true;
-    if (error) *error = path + ": cannot write the image: " + writer.errorString().toStdString();
+    // Encoded in memory and written like every other output, so a full disk
+    // leaves no truncated picture under the name and the message says why.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, "png");
+    if (!encoder.write(image)) {
+        if (error) *error = path + ": cannot encode the image: " + encoder.errorString().toStdString();
+        return false;
+    }
+    TextFileWriter writer;
+    if (writer.Open(path)) {
+        writer.Buffer().assign(png.constData(), static_cast<size_t>(png.size()));
+        if (writer.Commit()) return true;
+    }
+    if (error) *error = writer.Error();
     return false;
 }
