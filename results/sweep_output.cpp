@@ -1,5 +1,7 @@
 #include "results/sweep_output.h"
 
+#include <utility>
+
 #include "geometry/fixed_format.h"
 #include "geometry/text_file_writer.h"
 #include "results/triangulation_file.h"
@@ -42,18 +44,12 @@ int DumpTriangles(const SweepTriangulation& sweep, const std::string& path, std:
     for (int32_t t = 0; t < count; ++t) {
         const SweepTriangle& r = sweep.sweepTriangles[t];
         AppendInt(out, t);
-        out += ". i:";
-        AppendInt(out, r.i);
-        out += " j:";
-        AppendInt(out, r.j);
-        out += " k:";
-        AppendInt(out, r.k);
-        out += " ij:";
-        AppendInt(out, r.ij);
-        out += " jk:";
-        AppendInt(out, r.jk);
-        out += " ki:";
-        AppendInt(out, r.ki);
+        const std::pair<const char*, int32_t> fields[] = {{". i:", r.i},   {" j:", r.j},   {" k:", r.k},
+                                                          {" ij:", r.ij}, {" jk:", r.jk}, {" ki:", r.ki}};
+        for (const auto& [label, value] : fields) {
+            out += label;
+            AppendInt(out, value);
+        }
         out += " BTF:";
         out += r.BTF ? '1' : '0';
         out += '\n';

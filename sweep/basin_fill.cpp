@@ -34,29 +34,7 @@ void SweepTriangulation::FillRightBasin(FrontNode* node)
 
     FrontNode* m = c;
     while (m->next != rim && m->next->y < m->y) m = m->next;
-    FrontNode *u = m->prev, *v = m->next;
-    if (IsEqual(u->y, m->y) || (u == c && v == rim)) return;
-
-    for (;;) {
-        const int32_t oldU = u->triangle, oldM = m->triangle;
-        const int32_t t = MakeFrontTriangle(u, m, v);
-        front->Remove(m, t);
-        Legalise(t, oldU);
-        Legalise(t, oldM);
-        triangleCount = t + 1;
-        if (u == c) {
-            if (v == rim) return;
-            m = v, v = v->next;
-            if (v == rim) return;
-        } else if (v == rim) {
-            m = u, u = u->prev;
-            if (u == c) return;
-        } else if (u->prev->y > v->next->y) {
-            m = u, u = u->prev;
-        } else {
-            m = v, v = v->next;
-        }
-    }
+    FillValley(m->prev, m, m->next, c, rim);
 }
 
 void SweepTriangulation::FillLeftBasin(FrontNode* node)
@@ -82,23 +60,24 @@ void SweepTriangulation::FillLeftBasin(FrontNode* node)
         m = b, u = b->prev;
     else
         u = rim, m = rim->next;
-    FrontNode* v = m->next;
-    if (IsEqual(u->y, m->y) || (u == rim && v == c)) return;
+    FillValley(u, m, m->next, rim, c);
+}
 
+// Cuts off the valley between the nodes left and right, starting with the
+// triangle u, m, v at its bottom and growing toward the higher side, until
+// one node is left between left and right.
+void SweepTriangulation::FillValley(FrontNode* u, FrontNode* m, FrontNode* v, FrontNode* left, FrontNode* right)
+{
+    if (IsEqual(u->y, m->y) || (u == left && v == right)) return;
     for (;;) {
-        const int32_t oldU = u->triangle, oldM = m->triangle;
-        const int32_t t = MakeFrontTriangle(u, m, v);
-        front->Remove(m, t);
-        Legalise(t, oldU);
-        Legalise(t, oldM);
-        triangleCount = t + 1;
-        if (u == rim) {
-            if (v == c) return;
+        CutOffFrontNode(u, m, v);
+        if (u == left) {
+            if (v == right) return;
             m = v, v = v->next;
-            if (v == c) return;
-        } else if (v == c) {
+            if (v == right) return;
+        } else if (v == right) {
             m = u, u = u->prev;
-            if (u == rim) return;
+            if (u == left) return;
         } else if (u->prev->y > v->next->y) {
             m = u, u = u->prev;
         } else {

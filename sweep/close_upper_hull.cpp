@@ -16,12 +16,7 @@ void SweepTriangulation::CloseUpperHull()
         FrontNode* q = m ? RightOf(m) : nullptr;
         while (q) {
             if (Orientation(p->x, p->y, m->x, m->y, q->x, q->y) > 0) {
-                const int32_t oldP = p->triangle, oldM = m->triangle;
-                const int32_t t = MakeFrontTriangle(p, m, q);
-                front->Remove(m, t);
-                Legalise(t, oldP);
-                Legalise(t, oldM);
-                triangleCount = t + 1;
+                CutOffFrontNode(p, m, q);
                 changed = true;
                 m = q;
             } else {

@@ -58,3 +58,13 @@ int32_t SweepTriangulation::MakeFrontTriangle(FrontNode* u, FrontNode* m, FrontN
     LinkNeighbour(sweepTriangles[u->triangle], m->vertex, u->vertex, t);
     return t;
 }
+
+void SweepTriangulation::CutOffFrontNode(FrontNode* u, FrontNode* m, FrontNode* v)
+{
+    const int32_t oldU = u->triangle, oldM = m->triangle;
+    const int32_t t = MakeFrontTriangle(u, m, v);
+    front->Remove(m, t);
+    Legalise(t, oldU);
+    Legalise(t, oldM);
+    triangleCount = t + 1;
+}

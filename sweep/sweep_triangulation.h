@@ -89,6 +89,9 @@ public:
     // Writes the triangle under the three consecutive front nodes u, m, v at
     // triangleCount and links it; the front and triangleCount are unchanged.
     int32_t MakeFrontTriangle(FrontNode* u, FrontNode* m, FrontNode* v);
+    // MakeFrontTriangle, then m leaves the front and the new triangle is
+    // legalised against the two that lay below u-m and m-v.
+    void CutOffFrontNode(FrontNode* u, FrontNode* m, FrontNode* v);
 
     void CloseUpperHull();
 
@@ -112,6 +115,7 @@ private:
     // One test of Legalise; true when it flipped, with the four outer
     // neighbours in the order they must be checked.
     bool FlipIfIllegal(int32_t a, int32_t b, int32_t outer[4]);
+    void FillValley(FrontNode* u, FrontNode* m, FrontNode* v, FrontNode* left, FrontNode* right);
     bool IsOpenEdge(int32_t u, int32_t w) const
     {
         return (u == openEdgeU && w == openEdgeW) || (u == openEdgeW && w == openEdgeU);
