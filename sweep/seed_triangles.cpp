@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,28 @@ std::vector<int32_t> DistinctRun(const SweepPoint* p, int32_t first, int32_t las
     return kept;
 }
 
+// Orders the bottom run p[0..m] by x as an exchange sort does. Only the
+// order of equal x depends on the exchanges, so a run whose x are all
+// different takes the fast sort to the same result; the quadratic exchanges
+// would stall on a long horizontal run.
+void SortRunByX(SweepPoint* p, int32_t m)
+{
+    std::vector<SweepPoint> run(p, p + m + 1);
+    bool comparable = std::none_of(run.begin(), run.end(), [](const SweepPoint& q) { return std::isnan(q.x); });
+    if (comparable) {
+        std::sort(run.begin(), run.end(), [](const SweepPoint& a, const SweepPoint& b) { return a.x < b.x; });
+        auto repeat = std::adjacent_find(run.begin(), run.end(),
+                                         [](const SweepPoint& a, const SweepPoint& b) { return a.x == b.x; });
+        if (repeat == run.end()) {
+            std::copy(run.begin(), run.end(), p);
+            return;
+        }
+    }
+    for (int32_t s = 0; s < m; ++s)
+        for (int32_t t = s + 1; t <= m; ++t)
+            if (p[s].x > p[t].x) std::swap(p[s], p[t]);
+}
+
 }  // namespace
 
 int32_t SweepTriangulation::SeedTriangles()
@@ -48,9 +72,7 @@ int32_t SweepTriangulation::SeedHorizontalStart()
     while (m + 1 < count && IsEqual(p[m + 1].y, p[m].y)) ++m;
     if (m + 1 == count) return count;
 
-    for (int32_t s = 0; s < m; ++s)
-        for (int32_t t = s + 1; t <= m; ++t)
-            if (p[s].x > p[t].x) std::swap(p[s], p[t]);
+    SortRunByX(p, m);
 
     std::vector<int32_t> run = DistinctRun(p, 0, m);
     if (run.size() < 2) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "sweep_test_support.h"
 
 namespace {
@@ -171,6 +174,50 @@ TEST(SortPointsByY, SortsLargeRunsOfEqualAndDescendingKeys)
     for (int i = 0; i < 20000; ++i) points.emplace_back(i, (20000 - i) / 7);
     Initialise(sweep, points);
     for (int32_t v = 1; v < sweep.sweepPointCount; ++v) ASSERT_LE(sweep.sweepPoints[v - 1].y, sweep.sweepPoints[v].y);
+}
+
+}  // namespace
+
+namespace {
+
+// The bottom run's order by x, as the plain exchange sort gives it.
+std::vector<int32_t> ExchangeSortedRun(const Points& input, int32_t runLength)
+{
+    SweepTriangulation sorted;
+    const int32_t n = static_cast<int32_t>(input.size());
+    sorted.sweepPoints.reset(new SweepPoint[n]);
+    for (int32_t v = 0; v < n; ++v) sorted.sweepPoints[v] = {v, input[v].first, input[v].second};
+    sorted.SortPointsByY(0, n - 1);
+    SweepPoint* p = sorted.sweepPoints.get();
+    if (p[1].x > p[0].x) std::swap(p[0], p[1]);
+    for (int32_t s = 0; s + 1 < runLength; ++s)
+        for (int32_t t = s + 1; t < runLength; ++t)
+            if (p[s].x > p[t].x) std::swap(p[s], p[t]);
+    std::vector<int32_t> order;
+    for (int32_t v = 0; v < runLength; ++v) order.push_back(p[v].index);
+    return order;
+}
+
+TEST(SeedTriangles, HorizontalRunTakesTheExchangeSortOrderWithOrWithoutRepeatedX)
+{
+    std::mt19937 rng(3);
+    for (int repeatsAllowed = 0; repeatsAllowed < 2; ++repeatsAllowed) {
+        for (int trial = 0; trial < 20; ++trial) {
+            std::uniform_int_distribution<int> len(3, 40);
+            const int32_t run = len(rng);
+            Points input;
+            std::vector<double> xs;
+            for (int32_t i = 0; i < run; ++i) xs.push_back(repeatsAllowed ? rng() % (run / 2 + 1) : i * 1.5);
+            std::shuffle(xs.begin(), xs.end(), rng);
+            for (double x : xs) input.emplace_back(x, 0.0);
+            input.emplace_back(0.25, 7.0);
+            SweepTriangulation sweep;
+            Initialise(sweep, input);
+            std::vector<int32_t> order;
+            for (int32_t v = 0; v < run; ++v) order.push_back(sweep.sweepPoints[v].index);
+            EXPECT_EQ(order, ExchangeSortedRun(input, run)) << "repeats " << repeatsAllowed << ", trial " << trial;
+        }
+    }
 }
 
 }  // namespace
