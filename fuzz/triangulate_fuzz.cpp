@@ -54,11 +54,13 @@ private:
 struct LatticePoint {
     int32_t x, y;
     int8_t jitterX, jitterY;  // in units of EPS, for points at the tolerance
+    bool onCircle;            // made by the circle step: at distance 5 from (centreX, centreY)
+    int32_t centreX, centreY;
 };
 
 // Sets only a few EPS across are left out: the absolute tolerance reads
 // nearly every triple of them as collinear.
-enum Scale { INTEGERS, FAR_FROM_ORIGIN, THOUSANDTHS, JITTERED, SCALES };
+enum Scale { INTEGERS, FAR_FROM_ORIGIN, THOUSANDTHS, JITTERED, ROUNDED_CIRCLES, SCALES };
 
 std::vector<LatticePoint> Decode(ByteSource& in, Scale& scale, uint32_t& seed)
 {
@@ -74,12 +76,12 @@ std::vector<LatticePoint> Decode(ByteSource& in, Scale& scale, uint32_t& seed)
                                           {-5, 0}, {-4, -3}, {-3, -4}, {0, -5}, {3, -4}, {4, -3}};
     std::vector<LatticePoint> points;
     auto add = [&](int32_t x, int32_t y, int8_t jx = 0, int8_t jy = 0) {
-        if (static_cast<int32_t>(points.size()) < MAX_POINTS) points.push_back({x, y, jx, jy});
+        if (static_cast<int32_t>(points.size()) < MAX_POINTS) points.push_back({x, y, jx, jy, false, 0, 0});
     };
     while (in.More() && static_cast<int32_t>(points.size()) < MAX_POINTS) {
         uint8_t op = in.Next();
         uint8_t arg = in.Next();
-        LatticePoint last = points.empty() ? LatticePoint{0, 0, 0, 0} : points.back();
+        LatticePoint last = points.empty() ? LatticePoint{0, 0, 0, 0, false, 0, 0} : points.back();
         switch (op >> 6) {
             case 0:  // a point from the palette, perhaps a few EPS off
                 add(paletteX[arg >> 4], paletteY[arg & 15], static_cast<int8_t>((op & 7) % 5 - 2),
@@ -88,7 +90,9 @@ std::vector<LatticePoint> Decode(ByteSource& in, Scale& scale, uint32_t& seed)
             case 1:  // copies of an earlier point
                 if (!points.empty()) {
                     LatticePoint twin = points[points.size() - 1 - arg % points.size()];
-                    for (int c = 0; c <= (op & 3); ++c) add(twin.x, twin.y, twin.jitterX, twin.jitterY);
+                    for (int c = 0; c <= (op & 3) && static_cast<int32_t>(points.size()) < MAX_POINTS; ++c) {
+                        points.push_back(twin);
+                    }
                 }
                 break;
             case 2: {  // a collinear run from the last point
@@ -98,7 +102,9 @@ std::vector<LatticePoint> Decode(ByteSource& in, Scale& scale, uint32_t& seed)
             }
             default:  // part of a circle around the last point
                 for (int c = 0; c < 12; ++c) {
-                    if (((op & 63) << 8 | arg) >> c & 1) add(last.x + circle[c][0], last.y + circle[c][1]);
+                    if (((op & 63) << 8 | arg) >> c & 1 && static_cast<int32_t>(points.size()) < MAX_POINTS) {
+                        points.push_back({last.x + circle[c][0], last.y + circle[c][1], 0, 0, true, last.x, last.y});
+                    }
                 }
                 break;
         }
@@ -127,6 +133,20 @@ void ToDoubles(const std::vector<LatticePoint>& lattice, Scale scale, std::vecto
                 x += q.jitterX * EPS;
                 y += q.jitterY * EPS;
                 break;
+            case ROUNDED_CIRCLES: {
+                // Circles through trigonometry: cocircular only to within
+                // rounding, where an in-circle test can say "inside" both
+                // ways round a quadrilateral.
+                const double unit = 7.3;
+                x *= unit;
+                y *= unit;
+                if (q.onCircle) {
+                    double angle = std::atan2(q.y - q.centreY, q.x - q.centreX);
+                    x = q.centreX * unit + 5 * unit * std::cos(angle);
+                    y = q.centreY * unit + 5 * unit * std::sin(angle);
+                }
+                break;
+            }
             default:
                 break;
         }
