@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <new>
 #include <string>
+#include <unistd.h>
 
 #include "app/resources.h"
 #include "cli/command_view_session.h"
@@ -20,6 +22,13 @@ void AddGenerateCommand(CLI::App& app, int& exitStatus)
     cmd->add_option("--count", options->count, "number of points")->capture_default_str()->check(CLI::Range(0, INT32_MAX - 1));
     cmd->add_option("--seed", options->seed, "seed of the generator (default: the clock)")->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
     cmd->callback([options, &exitStatus] {
+        // Two arrays of count + 1 doubles. More than the machine holds is
+        // refused before anything starts: the system would grant the
+        // allocation and then kill the process halfway through filling it.
+        const std::string noMemory = options->output + ": not enough memory for " + std::to_string(options->count) + " points";
+        const double bytes = 16.0 * (static_cast<double>(options->count) + 1.0);
+        const double physical = static_cast<double>(sysconf(_SC_PHYS_PAGES)) * static_cast<double>(sysconf(_SC_PAGESIZE));
+        if (physical > 0 && bytes > physical) return ReportFailure(exitStatus, noMemory);
         Progress progress("generating", options->count);
         ViewSettings settings;
         settings.generateCount = options->count;
@@ -28,7 +37,11 @@ void AddGenerateCommand(CLI::App& app, int& exitStatus)
         ViewSession session(ViewOptions{}, std::move(settings));
         // The save dialog of "Generate Points" picks the output file.
         session.Dialogs().AnswerFileDialog(options->output);
-        if (!session.Run(ID_GENERATE_POINTS, exitStatus)) return;
+        try {
+            if (!session.Run(ID_GENERATE_POINTS, exitStatus)) return;
+        } catch (const std::bad_alloc&) {
+            return ReportFailure(exitStatus, noMemory);
+        }
         std::printf("wrote %d points to %s\n", session.View().points.count, options->output.c_str());
     });
 }

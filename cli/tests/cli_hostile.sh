@@ -83,6 +83,15 @@ elif command -v setpriv >/dev/null && chmod 755 "$work" "$hostile_dir" &&
 fi
 rm -f unreadable.pnt
 
+# A count of points the machine cannot hold (two arrays of 16 GiB each) is
+# refused before anything is allocated. Only where it truly cannot be held:
+# elsewhere the run would be a real one.
+if [ "$(awk '/^MemTotal:/ { print int($2 / 1048576) }' /proc/meminfo)" -lt 34 ]; then
+    hostile_expect_refused "$PWD/huge.pnt" "not enough memory for 2147483646 points" \
+        timeout 120 "$DELMESH" generate --count 2147483646 --output "$PWD/huge.pnt"
+    [ -e huge.pnt ] && fail "generate left a file for a count it refused"
+fi
+
 # A path far longer than the load dialog's old 80-character buffer is read
 # whole.
 hostile_top=$PWD/$(printf 'p%.0s' $(seq 1 120))
