@@ -64,7 +64,10 @@ enum Scale { INTEGERS, FAR_FROM_ORIGIN, THOUSANDTHS, JITTERED, ROUNDED_CIRCLES, 
 
 std::vector<LatticePoint> Decode(ByteSource& in, Scale& scale, uint32_t& seed)
 {
-    seed = in.Next() | (in.Next() << 8);
+    // One read per statement: the order of two reads in one expression is
+    // the compiler's choice, and the replay must decode as the fuzzer did.
+    seed = in.Next();
+    seed |= static_cast<uint32_t>(in.Next()) << 8;
     scale = static_cast<Scale>(in.Next() % SCALES);
     // Few values per axis, so points share coordinates and rows and columns.
     int32_t paletteX[16], paletteY[16];
