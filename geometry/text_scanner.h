@@ -3,7 +3,10 @@
 // white space and punctuation, with the line tracked for error messages.
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <locale.h>
 #include <string>
 
 // A cursor over the file's text that knows its line, so every complaint can
@@ -56,7 +59,11 @@ public:
         if (q < end && *q == '+' && q + 1 < end && *(q + 1) != '-') ++q;
         auto r = std::from_chars(q, end, value);
         if (r.ec == std::errc::result_out_of_range) {
-            value = HUGE_VAL;  // reported as not finite
+            // Too large reads as infinity, which the caller refuses; too small
+            // for a double reads as zero (or the nearest subnormal), as "%lf"
+            // reads it.
+            static const locale_t plainC = newlocale(LC_ALL_MASK, "C", locale_t{});
+            value = strtod_l(std::string(q, r.ptr).c_str(), nullptr, plainC);
         } else if (r.ec != std::errc()) {
             return false;
         }

@@ -3,6 +3,7 @@
 // loaded points stay.
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +41,11 @@ protected:
     }
     void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
+    std::string Write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(dir + "/" + name) << text;
+        return dir + "/" + name;
+    }
     static PointSet Loaded()
     {
         PointSet p;
@@ -104,6 +110,24 @@ TEST_F(InputFilesTest, APipeWithAWriterIsReadToItsEnd)
     ASSERT_EQ(ok, 1) << error;
     EXPECT_EQ(p.count, 3);
     EXPECT_EQ(p.xs[1], 1.0);
+}
+
+// Numbers beyond the double's range: too large is refused, too small reads as
+// zero or the nearest subnormal, as "%lf" reads them.
+TEST_F(InputFilesTest, NumbersTooSmallForADoubleReadAsZero)
+{
+    std::string path = dir + "/tiny.pnt";
+    std::ofstream(path) << "3\n1e-400, 5\n-0.5e-999, 1e-320\n0." << std::string(400, '0') << "1, 7\n";
+    PointSet p;
+    ResetBox(p);
+    std::string error;
+    ASSERT_EQ(ReadPointFile(p, path, PointFormat::Pnt, &error), 1) << error;
+    EXPECT_EQ(p.xs[0], 0.0);
+    EXPECT_EQ(p.xs[1], 0.0);
+    EXPECT_TRUE(std::signbit(p.xs[1]));
+    EXPECT_EQ(p.ys[1], 1e-320);
+    EXPECT_EQ(p.xs[2], 0.0);
+    ExpectRefused(Write("huge.pnt", "1\n1" + std::string(400, '0') + ", 2\n"), "coordinate is not a finite number");
 }
 
 // More points than memory allows: refused with a message, never an abort
