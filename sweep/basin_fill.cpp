@@ -1,4 +1,4 @@
-#include "geometry/predicates.h"
+#include "geometry/exact_orientation.h"
 #include "geometry/tolerance.h"
 #include "sweep/sweep_triangulation.h"
 
@@ -27,10 +27,10 @@ void SweepTriangulation::FillRightBasin(FrontNode* node)
     if (!(DropSlope(p.y, s->y, s->x - p.x) > BASIN_SLOPE)) return;
 
     FrontNode *g = c, *rim = s, *n = RightOf(s);
-    if (!(Orientation(g->x, g->y, rim->x, rim->y, n->x, n->y) > 0)) return;
+    if (!IsLeftTurn(g->x, g->y, rim->x, rim->y, n->x, n->y)) return;
     do {
         g = rim, rim = n, n = RightOf(n);
-    } while (n && Orientation(g->x, g->y, rim->x, rim->y, n->x, n->y) > 0);
+    } while (n && IsLeftTurn(g->x, g->y, rim->x, rim->y, n->x, n->y));
 
     FrontNode* m = c;
     while (m->next != rim && m->next->y < m->y) m = m->next;
@@ -46,12 +46,12 @@ void SweepTriangulation::FillLeftBasin(FrontNode* node)
     if (!(DropSlope(p.y, s->y, p.x - s->x) > BASIN_SLOPE)) return;
 
     FrontNode *g = c, *rim = s, *n = LeftOf(s);
-    if (!(Orientation(g->x, g->y, rim->x, rim->y, n->x, n->y) < 0)) return;
+    if (!IsRightTurn(g->x, g->y, rim->x, rim->y, n->x, n->y)) return;
     do {
         g = rim, rim = n, n = LeftOf(n);
         // A valley that reaches the left end of the front stays open.
         if (!n) return;
-    } while (Orientation(g->x, g->y, rim->x, rim->y, n->x, n->y) < 0);
+    } while (IsRightTurn(g->x, g->y, rim->x, rim->y, n->x, n->y));
 
     FrontNode* b = rim;
     while (b->next != c && b->next->y < b->y) b = b->next;

@@ -1,4 +1,4 @@
-#include "geometry/predicates.h"
+#include "geometry/exact_orientation.h"
 #include "sweep/sweep_triangulation.h"
 
 // After the last point the front still has notches between its top points;
@@ -15,7 +15,7 @@ void SweepTriangulation::CloseUpperHull()
         FrontNode* m = p ? RightOf(p) : nullptr;
         FrontNode* q = m ? RightOf(m) : nullptr;
         while (q) {
-            if (Orientation(p->x, p->y, m->x, m->y, q->x, q->y) > 0) {
+            if (IsLeftTurn(p->x, p->y, m->x, m->y, q->x, q->y)) {
                 CutOffFrontNode(p, m, q);
                 changed = true;
                 m = q;

@@ -1,13 +1,14 @@
 #include <vector>
 
-#include "geometry/predicates.h"
+#include "geometry/exact_orientation.h"
 #include "geometry/tolerance.h"
 #include "sweep/sweep_triangulation.h"
 
 // The lowest distinct points lie on one slanted line: fan the line from the
 // first point off it. A point that coincides with the one kept before it is
 // passed over; two coincident points would make every orientation test 0 and
-// let a point off the line slip into the fan.
+// let a point off the line slip into the fan. The line ends at the first
+// exact turn.
 int32_t SweepTriangulation::SeedCollinearStart()
 {
     const SweepPoint* p = sweepPoints.get();
@@ -15,7 +16,7 @@ int32_t SweepTriangulation::SeedCollinearStart()
     ChainForget();
 
     std::vector<int32_t> line{0};  // the kept line points, then the apex
-    double o = 0.0;
+    int o = 0;  // the exact turn at the apex
     for (int32_t t = 1; t < count; ++t) {
         const SweepPoint& last = p[line.back()];
         if (IsSamePoint(last.x, last.y, p[t].x, p[t].y)) continue;
@@ -23,10 +24,10 @@ int32_t SweepTriangulation::SeedCollinearStart()
         size_t n = line.size();
         if (n < 3) continue;
         const SweepPoint &u = p[line[n - 3]], &v = p[line[n - 2]], &w = p[line[n - 1]];
-        o = Orientation(u.x, u.y, v.x, v.y, w.x, w.y);
-        if (o != 0.0) break;
+        o = TurnSign(u.x, u.y, v.x, v.y, w.x, w.y);
+        if (o != 0) break;
     }
-    if (o == 0.0) return count;
+    if (o == 0) return count;
 
     // line[0 .. i + 1] is the chain, line[i + 2] = b the apex.
     const int32_t i = static_cast<int32_t>(line.size()) - 3;

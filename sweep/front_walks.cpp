@@ -1,4 +1,4 @@
-#include "geometry/predicates.h"
+#include "geometry/exact_orientation.h"
 #include "sweep/sweep_triangulation.h"
 
 // Walks from a new front node P that cut off neighbours lying in an acute
@@ -13,6 +13,8 @@ void SweepTriangulation::FillRight(FrontNode* node)
     if (!c) return;
     for (FrontNode* m = RightOf(c); m; m = RightOf(c)) {
         if (!(c->y < p.y && c->y < m->y && VertexDot(p.x, p.y, c->x, c->y, m->x, m->y) > 0)) return;
+        // Only a vertical run of nodes makes the new triangle flat.
+        if (ExactOrientationSign(p.x, p.y, m->x, m->y, c->x, c->y) >= 0) return;
         const int32_t t = triangleCount;
         const int32_t oldC = c->triangle;
         sweepTriangles[t] = SweepTriangle{node->vertex, m->vertex, c->vertex, -1, node->triangle, oldC, true};
@@ -35,6 +37,7 @@ void SweepTriangulation::FillLeft(FrontNode* node)
     if (!c) return;
     for (FrontNode* o = LeftOf(c); o; o = LeftOf(c)) {
         if (!(c->y < p.y && c->y < o->y && VertexDot(p.x, p.y, c->x, c->y, o->x, o->y) > 0)) return;
+        if (ExactOrientationSign(p.x, p.y, c->x, c->y, o->x, o->y) >= 0) return;
         const int32_t t = triangleCount;
         const int32_t oldO = o->triangle;
         sweepTriangles[t] = SweepTriangle{node->vertex, c->vertex, o->vertex, c->triangle, -1, oldO, true};

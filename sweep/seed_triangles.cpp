@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/predicates.h"
+#include "geometry/exact_orientation.h"
 #include "geometry/tolerance.h"
 #include "sweep/sweep_triangulation.h"
 
@@ -169,10 +169,13 @@ int32_t SweepTriangulation::SeedGeneralStart()
     if (i2 == count) return count;
 
     double o = Orientation(p[0].x, p[0].y, p[i2].x, p[i2].y, p[i1].x, p[i1].y);
-    if (IsEqual(o, 0)) return SeedCollinearStart();
+    // The rounded value can miss collinear points or turn the wrong way when
+    // it is tiny; the seed triangle takes the exact turn.
+    int turn = TurnSign(p[0].x, p[0].y, p[i2].x, p[i2].y, p[i1].x, p[i1].y);
+    if (IsEqual(o, 0) || turn == 0) return SeedCollinearStart();
 
     triangleCount = 0;
-    sweepTriangles[0] = o < 0 ? MakeTriangle(i1, 0, i2, -1, -1, -1) : MakeTriangle(i2, 0, i1, -1, -1, -1);
+    sweepTriangles[0] = turn < 0 ? MakeTriangle(i1, 0, i2, -1, -1, -1) : MakeTriangle(i2, 0, i1, -1, -1, -1);
     triangleCount = 1;
     const int32_t a = sweepTriangles[0].i, b = 0, c = sweepTriangles[0].k;
     const double xa = p[a].x, xb = p[b].x, xc = p[c].x;

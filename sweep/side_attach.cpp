@@ -1,4 +1,4 @@
-#include "geometry/predicates.h"
+#include "geometry/exact_orientation.h"
 #include "geometry/tolerance.h"
 #include "sweep/sweep_triangulation.h"
 
@@ -33,7 +33,7 @@ void SweepTriangulation::AttachBeyondRight(int32_t a)
     if (!s || CoincidesWithFront(a, r)) return;
 
     bool joined = false;
-    if (Orientation(p.x, p.y, r->x, r->y, s->x, s->y) < 0) {
+    if (IsRightTurn(p.x, p.y, r->x, r->y, s->x, s->y)) {
         const int32_t t = triangleCount;
         const int32_t below = s->triangle;
         sweepTriangles[t] = SweepTriangle{a, r->vertex, s->vertex, -1, -1, below, true};
@@ -50,12 +50,12 @@ void SweepTriangulation::AttachBeyondRight(int32_t a)
         // a node here would name a triangle that is never made.
         const FrontNode* last = lowerChain.Last();
         const FrontNode* before = last->prev;
-        if (!before || !(Orientation(p.x, p.y, before->x, before->y, last->x, last->y) < 0)) return;
+        if (!before || !IsRightTurn(p.x, p.y, before->x, before->y, last->x, last->y)) return;
         front->Insert(p.x, p.y, a, triangleCount);
     }
 
     FrontNode* end = lowerChain.Last();
-    for (FrontNode* q = end->prev; q && Orientation(p.x, p.y, q->x, q->y, end->x, end->y) < 0; q = end->prev) {
+    for (FrontNode* q = end->prev; q && IsRightTurn(p.x, p.y, q->x, q->y, end->x, end->y); q = end->prev) {
         const int32_t d = joined ? EdgeOwner(end->vertex, a) : -1;
         const int32_t t = triangleCount;
         const int32_t inside = q->triangle;
@@ -95,7 +95,7 @@ void SweepTriangulation::AttachBeyondLeft(int32_t a)
     if (CoincidesWithFront(a, front->head->next)) return;
 
     bool joined = false;
-    if (Orientation(p.x, p.y, r->x, r->y, s->x, s->y) > 0) {
+    if (IsLeftTurn(p.x, p.y, r->x, r->y, s->x, s->y)) {
         const int32_t t = triangleCount;
         const int32_t below = r->triangle;
         sweepTriangles[t] = SweepTriangle{a, s->vertex, r->vertex, -1, -1, below, true};
@@ -112,13 +112,13 @@ void SweepTriangulation::AttachBeyondLeft(int32_t a)
     } else {
         const FrontNode* first = lowerChain.First();
         const FrontNode* after = first->next;
-        if (!removeFirst || !after || !(Orientation(p.x, p.y, after->x, after->y, first->x, first->y) > 0)) return;
+        if (!removeFirst || !after || !IsLeftTurn(p.x, p.y, after->x, after->y, first->x, first->y)) return;
         front->InsertLeftmost(p.x, p.y, a, triangleCount);
     }
     if (!removeFirst) return;
 
     FrontNode* end = lowerChain.First();
-    for (FrontNode* q = end->next; q && Orientation(p.x, p.y, q->x, q->y, end->x, end->y) > 0; q = end->next) {
+    for (FrontNode* q = end->next; q && IsLeftTurn(p.x, p.y, q->x, q->y, end->x, end->y); q = end->next) {
         const int32_t d = joined ? EdgeOwner(end->vertex, a) : -1;
         const int32_t t = triangleCount;
         const int32_t inside = end->triangle;

@@ -1,6 +1,6 @@
 #include <unordered_set>
 
-#include "geometry/predicates.h"
+#include "geometry/exact_orientation.h"
 #include "geometry/tolerance.h"
 #include "sweep/sweep_triangulation.h"
 
@@ -40,7 +40,7 @@ std::string SweepTriangulation::CheckInvariants() const
         for (int32_t x : v)
             if (x < 0 || x >= n) return Describe(t, r) + " has a vertex out of range";
         const SweepPoint &a = Point(r.i), &b = Point(r.j), &c = Point(r.k);
-        if (!(Orientation(a.x, a.y, b.x, b.y, c.x, c.y) < 0)) return Describe(t, r) + " is not clockwise";
+        if (ExactOrientationSign(a.x, a.y, b.x, b.y, c.x, c.y) >= 0) return Describe(t, r) + " is not clockwise";
         const int32_t edges[3][3] = {{r.i, r.j, r.ij}, {r.j, r.k, r.jk}, {r.k, r.i, r.ki}};
         for (const auto& e : edges) {
             const int32_t u = e[0], w = e[1], nb = e[2];

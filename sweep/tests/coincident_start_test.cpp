@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "geometry/point_file.h"
 #include "sweep_test_support.h"
 
 // Starts whose lowest points repeat. Kept literally, a repeated run point
@@ -23,12 +22,8 @@ TEST(CoincidentStarts, RepeatedLowestPointsArePassedOver)
     };
     for (const auto& f : fixtures) {
         SCOPED_TRACE(f.file);
-        PointSet set;
-        ResetBox(set);
-        std::string path = std::string(DELMESH_TEST_DATA) + "/" + f.file, error;
-        ASSERT_EQ(ReadPointFile(set, path, PointFormat::Pnt, &error), 1) << error;
-        Points points;
-        for (int32_t i = 0; i < set.count; ++i) points.emplace_back(set.xs[i], set.ys[i]);
+        Points points = LoadFixture(f.file);
+        ASSERT_FALSE(points.empty());
 
         SweepTriangulation sweep;
         RunSweep(sweep, points);

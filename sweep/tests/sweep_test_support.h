@@ -10,8 +10,20 @@
 #include "sweep/sweep_triangulation.h"
 
 #include "check/triangulation_check.h"
+#include "geometry/point_file.h"
 
 using Points = std::vector<std::pair<double, double>>;
+
+// A point file kept beside the tests; empty when it cannot be read.
+inline Points LoadFixture(const std::string& name)
+{
+    PointSet set;
+    ResetBox(set);
+    Points points;
+    if (!ReadPointFile(set, std::string(DELMESH_TEST_DATA) + "/" + name, PointFormat::Pnt)) return points;
+    for (int32_t i = 0; i < set.count; ++i) points.emplace_back(set.xs[i], set.ys[i]);
+    return points;
+}
 
 // InitialiseSweep alone; returns its result.
 inline int32_t Initialise(SweepTriangulation& sweep, const Points& points)

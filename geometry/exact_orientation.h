@@ -1,0 +1,72 @@
+#pragma once
+// The exact sign of an orientation, and the turn tests of the sweep built on
+// it. Orientation's rounded value can report a turn among points that lie
+// exactly on one line (for example three points on a vertical line at
+// x = 0.3), and a triangle built on such a turn has no area.
+
+#include <cmath>
+
+#include "geometry/orientation_sign.h"
+#include "geometry/predicates.h"
+
+// -1 clockwise, +1 counter-clockwise (y up), 0 exactly collinear. Exact for
+// every finite input whose products neither overflow nor underflow; the
+// exact sum is formed only when the rounded determinant cannot vouch for
+// its sign.
+inline int ExactOrientationSign(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    int certain = CertainOrientationSign(x1, y1, x2, y2, x3, y3);
+    if (certain != 0) return certain;
+    // x1 y2 - x1 y3 - y1 x2 + y1 x3 + x2 y3 - y2 x3, each product split into
+    // its rounded value and its exact error, summed without loss into a
+    // nonoverlapping expansion whose last component carries the sign.
+    const double factors[6][2] = {{x1, y2}, {-x1, y3}, {-y1, x2}, {y1, x3}, {x2, y3}, {-y2, x3}};
+    double h[12];
+    int n = 0;
+    auto grow = [&](double b) {
+        double q = b;
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            double s = q + h[i];
+            double bv = s - q;
+            double av = s - bv;
+            double e = (q - av) + (h[i] - bv);
+            q = s;
+            if (e != 0.0) h[m++] = e;
+        }
+        if (q != 0.0) h[m++] = q;
+        n = m;
+    };
+    for (const auto& f : factors) {
+        double p = f[0] * f[1];
+        if (!std::isfinite(p)) {
+            double o = Orientation(x1, y1, x2, y2, x3, y3);
+            return (o > 0) - (o < 0);
+        }
+        grow(std::fma(f[0], f[1], -p));
+        grow(p);
+    }
+    if (n == 0) return 0;
+    return h[n - 1] > 0 ? 1 : -1;
+}
+
+// The turn tests of decisions that build a triangle: the exact sign, except
+// that three points whose y agree within EPS make no turn, as Orientation has
+// it (flat edges are recognised by that tolerance everywhere else). The
+// rounded value alone can report a turn among points exactly on one line,
+// or miss a thin turn, and a triangle built on either breaks the mesh.
+inline int TurnSign(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    if (std::fabs(y1 - y2) <= EPS && std::fabs(y2 - y3) <= EPS) return 0;
+    return ExactOrientationSign(x1, y1, x2, y2, x3, y3);
+}
+
+inline bool IsLeftTurn(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    return TurnSign(x1, y1, x2, y2, x3, y3) > 0;
+}
+
+inline bool IsRightTurn(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    return TurnSign(x1, y1, x2, y2, x3, y3) < 0;
+}

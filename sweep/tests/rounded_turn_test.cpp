@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "geometry/exact_orientation.h"
+#include "sweep_test_support.h"
+
+// Points at decimal coordinates that lie on one line, or nearly so: the
+// rounded orientation reports turns among exactly collinear points and
+// misses thin real ones. A triangle built on such a turn has no area or
+// turns the wrong way, and a missed one leaves a point out.
+
+namespace {
+
+TEST(RoundedTurns, DecimalLinesGiveValidTriangulations)
+{
+    for (const char* file : {"collinear_decimal_grid.pnt", "decimal_slanted_start.pnt"}) {
+        SCOPED_TRACE(file);
+        Points points = LoadFixture(file);
+        ASSERT_FALSE(points.empty());
+        SweepTriangulation sweep;
+        RunSweep(sweep, points);
+        EXPECT_EQ(sweep.invariantFailure, "");
+        CheckReport report = CheckExactly(sweep);
+        EXPECT_TRUE(report.ok) << report.failure;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExactOrientationSign, DecidesWhereTheRoundedValueCannot)
+{
+    // On one vertical line, yet the rounded value is not 0.
+    EXPECT_NE(Orientation(0.3, 1.6, 0.3, 1.8, 0.3, 1.7), 0.0);
+    EXPECT_EQ(ExactOrientationSign(0.3, 1.6, 0.3, 1.8, 0.3, 1.7), 0);
+    // Not on one line as doubles: a turn of 2^-56.
+    EXPECT_EQ(ExactOrientationSign(0.1, 0.3, 0.2, 0.6, 0.3, 0.9), 1);
+    EXPECT_EQ(ExactOrientationSign(0.1, 0.3, 0.3, 0.9, 0.2, 0.6), -1);
+    EXPECT_EQ(ExactOrientationSign(0, 0, 1, 0, 0, 1), 1);
+    EXPECT_EQ(ExactOrientationSign(0, 0, 0, 1, 1, 0), -1);
+    // Flat within EPS makes no turn for the sweep, whatever the exact sign.
+    EXPECT_FALSE(IsLeftTurn(0, 0, 1, -1e-16, 2, 0));
+    EXPECT_TRUE(IsLeftTurn(0, 0, 1, -1, 2, 0));
+}
+
+}  // namespace
