@@ -31,8 +31,8 @@ namespace {
 TEST(ExactOrientationSign, DecidesWhereTheRoundedValueCannot)
 {
     // On one vertical line, yet the rounded value is not 0.
-    EXPECT_NE(Orientation(0.3, 1.6, 0.3, 1.8, 0.3, 1.7), 0.0);
-    EXPECT_EQ(ExactOrientationSign(0.3, 1.6, 0.3, 1.8, 0.3, 1.7), 0);
+    EXPECT_NE(Orientation(0.3, 1.8, 0.3, 1.7, 0.3, 1.6), 0.0);
+    EXPECT_EQ(ExactOrientationSign(0.3, 1.8, 0.3, 1.7, 0.3, 1.6), 0);
     // Not on one line as doubles: a turn of 2^-56.
     EXPECT_EQ(ExactOrientationSign(0.1, 0.3, 0.2, 0.6, 0.3, 0.9), 1);
     EXPECT_EQ(ExactOrientationSign(0.1, 0.3, 0.3, 0.9, 0.2, 0.6), -1);
