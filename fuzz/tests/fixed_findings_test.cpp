@@ -1,0 +1,89 @@
+// Point sets on which a triangulation once went wrong (found by fuzzing or the
+// soak), kept so it never does again: both triangulations run on each and the
+// exact checker must accept every result that has triangles.
+
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "check/triangulation_check.h"
+#include "geometry/point_file.h"
+#include "geometry/random15.h"
+#include "grid/vexa_triangulation.h"
+#include "sweep/sweep_triangulation.h"
+
+namespace {
+
+// The findings were cut down with this shuffle seed.
+constexpr uint32_t SHUFFLE_SEED = 7;
+
+std::vector<std::string> PointSets()
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(FIXED_FINDINGS))
+        if (entry.path().extension() == ".pnt") paths.push_back(entry.path().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+PointSet Load(const std::string& path)
+{
+    PointSet points;
+    ResetBox(points);
+    std::string error;
+    EXPECT_EQ(ReadPointFile(points, path, PointFormat::Pnt, &error), 1) << error;
+    return points;
+}
+
+void ExpectAccepted(const std::string& what, const PointSet& points, const std::vector<int32_t>& corners,
+                    double tolerance)
+{
+    if (corners.empty()) return;
+    CheckReport report = CheckTriangulation(points.count, points.xs.data(), points.ys.data(),
+                                            static_cast<int32_t>(corners.size() / 3), corners.data(), nullptr, tolerance);
+    EXPECT_TRUE(report.ok) << what << ": " << report.failure;
+}
+
+TEST(FixedFindingsTest, BothTriangulationsPassTheExactCheckerOnEveryOldFinding)
+{
+    std::vector<std::string> paths = PointSets();
+    ASSERT_FALSE(paths.empty()) << "no point sets in " << FIXED_FINDINGS;
+    for (const std::string& path : paths) {
+        PointSet points = Load(path);
+
+        SweepTriangulation sweep;
+        sweep.TriangulateSweep(sweep.InitialiseSweep(points.count, points.xs.data(), points.ys.data()));
+        std::vector<int32_t> corners;
+        for (int32_t t = 0; t < sweep.triangleCount; ++t) {
+            const SweepTriangle& r = sweep.sweepTriangles[t];
+            for (int32_t v : {r.i, r.j, r.k}) corners.push_back(sweep.sweepPoints[v].index);
+        }
+        ExpectAccepted("sweep on " + path, points, corners, EPS);
+        sweep.ReleaseSweep();
+
+        // The Vexa triangulation reorders the points; input indices map back.
+        PointSet shuffled = points;
+        std::vector<int32_t> inputIndex(static_cast<size_t>(points.count));
+        std::iota(inputIndex.begin(), inputIndex.end(), 0);
+        Random15 random;
+        random.Seed(SHUFFLE_SEED);
+        VexaTriangulation::ShufflePoints(points.count, shuffled.xs.data(), shuffled.ys.data(), random, inputIndex.data());
+        VexaTriangulation vexa;
+        vexa.BuildVexa(points.count, shuffled.xs.data(), shuffled.ys.data(), points.minX, points.minY, points.maxX,
+                       points.maxY);
+        vexa.TriangulateVexa();
+        corners.clear();
+        for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t) {
+            if (!vexa.IsInputTriangle(t)) continue;
+            const GridTriangle& r = vexa.triangles[t];
+            for (int32_t v : {r.i, r.j, r.k}) corners.push_back(inputIndex[v]);
+        }
+        ExpectAccepted("vexa on " + path, points, corners, std::max(EPS, vexa.tolerance));
+        vexa.ReleaseVexa();
+    }
+}
+
+}  // namespace
