@@ -2,6 +2,7 @@
 // soak), kept so it never does again: both triangulations run on each and the
 // exact checker must accept every result that has triangles.
 
+#include <algorithm>
 #include <filesystem>
 #include <numeric>
 #include <string>
@@ -17,8 +18,13 @@
 
 namespace {
 
-// The findings were cut down with this shuffle seed.
-constexpr uint32_t SHUFFLE_SEED = 7;
+// A finding of the Vexa triangulation depends on its shuffle: the name ends
+// in "_seedN" for the seed it was found with.
+uint32_t ShuffleSeed(const std::string& path)
+{
+    size_t at = path.rfind("_seed");
+    return at == std::string::npos ? 1 : static_cast<uint32_t>(std::stoul(path.substr(at + 5)));
+}
 
 std::vector<std::string> PointSets()
 {
@@ -69,7 +75,7 @@ TEST(FixedFindingsTest, BothTriangulationsPassTheExactCheckerOnEveryOldFinding)
         std::vector<int32_t> inputIndex(static_cast<size_t>(points.count));
         std::iota(inputIndex.begin(), inputIndex.end(), 0);
         Random15 random;
-        random.Seed(SHUFFLE_SEED);
+        random.Seed(ShuffleSeed(path));
         VexaTriangulation::ShufflePoints(points.count, shuffled.xs.data(), shuffled.ys.data(), random, inputIndex.data());
         VexaTriangulation vexa;
         vexa.BuildVexa(points.count, shuffled.xs.data(), shuffled.ys.data(), points.minX, points.minY, points.maxX,
