@@ -1,0 +1,124 @@
+#pragma once
+// The exact sign of the in-circle determinant. The rounded determinant can
+// come out with either sign for four points that are cocircular only to
+// within rounding (points drawn with cos and sin): two triangles then each
+// see the other's far vertex inside their circle, an edge is flipped back
+// and forth, or a flip is made across a quadrilateral that is not convex.
+
+#include <cmath>
+#include <vector>
+
+#include "geometry/in_circle.h"
+
+namespace exact_in_circle_detail {
+
+// Sums of doubles held without loss: a list of components of increasing
+// magnitude that do not overlap, whose exact sum is the value and whose last
+// component carries its sign. Zero components are dropped.
+using Expansion = std::vector<double>;
+
+// Adds b to e exactly.
+inline void Grow(Expansion& e, double b)
+{
+    double q = b;
+    size_t m = 0;
+    for (size_t i = 0; i < e.size(); ++i) {
+        double s = q + e[i];
+        double bv = s - q;
+        double av = s - bv;
+        double err = (q - av) + (e[i] - bv);
+        q = s;
+        if (err != 0.0) e[m++] = err;
+    }
+    e.resize(m);
+    if (q != 0.0) e.push_back(q);
+}
+
+// The exact difference a - b.
+inline Expansion Difference(double a, double b)
+{
+    Expansion e;
+    Grow(e, a);
+    Grow(e, -b);
+    return e;
+}
+
+// The exact product of two expansions, each partial product split into its
+// rounded value and its exact error.
+inline Expansion Product(const Expansion& f, const Expansion& g)
+{
+    Expansion e;
+    for (double x : f)
+        for (double y : g) {
+            double p = x * y;
+            Grow(e, std::fma(x, y, -p));
+            Grow(e, p);
+        }
+    return e;
+}
+
+inline Expansion Sum(Expansion e, const Expansion& f, double sign)
+{
+    for (double x : f) Grow(e, sign * x);
+    return e;
+}
+
+inline bool AllFinite(const Expansion& e)
+{
+    for (double x : e)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
+}  // namespace exact_in_circle_detail
+
+// The sign of InCircleDeterminant's determinant, exactly: for a clockwise
+// triangle A B C (y up), -1 when D lies strictly inside its circumcircle,
+// 0 on it, +1 outside. Exact for every finite input whose products neither
+// overflow nor underflow; beyond that the rounded determinant's sign (0 for
+// not a number). The exact sum is formed only when a rounded evaluation
+// cannot vouch for its sign.
+inline int ExactInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd)
+{
+    // The rounded determinant expanded along the squared lengths, with the
+    // forward-error bound of that arrangement (a little more than the
+    // classic 10 rounding units, for slack).
+    {
+        const double ax = xa - xd, ay = ya - yd;
+        const double bx = xb - xd, by = yb - yd;
+        const double cx = xc - xd, cy = yc - yd;
+        const double bxcy = bx * cy, cxby = cx * by;
+        const double cxay = cx * ay, axcy = ax * cy;
+        const double axby = ax * by, bxay = bx * ay;
+        const double aa = ax * ax + ay * ay;
+        const double bb = bx * bx + by * by;
+        const double cc = cx * cx + cy * cy;
+        const double det = aa * (bxcy - cxby) + bb * (cxay - axcy) + cc * (axby - bxay);
+        const double permanent = (std::fabs(bxcy) + std::fabs(cxby)) * aa + (std::fabs(cxay) + std::fabs(axcy)) * bb +
+                                 (std::fabs(axby) + std::fabs(bxay)) * cc;
+        const double epsilon = 1.1102230246251565e-16;  // 2^-53
+        const double bound = 16.0 * epsilon * permanent;
+        if (std::isfinite(permanent)) {
+            if (det > bound) return 1;
+            if (-det > bound) return -1;
+        }
+    }
+
+    using namespace exact_in_circle_detail;
+    const Expansion ax = Difference(xa, xd), ay = Difference(ya, yd);
+    const Expansion bx = Difference(xb, xd), by = Difference(yb, yd);
+    const Expansion cx = Difference(xc, xd), cy = Difference(yc, yd);
+    const Expansion aa = Sum(Product(ax, ax), Product(ay, ay), 1.0);
+    const Expansion bb = Sum(Product(bx, bx), Product(by, by), 1.0);
+    const Expansion cc = Sum(Product(cx, cx), Product(cy, cy), 1.0);
+    const Expansion bc = Sum(Product(bx, cy), Product(cx, by), -1.0);
+    const Expansion ca = Sum(Product(cx, ay), Product(ax, cy), -1.0);
+    const Expansion ab = Sum(Product(ax, by), Product(bx, ay), -1.0);
+    const Expansion det = Sum(Sum(Product(aa, bc), Product(bb, ca), 1.0), Product(cc, ab), 1.0);
+    if (!AllFinite(det) || !AllFinite(aa) || !AllFinite(bb) || !AllFinite(cc)) {
+        double rounded = InCircleDeterminant(xa, ya, xb, yb, xc, yc, xd, yd);
+        return (rounded > 0) - (rounded < 0);
+    }
+    if (det.empty()) return 0;
+    return det.back() > 0 ? 1 : -1;
+}
