@@ -324,6 +324,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Exactness of the lattice carries over only where no EPS is involved.
     bool exact = scale == INTEGERS || scale == FAR_FROM_ORIGIN;
     bool mayBeEmpty = !exact || AllOnOneLine(lattice);
+    // A hang prints nothing of its own; this shows the set that hangs.
+    static const bool print = std::getenv("DELMESH_FUZZ_PRINT") != nullptr;
+    if (print) {
+        std::fprintf(stderr, "%zu\n", xs.size());
+        for (size_t i = 0; i < xs.size(); ++i) std::fprintf(stderr, "%.17g, %.17g\n", xs[i], ys[i]);
+    }
     RunSweep(xs, ys, exact, mayBeEmpty);
     RunVexa(xs, ys, seed, exact, mayBeEmpty);
     return 0;
