@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fuzz/tests/temp_folder.h"
+
 #include "geometry/point_file.h"
 #include "geometry/text_scanner.h"
 
@@ -31,15 +33,8 @@
 
 namespace {
 
-class InputFilesTest : public ::testing::Test {
+class InputFilesTest : public TempFolderTest {
 protected:
-    std::string dir;
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/delmesh_input_XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
     std::string Write(const std::string& name, const std::string& text) const
     {

@@ -16,22 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include "fuzz/tests/temp_folder.h"
+
 #include "geometry/point_file.h"
 
 namespace {
 
-class OutputFilesTest : public ::testing::Test {
+class OutputFilesTest : public TempFolderTest {
 protected:
-    std::string dir;
     const double xs[3] = {1, 2, 3};
     const double ys[3] = {4, 5, 6};
-
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/delmesh_output_XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
     static std::string Slurp(const std::string& path)
     {
