@@ -123,10 +123,14 @@ hostile_outputs=("generate --count 5 --seed 1 --output")
 hostile_has vexa && hostile_outputs+=("vexa many.pnt --seed 1 --output")
 hostile_has store && hostile_outputs+=("store many.pnt --output")
 hostile_has sweep && hostile_outputs+=("sweep many.pnt --size 2000x2000 --image")
+# A full device: a private node where we may make one, so a writer that
+# replaced it would not take the system's /dev/full with it.
+hostile_full=$PWD/full_device
+mknod "$hostile_full" c 1 7 2>/dev/null || hostile_full=/dev/full
 for o in "${hostile_outputs[@]}"; do
     read -r -a cmd <<<"$o"
-    hostile_expect_refused /dev/full "No space left on device" "$DELMESH" "${cmd[@]}" /dev/full
-    [ -c /dev/full ] || fail "${cmd[0]} replaced /dev/full"
+    hostile_expect_refused "$hostile_full" "No space left on device" "$DELMESH" "${cmd[@]}" "$hostile_full"
+    [ -c "$hostile_full" ] || fail "${cmd[0]} replaced the device $hostile_full with a file"
     hostile_expect_refused "$PWD/plain/x.out" "Not a directory" "$DELMESH" "${cmd[@]}" "$PWD/plain/x.out"
     hostile_expect_refused "$PWD/missing/x.out" "No such file or directory" "$DELMESH" "${cmd[@]}" "$PWD/missing/x.out"
 done
