@@ -5,7 +5,7 @@
 #include "app/result_dialogs.h"
 #include "results/my_cpu_time.h"
 #include "results/timing_report.h"
-#include "results/write_text_file.h"
+#include "geometry/text_file_writer.h"
 
 void CDelmeshView::OnCpuSweep()
 {

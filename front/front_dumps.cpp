@@ -3,22 +3,6 @@
 #include "geometry/fixed_format.h"
 #include "geometry/text_file_writer.h"
 
-namespace {
-
-// Builds the whole text first: the dumps are small and read-only, and the
-// writer only has to report whether the file could be made.
-bool WriteText(const char* name, const std::string& text, std::string* error) {
-    TextFileWriter writer;
-    if (writer.Open(name)) {
-        writer.Buffer() = text;
-        if (writer.Commit()) return true;
-    }
-    if (error != nullptr) *error = writer.Error();
-    return false;
-}
-
-}  // namespace
-
 bool DumpBucketEntries(const SimpleSkipList& front, std::string* error) {
     std::string text;
     if (front.bucketCount >= 1) {
@@ -38,7 +22,7 @@ bool DumpBucketEntries(const SimpleSkipList& front, std::string* error) {
             text += " \n";
         }
     }
-    return WriteText("SkipEntries.txt", text, error);
+    return WriteTextFile("SkipEntries.txt", text, error) == 1;
 }
 
 bool DumpFront(const SimpleSkipList& front, std::string* error) {
@@ -54,7 +38,7 @@ bool DumpFront(const SimpleSkipList& front, std::string* error) {
         AppendInt(text, p->triangle);
         text += " \n";
     }
-    return WriteText("AFLow.txt", text, error);
+    return WriteTextFile("AFLow.txt", text, error) == 1;
 }
 
 bool DumpLowerChain(const LowerChain& chain, std::string* error) {
@@ -67,5 +51,5 @@ bool DumpLowerChain(const LowerChain& chain, std::string* error) {
         AppendInt(text, p->triangle);
         text += " \n";
     }
-    return WriteText("DCL.txt", text, error);
+    return WriteTextFile("DCL.txt", text, error) == 1;
 }

@@ -4,22 +4,17 @@
 
 int WritePointFile(const std::string& path, int32_t count, const double* xs, const double* ys, std::string* error)
 {
-    TextFileWriter writer;
-    auto fail = [&] {
-        if (error) *error = writer.Error();
-        return 0;
-    };
-    if (!writer.Open(path)) return fail();
-    std::string& out = writer.Buffer();
-    AppendInt(out, count);
-    out += " \n";
-    for (int32_t i = 0; i < count; ++i) {
-        AppendFixed6(out, xs[i]);
-        out += ", ";
-        AppendFixed6(out, ys[i]);
+    return WriteFileWith(path, error, [&](TextFileWriter& writer) {
+        std::string& out = writer.Buffer();
+        AppendInt(out, count);
         out += " \n";
-        if (!writer.FlushIfLarge()) return fail();
-    }
-    if (!writer.Commit()) return fail();
-    return 1;
+        for (int32_t i = 0; i < count; ++i) {
+            AppendFixed6(out, xs[i]);
+            out += ", ";
+            AppendFixed6(out, ys[i]);
+            out += " \n";
+            if (!writer.FlushIfLarge()) return false;
+        }
+        return true;
+    });
 }

@@ -119,3 +119,11 @@ bool TextFileWriter::Commit()
     ok = false;
     return true;
 }
+
+int WriteTextFile(const std::string& path, const std::string& text, std::string* error)
+{
+    return WriteFileWith(path, error, [&](TextFileWriter& writer) {
+        writer.Buffer() = text;
+        return true;
+    });
+}

@@ -43,3 +43,18 @@ private:
     std::string error;
     bool ok = false;
 };
+
+// Writes a whole file through a writer: fill(writer) appends to
+// writer.Buffer(), calling FlushIfLarge as it goes, and returns false when a
+// flush failed. Returns 1, or 0 with *error naming the file and the fault.
+template <class Fill>
+int WriteFileWith(const std::string& path, std::string* error, Fill fill)
+{
+    TextFileWriter writer;
+    if (writer.Open(path) && fill(writer) && writer.Commit()) return 1;
+    if (error) *error = writer.Error();
+    return 0;
+}
+
+// Creates or replaces the file with the text, whole or not at all.
+int WriteTextFile(const std::string& path, const std::string& text, std::string* error = nullptr);

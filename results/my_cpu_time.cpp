@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "results/write_text_file.h"
+#include "geometry/text_file_writer.h"
 
 namespace {
 

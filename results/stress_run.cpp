@@ -2,7 +2,7 @@
 
 #include "geometry/fixed_format.h"
 #include "geometry/point_file.h"
-#include "results/write_text_file.h"
+#include "geometry/text_file_writer.h"
 
 void PrepareStressPoints(PointSet& points)
 {

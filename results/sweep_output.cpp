@@ -33,28 +33,23 @@ int WriteTriangulation(const SweepTriangulation& sweep, const std::string& path,
 
 int DumpTriangles(const SweepTriangulation& sweep, const std::string& path, std::string* error)
 {
-    TextFileWriter writer;
-    auto fail = [&] {
-        if (error) *error = writer.Error();
-        return 0;
-    };
-    if (!writer.Open(path)) return fail();
-    std::string& out = writer.Buffer();
-    const int32_t count = TrianglesHeld(sweep);
-    for (int32_t t = 0; t < count; ++t) {
-        const SweepTriangle& r = sweep.sweepTriangles[t];
-        AppendInt(out, t);
-        const std::pair<const char*, int32_t> fields[] = {{". i:", r.i},   {" j:", r.j},   {" k:", r.k},
-                                                          {" ij:", r.ij}, {" jk:", r.jk}, {" ki:", r.ki}};
-        for (const auto& [label, value] : fields) {
-            out += label;
-            AppendInt(out, value);
+    return WriteFileWith(path, error, [&](TextFileWriter& writer) {
+        std::string& out = writer.Buffer();
+        const int32_t count = TrianglesHeld(sweep);
+        for (int32_t t = 0; t < count; ++t) {
+            const SweepTriangle& r = sweep.sweepTriangles[t];
+            AppendInt(out, t);
+            const std::pair<const char*, int32_t> fields[] = {{". i:", r.i},   {" j:", r.j},   {" k:", r.k},
+                                                              {" ij:", r.ij}, {" jk:", r.jk}, {" ki:", r.ki}};
+            for (const auto& [label, value] : fields) {
+                out += label;
+                AppendInt(out, value);
+            }
+            out += " BTF:";
+            out += r.BTF ? '1' : '0';
+            out += '\n';
+            if (!writer.FlushIfLarge()) return false;
         }
-        out += " BTF:";
-        out += r.BTF ? '1' : '0';
-        out += '\n';
-        if (!writer.FlushIfLarge()) return fail();
-    }
-    if (!writer.Commit()) return fail();
-    return 1;
+        return true;
+    });
 }

@@ -25,42 +25,37 @@ template <class PointAt, class TriangleAt>
 int WriteTriangulationText(const std::string& path, int32_t pointCount, PointAt pointAt, int32_t triangleCount,
                            TriangleAt triangleAt, std::string* error = nullptr)
 {
-    TextFileWriter writer;
-    auto fail = [&] {
-        if (error) *error = writer.Error();
-        return 0;
-    };
-    if (!writer.Open(path)) return fail();
-    std::string& out = writer.Buffer();
-    AppendInt(out, pointCount);
-    out += " \n";
-    for (int32_t p = 0; p < pointCount; ++p) {
-        int32_t index;
-        double x, y;
-        pointAt(p, index, x, y);
-        AppendInt(out, index);
-        out += ", ";
-        AppendFixed6(out, x);
-        out += ", ";
-        AppendFixed6(out, y);
+    return WriteFileWith(path, error, [&](TextFileWriter& writer) {
+        std::string& out = writer.Buffer();
+        AppendInt(out, pointCount);
         out += " \n";
-        if (!writer.FlushIfLarge()) return fail();
-    }
-    AppendInt(out, triangleCount);
-    out += " \n";
-    for (int32_t t = 0; t < triangleCount; ++t) {
-        int32_t i, j, k;
-        triangleAt(t, i, j, k);
-        AppendInt(out, i);
-        out += ", ";
-        AppendInt(out, j);
-        out += ", ";
-        AppendInt(out, k);
+        for (int32_t p = 0; p < pointCount; ++p) {
+            int32_t index;
+            double x, y;
+            pointAt(p, index, x, y);
+            AppendInt(out, index);
+            out += ", ";
+            AppendFixed6(out, x);
+            out += ", ";
+            AppendFixed6(out, y);
+            out += " \n";
+            if (!writer.FlushIfLarge()) return false;
+        }
+        AppendInt(out, triangleCount);
         out += " \n";
-        if (!writer.FlushIfLarge()) return fail();
-    }
-    if (!writer.Commit()) return fail();
-    return 1;
+        for (int32_t t = 0; t < triangleCount; ++t) {
+            int32_t i, j, k;
+            triangleAt(t, i, j, k);
+            AppendInt(out, i);
+            out += ", ";
+            AppendInt(out, j);
+            out += ", ";
+            AppendInt(out, k);
+            out += " \n";
+            if (!writer.FlushIfLarge()) return false;
+        }
+        return true;
+    });
 }
 
 // A triangulation file as read back.

@@ -46,11 +46,5 @@ bool HeadlessWindow::SavePng(const std::string& path, std::string* error) const
         if (error) *error = path + ": cannot encode the image: " + encoder.errorString().toStdString();
         return false;
     }
-    TextFileWriter writer;
-    if (writer.Open(path)) {
-        writer.Buffer().assign(png.constData(), static_cast<size_t>(png.size()));
-        if (writer.Commit()) return true;
-    }
-    if (error) *error = writer.Error();
-    return false;
+    return WriteTextFile(path, std::string(png.constData(), static_cast<size_t>(png.size())), error) == 1;
 }

@@ -6,7 +6,7 @@
 
 #include "results/my_cpu_time.h"
 #include "results/timing_report.h"
-#include "results/write_text_file.h"
+#include "geometry/text_file_writer.h"
 
 namespace {
 std::string ReadAll(const std::string& path)
