@@ -1,11 +1,14 @@
-#include "geometry/in_circle.h"
-#include "geometry/orientation_sign.h"
+#include "geometry/exact_in_circle.h"
+#include "geometry/exact_orientation.h"
 #include "grid/triangle_record_ops.h"
 #include "grid/vexa_triangulation.h"
 
 // Whether edge a-b of the clockwise triangle (a, b, c) gives way to c-d.
-// Between input points: d strictly inside the circumcircle; cocircular
-// points (0) and NaN stay as they are.
+// Between input points: d strictly inside the circumcircle by the exact
+// sign; cocircular points (0) and NaN stay as they are. The rounded
+// determinant of points cocircular only to within rounding can say
+// "inside" from both sides of an edge, or across a quadrilateral that is
+// not convex, where the flip turns a triangle over.
 //
 // The super-triangle stands in for points infinitely far away, and its
 // corners must act so, or the hull goes wrong: a circle through three nearly
@@ -14,13 +17,18 @@
 //   - a corner opposite an edge of input points is outside every circle;
 //   - a circle through one corner (on the edge) and two input points is the
 //     half-plane on the corner's side of the line through those points: the
-//     flip is due exactly when the quadrilateral is convex (certainly so:
-//     a flat new triangle is worse than a missing sliver).
-// Anything else among corners keeps the plain determinant.
-int VexaTriangulation::FlipsEdge(int32_t a, int32_t b, int32_t c, int32_t d) const
+//     flip is due exactly when the quadrilateral is strictly convex.
+//   - a corner opposite an edge with one corner end keeps the plain
+//     determinant, which a corner only ten times the box away answers
+//     unlike a far one; so the flip is made anyway when the edge's input end
+//     h would otherwise be left as a dent in the hull: the next input point
+//     w round h behind the corners, h and c make a clockwise triangle.
+//     Without the flip c never reaches w and the hull edge c-w is missing.
+// Anything else among corners keeps the plain determinant, exactly signed.
+int VexaTriangulation::FlipsEdge(int32_t a, int32_t b, int32_t c, int32_t d, int32_t n) const
 {
-    const int32_t n = pointCount;
-    const bool superA = a >= n, superB = b >= n, superC = c >= n, superD = d >= n;
+    const bool superA = a >= pointCount, superB = b >= pointCount, superC = c >= pointCount,
+               superD = d >= pointCount;
     const GridPoint& pa = pointRecords[a];
     const GridPoint& pb = pointRecords[b];
     const GridPoint& pc = pointRecords[c];
@@ -28,14 +36,47 @@ int VexaTriangulation::FlipsEdge(int32_t a, int32_t b, int32_t c, int32_t d) con
     if (!superC) {
         if (superD && !superA && !superB) return 0;
         if (!superD && superA != superB) {
-            return CertainOrientationSign(pc.x, pc.y, pa.x, pa.y, pd.x, pd.y) < 0 &&
-                           CertainOrientationSign(pc.x, pc.y, pd.x, pd.y, pb.x, pb.y) < 0
+            return ExactOrientationSign(pc.x, pc.y, pa.x, pa.y, pd.x, pd.y) < 0 &&
+                           ExactOrientationSign(pc.x, pc.y, pd.x, pd.y, pb.x, pb.y) < 0
                        ? 1
                        : 0;
         }
     }
-    double det = InCircleDeterminant(pa.x, pa.y, pb.x, pb.y, pc.x, pc.y, pd.x, pd.y);
-    return det < 0.0 ? 1 : 0;
+    if (ExactInCircleSign(pa.x, pa.y, pb.x, pb.y, pc.x, pc.y, pd.x, pd.y) < 0) return 1;
+    if (superC || !superD || superA == superB) return 0;
+    const int32_t h = superA ? b : a;
+    const GridPoint& ph = pointRecords[h];
+    if (ExactOrientationSign(pc.x, pc.y, pa.x, pa.y, pd.x, pd.y) >= 0 ||
+        ExactOrientationSign(pc.x, pc.y, pd.x, pd.y, pb.x, pb.y) >= 0)
+        return 0;  // not strictly convex: the flip would turn a triangle over
+    const int32_t w = NextInputAroundFan(n, h, d);
+    if (w < 0) return 0;
+    const GridPoint& pw = pointRecords[w];
+    // (w, h, c) in the cyclic order of (corner, h, c) in the triangle (a, b, c).
+    int turn = superA ? ExactOrientationSign(pw.x, pw.y, ph.x, ph.y, pc.x, pc.y)
+                      : ExactOrientationSign(pw.x, pw.y, pc.x, pc.y, ph.x, ph.y);
+    return turn < 0 ? 1 : 0;
+}
+
+// Round input point h from triangle n across its edge corner-h, through the
+// triangles with two corners, to the first triangle with another input point:
+// that point, or -1.
+int32_t VexaTriangulation::NextInputAroundFan(int32_t n, int32_t h, int32_t corner) const
+{
+    for (int32_t steps = 0; steps < 3 && n >= 0; ++steps) {
+        const GridTriangle& r = triangles[n];
+        int32_t next = -1;
+        if ((r.i == h && r.j == corner) || (r.i == corner && r.j == h)) next = r.ij;
+        if ((r.j == h && r.k == corner) || (r.j == corner && r.k == h)) next = r.jk;
+        if ((r.k == h && r.i == corner) || (r.k == corner && r.i == h)) next = r.ki;
+        if (next < 0) return -1;
+        const GridTriangle& m = triangles[next];
+        const int32_t other = m.i != h && m.i != corner ? m.i : m.j != h && m.j != corner ? m.j : m.k;
+        if (other < pointCount) return other;
+        n = next;
+        corner = other;
+    }
+    return -1;
 }
 
 // After a flip the first exposed edge is checked to the end before the second
@@ -56,7 +97,7 @@ void VexaTriangulation::Legalize(int32_t t, int32_t n)
             GridTriangle& first = triangles[t];
             GridTriangle& second = triangles[n];
             const int32_t a = first.i, b = first.j, c = first.k, d = second.k;
-            if (!FlipsEdge(a, b, c, d)) break;
+            if (!FlipsEdge(a, b, c, d, n)) break;
 
             const int32_t tki = first.ki, tjk = first.jk, nki = second.ki, njk = second.jk;
             first = GridTriangle{c, a, d, tki, n, njk, false};
