@@ -17,15 +17,17 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
         return 0;
     }
 
-    sweepPoints.reset(new SweepPoint[count]);
     xMinOfRun = EMPTY_BOX_MIN;
     xMaxOfRun = EMPTY_BOX_MAX;
     for (int32_t t = 0; t < count; ++t) {
-        sweepPoints[t] = SweepPoint{t, xs[t], ys[t]};
         if (xs[t] < xMinOfRun) xMinOfRun = xs[t];
         if (xs[t] > xMaxOfRun) xMaxOfRun = xs[t];
     }
-    SortPointsByY(0, count - 1);
+    if (!SortDistinctByY(count, xs, ys)) {
+        sweepPoints.reset(new SweepPoint[count]);
+        for (int32_t t = 0; t < count; ++t) sweepPoints[t] = SweepPoint{t, xs[t], ys[t]};
+        SortPointsByY(0, count - 1);
+    }
     // Of the two lowest points on one level the one with the larger x leads.
     if (IsEqual(sweepPoints[0].y, sweepPoints[1].y) && sweepPoints[1].x > sweepPoints[0].x)
         std::swap(sweepPoints[0], sweepPoints[1]);

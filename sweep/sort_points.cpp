@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "sweep/sweep_triangulation.h"
 
@@ -30,4 +34,71 @@ void SweepTriangulation::SortPointsByY(int32_t lo, int32_t hi)
             hi = b;
         }
     }
+}
+
+// When no two y are equal, every correct sort yields the one ascending order,
+// the same the quicksort above gives. Then a distribution by value is faster
+// and free of the quicksort's mispredicted branches: each y gets a bucket
+// number, monotone in y, with about one record per bucket. The records are
+// built straight into the order of the high half of that number (one pass
+// over memory), each such group is put in the order of the low half within
+// the cache, and the few records that share a whole number are sorted among
+// themselves. Equal y, or values the buckets cannot measure, build nothing
+// and return false, so that the quicksort decides their order.
+bool SweepTriangulation::SortDistinctByY(int32_t count, const double* xs, const double* ys)
+{
+    double lowest = ys[0], highest = ys[0];
+    for (int32_t t = 0; t < count; ++t) {
+        double y = ys[t];
+        if (!(y == y)) return false;
+        if (y < lowest) lowest = y;
+        if (y > highest) highest = y;
+    }
+    int32_t bits = 1;
+    while ((int64_t{1} << bits) < count) ++bits;
+    const int32_t lowBits = bits / 2;
+    const int32_t lowMask = (1 << lowBits) - 1;
+    const int32_t buckets = 1 << bits;
+    const double scale = buckets / (highest - lowest);
+    if (!std::isfinite(scale) || !(scale > 0.0)) return false;
+    auto bucketOf = [&](double y) {
+        double b = (y - lowest) * scale;
+        return b >= buckets ? buckets - 1 : static_cast<int32_t>(b);
+    };
+
+    std::vector<int32_t> group((size_t{1} << (bits - lowBits)) + 1);
+    for (int32_t t = 0; t < count; ++t) ++group[(bucketOf(ys[t]) >> lowBits) + 1];
+    for (size_t g = 1; g < group.size(); ++g) group[g] += group[g - 1];
+    std::unique_ptr<SweepPoint[]> sorted(new SweepPoint[count]);
+    {
+        std::vector<int32_t> next(group.begin(), group.end() - 1);
+        for (int32_t t = 0; t < count; ++t) sorted[next[bucketOf(ys[t]) >> lowBits]++] = SweepPoint{t, xs[t], ys[t]};
+    }
+
+    std::vector<int32_t> low(static_cast<size_t>(lowMask) + 2);
+    std::vector<SweepPoint> scratch;
+    for (size_t g = 0; g + 1 < group.size(); ++g) {
+        SweepPoint* first = sorted.get() + group[g];
+        const int32_t size = group[g + 1] - group[g];
+        if (size < 2) continue;
+        std::fill(low.begin(), low.end(), 0);
+        for (int32_t t = 0; t < size; ++t) ++low[(bucketOf(first[t].y) & lowMask) + 1];
+        for (size_t d = 1; d < low.size(); ++d) low[d] += low[d - 1];
+        scratch.resize(static_cast<size_t>(size));
+        for (int32_t t = 0; t < size; ++t) scratch[low[bucketOf(first[t].y) & lowMask]++] = first[t];
+        std::copy(scratch.begin(), scratch.begin() + size, first);
+    }
+
+    auto byY = [](const SweepPoint& u, const SweepPoint& v) { return u.y < v.y; };
+    for (int32_t first = 0; first < count;) {
+        const int32_t b = bucketOf(sorted[first].y);
+        int32_t last = first + 1;
+        while (last < count && bucketOf(sorted[last].y) == b) ++last;
+        if (last - first > 1) std::sort(sorted.get() + first, sorted.get() + last, byY);
+        for (int32_t t = first + 1; t < last; ++t)
+            if (sorted[t].y == sorted[t - 1].y) return false;
+        first = last;
+    }
+    sweepPoints = std::move(sorted);
+    return true;
 }

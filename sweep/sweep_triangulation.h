@@ -63,6 +63,9 @@ public:
 
     // The steps, public so that tests can drive them on a prepared state.
     void SortPointsByY(int32_t lo, int32_t hi);
+    // Builds sweepPoints sorted by y when no two y are equal; false (and
+    // nothing built) otherwise.
+    bool SortDistinctByY(int32_t count, const double* xs, const double* ys);
     int32_t SeedTriangles();
     int32_t SeedHorizontalStart();
     int32_t SeedVerticalStart();
