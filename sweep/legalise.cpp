@@ -1,3 +1,4 @@
+#include "geometry/exact_orientation.h"
 #include "geometry/in_circle.h"
 #include "geometry/tolerance.h"
 #include "sweep/sweep_triangulation.h"
@@ -60,6 +61,12 @@ bool SweepTriangulation::FlipIfIllegal(int32_t a, int32_t b, int32_t outer[4])
     // Cocircular and nearly cocircular quadruples keep their edge, which also
     // stops two diagonals from flipping back and forth. NaN never flips.
     if (!(det < -EPS)) return false;
+    // Rounding can put m inside the circle when l, o, t, m do not form a
+    // convex quadrilateral; the flip would turn a triangle over and can
+    // start a cascade that never ends.
+    if (ExactOrientationSign(pt.x, pt.y, pl.x, pl.y, pm.x, pm.y) >= 0 ||
+        ExactOrientationSign(pt.x, pt.y, pm.x, pm.y, po.x, po.y) >= 0)
+        return false;
 
     ++swapCount;
     const int32_t aKI = ta.ki, aJK = ta.jk, bJK = tb.jk, bKI = tb.ki;

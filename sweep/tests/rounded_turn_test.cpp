@@ -44,3 +44,21 @@ TEST(ExactOrientationSign, DecidesWhereTheRoundedValueCannot)
 }
 
 }  // namespace
+
+namespace {
+
+// Long thin triangles along a slowly rising zigzag: the rounded in-circle
+// value called for flipping quadrilaterals that are not convex, which
+// turned triangles over and never stopped flipping.
+TEST(RoundedTurns, NonConvexQuadrilateralsAreNeverFlipped)
+{
+    Points points = LoadFixture("thin_rising_flip_cycle.pnt");
+    ASSERT_EQ(points.size(), 3500u);
+    SweepTriangulation sweep;
+    const int32_t first = Initialise(sweep, points);
+    sweep.checkInvariants = false;  // once at the end is enough here
+    sweep.TriangulateSweep(first);  // this never returned
+    EXPECT_EQ(sweep.CheckInvariants(), "");
+}
+
+}  // namespace
