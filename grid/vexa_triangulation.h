@@ -165,5 +165,4 @@ private:
     std::vector<PendingEdge> pendingEdges;
     int FlipsEdge(int32_t a, int32_t b, int32_t c, int32_t d, int32_t n) const;
     int32_t NextInputAroundFan(int32_t n, int32_t h, int32_t corner) const;
-    int EdgeSplitKeepsClockwise(int32_t a, int32_t b, int32_t c, int32_t m, double px, double py) const;
 };

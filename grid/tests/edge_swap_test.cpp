@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "geometry/in_circle.h"
+
 #include "grid/tests/vexa_test_support.h"
 
 namespace {
@@ -96,6 +98,22 @@ TEST_F(EdgeSwap, PairsThatStayAsTheyAre)
         EXPECT_TRUE(n2.i == n.i || n2.j == n.i || n2.k == n.i) << c.name;
         vexa.ReleaseVexa();
     }
+}
+
+// Four points drawn on one circle with cos and sin: the rounded determinant
+// is below 0, as if d were inside, but exactly d lies outside the circle.
+// Flipping on the rounded value lets the edge flip back from the other side
+// and, on such circles, turns triangles over.
+TEST_F(EdgeSwap, RoundedCircleNotFlippedOnRoundingNoise)
+{
+    const double ax = -16.904885348060919, ay = 32.349263536731641;
+    const double bx = -32.135369470625406, by = -17.308033654531545;
+    const double cx = -35.974089966054478, cy = -6.1737226301655754;
+    const double dx = 36.441656578977586, dy = 2.062926508593895;
+    ASSERT_LT(InCircleDeterminant(ax, ay, bx, by, cx, cy, dx, dy), 0.0);
+    Build(cx, cy, dx, dy, ax, ay, bx, by);
+    vexa.Legalize(0, 1);
+    EXPECT_EQ(vexa.GetVexaSwapCount(), 0);
 }
 
 TEST_F(EdgeSwap, NoNeighbourOrItselfChangesNothing)

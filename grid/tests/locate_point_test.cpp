@@ -46,6 +46,23 @@ TEST_F(LocatePoint, WorkedCases)
     }
 }
 
+// Within the tolerance (1e-12 here) of edge i-j's line, but not on it: the
+// point lies in the triangle or outside it, never on the edge. Splitting the
+// edge into four around a point beside it makes a triangle that is flat or
+// turned over.
+TEST_F(LocatePoint, BesideAnEdgeWithinTheToleranceIsNotOnIt)
+{
+    int32_t found = 55, neighbour = 55;
+    EXPECT_EQ(vexa.LocatePoint(1e-13, 0.5, 0, found, neighbour), LOC_INSIDE);
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(neighbour, -1);
+    EXPECT_EQ(vexa.LocatePoint(-1e-13, 0.5, 0, found, neighbour), LOC_OUTSIDE);
+    EXPECT_EQ(found, -1);
+    // Exactly on the edge it still is on it.
+    EXPECT_EQ(vexa.LocatePoint(0.0, 0.25, 0, found, neighbour), LOC_ON_IJ);
+    EXPECT_EQ(neighbour, 7);
+}
+
 int32_t CountFlat(const VexaTriangulation& vexa)
 {
     int32_t flat = 0;
