@@ -167,6 +167,34 @@ TEST(TriangulateVexa, PointBeyondACrowdIsWalkedToNotGivenUp)
     vexa.ReleaseVexa();
 }
 
+// Seven points a few EPS across, where the rounded orientation calls nearly
+// every triple collinear: locations and flips by exact signs still give a
+// valid Delaunay triangulation of all seven (it gave one turned over).
+TEST(TriangulateVexa, SevenPointsAFewEpsAcross)
+{
+    TestPoints points;
+    const double coordinates[7][2] = {{2.1e-15, 1.4e-15}, {2.9e-15, 1.5e-15},  {-2.1e-15, 2.9e-15}, {-1.3e-15, 3e-15},
+                                      {0.0, -2e-15},      {4e-16, -1.9e-15}, {1.7e-15, -6e-16}};
+    for (const auto& c : coordinates) points.Add(c[0], c[1]);
+    VexaTriangulation vexa;
+    ShuffleAndRunVexa(vexa, points, 7);
+    EXPECT_EQ(vexa.CountGivenUpPoints(), 0);
+    EXPECT_EQ(CountFlat(vexa), 0);
+#ifdef DELMESH_HAVE_CHECK
+    InputTriangles input = CollectInputTriangles(vexa);
+    std::vector<double> xs(7), ys(7);
+    for (int32_t p = 0; p < 7; ++p) {
+        xs[p] = vexa.pointRecords[p].x;
+        ys[p] = vexa.pointRecords[p].y;
+    }
+    CheckReport report = CheckTriangulation(7, xs.data(), ys.data(), input.Count(), input.corners.data(),
+                                            input.neighbours.data(), 0.0);
+    EXPECT_TRUE(report.ok) << report.failure;
+    EXPECT_EQ(report.vertices, 7);
+#endif
+    vexa.ReleaseVexa();
+}
+
 TEST(TriangulateVexa, CountersOfTwoRuns)
 {
     TestPoints points;
