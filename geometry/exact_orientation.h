@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "geometry/exact_in_circle.h"
 #include "geometry/orientation_sign.h"
 #include "geometry/predicates.h"
 
@@ -18,36 +19,21 @@ inline int ExactOrientationSign(double x1, double y1, double x2, double y2, doub
     int certain = CertainOrientationSign(x1, y1, x2, y2, x3, y3);
     if (certain != 0) return certain;
     // x1 y2 - x1 y3 - y1 x2 + y1 x3 + x2 y3 - y2 x3, each product split into
-    // its rounded value and its exact error, summed without loss into a
-    // nonoverlapping expansion whose last component carries the sign.
+    // its rounded value and its exact error, summed without loss (the
+    // expansion arithmetic of the exact in-circle test).
     const double factors[6][2] = {{x1, y2}, {-x1, y3}, {-y1, x2}, {y1, x3}, {x2, y3}, {-y2, x3}};
-    double h[12];
-    int n = 0;
-    auto grow = [&](double b) {
-        double q = b;
-        int m = 0;
-        for (int i = 0; i < n; ++i) {
-            double s = q + h[i];
-            double bv = s - q;
-            double av = s - bv;
-            double e = (q - av) + (h[i] - bv);
-            q = s;
-            if (e != 0.0) h[m++] = e;
-        }
-        if (q != 0.0) h[m++] = q;
-        n = m;
-    };
+    exact_in_circle_detail::Expansion sum;
     for (const auto& f : factors) {
         double p = f[0] * f[1];
         if (!std::isfinite(p)) {
             double o = Orientation(x1, y1, x2, y2, x3, y3);
             return (o > 0) - (o < 0);
         }
-        grow(std::fma(f[0], f[1], -p));
-        grow(p);
+        exact_in_circle_detail::Grow(sum, std::fma(f[0], f[1], -p));
+        exact_in_circle_detail::Grow(sum, p);
     }
-    if (n == 0) return 0;
-    return h[n - 1] > 0 ? 1 : -1;
+    if (sum.empty()) return 0;
+    return sum.back() > 0 ? 1 : -1;
 }
 
 // The turn tests of decisions that build a triangle: the exact sign, except
