@@ -18,12 +18,14 @@
 //   - a circle through one corner (on the edge) and two input points is the
 //     half-plane on the corner's side of the line through those points: the
 //     flip is due exactly when the quadrilateral is strictly convex.
-//   - a corner opposite an edge with one corner end keeps the plain
-//     determinant, which a corner only ten times the box away answers
-//     unlike a far one; so the flip is made anyway when the edge's input end
-//     h would otherwise be left as a dent in the hull: the next input point
-//     w round h behind the corners, h and c make a clockwise triangle.
-//     Without the flip c never reaches w and the hull edge c-w is missing.
+//   - a corner d opposite an edge with one corner end keeps the plain
+//     determinant, exactly signed; but a corner only ten times the box away
+//     can answer "outside" where a far one would not, and then c never
+//     reaches the input point w that lies round the edge's input end h
+//     behind the corners: h stays a dent in the hull and the hull edge c-w
+//     is missing. So the flip is also made when w, h and c make a clockwise
+//     triangle (h lies inside the hull) and the quadrilateral is strictly
+//     convex.
 // Anything else among corners keeps the plain determinant, exactly signed.
 int VexaTriangulation::FlipsEdge(int32_t a, int32_t b, int32_t c, int32_t d, int32_t n) const
 {
@@ -33,26 +35,20 @@ int VexaTriangulation::FlipsEdge(int32_t a, int32_t b, int32_t c, int32_t d, int
     const GridPoint& pb = pointRecords[b];
     const GridPoint& pc = pointRecords[c];
     const GridPoint& pd = pointRecords[d];
-    if (!superC) {
-        if (superD && !superA && !superB) return 0;
-        if (!superD && superA != superB) {
-            return ExactOrientationSign(pc.x, pc.y, pa.x, pa.y, pd.x, pd.y) < 0 &&
-                           ExactOrientationSign(pc.x, pc.y, pd.x, pd.y, pb.x, pb.y) < 0
-                       ? 1
-                       : 0;
-        }
-    }
+    auto convex = [&] {
+        return ExactOrientationSign(pc.x, pc.y, pa.x, pa.y, pd.x, pd.y) < 0 &&
+               ExactOrientationSign(pc.x, pc.y, pd.x, pd.y, pb.x, pb.y) < 0;
+    };
+    if (!superC && superA != superB && !superD) return convex() ? 1 : 0;
+    if (!superC && !superA && !superB && superD) return 0;
     if (ExactInCircleSign(pa.x, pa.y, pb.x, pb.y, pc.x, pc.y, pd.x, pd.y) < 0) return 1;
-    if (superC || !superD || superA == superB) return 0;
+    if (superC || superA == superB || !superD || !convex()) return 0;
     const int32_t h = superA ? b : a;
-    const GridPoint& ph = pointRecords[h];
-    if (ExactOrientationSign(pc.x, pc.y, pa.x, pa.y, pd.x, pd.y) >= 0 ||
-        ExactOrientationSign(pc.x, pc.y, pd.x, pd.y, pb.x, pb.y) >= 0)
-        return 0;  // not strictly convex: the flip would turn a triangle over
     const int32_t w = NextInputAroundFan(n, h, d);
     if (w < 0) return 0;
+    const GridPoint& ph = pointRecords[h];
     const GridPoint& pw = pointRecords[w];
-    // (w, h, c) in the cyclic order of (corner, h, c) in the triangle (a, b, c).
+    // (w, h, c) in the cyclic order that (corner, h, c) has in (a, b, c).
     int turn = superA ? ExactOrientationSign(pw.x, pw.y, ph.x, ph.y, pc.x, pc.y)
                       : ExactOrientationSign(pw.x, pw.y, pc.x, pc.y, ph.x, ph.y);
     return turn < 0 ? 1 : 0;
