@@ -1,6 +1,5 @@
 #include "geometry/exact_orientation.h"
-#include "geometry/in_circle.h"
-#include "geometry/tolerance.h"
+#include "geometry/exact_in_circle.h"
 #include "sweep/sweep_triangulation.h"
 
 // Cascades of flips can be as long as the input is large, so the pending
@@ -57,10 +56,12 @@ bool SweepTriangulation::FlipIfIllegal(int32_t a, int32_t b, int32_t outer[4])
 
     const int32_t l = ta.i, o = ta.j, t = ta.k, m = tb.k;
     const SweepPoint &pl = Point(l), &po = Point(o), &pt = Point(t), &pm = Point(m);
-    double det = InCircleDeterminant(pl.x, pl.y, po.x, po.y, pt.x, pt.y, pm.x, pm.y);
-    // Cocircular and nearly cocircular quadruples keep their edge, which also
-    // stops two diagonals from flipping back and forth. NaN never flips.
-    if (!(det < -EPS)) return false;
+    // Flip only when m lies strictly inside the circle by the exact sign:
+    // cocircular quadruples keep their edge, so two diagonals never flip back
+    // and forth, and a nearly cocircular one is judged by its true sign rather
+    // than against an absolute threshold, which left non-Delaunay edges in
+    // small or finely spaced sets. NaN never flips.
+    if (ExactInCircleSign(pl.x, pl.y, po.x, po.y, pt.x, pt.y, pm.x, pm.y) >= 0) return false;
     // Rounding can put m inside the circle when l, o, t, m do not form a
     // convex quadrilateral; the flip would turn a triangle over and can
     // start a cascade that never ends.
