@@ -10,16 +10,22 @@
 void SweepTriangulation::Legalise(int32_t a, int32_t b)
 {
     legaliseStack.clear();
-    legaliseStack.emplace_back(a, b);
-    while (!legaliseStack.empty()) {
-        auto [first, second] = legaliseStack.back();
-        legaliseStack.pop_back();
+    int32_t first = a, second = b;
+    for (;;) {
         int32_t outer[4];  // bJK, bKI, aKI, aJK
-        if (!FlipIfIllegal(first, second, outer)) continue;
-        legaliseStack.emplace_back(second, outer[3]);
-        legaliseStack.emplace_back(first, outer[2]);
-        legaliseStack.emplace_back(second, outer[1]);
-        legaliseStack.emplace_back(first, outer[0]);
+        if (FlipIfIllegal(first, second, outer)) {
+            legaliseStack.emplace_back(second, outer[3]);
+            legaliseStack.emplace_back(first, outer[2]);
+            legaliseStack.emplace_back(second, outer[1]);
+            // (first, outer[0]) would be pushed last and popped at once. Most
+            // checks flip nothing and so never touch the stack at all.
+            second = outer[0];
+            continue;
+        }
+        if (legaliseStack.empty()) return;
+        first = legaliseStack.back().first;
+        second = legaliseStack.back().second;
+        legaliseStack.pop_back();
     }
 }
 
