@@ -83,8 +83,12 @@ void SweepTriangulation::AttachBeyondLeft(int32_t a)
     if (!s) return;
     bool removeFirst = true;
     // P continuing a vertical run at the left end goes on top of it, and the
-    // run stays in the front.
-    while (IsEqual(r->x, s->x)) {
+    // run stays in the front. Only a rising pair that P does not see from
+    // outside belongs to that run: x equal within EPS chains nodes that lean
+    // (by up to EPS each), and a P that strictly sees such a leaning edge must
+    // be joined to it; walking on would reach a falling edge of the front
+    // that P cannot see, and P would be lost.
+    while (IsEqual(r->x, s->x) && s->y > r->y && !IsLeftTurn(p.x, p.y, r->x, r->y, s->x, s->y)) {
         if (!IsEqual(r->x, p.x)) break;
         FrontNode* n = front->StepRight();
         removeFirst = false;
@@ -104,7 +108,14 @@ void SweepTriangulation::AttachBeyondLeft(int32_t a)
             openEdgeU = r->vertex, openEdgeW = a, openEdgeOwner = t;
             front->RemoveFirst();
         }
-        front->InsertLeftmost(p.x, p.y, a, t);
+        // With r gone P must become the first node, left of s. InsertLeftmost
+        // would put it on top of a "vertical run" of nodes whose x is within
+        // EPS of P's, which here is a leaning edge P was just joined to;
+        // Insert puts it before the first node of x at least its own.
+        if (removeFirst && IsEqual(p.x, s->x))
+            front->Insert(p.x, p.y, a, t);
+        else
+            front->InsertLeftmost(p.x, p.y, a, t);
         Legalise(below, t);
         triangleCount = t + 1;
         joined = true;
