@@ -6,7 +6,8 @@
 // and forth, or a flip is made across a quadrilateral that is not convex.
 
 #include <cmath>
-#include <vector>
+#include <algorithm>
+#include <cstddef>
 
 #include "geometry/in_circle.h"
 
@@ -14,8 +15,37 @@ namespace exact_in_circle_detail {
 
 // Sums of doubles held without loss: a list of components of increasing
 // magnitude that do not overlap, whose exact sum is the value and whose last
-// component carries its sign. Zero components are dropped.
-using Expansion = std::vector<double>;
+// component carries its sign. Zero components are dropped. Held on the stack:
+// cocircular sets (regular grids) take the exact path at every flip test,
+// where a heap allocation per partial sum cost more than the arithmetic.
+class Expansion {
+public:
+    // The determinant's largest expansion: three products of two sixteen-
+    // component sums, each partial product split in two.
+    static constexpr size_t CAPACITY = 3 * 16 * 16 * 2;
+
+    Expansion() = default;
+    Expansion(const Expansion& other) : n(other.n) { std::copy(other.c, other.c + other.n, c); }
+    Expansion& operator=(const Expansion& other)
+    {
+        n = other.n;
+        std::copy(other.c, other.c + other.n, c);
+        return *this;
+    }
+
+    size_t size() const { return n; }
+    bool empty() const { return n == 0; }
+    double& operator[](size_t i) { return c[i]; }
+    double back() const { return c[n - 1]; }
+    void push_back(double v) { c[n++] = v; }
+    void resize(size_t m) { n = m; }
+    const double* begin() const { return c; }
+    const double* end() const { return c + n; }
+
+private:
+    size_t n = 0;
+    double c[CAPACITY];
+};
 
 // Adds b to e exactly.
 inline void Grow(Expansion& e, double b)
