@@ -61,16 +61,16 @@ void CDelmeshView::LoadPointFile(const LoadKind& kind)
     if (!dialogs.RunFileDialog(request, path)) return;
 
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    PointSet previousBox = points;  // the box fields are all that is restored
+    const double previousBox[] = {points.maxX, points.maxY, points.minX, points.minY};
     ResetBox(points);
     std::string error;
     if (ReadPointFile(points, path, kind.format, &error)) {
         points.drawPoints = 1;
     } else {
-        points.maxX = previousBox.maxX;
-        points.maxY = previousBox.maxY;
-        points.minX = previousBox.minX;
-        points.minY = previousBox.minY;
+        points.maxX = previousBox[0];
+        points.maxY = previousBox[1];
+        points.minX = previousBox[2];
+        points.minY = previousBox[3];
         ShowProblem(error);
     }
     // Either way the next paint shows what the view now holds, rather than
