@@ -219,9 +219,11 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
         v = next;
     } while (v != boundaryStart);
 
+    // The hull of the vertices: a point left out as a copy of a vertex may
+    // stick out of it by up to the tolerance, and is not triangulated.
     std::vector<Point> all;
-    all.reserve(static_cast<size_t>(pointCount));
-    for (int32_t p = 0; p < pointCount; ++p) all.push_back(at(p));
+    all.reserve(vertices.size());
+    for (int32_t p : vertices) all.push_back(at(p));
     std::vector<Point> hull;
     CGAL::convex_hull_2(all.begin(), all.end(), std::back_inserter(hull));
     std::reverse(hull.begin(), hull.end());  // clockwise, as the boundary runs

@@ -126,7 +126,10 @@ int SimpleSkipList::InsertLeftmost(double x, double y, int32_t vertex, int32_t t
     FrontNode* f = head->next;
     if (IsSamePoint(x, y, f->x, f->y)) return 0;
     FrontNode* node = TakeNode(x, y, vertex, triangle, 0);
-    if (!IsEqual(x, f->x)) {
+    // Only the run's own x continues it. Within EPS of it on either side the
+    // node would land out of x order, and Locate would then hand out edges
+    // that are not above the point.
+    if (x != f->x) {
         LinkBetween(node, head, f);
         int32_t b = BucketOf(x);
         if (b != 0) {
@@ -139,7 +142,7 @@ int SimpleSkipList::InsertLeftmost(double x, double y, int32_t vertex, int32_t t
     // bucket so that registration stays in x order; it is never the leftmost
     // of that bucket, so no entry changes.
     FrontNode* g = f;
-    while (g != tail && IsEqual(g->x, x)) g = g->next;
+    while (g != tail && g->x == x) g = g->next;
     node->bucket = g->prev->bucket;
     g->prev->triangle = triangle;
     LinkBetween(node, g->prev, g);
@@ -165,7 +168,10 @@ int SimpleSkipList::Locate(double x, double y, FrontNode*& left, FrontNode*& rig
         right = p;
         if (IsSamePoint(x, y, p->x, p->y)) {
             result = LOCATE_DUPLICATE;
-        } else if (IsEqual(y, p->y) && IsEqual(y, p->prev->y)) {
+        } else if (y == p->y && y == p->prev->y) {
+            // Exactly level: a point level within EPS lies above the edge and
+            // is joined to it as anywhere else; splitting the triangle below
+            // as if the point were on the edge turned triangles over.
             result = LOCATE_ON_FLAT_EDGE;
         } else {
             result = LOCATE_INSIDE;

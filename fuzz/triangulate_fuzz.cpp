@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -58,9 +57,7 @@ struct LatticePoint {
     int32_t centreX, centreY;
 };
 
-// Sets only a few EPS across are left out: the absolute tolerance reads
-// nearly every triple of them as collinear.
-enum Scale { INTEGERS, FAR_FROM_ORIGIN, THOUSANDTHS, JITTERED, ROUNDED_CIRCLES, SCALES };
+enum Scale { INTEGERS, FAR_FROM_ORIGIN, THOUSANDTHS, JITTERED, ROUNDED_CIRCLES, FEW_EPS_ACROSS, SCALES };
 
 std::vector<LatticePoint> Decode(ByteSource& in, Scale& scale, uint32_t& seed)
 {
@@ -136,6 +133,10 @@ void ToDoubles(const std::vector<LatticePoint>& lattice, Scale scale, std::vecto
                 x += q.jitterX * EPS;
                 y += q.jitterY * EPS;
                 break;
+            case FEW_EPS_ACROSS:  // the tolerance calls such points neither apart nor the same
+                x = (q.x + q.jitterX * 0.25) * EPS;
+                y = (q.y + q.jitterY * 0.25) * EPS;
+                break;
             case ROUNDED_CIRCLES: {
                 // Circles through trigonometry: cocircular only to within
                 // rounding, where an in-circle test can say "inside" both
@@ -175,82 +176,29 @@ bool AllOnOneLine(const std::vector<LatticePoint>& lattice)
     return true;
 }
 
-// What must hold however inexact the arithmetic: corners are points, each
-// directed edge belongs to one triangle, neighbours name each other across
-// the same edge, and every point is a vertex or lies within the tolerance of
-// one (nothing is lost).
-std::string StructureFault(int32_t triangleCount, const std::vector<int32_t>& corners,
-                           const std::vector<int32_t>& neighbours, const std::vector<double>& xs,
-                           const std::vector<double>& ys, double tolerance)
-{
-    const int32_t n = static_cast<int32_t>(xs.size());
-    std::map<std::pair<int32_t, int32_t>, int32_t> owner;
-    std::vector<uint8_t> vertex(static_cast<size_t>(n), 0);
-    for (int32_t t = 0; t < triangleCount; ++t) {
-        const int32_t* c = &corners[3 * t];
-        for (int e = 0; e < 3; ++e) {
-            if (c[e] < 0 || c[e] >= n) return "triangle " + std::to_string(t) + " has a corner that is no point";
-            vertex[c[e]] = 1;
-        }
-        if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0]) return "triangle " + std::to_string(t) + " repeats a corner";
-        for (int e = 0; e < 3; ++e) {
-            if (!owner.emplace(std::make_pair(c[e], c[(e + 1) % 3]), t).second) {
-                return "edge " + std::to_string(c[e]) + "-" + std::to_string(c[(e + 1) % 3]) + " is in two triangles";
-            }
-        }
-    }
-    for (int32_t t = 0; t < triangleCount; ++t) {
-        const int32_t* c = &corners[3 * t];
-        for (int e = 0; e < 3; ++e) {
-            // Neighbours come as ij, jk, ki: across the edge from corner e.
-            auto across = owner.find({c[(e + 1) % 3], c[e]});
-            int32_t expected = across == owner.end() ? -1 : across->second;
-            if (neighbours[3 * t + e] != expected) {
-                return "triangle " + std::to_string(t) + " names " + std::to_string(neighbours[3 * t + e]) +
-                       " across an edge that triangle " + std::to_string(expected) + " holds";
-            }
-        }
-    }
-    for (int32_t p = 0; p < n; ++p) {
-        if (vertex[p]) continue;
-        bool near = false;
-        for (int32_t v = 0; v < n && !near; ++v)
-            near = vertex[v] && std::fabs(xs[v] - xs[p]) <= tolerance && std::fabs(ys[v] - ys[p]) <= tolerance;
-        if (!near) return "point " + std::to_string(p) + " is lost: no vertex and no copy of one";
-    }
-    return "";
-}
-
 void Judge(const char* algorithm, int32_t triangleCount, const std::vector<int32_t>& corners,
            const std::vector<int32_t>& neighbours, const std::vector<double>& xs, const std::vector<double>& ys,
-           double tolerance, bool exact, bool mayBeEmpty)
+           double tolerance, bool mayBeEmpty)
 {
     const int32_t n = static_cast<int32_t>(xs.size());
     if (triangleCount == 0) {
         if (!mayBeEmpty) Fault(algorithm, "no triangles, though the points are not all on one line", xs, ys);
         return;
     }
-    // Where the doubles hold the lattice exactly, the algorithms' predicates
-    // are exact too and the result must be right in every respect. Elsewhere
-    // an orientation or in-circle test may err by a rounding, which the
-    // exact checker would report; the structure must still be whole.
-    if (exact) {
-        CheckReport report = CheckTriangulation(n, xs.data(), ys.data(), triangleCount, corners.data(),
-                                                neighbours.data(), tolerance);
-        if (!report.ok) Fault(algorithm, report.failure, xs, ys);
-    } else {
-        std::string fault = StructureFault(triangleCount, corners, neighbours, xs, ys, tolerance);
-        if (!fault.empty()) Fault(algorithm, fault, xs, ys);
-    }
+    // Both algorithms decide by exact signs, so the result must be right in
+    // every respect whatever the scale; only points within the tolerance of
+    // a vertex may be left out.
+    CheckReport report = CheckTriangulation(n, xs.data(), ys.data(), triangleCount, corners.data(),
+                                            neighbours.data(), tolerance);
+    if (!report.ok) Fault(algorithm, report.failure, xs, ys);
 }
 
-void RunSweep(const std::vector<double>& xs, const std::vector<double>& ys, bool exact, bool mayBeEmpty)
+void RunSweep(const std::vector<double>& xs, const std::vector<double>& ys, bool mayBeEmpty)
 {
     const int32_t n = static_cast<int32_t>(xs.size());
     SweepTriangulation sweep;
-    // The sweep's own check of its front and chain after every point; its
-    // clockwise test is in doubles, so it speaks only where they are exact.
-    sweep.checkInvariants = exact;
+    // The sweep's own check of its front and chain after every point.
+    sweep.checkInvariants = true;
     int32_t first = sweep.InitialiseSweep(n, xs.data(), ys.data());
     sweep.TriangulateSweep(first);
     if (!sweep.invariantFailure.empty()) Fault("sweep", "invariant: " + sweep.invariantFailure, xs, ys);
@@ -262,11 +210,11 @@ void RunSweep(const std::vector<double>& xs, const std::vector<double>& ys, bool
         for (int32_t v : {r.i, r.j, r.k}) corners.push_back(sweep.sweepPoints[v].index);
         for (int32_t m : {r.ij, r.jk, r.ki}) neighbours.push_back(m);
     }
-    Judge("sweep", sweep.triangleCount, corners, neighbours, xs, ys, EPS, exact, mayBeEmpty);
+    Judge("sweep", sweep.triangleCount, corners, neighbours, xs, ys, EPS, mayBeEmpty);
     sweep.ReleaseSweep();
 }
 
-void RunVexa(const std::vector<double>& xs, const std::vector<double>& ys, uint32_t seed, bool exact, bool mayBeEmpty)
+void RunVexa(const std::vector<double>& xs, const std::vector<double>& ys, uint32_t seed, bool mayBeEmpty)
 {
     const int32_t n = static_cast<int32_t>(xs.size());
     // Loaded as the view would hold it: the box with its margin.
@@ -307,7 +255,7 @@ void RunVexa(const std::vector<double>& xs, const std::vector<double>& ys, uint3
         for (int32_t v : {r.i, r.j, r.k}) corners.push_back(inputIndex[v]);
         for (int32_t m : {r.ij, r.jk, r.ki}) neighbours.push_back(m >= 0 && m < vexa.vexaTriangleCount ? kept[m] : -1);
     }
-    Judge("vexa", keptCount, corners, neighbours, xs, ys, std::max(EPS, vexa.tolerance), exact, mayBeEmpty);
+    Judge("vexa", keptCount, corners, neighbours, xs, ys, std::max(EPS, vexa.tolerance), mayBeEmpty);
     vexa.ReleaseVexa();
 }
 
@@ -321,16 +269,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<LatticePoint> lattice = Decode(in, scale, seed);
     std::vector<double> xs, ys;
     ToDoubles(lattice, scale, xs, ys);
-    // Exactness of the lattice carries over only where no EPS is involved.
-    bool exact = scale == INTEGERS || scale == FAR_FROM_ORIGIN;
-    bool mayBeEmpty = !exact || AllOnOneLine(lattice);
+    // The lattice tells whether the doubles lie on one line only where they
+    // hold it exactly; elsewhere copies within the tolerance may stand off
+    // the line, and no triangles can be right.
+    bool latticeExact = scale == INTEGERS || scale == FAR_FROM_ORIGIN;
+    bool mayBeEmpty = !latticeExact || AllOnOneLine(lattice);
     // A hang prints nothing of its own; this shows the set that hangs.
     static const bool print = std::getenv("DELMESH_FUZZ_PRINT") != nullptr;
     if (print) {
         std::fprintf(stderr, "%zu\n", xs.size());
         for (size_t i = 0; i < xs.size(); ++i) std::fprintf(stderr, "%.17g, %.17g\n", xs[i], ys[i]);
     }
-    RunSweep(xs, ys, exact, mayBeEmpty);
-    RunVexa(xs, ys, seed, exact, mayBeEmpty);
+    RunSweep(xs, ys, mayBeEmpty);
+    RunVexa(xs, ys, seed, mayBeEmpty);
     return 0;
 }

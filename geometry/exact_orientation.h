@@ -36,14 +36,13 @@ inline int ExactOrientationSign(double x1, double y1, double x2, double y2, doub
     return sum.back() > 0 ? 1 : -1;
 }
 
-// The turn tests of decisions that build a triangle: the exact sign, except
-// that three points whose y agree within EPS make no turn, as Orientation has
-// it (flat edges are recognised by that tolerance everywhere else). The
-// rounded value alone can report a turn among points exactly on one line,
-// or miss a thin turn, and a triangle built on either breaks the mesh.
+// The turn tests of decisions that build a triangle: the exact sign, with no
+// tolerance. The rounded value alone can report a turn among points exactly
+// on one line, or miss a thin turn; a tolerance reads points a few EPS apart
+// as collinear while they are not, and a triangle built on either breaks
+// the mesh.
 inline int TurnSign(double x1, double y1, double x2, double y2, double x3, double y3)
 {
-    if (std::fabs(y1 - y2) <= EPS && std::fabs(y2 - y3) <= EPS) return 0;
     return ExactOrientationSign(x1, y1, x2, y2, x3, y3);
 }
 

@@ -25,7 +25,15 @@ int32_t SweepTriangulation::SeedCollinearStart()
         if (n < 3) continue;
         const SweepPoint &u = p[line[n - 3]], &v = p[line[n - 2]], &w = p[line[n - 1]];
         o = TurnSign(u.x, u.y, v.x, v.y, w.x, w.y);
-        if (o != 0) break;
+        if (o == 0) continue;
+        // The apex off the line must be no copy of a line point; those near
+        // it in y are at the line's end.
+        bool copy = false;
+        for (size_t k = n - 1; k-- > 0 && !copy && w.y - p[line[k]].y <= EPS;)
+            copy = IsSamePoint(p[line[k]].x, p[line[k]].y, w.x, w.y);
+        if (!copy) break;
+        line.pop_back();
+        o = 0;
     }
     if (o == 0) return count;
 

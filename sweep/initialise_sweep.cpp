@@ -29,7 +29,7 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
         SortPointsByY(0, count - 1);
     }
     // Of the two lowest points on one level the one with the larger x leads.
-    if (IsEqual(sweepPoints[0].y, sweepPoints[1].y) && sweepPoints[1].x > sweepPoints[0].x)
+    if (sweepPoints[0].y == sweepPoints[1].y && sweepPoints[1].x > sweepPoints[0].x)
         std::swap(sweepPoints[0], sweepPoints[1]);
 
     // Left uninitialised on purpose: records become valid as they are written.

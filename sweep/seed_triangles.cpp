@@ -52,15 +52,26 @@ void SortRunByX(SweepPoint* p, int32_t m)
             if (p[s].x > p[t].x) std::swap(p[s], p[t]);
 }
 
+// Whether q lies within EPS of a point of the run, whose kept points are in
+// ascending x and more than EPS apart: at most two of them are near q's x.
+bool CopiesRunPoint(const SweepPoint* p, const std::vector<int32_t>& run, const SweepPoint& q)
+{
+    auto near = std::lower_bound(run.begin(), run.end(), q.x - EPS,
+                                 [p](int32_t v, double x) { return p[v].x < x; });
+    for (; near != run.end() && p[*near].x <= q.x + EPS; ++near)
+        if (IsSamePoint(p[*near].x, p[*near].y, q.x, q.y)) return true;
+    return false;
+}
+
 }  // namespace
 
 int32_t SweepTriangulation::SeedTriangles()
 {
     const SweepPoint* p = sweepPoints.get();
-    if (IsEqual(p[0].y, p[2].y)) return SeedHorizontalStart();
+    if (p[0].y == p[2].y) return SeedHorizontalStart();
     front.reset(new SimpleSkipList(sweepPointCount, xMinOfRun, xMaxOfRun));
     ChainForget();
-    if (IsEqual(p[0].x, p[1].x) && IsEqual(p[0].x, p[2].x)) return SeedVerticalStart();
+    if (p[0].x == p[1].x && p[0].x == p[2].x) return SeedVerticalStart();
     return SeedGeneralStart();
 }
 
@@ -69,7 +80,7 @@ int32_t SweepTriangulation::SeedHorizontalStart()
     SweepPoint* p = sweepPoints.get();
     const int32_t count = sweepPointCount;
     int32_t m = 0;
-    while (m + 1 < count && IsEqual(p[m + 1].y, p[m].y)) ++m;
+    while (m + 1 < count && p[m + 1].y == p[m].y) ++m;
     if (m + 1 == count) return count;
 
     SortRunByX(p, m);
@@ -82,7 +93,11 @@ int32_t SweepTriangulation::SeedHorizontalStart()
         return SeedGeneralStart();
     }
 
-    const int32_t a = m + 1;
+    // The apex is the first point above the run that is no copy of a run
+    // point: the front would refuse a copy, leaving a fan edge without a node.
+    int32_t a = m + 1;
+    while (a < count && CopiesRunPoint(p, run, p[a])) ++a;
+    if (a == count) return count;
     const int32_t fans = static_cast<int32_t>(run.size()) - 1;
     for (int32_t t = 0; t < fans; ++t)
         sweepTriangles[t] = MakeTriangle(a, run[t + 1], run[t], t + 1 < fans ? t + 1 : -1, t - 1, -1);
@@ -108,9 +123,9 @@ int32_t SweepTriangulation::SeedHorizontalStart()
         // Insertion order keeps 0, a, m from left to right under the rule
         // that a new node goes left of nodes with equal x.
         auto insert = [&](int32_t v) { front->Insert(p[v].x, p[v].y, v, 0); };
-        if (IsEqual(p0.x, pa.x)) {
+        if (p0.x == pa.x) {
             insert(a), insert(0), insert(last);
-        } else if (IsEqual(pa.x, pm.x)) {
+        } else if (pa.x == pm.x) {
             insert(last), insert(0), insert(a);
         } else {
             insert(0), insert(a), insert(last);
@@ -121,18 +136,29 @@ int32_t SweepTriangulation::SeedHorizontalStart()
         ChainPushFront(0, -1);
         ChainPushBack(last, -1);
     }
-    return m + 2;
+    return a + 1;
 }
 
 int32_t SweepTriangulation::SeedVerticalStart()
 {
     const SweepPoint* p = sweepPoints.get();
     const int32_t count = sweepPointCount;
+    // The run goes on through copies of its top point off its line, so that
+    // the apex is no copy of a run point: kept run points are more than EPS
+    // apart in y, so only the top can be near a point above it.
+    std::vector<int32_t> run{0};
     int32_t q = 1;
-    while (q < count && IsEqual(p[q].x, p[q - 1].x)) ++q;
+    for (; q < count; ++q) {
+        const SweepPoint& top = p[run.back()];
+        const bool copy = IsSamePoint(top.x, top.y, p[q].x, p[q].y);
+        if (p[q].x != p[0].x && !copy) break;
+        if (!copy) run.push_back(q);
+    }
     if (q == count) return count;
 
-    std::vector<int32_t> run = DistinctRun(p, 0, q - 1);
+    // Copies of one point are no run: no fan triangle would be made, and the
+    // front would name a triangle that does not exist.
+    if (run.size() < 2) return SeedGeneralStart();
     const int32_t fans = static_cast<int32_t>(run.size()) - 1;
     const bool apexLeft = p[0].x > p[q].x;
     for (int32_t t = 0; t < fans; ++t) {
@@ -165,7 +191,11 @@ int32_t SweepTriangulation::SeedGeneralStart()
     while (i1 < count && IsSamePoint(p[0].x, p[0].y, p[i1].x, p[i1].y)) ++i1;
     if (i1 == count) return count;
     int32_t i2 = i1 + 1;
-    while (i2 < count && IsSamePoint(p[i1].x, p[i1].y, p[i2].x, p[i2].y)) ++i2;
+    // Within EPS is no equivalence: a copy of neither the first point nor
+    // the second can still be a copy of the other.
+    while (i2 < count && (IsSamePoint(p[i1].x, p[i1].y, p[i2].x, p[i2].y) ||
+                          IsSamePoint(p[0].x, p[0].y, p[i2].x, p[i2].y)))
+        ++i2;
     if (i2 == count) return count;
 
     double o = Orientation(p[0].x, p[0].y, p[i2].x, p[i2].y, p[i1].x, p[i1].y);
@@ -192,7 +222,7 @@ int32_t SweepTriangulation::SeedGeneralStart()
             firstNode = false;
         }
     };
-    if (IsEqual(xa, xb) || IsEqual(xb, xc)) {
+    if (xa == xb || xb == xc) {
         insert(c), insert(a);
         chain({c, b, a});
     } else if ((xc < xb && xb < xa) || (xa < xb && xb < xc)) {

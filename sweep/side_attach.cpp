@@ -83,13 +83,12 @@ void SweepTriangulation::AttachBeyondLeft(int32_t a)
     if (!s) return;
     bool removeFirst = true;
     // P continuing a vertical run at the left end goes on top of it, and the
-    // run stays in the front. Only a rising pair that P does not see from
-    // outside belongs to that run: x equal within EPS chains nodes that lean
-    // (by up to EPS each), and a P that strictly sees such a leaning edge must
-    // be joined to it; walking on would reach a falling edge of the front
-    // that P cannot see, and P would be lost.
-    while (IsEqual(r->x, s->x) && s->y > r->y && !IsLeftTurn(p.x, p.y, r->x, r->y, s->x, s->y)) {
-        if (!IsEqual(r->x, p.x)) break;
+    // run stays in the front. A run is a rising pair of exactly P's x that P
+    // does not see from outside: x a few EPS apart makes a leaning edge, and
+    // a P that sees it must be joined to it; walking on would reach a falling
+    // edge of the front that P cannot see, and P would be lost.
+    while (r->x == s->x && s->y > r->y && !IsLeftTurn(p.x, p.y, r->x, r->y, s->x, s->y)) {
+        if (r->x != p.x) break;
         FrontNode* n = front->StepRight();
         removeFirst = false;
         if (!n) return;
@@ -109,10 +108,9 @@ void SweepTriangulation::AttachBeyondLeft(int32_t a)
             front->RemoveFirst();
         }
         // With r gone P must become the first node, left of s. InsertLeftmost
-        // would put it on top of a "vertical run" of nodes whose x is within
-        // EPS of P's, which here is a leaning edge P was just joined to;
-        // Insert puts it before the first node of x at least its own.
-        if (removeFirst && IsEqual(p.x, s->x))
+        // would put it on top of the nodes of s's x, above the edge P was
+        // just joined to; Insert puts it before them.
+        if (removeFirst && p.x == s->x)
             front->Insert(p.x, p.y, a, t);
         else
             front->InsertLeftmost(p.x, p.y, a, t);

@@ -58,7 +58,7 @@ std::string SweepTriangulation::CheckInvariants() const
     // the two chains are the whole boundary. The chain edge of a horizontal
     // bottom run stands for the run's several edges and names no owner.
     auto onBottomRun = [&](const FrontNode* a, const FrontNode* b) {
-        return IsEqual(a->y, bottomY) && IsEqual(b->y, bottomY);
+        return a->y == bottomY && b->y == bottomY;
     };
     std::unordered_set<uint64_t> boundary;
     auto checkOwner = [&](const FrontNode* a, const char* where) -> std::string {
@@ -103,7 +103,7 @@ std::string SweepTriangulation::CheckInvariants() const
         const int32_t edges[3][3] = {{r.i, r.j, r.ij}, {r.j, r.k, r.jk}, {r.k, r.i, r.ki}};
         for (const auto& e : edges) {
             if (e[2] != -1 || boundary.count(EdgeKey(e[0], e[1]))) continue;
-            if (IsEqual(Point(e[0]).y, bottomY) && IsEqual(Point(e[1]).y, bottomY)) continue;
+            if (Point(e[0]).y == bottomY && Point(e[1]).y == bottomY) continue;
             return Describe(t, r) + " has a boundary edge " + std::to_string(e[0]) + "-" + std::to_string(e[1]) +
                    " that is on neither the front nor the lower chain";
         }

@@ -105,6 +105,17 @@ TEST(TriangulationCheck, CoincidentPointsAndDegenerateSets)
     EXPECT_TRUE(r.ok) << r.failure;
     EXPECT_EQ(r.coincident, 1);
 
+    // A copy left out may stick out of the hull of the vertices by up to the
+    // tolerance: the triangulation covers the vertices' hull.
+    Fixture corner = SquareFan();
+    corner.xs.push_back(-1e-15);
+    corner.ys.push_back(-1e-15);
+    r = Check(corner);
+    EXPECT_TRUE(r.ok) << r.failure;
+    EXPECT_EQ(r.coincident, 1);
+    corner.xs.back() = -3e-15;
+    EXPECT_FALSE(Check(corner).ok) << "beyond the tolerance it is a point left out";
+
     Fixture line{{0, 1, 2, 3, 1}, {0, 1, 2, 3, 1}, {}, {}};
     EXPECT_TRUE(Check(line).ok) << "points on one line have no triangles";
     Fixture notLine{{0, 1, 2, 3, 1}, {0, 1, 2, 3, 0}, {}, {}};

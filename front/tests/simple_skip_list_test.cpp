@@ -189,14 +189,21 @@ TEST(SimpleSkipListTest, InsertLeftmostOnTheFirstVerticalLineGoesAboveTheWholeRu
     SimpleSkipList front(250, 0.0, 0.001);
     ASSERT_EQ(front.InsertLeftmost(0.0005, 0, 0, 5), 1);
     ASSERT_EQ(front.Insert(0.0007, 0, 9, 5), 1);
+    ASSERT_EQ(front.Insert(0.0005 + 5e-16, 3, 3, 5), 1);  // right of the run, within EPS of its x
     std::vector<FrontNode*> entries = front.buckets;
     ASSERT_NE(entries[1], nullptr);
     ASSERT_NE(entries[2], nullptr);
     ASSERT_EQ(front.InsertLeftmost(0.0005, 1, 1, 6), 1);
-    ASSERT_EQ(front.InsertLeftmost(0.0005 + 5e-16, 2, 2, 7), 1);  // within EPS of the run's x
-    EXPECT_EQ(Vertices(front), (std::vector<int32_t>{0, 1, 2, 9}));
-    EXPECT_EQ(EdgeTriangles(front), (std::vector<int32_t>{6, 7, 7}));
+    ASSERT_EQ(front.InsertLeftmost(0.0005, 2, 2, 7), 1);
+    EXPECT_EQ(Vertices(front), (std::vector<int32_t>{0, 1, 2, 3, 9}));
+    EXPECT_EQ(EdgeTriangles(front), (std::vector<int32_t>{6, 7, 7, 5}));
     EXPECT_EQ(front.buckets, entries);
+    ExpectEntriesConsistent(front);
+    // Only the run's own x continues it: x within EPS of it, on either side,
+    // would put the node out of x order, and Locate would then give edges
+    // that are not above the point.
+    ASSERT_EQ(front.InsertLeftmost(0.0005 - 5e-16, 4, 4, 8), 1);
+    EXPECT_EQ(Vertices(front), (std::vector<int32_t>{4, 0, 1, 2, 3, 9}));
     ExpectEntriesConsistent(front);
 }
 
@@ -265,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
                           LocateCase{70, 1 + 4e-16, LOCATE_DUPLICATE, 2, 3},
                           LocateCase{90, 3, LOCATE_DUPLICATE, 3, 4},
                           LocateCase{40, 2, LOCATE_ON_FLAT_EDGE, 1, 2},
-                          LocateCase{40, 2 + 4e-16, LOCATE_ON_FLAT_EDGE, 1, 2},
+                          // Level only within EPS: above the edge, and joined to it as anywhere else.
+                          LocateCase{40, 2 + 4e-16, LOCATE_INSIDE, 1, 2},
                           LocateCase{50, 2, LOCATE_DUPLICATE, 1, 2},      // the duplicate wins over flat
                           LocateCase{-1e308, 0, LOCATE_BEYOND_LEFT, -1, 0},
                           LocateCase{-Inf, 0, LOCATE_BEYOND_LEFT, -1, 0})));

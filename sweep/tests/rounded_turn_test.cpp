@@ -38,9 +38,10 @@ TEST(ExactOrientationSign, DecidesWhereTheRoundedValueCannot)
     EXPECT_EQ(ExactOrientationSign(0.1, 0.3, 0.3, 0.9, 0.2, 0.6), -1);
     EXPECT_EQ(ExactOrientationSign(0, 0, 1, 0, 0, 1), 1);
     EXPECT_EQ(ExactOrientationSign(0, 0, 0, 1, 1, 0), -1);
-    // Flat within EPS makes no turn for the sweep, whatever the exact sign.
-    EXPECT_FALSE(IsLeftTurn(0, 0, 1, -1e-16, 2, 0));
-    EXPECT_TRUE(IsLeftTurn(0, 0, 1, -1, 2, 0));
+    // The sweep's turns are exact even a few EPS from flat.
+    EXPECT_TRUE(IsLeftTurn(0, 0, 1, -1e-16, 2, 0));
+    EXPECT_FALSE(IsLeftTurn(0, 0, 1, 0, 2, 0));
+    EXPECT_TRUE(IsLeftTurn(0, 1e-15, 1e-15, 0, 2e-15, 1e-15));
 }
 
 }  // namespace

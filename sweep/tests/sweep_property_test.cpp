@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 
+#include "geometry/tolerance.h"
 #include "sweep_test_support.h"
 
 // Many random sets of the kinds that stress the sweep, each run with the
@@ -67,6 +68,16 @@ Points RunThenAbove(std::mt19937& rng, double dx, double dy, bool repeats)
     return p;
 }
 
+// Points a few EPS apart: the tolerance calls them neither the same point
+// nor apart, and only exact turn tests tell how they lie.
+Points FewEps(std::mt19937& rng, int n, int spread, double unit)
+{
+    std::uniform_int_distribution<int> k(-spread, spread), coarse(-2, 2);
+    Points p;
+    for (int i = 0; i < n; ++i) p.emplace_back(coarse(rng) * unit + k(rng) * EPS, coarse(rng) * unit + k(rng) * EPS);
+    return p;
+}
+
 struct Family {
     const char* name;
     int sets;
@@ -88,6 +99,8 @@ TEST(SweepProperty, RandomSetsGiveValidDelaunayTriangulations)
         {"horizontal run with repeats", 30, [](std::mt19937& r) { return RunThenAbove(r, 1, 0, true); }},
         {"vertical run with repeats", 30, [](std::mt19937& r) { return RunThenAbove(r, 0, 1, true); }},
         {"slanted run with repeats", 30, [](std::mt19937& r) { return RunThenAbove(r, 1, 2, true); }},
+        {"lattice moved by a few EPS", 100, [](std::mt19937& r) { return FewEps(r, 30, 3, 1.0); }},
+        {"a few EPS across", 100, [](std::mt19937& r) { return FewEps(r, 12, 4, 0.0); }},
     };
     std::mt19937 rng(20240611);
     for (const Family& f : families) {
