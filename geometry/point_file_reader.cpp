@@ -40,6 +40,12 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
     if (!in.Integer(declared, overflow)) {
         return refuse(Where(path, countLine) + "expected the number of points first, found " + in.Sample());
     }
+    // "2.5" would read as 2 and then ".5" as the first coordinate: in ".dat"
+    // that loads points nobody wrote.
+    if (!in.AtTokenEnd()) {
+        return refuse(Where(path, countLine) + "the number of points must be a whole number, found " +
+                      std::to_string(declared) + " followed by " + in.Sample());
+    }
     if (declared < 0) return refuse(Where(path, countLine) + "the number of points is negative (" + std::to_string(declared) + ")");
     // The arrays hold count + 1 elements and the count is a 32-bit int.
     if (overflow || declared >= INT32_MAX) {

@@ -23,6 +23,11 @@ public:
         }
     }
     bool AtEnd() const { return p >= end; }
+    // Whether the token just read ends here, at white space or the end.
+    bool AtTokenEnd() const
+    {
+        return p >= end || *p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f';
+    }
     bool Take(char c)
     {
         if (p < end && *p == c) {
