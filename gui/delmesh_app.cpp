@@ -1,6 +1,9 @@
 #include "gui/delmesh_app.h"
 
+#include <cstdio>
+
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 
@@ -76,7 +79,15 @@ void CDelmeshApp::RunCommandsLater(const std::vector<int>& commands, const std::
             OnCmdMsg(id);
         }
         if (!windowImagePath.empty()) {
-            frame->grab().save(QString::fromStdString(windowImagePath), "png");
+            // Through a temporary file renamed on success, as every file we
+            // write: a failed save leaves no half image under the name.
+            QSaveFile image(QString::fromStdString(windowImagePath));
+            if (!image.open(QIODevice::WriteOnly) || !frame->grab().save(&image, "png") || !image.commit()) {
+                std::fprintf(stderr, "delmesh-workbench: %s: cannot save the window image: %s\n",
+                             windowImagePath.c_str(), image.errorString().toLocal8Bit().constData());
+                QCoreApplication::exit(1);
+                return;
+            }
             OnAppExit();
         }
     });
