@@ -18,6 +18,10 @@ inline int ExactOrientationSign(double x1, double y1, double x2, double y2, doub
 {
     int certain = CertainOrientationSign(x1, y1, x2, y2, x3, y3);
     if (certain != 0) return certain;
+    // (x1 - x3)(y2 - y3) - (y1 - y3)(x2 - x3) exactly: both products vanish
+    // when a factor's coordinates are equal. Rows and columns of a lattice
+    // meet this all the time and need no expansion.
+    if ((x1 == x3 || y2 == y3) && (y1 == y3 || x2 == x3)) return 0;
     // x1 y2 - x1 y3 - y1 x2 + y1 x3 + x2 y3 - y2 x3, each product split into
     // its rounded value and its exact error, summed without loss (the
     // expansion arithmetic of the exact in-circle test).
