@@ -32,18 +32,28 @@ std::vector<int32_t> DistinctRun(const SweepPoint* p, int32_t first, int32_t las
 
 // Orders the bottom run p[0..m] by x as an exchange sort does. Only the
 // order of equal x depends on the exchanges, so a run whose x are all
-// different takes the fast sort to the same result; the quadratic exchanges
-// would stall on a long horizontal run.
+// different takes the fast sort to the same result. Equal x on one level
+// are coincident points, whose order is ours to choose: up to
+// EXCHANGE_SORT_LIMIT points the exchanges decide it as before (so that the
+// bottom row of ten million generated lattice points stores as it always
+// has); beyond, their quadratic cost stalls (a million points on one
+// horizontal line with repeated x took minutes) and copies keep their
+// order of the y sort.
 void SortRunByX(SweepPoint* p, int32_t m)
 {
     std::vector<SweepPoint> run(p, p + m + 1);
     bool comparable = std::none_of(run.begin(), run.end(), [](const SweepPoint& q) { return std::isnan(q.x); });
     if (comparable) {
-        std::sort(run.begin(), run.end(), [](const SweepPoint& a, const SweepPoint& b) { return a.x < b.x; });
+        auto byX = [](const SweepPoint& a, const SweepPoint& b) { return a.x < b.x; };
+        std::sort(run.begin(), run.end(), byX);
         auto repeat = std::adjacent_find(run.begin(), run.end(),
                                          [](const SweepPoint& a, const SweepPoint& b) { return a.x == b.x; });
         if (repeat == run.end()) {
             std::copy(run.begin(), run.end(), p);
+            return;
+        }
+        if (m + 1 > EXCHANGE_SORT_LIMIT) {
+            std::stable_sort(p, p + m + 1, byX);
             return;
         }
     }

@@ -23,6 +23,9 @@
 // node beside it is steeper than 45 degrees; a vertical drop counts as 1000.
 constexpr double BASIN_SLOPE = 1.0;
 constexpr double VERTICAL_SLOPE = 1000.0;
+// Longest horizontal bottom run with coincident points that is put in order
+// by the exchange sort; longer ones are sorted stably by x.
+constexpr int32_t EXCHANGE_SORT_LIMIT = 65536;
 
 class SweepTriangulation {
 public:

@@ -180,8 +180,9 @@ TEST(SortPointsByY, SortsLargeRunsOfEqualAndDescendingKeys)
 
 namespace {
 
-// The bottom run's order by x, as the plain exchange sort gives it.
-std::vector<int32_t> ExchangeSortedRun(const Points& input, int32_t runLength)
+// The bottom run's order by x, as the plain exchange sort gives it, or a
+// stable sort of the y sort's order.
+std::vector<int32_t> SortedRun(const Points& input, int32_t runLength, bool stable = false)
 {
     SweepTriangulation sorted;
     const int32_t n = static_cast<int32_t>(input.size());
@@ -190,11 +191,22 @@ std::vector<int32_t> ExchangeSortedRun(const Points& input, int32_t runLength)
     sorted.SortPointsByY(0, n - 1);
     SweepPoint* p = sorted.sweepPoints.get();
     if (p[1].x > p[0].x) std::swap(p[0], p[1]);
-    for (int32_t s = 0; s + 1 < runLength; ++s)
-        for (int32_t t = s + 1; t < runLength; ++t)
-            if (p[s].x > p[t].x) std::swap(p[s], p[t]);
+    if (stable) {
+        std::stable_sort(p, p + runLength, [](const SweepPoint& a, const SweepPoint& b) { return a.x < b.x; });
+    } else {
+        for (int32_t s = 0; s + 1 < runLength; ++s)
+            for (int32_t t = s + 1; t < runLength; ++t)
+                if (p[s].x > p[t].x) std::swap(p[s], p[t]);
+    }
     std::vector<int32_t> order;
     for (int32_t v = 0; v < runLength; ++v) order.push_back(p[v].index);
+    return order;
+}
+
+std::vector<int32_t> RunOrder(const SweepTriangulation& sweep, int32_t runLength)
+{
+    std::vector<int32_t> order;
+    for (int32_t v = 0; v < runLength; ++v) order.push_back(sweep.sweepPoints[v].index);
     return order;
 }
 
@@ -213,11 +225,26 @@ TEST(SeedTriangles, HorizontalRunTakesTheExchangeSortOrderWithOrWithoutRepeatedX
             input.emplace_back(0.25, 7.0);
             SweepTriangulation sweep;
             Initialise(sweep, input);
-            std::vector<int32_t> order;
-            for (int32_t v = 0; v < run; ++v) order.push_back(sweep.sweepPoints[v].index);
-            EXPECT_EQ(order, ExchangeSortedRun(input, run)) << "repeats " << repeatsAllowed << ", trial " << trial;
+            EXPECT_EQ(RunOrder(sweep, run), SortedRun(input, run)) << "repeats " << repeatsAllowed << ", trial " << trial;
         }
     }
+}
+
+// Past the limit, coincident points of the run keep the order of the y
+// sort: the exchanges would take minutes on a long line of copies.
+TEST(SeedTriangles, ALongHorizontalRunWithCopiesIsSortedStablyAndTriangulated)
+{
+    Points input;
+    const int32_t run = EXCHANGE_SORT_LIMIT + 1000;
+    for (int32_t i = 0; i < run; ++i) input.emplace_back((i * 7919) % 1000, 0.0);
+    input.emplace_back(500.5, 3.0);
+    SweepTriangulation sweep;
+    RunSweep(sweep, input);
+    ASSERT_EQ(sweep.invariantFailure, "");
+    EXPECT_TRUE(RunOrder(sweep, run) == SortedRun(input, run, true));
+    EXPECT_EQ(sweep.triangleCount, 999);
+    CheckReport report = CheckExactly(sweep);
+    EXPECT_TRUE(report.ok) << report.failure;
 }
 
 }  // namespace
