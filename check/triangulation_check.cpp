@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -172,15 +173,43 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
 
     if (triangleCount == 0) {
         // Only points on one line (or fewer than three distinct) have no
-        // triangulation.
+        // triangulation, copies aside. Copies within the tolerance are no
+        // equivalence, so they are taken as the sweep meets the points: by
+        // y, then x, a point within the tolerance of one kept before is a
+        // copy. The kept points must lie on one line.
         report.coincident = 0;
+        std::vector<int32_t> order(static_cast<size_t>(pointCount));
+        for (int32_t p = 0; p < pointCount; ++p) order[p] = p;
+        std::sort(order.begin(), order.end(),
+                  [&](int32_t u, int32_t v) { return ys[u] < ys[v] || (ys[u] == ys[v] && xs[u] < xs[v]); });
+        const double cell = coincidenceTolerance > 0 && std::isfinite(coincidenceTolerance) ? coincidenceTolerance : 0;
+        auto cellOf = [&](double c) { return cell > 0 ? std::floor(c / cell) : c; };
+        std::map<std::pair<double, double>, std::vector<int32_t>> kept;
         int32_t a = -1, b = -1;
-        for (int32_t p = 0; p < pointCount && b < 0; ++p) {
-            if (a < 0) a = p;
-            else if (at(p) != at(a)) b = p;
-        }
-        for (int32_t p = 0; b >= 0 && p < pointCount; ++p) {
-            if (!CGAL::collinear(at(a), at(b), at(p))) return fail("there are no triangles, but the points are not all on one line");
+        for (int32_t p : order) {
+            const double cx = cellOf(xs[p]), cy = cellOf(ys[p]);
+            bool copy = false;
+            for (int dx = -1; dx <= 1 && !copy; ++dx)
+                for (int dy = -1; dy <= 1 && !copy; ++dy) {
+                    if (cell == 0 && (dx != 0 || dy != 0)) continue;
+                    auto found = kept.find({cx + dx * (cell > 0), cy + dy * (cell > 0)});
+                    if (found == kept.end()) continue;
+                    for (int32_t q : found->second)
+                        if (std::fabs(xs[p] - xs[q]) <= coincidenceTolerance && std::fabs(ys[p] - ys[q]) <= coincidenceTolerance)
+                            copy = true;
+                }
+            if (copy) {
+                ++report.coincident;
+                continue;
+            }
+            kept[{cx, cy}].push_back(p);
+            if (a < 0) {
+                a = p;
+            } else if (b < 0) {
+                b = p;
+            } else if (!CGAL::collinear(at(a), at(b), at(p))) {
+                return fail("there are no triangles, but the points are not all on one line");
+            }
         }
         report.ok = true;
         return report;

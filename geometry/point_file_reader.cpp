@@ -82,6 +82,10 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
             if (!std::isfinite(x) || !std::isfinite(y)) {
                 return refuse(Where(path, line) + item() + ": coordinate is not a finite number");
             }
+            if (std::fabs(x) > MAX_COORDINATE || std::fabs(y) > MAX_COORDINATE) {
+                return refuse(Where(path, line) + item() +
+                              ": coordinate beyond +-1e60, too large for exact geometric tests");
+            }
             xs.push_back(x);
             ys.push_back(y);
             if (x > maxX) maxX = x;

@@ -8,6 +8,11 @@
 // the first point read becomes both minimum and maximum.
 constexpr double EMPTY_BOX_MIN = 1.7e308;   // 0x7FEE42D130773B76
 constexpr double EMPTY_BOX_MAX = -1.7e308;  // 0xFFEE42D130773B76
+// Largest coordinate a point file may hold. The exact in-circle test forms
+// fourth powers of coordinate differences, which overflow a double from about
+// 1e76 on; beyond that both triangulations gave wrong meshes and called them
+// done.
+constexpr double MAX_COORDINATE = 1e60;
 
 struct PointSet {
     double maxX = 0.0;

@@ -120,6 +120,14 @@ TEST(TriangulationCheck, CoincidentPointsAndDegenerateSets)
     EXPECT_TRUE(Check(line).ok) << "points on one line have no triangles";
     Fixture notLine{{0, 1, 2, 3, 1}, {0, 1, 2, 3, 0}, {}, {}};
     EXPECT_FALSE(Check(notLine).ok);
+    // Off the line only by copies within the tolerance, even when the first
+    // point is the copy: nothing to triangulate.
+    Fixture lineWithCopies{{1e-15, 0, 2e-15, 5, 4}, {1e-15, 0, 0, 0, 0}, {}, {}};
+    EXPECT_TRUE(Check(lineWithCopies).ok);
+    Fixture allCopies{{0, 1e-15, 0, 1e-15}, {0, 0, 1e-15, 1e-15}, {}, {}};
+    EXPECT_TRUE(Check(allCopies).ok);
+    lineWithCopies.ys.back() = 3e-15;
+    EXPECT_FALSE(Check(lineWithCopies).ok) << "a point off the line beyond the tolerance";
     Fixture nothing{{}, {}, {}, {}};
     EXPECT_TRUE(Check(nothing).ok);
 }
