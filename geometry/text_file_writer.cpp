@@ -6,6 +6,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The path a chain of symbolic links ends at, whether or not that file
+// exists; the path itself when it is no link. realpath alone fails on a
+// link to a file not yet written, and the link would be renamed over.
+std::string ResolveLinks(const std::string& path)
+{
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+        std::string location = resolved;
+        std::free(resolved);
+        return location;
+    }
+    std::string location = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(location.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        std::string next(static_cast<size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        ssize_t length = ::readlink(location.c_str(), next.data(), next.size());
+        if (length <= 0 || static_cast<size_t>(length) >= next.size()) break;
+        next.resize(static_cast<size_t>(length));
+        size_t slash = location.find_last_of('/');
+        location = next[0] == '/' || slash == std::string::npos ? next : location.substr(0, slash + 1) + next;
+    }
+    return location;
+}
+
+}  // namespace
+
 TextFileWriter::~TextFileWriter() { Discard(); }
 
 void TextFileWriter::Fail(const char* what, int err)
@@ -47,12 +75,8 @@ bool TextFileWriter::Open(const std::string& path)
         return true;
     }
     // Through a symbolic link the link stays and the file it names is
-    // replaced.
-    std::string location = path;
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-        location = resolved;
-        std::free(resolved);
-    }
+    // replaced, or created when it does not exist yet.
+    std::string location = ResolveLinks(path);
     renameTarget = location;
     std::string pattern = location + ".XXXXXX";
     int fd = ::mkstemp(pattern.data());
@@ -60,11 +84,20 @@ bool TextFileWriter::Open(const std::string& path)
         Fail("cannot create file", errno);
         return false;
     }
-    // mkstemp creates the file private to its owner; give it the mode a
-    // plainly created file would have.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // mkstemp creates the file private to its owner. A file replaced keeps
+    // its mode (a private file must not become readable by all) and, where
+    // we may, its owner; a new one gets the mode a plainly created file has.
+    struct stat replaced {};
+    if (::stat(location.c_str(), &replaced) == 0) {
+        ::fchmod(fd, replaced.st_mode & 07777);
+        if (::geteuid() == 0 && ::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+            // Not fatal: the text is still written, owned by us.
+        }
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     temporary = pattern;
     file = ::fdopen(fd, "w");
     if (!file) {

@@ -98,6 +98,34 @@ TEST_F(OutputFilesTest, ALinkKeepsPointingAtTheFileItNames)
     EXPECT_EQ(Listing(), "link.pnt\ntarget.pnt\n");
 }
 
+// A link to a file not written yet: the file is created, the link stays.
+TEST_F(OutputFilesTest, ALinkToAFileNotYetWrittenCreatesIt)
+{
+    std::string link = dir + "/link.pnt";
+    ASSERT_EQ(symlink("later.pnt", link.c_str()), 0);
+    std::string error;
+    ASSERT_EQ(WritePointFile(link, 3, xs, ys, &error), 1) << error;
+    struct stat info {};
+    ASSERT_EQ(lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced by a file";
+    EXPECT_EQ(Slurp(dir + "/later.pnt").substr(0, 3), "3 \n");
+    EXPECT_EQ(Listing(), "later.pnt\nlink.pnt\n");
+}
+
+// A file replaced keeps its mode: a private file stays private.
+TEST_F(OutputFilesTest, AReplacedFileKeepsItsMode)
+{
+    std::string target = dir + "/private.pnt";
+    std::ofstream(target) << "old\n";
+    ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+    std::string error;
+    ASSERT_EQ(WritePointFile(target, 3, xs, ys, &error), 1) << error;
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(Slurp(target).substr(0, 3), "3 \n");
+}
+
 // Paths that can never be created: each refused, naming the path, leaving
 // nothing behind.
 TEST_F(OutputFilesTest, UncreatablePathsAreRefusedWithoutLeftovers)
