@@ -95,7 +95,7 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
     for (int32_t p = 0; p < pointCount; ++p) {
         auto first = out.begin() + start[p], last = out.begin() + start[p + 1];
         std::sort(first, last);
-        for (auto e = first; e + 1 < last; ++e) {
+        for (auto e = first; last - e > 1; ++e) {  // e + 1 would step off an empty (null) range
             if (e->to == (e + 1)->to) {
                 return fail("edge " + std::to_string(p) + "-" + std::to_string(e->to) + " is used in the same direction by triangles " +
                             std::to_string(e->triangle) + " and " + std::to_string((e + 1)->triangle));

@@ -181,13 +181,11 @@ void Judge(const char* algorithm, int32_t triangleCount, const std::vector<int32
            double tolerance, bool mayBeEmpty)
 {
     const int32_t n = static_cast<int32_t>(xs.size());
-    if (triangleCount == 0) {
-        if (!mayBeEmpty) Fault(algorithm, "no triangles, though the points are not all on one line", xs, ys);
-        return;
-    }
+    if (triangleCount == 0 && !mayBeEmpty) Fault(algorithm, "no triangles, though the points are not all on one line", xs, ys);
     // Both algorithms decide by exact signs, so the result must be right in
     // every respect whatever the scale; only points within the tolerance of
-    // a vertex may be left out.
+    // a vertex may be left out, and no triangles are right only for points
+    // on one line, such copies aside.
     CheckReport report = CheckTriangulation(n, xs.data(), ys.data(), triangleCount, corners.data(),
                                             neighbours.data(), tolerance);
     if (!report.ok) Fault(algorithm, report.failure, xs, ys);
