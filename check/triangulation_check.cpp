@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <map>
 #include <vector>
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -173,44 +172,65 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
 
     if (triangleCount == 0) {
         // Only points on one line (or fewer than three distinct) have no
-        // triangulation, copies aside. Copies within the tolerance are no
-        // equivalence, so they are taken as the sweep meets the points: by
-        // y, then x, a point within the tolerance of one kept before is a
-        // copy. The kept points must lie on one line.
+        // triangulation, copies within the tolerance aside: some line
+        // through two points must hold, for every point, the point itself
+        // or a point within the tolerance of it. Copies are no equivalence,
+        // so which points stand for the others is open; the line's ends
+        // are then near the lowest and the highest point, and the lines
+        // through such pairs are tried.
         report.coincident = 0;
-        std::vector<int32_t> order(static_cast<size_t>(pointCount));
-        for (int32_t p = 0; p < pointCount; ++p) order[p] = p;
-        std::sort(order.begin(), order.end(),
-                  [&](int32_t u, int32_t v) { return ys[u] < ys[v] || (ys[u] == ys[v] && xs[u] < xs[v]); });
-        const double cell = coincidenceTolerance > 0 && std::isfinite(coincidenceTolerance) ? coincidenceTolerance : 0;
-        auto cellOf = [&](double c) { return cell > 0 ? std::floor(c / cell) : c; };
-        std::map<std::pair<double, double>, std::vector<int32_t>> kept;
-        int32_t a = -1, b = -1;
-        for (int32_t p : order) {
-            const double cx = cellOf(xs[p]), cy = cellOf(ys[p]);
-            bool copy = false;
-            for (int dx = -1; dx <= 1 && !copy; ++dx)
-                for (int dy = -1; dy <= 1 && !copy; ++dy) {
-                    if (cell == 0 && (dx != 0 || dy != 0)) continue;
-                    auto found = kept.find({cx + dx * (cell > 0), cy + dy * (cell > 0)});
-                    if (found == kept.end()) continue;
-                    for (int32_t q : found->second)
-                        if (std::fabs(xs[p] - xs[q]) <= coincidenceTolerance && std::fabs(ys[p] - ys[q]) <= coincidenceTolerance)
-                            copy = true;
-                }
-            if (copy) {
-                ++report.coincident;
-                continue;
-            }
-            kept[{cx, cy}].push_back(p);
-            if (a < 0) {
-                a = p;
-            } else if (b < 0) {
-                b = p;
-            } else if (!CGAL::collinear(at(a), at(b), at(p))) {
-                return fail("there are no triangles, but the points are not all on one line");
-            }
+        if (pointCount == 0) {
+            report.ok = true;
+            return report;
         }
+        auto near = [&](int32_t p, int32_t q) {
+            return std::fabs(xs[p] - xs[q]) <= coincidenceTolerance && std::fabs(ys[p] - ys[q]) <= coincidenceTolerance;
+        };
+        auto before = [&](int32_t u, int32_t v) { return ys[u] < ys[v] || (ys[u] == ys[v] && xs[u] < xs[v]); };
+        int32_t lowest = 0, highest = 0;
+        for (int32_t p = 1; p < pointCount; ++p) {
+            if (before(p, lowest)) lowest = p;
+            if (before(highest, p)) highest = p;
+        }
+        // Points near an end, one per location, a few at most.
+        auto candidates = [&](int32_t end) {
+            std::vector<int32_t> found;
+            for (int32_t p = 0; p < pointCount && found.size() < 16; ++p) {
+                if (!near(p, end)) continue;
+                bool seen = false;
+                for (int32_t q : found) seen = seen || at(q) == at(p);
+                if (!seen) found.push_back(p);
+            }
+            return found;
+        };
+        // Whether every point is on the line through a and b or a copy of
+        // a point on it; counts the copies.
+        auto holdsAll = [&](int32_t a, int32_t b, int32_t& copies) {
+            std::vector<int32_t> onLine, offLine;
+            for (int32_t p = 0; p < pointCount; ++p)
+                (CGAL::collinear(at(a), at(b), at(p)) ? onLine : offLine).push_back(p);
+            std::sort(onLine.begin(), onLine.end(), [&](int32_t u, int32_t v) { return xs[u] < xs[v]; });
+            for (int32_t p : offLine) {
+                auto q = std::lower_bound(onLine.begin(), onLine.end(), xs[p] - coincidenceTolerance,
+                                          [&](int32_t u, double x) { return xs[u] < x; });
+                bool copy = false;
+                for (; q != onLine.end() && xs[*q] <= xs[p] + coincidenceTolerance && !copy; ++q) copy = near(p, *q);
+                if (!copy) return false;
+            }
+            copies = static_cast<int32_t>(offLine.size());
+            return true;
+        };
+        bool oneCluster = true;
+        for (int32_t p = 0; p < pointCount && oneCluster; ++p) oneCluster = near(p, lowest);
+        bool onOneLine = oneCluster;
+        if (oneCluster) {
+            for (int32_t p = 0; p < pointCount; ++p) report.coincident += at(p) != at(lowest);
+        }
+        const std::vector<int32_t> lows = candidates(lowest), highs = candidates(highest);
+        for (size_t i = 0; i < lows.size() && !onOneLine; ++i)
+            for (size_t j = 0; j < highs.size() && !onOneLine; ++j)
+                if (at(lows[i]) != at(highs[j])) onOneLine = holdsAll(lows[i], highs[j], report.coincident);
+        if (!onOneLine) return fail("there are no triangles, but the points are not all on one line");
         report.ok = true;
         return report;
     }

@@ -126,6 +126,10 @@ TEST(TriangulationCheck, CoincidentPointsAndDegenerateSets)
     EXPECT_TRUE(Check(lineWithCopies).ok);
     Fixture allCopies{{0, 1e-15, 0, 1e-15}, {0, 0, 1e-15, 1e-15}, {}, {}};
     EXPECT_TRUE(Check(allCopies).ok);
+    // Which copy stands for the others is open: here the line x = -1e-15
+    // holds a copy of every point, the line x = -2e-15 does not.
+    Fixture eitherCopy{{-2e-15, -1e-15, -1e-15, -2e-15, -1e-15}, {2, 2, -1e-15, 11, 11}, {}, {}};
+    EXPECT_TRUE(Check(eitherCopy).ok);
     lineWithCopies.ys.back() = 3e-15;
     EXPECT_FALSE(Check(lineWithCopies).ok) << "a point off the line beyond the tolerance";
     Fixture nothing{{}, {}, {}, {}};
