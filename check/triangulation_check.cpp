@@ -175,9 +175,11 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
         // triangulation, copies within the tolerance aside: some line
         // through two points must hold, for every point, the point itself
         // or a point within the tolerance of it. Copies are no equivalence,
-        // so which points stand for the others is open; the line's ends
-        // are then near the lowest and the highest point, and the lines
-        // through such pairs are tried.
+        // so which points stand for the others is open. The two ends of the
+        // points that stand on the line lie within twice the tolerance of
+        // the extreme points in x (a line at most 45 degrees steep) or in y
+        // (a steeper one), so lines through points within three times the
+        // tolerance of the extremes are tried.
         report.coincident = 0;
         if (pointCount == 0) {
             report.ok = true;
@@ -186,23 +188,24 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
         auto near = [&](int32_t p, int32_t q) {
             return std::fabs(xs[p] - xs[q]) <= coincidenceTolerance && std::fabs(ys[p] - ys[q]) <= coincidenceTolerance;
         };
-        auto before = [&](int32_t u, int32_t v) { return ys[u] < ys[v] || (ys[u] == ys[v] && xs[u] < xs[v]); };
-        int32_t lowest = 0, highest = 0;
+        int32_t extremes[4] = {0, 0, 0, 0};  // least and greatest x, least and greatest y
         for (int32_t p = 1; p < pointCount; ++p) {
-            if (before(p, lowest)) lowest = p;
-            if (before(highest, p)) highest = p;
+            if (xs[p] < xs[extremes[0]]) extremes[0] = p;
+            if (xs[p] > xs[extremes[1]]) extremes[1] = p;
+            if (ys[p] < ys[extremes[2]]) extremes[2] = p;
+            if (ys[p] > ys[extremes[3]]) extremes[3] = p;
         }
-        // Points near an end, one per location, a few at most.
-        auto candidates = [&](int32_t end) {
-            std::vector<int32_t> found;
-            for (int32_t p = 0; p < pointCount && found.size() < 16; ++p) {
-                if (!near(p, end)) continue;
-                bool seen = false;
-                for (int32_t q : found) seen = seen || at(q) == at(p);
-                if (!seen) found.push_back(p);
-            }
-            return found;
-        };
+        // Points near an extreme, one per location, a few at most.
+        std::vector<int32_t> ends;
+        const double reach = 3 * coincidenceTolerance;
+        for (int32_t p = 0; p < pointCount && ends.size() < 32; ++p) {
+            bool close = false;
+            for (int32_t e : extremes)
+                close = close || (std::fabs(xs[p] - xs[e]) <= reach && std::fabs(ys[p] - ys[e]) <= reach);
+            bool seen = false;
+            for (int32_t q : ends) seen = seen || at(q) == at(p);
+            if (close && !seen) ends.push_back(p);
+        }
         // Whether every point is on the line through a and b or a copy of
         // a point on it; counts the copies.
         auto holdsAll = [&](int32_t a, int32_t b, int32_t& copies) {
@@ -221,15 +224,13 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
             return true;
         };
         bool oneCluster = true;
-        for (int32_t p = 0; p < pointCount && oneCluster; ++p) oneCluster = near(p, lowest);
+        for (int32_t p = 0; p < pointCount && oneCluster; ++p) oneCluster = near(p, 0);
         bool onOneLine = oneCluster;
         if (oneCluster) {
-            for (int32_t p = 0; p < pointCount; ++p) report.coincident += at(p) != at(lowest);
+            for (int32_t p = 1; p < pointCount; ++p) report.coincident += at(p) != at(0);
         }
-        const std::vector<int32_t> lows = candidates(lowest), highs = candidates(highest);
-        for (size_t i = 0; i < lows.size() && !onOneLine; ++i)
-            for (size_t j = 0; j < highs.size() && !onOneLine; ++j)
-                if (at(lows[i]) != at(highs[j])) onOneLine = holdsAll(lows[i], highs[j], report.coincident);
+        for (size_t i = 0; i < ends.size() && !onOneLine; ++i)
+            for (size_t j = i + 1; j < ends.size() && !onOneLine; ++j) onOneLine = holdsAll(ends[i], ends[j], report.coincident);
         if (!onOneLine) return fail("there are no triangles, but the points are not all on one line");
         report.ok = true;
         return report;

@@ -130,6 +130,9 @@ TEST(TriangulationCheck, CoincidentPointsAndDegenerateSets)
     // holds a copy of every point, the line x = -2e-15 does not.
     Fixture eitherCopy{{-2e-15, -1e-15, -1e-15, -2e-15, -1e-15}, {2, 2, -1e-15, 11, 11}, {}, {}};
     EXPECT_TRUE(Check(eitherCopy).ok);
+    // The highest point is a copy above the line's left end.
+    Fixture copyOnTop{{-2e-15, 2e-15, -1e-15}, {2, 2, 2 + 8.9e-16}, {}, {}};
+    EXPECT_TRUE(Check(copyOnTop).ok);
     lineWithCopies.ys.back() = 3e-15;
     EXPECT_FALSE(Check(lineWithCopies).ok) << "a point off the line beyond the tolerance";
     Fixture nothing{{}, {}, {}, {}};
