@@ -84,32 +84,23 @@ TEST_F(OutputFilesTest, APipeReceivesTheTextAndStaysAPipe)
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
+// Through a link the file it names is replaced, or created when it is not
+// written yet; the link stays.
 TEST_F(OutputFilesTest, ALinkKeepsPointingAtTheFileItNames)
 {
-    std::string target = dir + "/target.pnt", link = dir + "/link.pnt";
-    std::ofstream(target) << "old\n";
-    ASSERT_EQ(symlink("target.pnt", link.c_str()), 0);
-    std::string error;
-    ASSERT_EQ(WritePointFile(link, 3, xs, ys, &error), 1) << error;
-    struct stat info {};
-    ASSERT_EQ(lstat(link.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced by a file";
-    EXPECT_EQ(Slurp(target).substr(0, 3), "3 \n");
-    EXPECT_EQ(Listing(), "link.pnt\ntarget.pnt\n");
-}
-
-// A link to a file not written yet: the file is created, the link stays.
-TEST_F(OutputFilesTest, ALinkToAFileNotYetWrittenCreatesIt)
-{
-    std::string link = dir + "/link.pnt";
-    ASSERT_EQ(symlink("later.pnt", link.c_str()), 0);
-    std::string error;
-    ASSERT_EQ(WritePointFile(link, 3, xs, ys, &error), 1) << error;
-    struct stat info {};
-    ASSERT_EQ(lstat(link.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced by a file";
-    EXPECT_EQ(Slurp(dir + "/later.pnt").substr(0, 3), "3 \n");
-    EXPECT_EQ(Listing(), "later.pnt\nlink.pnt\n");
+    std::ofstream(dir + "/target.pnt") << "old\n";
+    for (const char* named : {"target.pnt", "later.pnt"}) {
+        SCOPED_TRACE(named);
+        std::string link = dir + "/link-to-" + named;
+        ASSERT_EQ(symlink(named, link.c_str()), 0);
+        std::string error;
+        ASSERT_EQ(WritePointFile(link, 3, xs, ys, &error), 1) << error;
+        struct stat info {};
+        ASSERT_EQ(lstat(link.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced by a file";
+        EXPECT_EQ(Slurp(dir + "/" + named).substr(0, 3), "3 \n");
+    }
+    EXPECT_EQ(Listing(), "later.pnt\nlink-to-later.pnt\nlink-to-target.pnt\ntarget.pnt\n");
 }
 
 // A file replaced keeps its mode: a private file stays private.
