@@ -33,6 +33,16 @@ struct OutEdge {
     bool operator<(const OutEdge& o) const { return to < o.to; }
 };
 
+// Whether p lies within the tolerance, in both coordinates, of one of the
+// points listed in ascending x.
+bool HasCopyIn(const std::vector<int32_t>& byX, int32_t p, const double* xs, const double* ys, double tolerance)
+{
+    auto q = std::lower_bound(byX.begin(), byX.end(), xs[p] - tolerance, [&](int32_t u, double x) { return xs[u] < x; });
+    for (; q != byX.end() && xs[*q] <= xs[p] + tolerance; ++q)
+        if (std::fabs(ys[*q] - ys[p]) <= tolerance) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string CheckReport::Summary() const
@@ -157,13 +167,7 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
     std::sort(vertices.begin(), vertices.end(), [&](int32_t a, int32_t b) { return xs[a] < xs[b] || (xs[a] == xs[b] && ys[a] < ys[b]); });
     for (int32_t p = 0; p < pointCount; ++p) {
         if (used[p]) continue;
-        auto v = std::lower_bound(vertices.begin(), vertices.end(), xs[p] - coincidenceTolerance,
-                                  [&](int32_t a, double x) { return xs[a] < x; });
-        bool found = false;
-        for (; v != vertices.end() && xs[*v] <= xs[p] + coincidenceTolerance && !found; ++v) {
-            found = std::fabs(ys[*v] - ys[p]) <= coincidenceTolerance;
-        }
-        if (found) {
+        if (HasCopyIn(vertices, p, xs, ys, coincidenceTolerance)) {
             ++report.coincident;
             continue;
         }
@@ -213,13 +217,8 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
             for (int32_t p = 0; p < pointCount; ++p)
                 (CGAL::collinear(at(a), at(b), at(p)) ? onLine : offLine).push_back(p);
             std::sort(onLine.begin(), onLine.end(), [&](int32_t u, int32_t v) { return xs[u] < xs[v]; });
-            for (int32_t p : offLine) {
-                auto q = std::lower_bound(onLine.begin(), onLine.end(), xs[p] - coincidenceTolerance,
-                                          [&](int32_t u, double x) { return xs[u] < x; });
-                bool copy = false;
-                for (; q != onLine.end() && xs[*q] <= xs[p] + coincidenceTolerance && !copy; ++q) copy = near(p, *q);
-                if (!copy) return false;
-            }
+            for (int32_t p : offLine)
+                if (!HasCopyIn(onLine, p, xs, ys, coincidenceTolerance)) return false;
             copies = static_cast<int32_t>(offLine.size());
             return true;
         };
