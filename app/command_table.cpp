@@ -26,7 +26,9 @@ const std::vector<MenuPopup>& MainMenu()
         {"&File", {{ID_LOAD_PNT, "Load PNT"}, {ID_LOAD_DAT, "Load DAT"}, {0, nullptr}, {ID_APP_EXIT, "E&xit"}}},
         {"Random", {{ID_GENERATE_POINTS, "Generate Points"}}},
         {"Triangulation",
-         {{ID_EXECUTE_VEXA, "Execute_Vexa"}, {ID_EXECUTE_SWEEP, "Execute_Sweep"}, {ID_EXECUTE_AND_STORE, "ExecuteAndStore"}}},
+         {{ID_EXECUTE_VEXA, "Execute_Vexa"},
+          {ID_EXECUTE_SWEEP, "Execute_Sweep"},
+          {ID_EXECUTE_AND_STORE, "ExecuteAndStore"}}},
         {"Meassurement", {{ID_CPU_VEXA, "CPU_Vexa"}, {ID_CPU_SWEEP, "CPU_Sweep"}}},
         {"Clustering", {{ID_DO_CLUSTERING, "DoClustering"}}},
         {"&Help", {{ID_APP_ABOUT, "&About Delmesh..."}}},
@@ -37,10 +39,10 @@ const std::vector<MenuPopup>& MainMenu()
 const std::vector<Accelerator>& Accelerators()
 {
     static const std::vector<Accelerator> keys = {
-        {"Ctrl+N", ID_FILE_NEW},        {"Ctrl+O", ID_FILE_OPEN},         {"Ctrl+S", ID_FILE_SAVE},
-        {"Ctrl+Z", ID_EDIT_UNDO},       {"Alt+Backspace", ID_EDIT_UNDO},  {"Ctrl+X", ID_EDIT_CUT},
-        {"Shift+Delete", ID_EDIT_CUT},  {"Ctrl+C", ID_EDIT_COPY},         {"Ctrl+Insert", ID_EDIT_COPY},
-        {"Ctrl+V", ID_EDIT_PASTE},      {"Shift+Insert", ID_EDIT_PASTE},  {"F6", ID_NEXT_PANE},
+        {"Ctrl+N", ID_FILE_NEW},       {"Ctrl+O", ID_FILE_OPEN},        {"Ctrl+S", ID_FILE_SAVE},
+        {"Ctrl+Z", ID_EDIT_UNDO},      {"Alt+Backspace", ID_EDIT_UNDO}, {"Ctrl+X", ID_EDIT_CUT},
+        {"Shift+Delete", ID_EDIT_CUT}, {"Ctrl+C", ID_EDIT_COPY},        {"Ctrl+Insert", ID_EDIT_COPY},
+        {"Ctrl+V", ID_EDIT_PASTE},     {"Shift+Insert", ID_EDIT_PASTE}, {"F6", ID_NEXT_PANE},
         {"Shift+F6", ID_PREV_PANE},
     };
     return keys;

@@ -34,7 +34,10 @@ std::unique_ptr<DeviceContext> CDelmeshView::ClearDrawArea()
     return dc;
 }
 
-void CDelmeshView::DrawPointCrosses(DeviceContext& dc) { ::DrawPointCrosses(dc, points, drawArea.right, drawArea.bottom); }
+void CDelmeshView::DrawPointCrosses(DeviceContext& dc)
+{
+    ::DrawPointCrosses(dc, points, drawArea.right, drawArea.bottom);
+}
 
 void CDelmeshView::OnDraw(DeviceContext& dc)
 {
@@ -109,8 +112,8 @@ void CDelmeshView::OnExecuteVexa()
         vexa.TriangulateVexa();
         DrawGridTriangles(*dc, vexa, points.minX, points.minY, points.maxX, points.maxY, drawArea.right,
                           drawArea.bottom);
-        DrawGridPoints(*dc, vexa, points.minX, points.minY, points.maxX, points.maxY, drawArea.right,
-                       drawArea.bottom, points.count);
+        DrawGridPoints(*dc, vexa, points.minX, points.minY, points.maxX, points.maxY, drawArea.right, drawArea.bottom,
+                       points.count);
         window.ReleaseDC(std::move(dc));
         if (settings.vexaReader) settings.vexaReader(points, vexa);
     }
@@ -121,8 +124,7 @@ void CDelmeshView::OnExecuteSweep()
 {
     RunSweep();
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    DrawSweepTriangles(*dc, sweep, points.minX, points.minY, points.maxX, points.maxY, drawArea.right,
-                       drawArea.bottom);
+    DrawSweepTriangles(*dc, sweep, points.minX, points.minY, points.maxX, points.maxY, drawArea.right, drawArea.bottom);
     window.ReleaseDC(std::move(dc));
     sweep.ReleaseSweep();
 }

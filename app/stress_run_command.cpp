@@ -19,8 +19,8 @@ void CDelmeshView::OnStressRun()
         std::string failure = settings.stressCheck ? settings.stressCheck(points, sweep) : std::string();
         sweep.ReleaseSweep();
         if (!failure.empty()) {
-            ShowProblem("Pass " + std::to_string(pass) + " failed: " + failure + " (points in " +
-                        STRESS_POINTS_FILE + ")");
+            ShowProblem("Pass " + std::to_string(pass) + " failed: " + failure + " (points in " + STRESS_POINTS_FILE +
+                        ")");
             return;
         }
         stressPassesDone = pass + 1;

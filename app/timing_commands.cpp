@@ -33,8 +33,8 @@ void CDelmeshView::OnCpuSweep()
     dialog.DoModal(dialogs);
 
     std::string error;
-    bool written = WriteTextFile(SWEEP_REPORT_FILE,
-                                 SweepReportText({points.count, t1->GetSeconds(), t2->GetSeconds()}), &error);
+    bool written =
+        WriteTextFile(SWEEP_REPORT_FILE, SweepReportText({points.count, t1->GetSeconds(), t2->GetSeconds()}), &error);
     sweep.ReleaseSweep();
     // Claiming results in a file that is not there would report a failure as
     // success.

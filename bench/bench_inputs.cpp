@@ -108,10 +108,14 @@ void RegularGrid(PointSet& points, int32_t count)
 const char* InputKindName(InputKind kind)
 {
     switch (kind) {
-    case InputKind::UNIFORM: return "uniform";
-    case InputKind::LATTICE: return "lattice";
-    case InputKind::CLUSTERS: return "clusters";
-    case InputKind::REGULAR_GRID: return "grid";
+    case InputKind::UNIFORM:
+        return "uniform";
+    case InputKind::LATTICE:
+        return "lattice";
+    case InputKind::CLUSTERS:
+        return "clusters";
+    case InputKind::REGULAR_GRID:
+        return "grid";
     }
     return "?";
 }
@@ -131,9 +135,15 @@ PointSet MakeInput(InputKind kind, int32_t count)
 {
     PointSet points;
     switch (kind) {
-    case InputKind::UNIFORM: Uniform(points, count); break;
-    case InputKind::CLUSTERS: Clusters(points, count); break;
-    case InputKind::REGULAR_GRID: RegularGrid(points, count); break;
+    case InputKind::UNIFORM:
+        Uniform(points, count);
+        break;
+    case InputKind::CLUSTERS:
+        Clusters(points, count);
+        break;
+    case InputKind::REGULAR_GRID:
+        RegularGrid(points, count);
+        break;
     case InputKind::LATTICE: {
         Random15 random;
         random.Seed(LATTICE_SEED);

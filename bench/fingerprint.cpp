@@ -70,11 +70,12 @@ void Vexa(const char* name, const PointSet& points)
         for (int32_t field : {r.i, r.j, r.k, r.ij, r.ki, r.jk}) trianglesHash.Add(field);
         trianglesHash.Add(static_cast<int32_t>(r.BTF));
     }
-    std::printf("vexa  %-9s points %d triangles %d swaps %lld tests %lld searches %lld tested %lld given-up %d mesh %016llx\n",
-                name, points.count, vexa.vexaTriangleCount, static_cast<long long>(vexa.GetVexaSwapCount()),
-                static_cast<long long>(vexa.GetPointInTriangleTests()),
-                static_cast<long long>(vexa.GetNextClosestSearches()), static_cast<long long>(vexa.GetTestedPoints()),
-                vexa.CountGivenUpPoints(), static_cast<unsigned long long>(trianglesHash.Value()));
+    std::printf(
+        "vexa  %-9s points %d triangles %d swaps %lld tests %lld searches %lld tested %lld given-up %d mesh %016llx\n",
+        name, points.count, vexa.vexaTriangleCount, static_cast<long long>(vexa.GetVexaSwapCount()),
+        static_cast<long long>(vexa.GetPointInTriangleTests()), static_cast<long long>(vexa.GetNextClosestSearches()),
+        static_cast<long long>(vexa.GetTestedPoints()), vexa.CountGivenUpPoints(),
+        static_cast<unsigned long long>(trianglesHash.Value()));
     vexa.ReleaseVexa();
 }
 

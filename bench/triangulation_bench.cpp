@@ -77,7 +77,8 @@ void WriteOutput(benchmark::State& state, InputKind kind, int32_t count)
 void Register(InputKind kind, int32_t count)
 {
     for (Algorithm algorithm : {Algorithm::SWEEP, Algorithm::VEXA, Algorithm::CGAL}) {
-        std::string name = std::string(AlgorithmName(algorithm)) + "/" + InputKindName(kind) + "/" + std::to_string(count);
+        std::string name =
+            std::string(AlgorithmName(algorithm)) + "/" + InputKindName(kind) + "/" + std::to_string(count);
         benchmark::RegisterBenchmark(name.c_str(), Triangulate, algorithm, kind, count)->Unit(benchmark::kMillisecond);
     }
 }

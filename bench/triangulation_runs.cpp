@@ -3,9 +3,12 @@
 const char* AlgorithmName(Algorithm algorithm)
 {
     switch (algorithm) {
-    case Algorithm::SWEEP: return "sweep";
-    case Algorithm::VEXA: return "vexa";
-    case Algorithm::CGAL: return "cgal";
+    case Algorithm::SWEEP:
+        return "sweep";
+    case Algorithm::VEXA:
+        return "vexa";
+    case Algorithm::CGAL:
+        return "cgal";
     }
     return "?";
 }
@@ -24,9 +27,12 @@ bool ParseAlgorithm(const std::string& name, Algorithm& algorithm)
 std::unique_ptr<TriangulationRun> MakeRun(Algorithm algorithm)
 {
     switch (algorithm) {
-    case Algorithm::SWEEP: return MakeSweepRun();
-    case Algorithm::VEXA: return MakeVexaRun();
-    case Algorithm::CGAL: return MakeCgalRun();
+    case Algorithm::SWEEP:
+        return MakeSweepRun();
+    case Algorithm::VEXA:
+        return MakeVexaRun();
+    case Algorithm::CGAL:
+        return MakeCgalRun();
     }
     return nullptr;
 }

@@ -37,7 +37,8 @@ struct OutEdge {
 // points listed in ascending x.
 bool HasCopyIn(const std::vector<int32_t>& byX, int32_t p, const double* xs, const double* ys, double tolerance)
 {
-    auto q = std::lower_bound(byX.begin(), byX.end(), xs[p] - tolerance, [&](int32_t u, double x) { return xs[u] < x; });
+    auto q =
+        std::lower_bound(byX.begin(), byX.end(), xs[p] - tolerance, [&](int32_t u, double x) { return xs[u] < x; });
     for (; q != byX.end() && xs[*q] <= xs[p] + tolerance; ++q)
         if (std::fabs(ys[*q] - ys[p]) <= tolerance) return true;
     return false;
@@ -68,7 +69,8 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
     auto at = [&](int32_t v) { return Point(xs[v], ys[v]); };
 
     for (int32_t p = 0; p < pointCount; ++p) {
-        if (!std::isfinite(xs[p]) || !std::isfinite(ys[p])) return fail("point " + std::to_string(p) + " is not finite");
+        if (!std::isfinite(xs[p]) || !std::isfinite(ys[p]))
+            return fail("point " + std::to_string(p) + " is not finite");
     }
 
     // Every triangle: vertices in range, strictly clockwise.
@@ -78,12 +80,13 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
         const int32_t* c = corners + 3 * static_cast<int64_t>(t);
         for (int e = 0; e < 3; ++e) {
             if (c[e] < 0 || c[e] >= pointCount) {
-                return fail("triangle " + std::to_string(t) + " names vertex " + std::to_string(c[e]) + ", which is not a point");
+                return fail("triangle " + std::to_string(t) + " names vertex " + std::to_string(c[e]) +
+                            ", which is not a point");
             }
         }
         if (CGAL::orientation(at(c[0]), at(c[1]), at(c[2])) != CGAL::CLOCKWISE) {
-            return fail("triangle " + std::to_string(t) + " (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " +
-                        std::to_string(c[2]) + ") is not strictly clockwise");
+            return fail("triangle " + std::to_string(t) + " (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) +
+                        ", " + std::to_string(c[2]) + ") is not strictly clockwise");
         }
         for (int e = 0; e < 3; ++e) {
             used[c[e]] = 1;
@@ -106,8 +109,9 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
         std::sort(first, last);
         for (auto e = first; last - e > 1; ++e) {  // e + 1 would step off an empty (null) range
             if (e->to == (e + 1)->to) {
-                return fail("edge " + std::to_string(p) + "-" + std::to_string(e->to) + " is used in the same direction by triangles " +
-                            std::to_string(e->triangle) + " and " + std::to_string((e + 1)->triangle));
+                return fail("edge " + std::to_string(p) + "-" + std::to_string(e->to) +
+                            " is used in the same direction by triangles " + std::to_string(e->triangle) + " and " +
+                            std::to_string((e + 1)->triangle));
             }
         }
     }
@@ -136,12 +140,14 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
             int32_t other = across ? across->triangle : -1;
             if (neighbours && neighbours[3 * static_cast<int64_t>(t) + e] != other) {
                 static const char* names[] = {"ij", "jk", "ki"};
-                return fail("triangle " + std::to_string(t) + " names " + std::to_string(neighbours[3 * static_cast<int64_t>(t) + e]) +
-                            " across edge " + names[e] + ", but the triangle there is " + std::to_string(other));
+                return fail("triangle " + std::to_string(t) + " names " +
+                            std::to_string(neighbours[3 * static_cast<int64_t>(t) + e]) + " across edge " + names[e] +
+                            ", but the triangle there is " + std::to_string(other));
             }
             if (!across) {
                 if (boundaryNext[u] != -1) {
-                    return fail("the boundary is not one simple cycle: vertex " + std::to_string(u) + " starts two boundary edges");
+                    return fail("the boundary is not one simple cycle: vertex " + std::to_string(u) +
+                                " starts two boundary edges");
                 }
                 boundaryNext[u] = v;
                 boundaryStart = u;
@@ -152,8 +158,8 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
             ++report.interiorEdges;
             int32_t a = c[(e + 2) % 3], b = third(other, u, v);
             if (CGAL::side_of_bounded_circle(at(u), at(v), at(a), at(b)) == CGAL::ON_BOUNDED_SIDE) {
-                return fail("edge " + std::to_string(u) + "-" + std::to_string(v) + " is not Delaunay: vertex " + Vertex(b, xs, ys) +
-                            " lies inside the circumcircle of triangle " + std::to_string(t));
+                return fail("edge " + std::to_string(u) + "-" + std::to_string(v) + " is not Delaunay: vertex " +
+                            Vertex(b, xs, ys) + " lies inside the circumcircle of triangle " + std::to_string(t));
             }
         }
     }
@@ -164,14 +170,16 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
         if (used[p]) vertices.push_back(p);
     }
     report.vertices = static_cast<int32_t>(vertices.size());
-    std::sort(vertices.begin(), vertices.end(), [&](int32_t a, int32_t b) { return xs[a] < xs[b] || (xs[a] == xs[b] && ys[a] < ys[b]); });
+    std::sort(vertices.begin(), vertices.end(),
+              [&](int32_t a, int32_t b) { return xs[a] < xs[b] || (xs[a] == xs[b] && ys[a] < ys[b]); });
     for (int32_t p = 0; p < pointCount; ++p) {
         if (used[p]) continue;
         if (HasCopyIn(vertices, p, xs, ys, coincidenceTolerance)) {
             ++report.coincident;
             continue;
         }
-        if (triangleCount > 0) return fail("point " + Vertex(p, xs, ys) + " is neither a vertex nor coincident with one");
+        if (triangleCount > 0)
+            return fail("point " + Vertex(p, xs, ys) + " is neither a vertex nor coincident with one");
     }
 
     if (triangleCount == 0) {
@@ -229,7 +237,8 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
             for (int32_t p = 1; p < pointCount; ++p) report.coincident += at(p) != at(0);
         }
         for (size_t i = 0; i < ends.size() && !onOneLine; ++i)
-            for (size_t j = i + 1; j < ends.size() && !onOneLine; ++j) onOneLine = holdsAll(ends[i], ends[j], report.coincident);
+            for (size_t j = i + 1; j < ends.size() && !onOneLine; ++j)
+                onOneLine = holdsAll(ends[i], ends[j], report.coincident);
         if (!onOneLine) return fail("there are no triangles, but the points are not all on one line");
         report.ok = true;
         return report;

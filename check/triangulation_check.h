@@ -13,10 +13,10 @@
 
 struct CheckReport {
     bool ok = false;
-    std::string failure;        // the first failing check, empty when ok
-    int32_t points = 0;         // points given
-    int32_t vertices = 0;       // distinct points used by a triangle
-    int32_t coincident = 0;     // points not used, each coinciding with a vertex
+    std::string failure;     // the first failing check, empty when ok
+    int32_t points = 0;      // points given
+    int32_t vertices = 0;    // distinct points used by a triangle
+    int32_t coincident = 0;  // points not used, each coinciding with a vertex
     int32_t triangles = 0;
     int32_t boundaryEdges = 0;
     int64_t interiorEdges = 0;

@@ -23,7 +23,9 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
     PointSet points;
     ResetBox(points);
     std::string error;
-    PointFormat pointFormat = format.empty() ? PointFormatForPath(input) : format == "dat" ? PointFormat::Dat : PointFormat::Pnt;
+    PointFormat pointFormat = format.empty()    ? PointFormatForPath(input)
+                              : format == "dat" ? PointFormat::Dat
+                                                : PointFormat::Pnt;
     if (!ReadPointFile(points, input, pointFormat, &error)) return ReportFailure(exitStatus, error);
     TriangulationFile file;
     if (!ReadTriangulationFile(trn, file, &error)) return ReportFailure(exitStatus, error);
@@ -35,12 +37,15 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
         int32_t index = file.pointIndex[p];
         std::string where = trn + ": point " + std::to_string(p) + " (line " + std::to_string(p + 2) + "): ";
         if (index < 0 || index >= points.count) {
-            return ReportFailure(exitStatus, where + "input index " + std::to_string(index) + " is not a point of " + input);
+            return ReportFailure(exitStatus,
+                                 where + "input index " + std::to_string(index) + " is not a point of " + input);
         }
-        if (listed[index]) return ReportFailure(exitStatus, where + "input index " + std::to_string(index) + " is listed twice");
+        if (listed[index])
+            return ReportFailure(exitStatus, where + "input index " + std::to_string(index) + " is listed twice");
         listed[index] = 1;
         if (!SameAsWritten(file.xs[p], points.xs[index]) || !SameAsWritten(file.ys[p], points.ys[index])) {
-            return ReportFailure(exitStatus, where + "coordinates differ from point " + std::to_string(index) + " of " + input);
+            return ReportFailure(exitStatus,
+                                 where + "coordinates differ from point " + std::to_string(index) + " of " + input);
         }
     }
     std::vector<int32_t> corners(file.corners.size());
@@ -51,8 +56,9 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
     double side = std::min(points.maxX - points.minX, points.maxY - points.minY);
     double tolerance = std::isfinite(side) ? std::max(EPS, 1e-12 * side) : EPS;
     if (givenTolerance >= 0) tolerance = givenTolerance;
-    CheckReport report = CheckTriangulation(points.count, points.xs.data(), points.ys.data(),
-                                            static_cast<int32_t>(corners.size() / 3), corners.data(), nullptr, tolerance);
+    CheckReport report =
+        CheckTriangulation(points.count, points.xs.data(), points.ys.data(), static_cast<int32_t>(corners.size() / 3),
+                           corners.data(), nullptr, tolerance);
     std::printf("%s\n", report.Summary().c_str());
     if (!report.ok) ReportFailure(exitStatus, trn + ": " + report.failure);
 }
@@ -64,10 +70,12 @@ void AddCheckCommand(CLI::App& app, int& exitStatus)
         double tolerance = -1;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* cmd = app.add_subcommand("check", "validates a triangulation file exactly (valid, covers the hull, Delaunay)");
+    CLI::App* cmd =
+        app.add_subcommand("check", "validates a triangulation file exactly (valid, covers the hull, Delaunay)");
     cmd->add_option("INPUT", options->input, "the point file (.pnt or .dat)")->required();
     cmd->add_option("TRN", options->trn, "the triangulation in the Output.trn layout")->required();
-    cmd->add_option("--format", options->format, "point file format, overriding the extension")->check(CLI::IsMember({"pnt", "dat"}));
+    cmd->add_option("--format", options->format, "point file format, overriding the extension")
+        ->check(CLI::IsMember({"pnt", "dat"}));
     cmd->add_option("--tolerance", options->tolerance,
                     "distance in x and in y within which a point that is no vertex counts as coinciding with one "
                     "(default: the larger of 1e-15 and 1e-12 of the shorter side of the box)")

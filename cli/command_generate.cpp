@@ -17,17 +17,23 @@ void AddGenerateCommand(CLI::App& app, int& exitStatus)
         int64_t seed = -1;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* cmd = app.add_subcommand("generate", "Generate Points: random lattice points in -100..100, saved as a .pnt file");
+    CLI::App* cmd =
+        app.add_subcommand("generate", "Generate Points: random lattice points in -100..100, saved as a .pnt file");
     cmd->add_option("--output", options->output, "file to write")->capture_default_str();
-    cmd->add_option("--count", options->count, "number of points")->capture_default_str()->check(CLI::Range(0, INT32_MAX - 1));
-    cmd->add_option("--seed", options->seed, "seed of the generator (default: the clock)")->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
+    cmd->add_option("--count", options->count, "number of points")
+        ->capture_default_str()
+        ->check(CLI::Range(0, INT32_MAX - 1));
+    cmd->add_option("--seed", options->seed, "seed of the generator (default: the clock)")
+        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
     cmd->callback([options, &exitStatus] {
         // Two arrays of count + 1 doubles. More than the machine holds is
         // refused before anything starts: the system would grant the
         // allocation and then kill the process halfway through filling it.
-        const std::string noMemory = options->output + ": not enough memory for " + std::to_string(options->count) + " points";
+        const std::string noMemory =
+            options->output + ": not enough memory for " + std::to_string(options->count) + " points";
         const double bytes = 16.0 * (static_cast<double>(options->count) + 1.0);
-        const double physical = static_cast<double>(sysconf(_SC_PHYS_PAGES)) * static_cast<double>(sysconf(_SC_PAGESIZE));
+        const double physical =
+            static_cast<double>(sysconf(_SC_PHYS_PAGES)) * static_cast<double>(sysconf(_SC_PAGESIZE));
         if (physical > 0 && bytes > physical) return ReportFailure(exitStatus, noMemory);
         Progress progress("generating", options->count);
         ViewSettings settings;

@@ -33,8 +33,9 @@ void AddStressCommand(CLI::App& app, int& exitStatus)
     };
     auto options = std::make_shared<Options>();
     CLI::App* cmd = app.add_subcommand(
-        "stress", "the stress run: random sets of 50 points triangulated one after another, each first recorded in "
-                  "hangUp.txt and 0.pnt; unbounded unless --passes");
+        "stress",
+        "the stress run: random sets of 50 points triangulated one after another, each first recorded in "
+        "hangUp.txt and 0.pnt; unbounded unless --passes");
     cmd->add_option("--passes", options->passes, "stop after this many passes")->check(CLI::NonNegativeNumber);
     cmd->add_flag("--check", options->check, "validate every pass exactly; stop at the first failing set");
     cmd->add_option("--seed", options->seed, "seed of the generator (default: the clock)")

@@ -56,13 +56,13 @@ void RunVexaCommand(const VexaOptions& options, int& exitStatus)
                                         triangleAt, &outputError))
                 return;
         }
-        std::printf("vexa: %d points, %d triangles, %lld point-in-triangle tests, %lld next-closest searches, "
-                    "%lld tested points, %lld swaps, %d given up, %lld walked\n",
-                    points.count, static_cast<int32_t>(kept.size()),
-                    static_cast<long long>(vexa.GetPointInTriangleTests()),
-                    static_cast<long long>(vexa.GetNextClosestSearches()),
-                    static_cast<long long>(vexa.GetTestedPoints()), static_cast<long long>(vexa.GetVexaSwapCount()),
-                    vexa.CountGivenUpPoints(), static_cast<long long>(vexa.walkedPoints));
+        std::printf(
+            "vexa: %d points, %d triangles, %lld point-in-triangle tests, %lld next-closest searches, "
+            "%lld tested points, %lld swaps, %d given up, %lld walked\n",
+            points.count, static_cast<int32_t>(kept.size()), static_cast<long long>(vexa.GetPointInTriangleTests()),
+            static_cast<long long>(vexa.GetNextClosestSearches()), static_cast<long long>(vexa.GetTestedPoints()),
+            static_cast<long long>(vexa.GetVexaSwapCount()), vexa.CountGivenUpPoints(),
+            static_cast<long long>(vexa.walkedPoints));
     };
     ViewSession session(options.view, std::move(settings));
     if (!session.Load(exitStatus) || !session.Run(ID_EXECUTE_VEXA, exitStatus)) return;
@@ -74,7 +74,8 @@ void AddVexaCommand(CLI::App& app, int& exitStatus)
 {
     auto options = std::make_shared<VexaOptions>();
     CLI::App* cmd = app.add_subcommand(
-        "vexa", "Execute_Vexa: the Vexa triangulation, drawn as in the view; --output writes it in the Output.trn layout");
+        "vexa",
+        "Execute_Vexa: the Vexa triangulation, drawn as in the view; --output writes it in the Output.trn layout");
     AddViewOptions(cmd, options->view, true);
     cmd->add_option("--output", options->output, "write the triangulation to this file");
     cmd->add_option("--seed", options->seed, "seed of the shuffle (default: the clock)")

@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <unistd.h>
 
-Progress::Progress(std::string label_, int64_t total_) : label(std::move(label_)), total(total_), shown(::isatty(2) == 1) {}
+Progress::Progress(std::string label_, int64_t total_)
+    : label(std::move(label_)), total(total_), shown(::isatty(2) == 1)
+{
+}
 
 Progress::~Progress()
 {

@@ -4,14 +4,16 @@
 
 namespace {
 
-bool Fail(std::string* why, std::string text) {
+bool Fail(std::string* why, std::string text)
+{
     if (why != nullptr) *why = std::move(text);
     return false;
 }
 
 }  // namespace
 
-bool CheckBucketEntries(const SimpleSkipList& front, std::string* why) {
+bool CheckBucketEntries(const SimpleSkipList& front, std::string* why)
+{
     const int32_t count = front.bucketCount;
     if (count < 1 || front.buckets.size() != static_cast<size_t>(count)) {
         return Fail(why, "bucket array does not match bucketCount");

@@ -3,7 +3,8 @@
 #include "geometry/fixed_format.h"
 #include "geometry/text_file_writer.h"
 
-bool DumpBucketEntries(const SimpleSkipList& front, std::string* error) {
+bool DumpBucketEntries(const SimpleSkipList& front, std::string* error)
+{
     std::string text;
     if (front.bucketCount >= 1) {
         // Bucket 0 always starts at the head sentinel.
@@ -25,7 +26,8 @@ bool DumpBucketEntries(const SimpleSkipList& front, std::string* error) {
     return WriteTextFile("SkipEntries.txt", text, error) == 1;
 }
 
-bool DumpFront(const SimpleSkipList& front, std::string* error) {
+bool DumpFront(const SimpleSkipList& front, std::string* error)
+{
     std::string text;
     for (const FrontNode* p = front.head->next; p != nullptr && p != front.tail; p = p->next) {
         text += "v:";
@@ -41,7 +43,8 @@ bool DumpFront(const SimpleSkipList& front, std::string* error) {
     return WriteTextFile("AFLow.txt", text, error) == 1;
 }
 
-bool DumpLowerChain(const LowerChain& chain, std::string* error) {
+bool DumpLowerChain(const LowerChain& chain, std::string* error)
+{
     std::string text;
     for (const FrontNode* p = chain.First(); p != nullptr; p = p->next) {
         AppendFixed6(text, p->x);

@@ -2,7 +2,8 @@
 
 namespace {
 
-FrontNode* NewChainNode(double x, double y, int32_t vertex, int32_t triangle) {
+FrontNode* NewChainNode(double x, double y, int32_t vertex, int32_t triangle)
+{
     FrontNode* node = new FrontNode;
     node->x = x;
     node->y = y;
@@ -14,7 +15,8 @@ FrontNode* NewChainNode(double x, double y, int32_t vertex, int32_t triangle) {
 
 // Whether p is reached from start along the given link; a node of another
 // chain, or a stale one, must not start a run of frees through this chain.
-bool Reaches(const FrontNode* start, const FrontNode* p, FrontNode* FrontNode::*link) {
+bool Reaches(const FrontNode* start, const FrontNode* p, FrontNode* FrontNode::*link)
+{
     for (const FrontNode* n = start; n != nullptr; n = n->*link) {
         if (n == p) return true;
     }
@@ -24,7 +26,8 @@ bool Reaches(const FrontNode* start, const FrontNode* p, FrontNode* FrontNode::*
 // Frees the nodes from one end inward through p; both ends are handled by
 // naming the links that lead inward and outward from that end.
 void PopThrough(FrontNode* p, FrontNode*& end, FrontNode*& otherEnd, FrontNode* FrontNode::*inward,
-                FrontNode* FrontNode::*outward) {
+                FrontNode* FrontNode::*outward)
+{
     if (p == nullptr || !Reaches(end, p, inward)) return;
     FrontNode* rest = p->*inward;
     for (FrontNode* n = end; n != rest;) {
@@ -42,7 +45,8 @@ void PopThrough(FrontNode* p, FrontNode*& end, FrontNode*& otherEnd, FrontNode* 
 
 }  // namespace
 
-void LowerChain::PushFront(double x, double y, int32_t vertex, int32_t triangle) {
+void LowerChain::PushFront(double x, double y, int32_t vertex, int32_t triangle)
+{
     FrontNode* node = NewChainNode(x, y, vertex, triangle);
     node->next = first;
     if (first != nullptr) {
@@ -53,7 +57,8 @@ void LowerChain::PushFront(double x, double y, int32_t vertex, int32_t triangle)
     first = node;
 }
 
-void LowerChain::PushBack(double x, double y, int32_t vertex, int32_t triangle) {
+void LowerChain::PushBack(double x, double y, int32_t vertex, int32_t triangle)
+{
     FrontNode* node = NewChainNode(x, y, vertex, -1);
     node->prev = last;
     if (last != nullptr) {
@@ -69,7 +74,8 @@ void LowerChain::PopFrontThrough(FrontNode* p) { PopThrough(p, first, last, &Fro
 
 void LowerChain::PopBackThrough(FrontNode* p) { PopThrough(p, last, first, &FrontNode::prev, &FrontNode::next); }
 
-void LowerChain::SetEdgeTriangle(int32_t a, int32_t b, int32_t triangle) {
+void LowerChain::SetEdgeTriangle(int32_t a, int32_t b, int32_t triangle)
+{
     for (FrontNode* p = first; p != nullptr && p->next != nullptr; p = p->next) {
         int32_t u = p->vertex;
         int32_t v = p->next->vertex;
@@ -80,7 +86,8 @@ void LowerChain::SetEdgeTriangle(int32_t a, int32_t b, int32_t triangle) {
     }
 }
 
-void LowerChain::Clear() {
+void LowerChain::Clear()
+{
     for (FrontNode* n = first; n != nullptr;) {
         FrontNode* next = n->next;
         delete n;
@@ -90,6 +97,4 @@ void LowerChain::Clear() {
     last = nullptr;
 }
 
-void LowerChain::Forget() {
-    Clear();
-}
+void LowerChain::Forget() { Clear(); }

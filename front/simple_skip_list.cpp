@@ -5,7 +5,8 @@
 namespace {
 
 // A negative count would otherwise leave no room for the head's entry.
-int32_t BucketCountFor(int32_t pointCount) {
+int32_t BucketCountFor(int32_t pointCount)
+{
     int32_t count = pointCount / 100 + 1;
     return count < 1 ? 1 : count;
 }
@@ -19,7 +20,8 @@ SimpleSkipList::SimpleSkipList(int32_t pointCount, double xMinimum, double xMaxi
       bucketWidth((xMaximum - xMinimum) / bucketCount),
       head(nullptr),
       tail(nullptr),
-      buckets(static_cast<size_t>(bucketCount), nullptr) {
+      buckets(static_cast<size_t>(bucketCount), nullptr)
+{
     head = TakeNode(FRONT_HEAD_X, 0.0, -1, -1, 0);
     tail = TakeNode(FRONT_TAIL_X, 0.0, -1, -1, -1);
     head->next = tail;
@@ -27,7 +29,8 @@ SimpleSkipList::SimpleSkipList(int32_t pointCount, double xMinimum, double xMaxi
     buckets[0] = head;
 }
 
-SimpleSkipList::~SimpleSkipList() {
+SimpleSkipList::~SimpleSkipList()
+{
     for (FrontNode* p = head; p != nullptr;) {
         FrontNode* next = p->next;
         delete p;
@@ -40,7 +43,8 @@ SimpleSkipList::~SimpleSkipList() {
     }
 }
 
-int32_t SimpleSkipList::BucketOf(double x) const {
+int32_t SimpleSkipList::BucketOf(double x) const
+{
     // Clamping in double before the conversion keeps keys outside the range,
     // infinities and NaN from reaching an undefined integer conversion.
     if (!(bucketWidth > 0.0)) return 0;
@@ -50,7 +54,8 @@ int32_t SimpleSkipList::BucketOf(double x) const {
     return static_cast<int32_t>(q);
 }
 
-FrontNode* SimpleSkipList::TakeNode(double x, double y, int32_t vertex, int32_t triangle, int32_t bucket) {
+FrontNode* SimpleSkipList::TakeNode(double x, double y, int32_t vertex, int32_t triangle, int32_t bucket)
+{
     FrontNode* node = freeNodes;
     if (node != nullptr) {
         freeNodes = node->nextFree;
@@ -69,31 +74,36 @@ FrontNode* SimpleSkipList::TakeNode(double x, double y, int32_t vertex, int32_t 
     return node;
 }
 
-void SimpleSkipList::ReleaseNode(FrontNode* p) {
+void SimpleSkipList::ReleaseNode(FrontNode* p)
+{
     p->next = nullptr;
     p->prev = nullptr;
     p->nextFree = freeNodes;
     freeNodes = p;
 }
 
-FrontNode* SimpleSkipList::EntryAtOrBelow(int32_t b) const {
+FrontNode* SimpleSkipList::EntryAtOrBelow(int32_t b) const
+{
     while (b > 0 && buckets[b] == nullptr) --b;
     return buckets[b];
 }
 
-void SimpleSkipList::LinkBetween(FrontNode* node, FrontNode* left, FrontNode* right) {
+void SimpleSkipList::LinkBetween(FrontNode* node, FrontNode* left, FrontNode* right)
+{
     node->prev = left;
     node->next = right;
     left->next = node;
     right->prev = node;
 }
 
-void SimpleSkipList::Unlink(FrontNode* p) {
+void SimpleSkipList::Unlink(FrontNode* p)
+{
     p->prev->next = p->next;
     p->next->prev = p->prev;
 }
 
-int SimpleSkipList::Insert(double x, double y, int32_t vertex, int32_t triangle) {
+int SimpleSkipList::Insert(double x, double y, int32_t vertex, int32_t triangle)
+{
     int32_t b = BucketOf(x);
     if (buckets[b] != nullptr) {
         FrontNode* e = buckets[b];
@@ -122,7 +132,8 @@ int SimpleSkipList::Insert(double x, double y, int32_t vertex, int32_t triangle)
     return 1;
 }
 
-int SimpleSkipList::InsertLeftmost(double x, double y, int32_t vertex, int32_t triangle) {
+int SimpleSkipList::InsertLeftmost(double x, double y, int32_t vertex, int32_t triangle)
+{
     FrontNode* f = head->next;
     if (IsSamePoint(x, y, f->x, f->y)) return 0;
     FrontNode* node = TakeNode(x, y, vertex, triangle, 0);
@@ -149,7 +160,8 @@ int SimpleSkipList::InsertLeftmost(double x, double y, int32_t vertex, int32_t t
     return 1;
 }
 
-int SimpleSkipList::Locate(double x, double y, FrontNode*& left, FrontNode*& right) {
+int SimpleSkipList::Locate(double x, double y, FrontNode*& left, FrontNode*& right)
+{
     FrontNode* p = EntryAtOrBelow(BucketOf(x));
     // A key at or below the head's x must still end at a real node.
     if (p == head) p = head->next;
@@ -182,7 +194,8 @@ int SimpleSkipList::Locate(double x, double y, FrontNode*& left, FrontNode*& rig
     return result;
 }
 
-void SimpleSkipList::Remove(FrontNode* p, int32_t triangle) {
+void SimpleSkipList::Remove(FrontNode* p, int32_t triangle)
+{
     if (p == nullptr || p == head || p == tail) return;
     if (p->bucket != p->prev->bucket && p->bucket != 0) {
         if (p->next->bucket == p->bucket) {
@@ -196,7 +209,8 @@ void SimpleSkipList::Remove(FrontNode* p, int32_t triangle) {
     ReleaseNode(p);
 }
 
-void SimpleSkipList::RemoveFirst() {
+void SimpleSkipList::RemoveFirst()
+{
     FrontNode* p = head->next;
     if (p == tail) return;
     if (buckets[p->bucket] == p) buckets[p->bucket] = p->next->bucket == p->bucket ? p->next : nullptr;
@@ -204,7 +218,8 @@ void SimpleSkipList::RemoveFirst() {
     ReleaseNode(p);
 }
 
-void SimpleSkipList::RemoveLast() {
+void SimpleSkipList::RemoveLast()
+{
     FrontNode* p = tail->prev;
     if (p == head) return;
     if (buckets[p->bucket] == p) buckets[p->bucket] = nullptr;
@@ -212,29 +227,34 @@ void SimpleSkipList::RemoveLast() {
     ReleaseNode(p);
 }
 
-FrontNode* SimpleSkipList::StartAtLeftEnd() {
+FrontNode* SimpleSkipList::StartAtLeftEnd()
+{
     rightCursor = head->next;
     return rightCursor;
 }
 
-FrontNode* SimpleSkipList::StartAtRightEnd() {
+FrontNode* SimpleSkipList::StartAtRightEnd()
+{
     leftCursor = tail->prev;
     return leftCursor;
 }
 
-FrontNode* SimpleSkipList::StepRight() {
+FrontNode* SimpleSkipList::StepRight()
+{
     if (rightCursor == nullptr || rightCursor == tail || rightCursor->next == tail) return nullptr;
     rightCursor = rightCursor->next;
     return rightCursor;
 }
 
-FrontNode* SimpleSkipList::StepLeft() {
+FrontNode* SimpleSkipList::StepLeft()
+{
     if (leftCursor == nullptr || leftCursor == head || leftCursor->prev == head) return nullptr;
     leftCursor = leftCursor->prev;
     return leftCursor;
 }
 
-int SimpleSkipList::SetEdgeTriangle(double x, int32_t a, int32_t b, int32_t triangle) {
+int SimpleSkipList::SetEdgeTriangle(double x, int32_t a, int32_t b, int32_t triangle)
+{
     auto isEdge = [a, b](const FrontNode* u, const FrontNode* v) {
         return (u->vertex == a && v->vertex == b) || (u->vertex == b && v->vertex == a);
     };

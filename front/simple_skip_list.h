@@ -12,11 +12,11 @@
 #include "front/front_node.h"
 
 // Results of Locate.
-constexpr int LOCATE_INSIDE = 0;         // above the edge (left, right)
-constexpr int LOCATE_BEYOND_RIGHT = 1;   // right of every node: left = last node, right = null
-constexpr int LOCATE_BEYOND_LEFT = -1;   // at or left of the first node: left = null, right = first node
-constexpr int LOCATE_DUPLICATE = -2;     // equals right within EPS
-constexpr int LOCATE_ON_FLAT_EDGE = 2;   // on the line of the horizontal edge (left, right)
+constexpr int LOCATE_INSIDE = 0;        // above the edge (left, right)
+constexpr int LOCATE_BEYOND_RIGHT = 1;  // right of every node: left = last node, right = null
+constexpr int LOCATE_BEYOND_LEFT = -1;  // at or left of the first node: left = null, right = first node
+constexpr int LOCATE_DUPLICATE = -2;    // equals right within EPS
+constexpr int LOCATE_ON_FLAT_EDGE = 2;  // on the line of the horizontal edge (left, right)
 
 // The sentinels' x: 1.7e308 as written, not the largest double.
 constexpr double FRONT_HEAD_X = -1.7e308;  // 0xFFEE42D130773B76

@@ -53,7 +53,8 @@ void ReadOneWay(const std::string& path, PointFormat format)
     if (!ok) {
         if (error.rfind(path + ": ", 0) != 0) Fault("message does not name the file: " + error);
         if (error.find('\n') != std::string::npos) Fault("message is more than one line: " + error);
-        if (p.count != before.count || p.xs != before.xs || p.ys != before.ys) Fault("a refused file changed the points");
+        if (p.count != before.count || p.xs != before.xs || p.ys != before.ys)
+            Fault("a refused file changed the points");
         // The box was reset before the call and must still be the empty box.
         if (p.minX != before.minX || p.minY != before.minY || p.maxX != before.maxX || p.maxY != before.maxY) {
             Fault("a refused file changed the box");
@@ -61,7 +62,8 @@ void ReadOneWay(const std::string& path, PointFormat format)
         return;
     }
     if (p.count < 0) Fault("negative count accepted");
-    if (p.xs.size() != static_cast<size_t>(p.count) + 1 || p.ys.size() != p.xs.size()) Fault("arrays are not count + 1 long");
+    if (p.xs.size() != static_cast<size_t>(p.count) + 1 || p.ys.size() != p.xs.size())
+        Fault("arrays are not count + 1 long");
     for (int32_t i = 0; i < p.count; ++i) {
         double x = p.xs[i], y = p.ys[i];
         if (!std::isfinite(x) || !std::isfinite(y)) Fault("a coordinate that is not finite was loaded");

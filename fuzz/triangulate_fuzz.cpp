@@ -72,7 +72,7 @@ std::vector<LatticePoint> Decode(ByteSource& in, Scale& scale, uint32_t& seed)
     for (int i = 0; i < 16; ++i) paletteY[i] = static_cast<int8_t>(in.Next()) / 4;
 
     // The twelve lattice points at distance 5 from a centre.
-    static const int32_t circle[12][2] = {{5, 0}, {4, 3}, {3, 4}, {0, 5}, {-3, 4}, {-4, 3},
+    static const int32_t circle[12][2] = {{5, 0},  {4, 3},   {3, 4},   {0, 5},  {-3, 4}, {-4, 3},
                                           {-5, 0}, {-4, -3}, {-3, -4}, {0, -5}, {3, -4}, {4, -3}};
     std::vector<LatticePoint> points;
     auto add = [&](int32_t x, int32_t y, int8_t jx = 0, int8_t jy = 0) {
@@ -83,30 +83,30 @@ std::vector<LatticePoint> Decode(ByteSource& in, Scale& scale, uint32_t& seed)
         uint8_t arg = in.Next();
         LatticePoint last = points.empty() ? LatticePoint{0, 0, 0, 0, false, 0, 0} : points.back();
         switch (op >> 6) {
-            case 0:  // a point from the palette, perhaps a few EPS off
-                add(paletteX[arg >> 4], paletteY[arg & 15], static_cast<int8_t>((op & 7) % 5 - 2),
-                    static_cast<int8_t>(((op >> 3) & 7) % 5 - 2));
-                break;
-            case 1:  // copies of an earlier point
-                if (!points.empty()) {
-                    LatticePoint twin = points[points.size() - 1 - arg % points.size()];
-                    for (int c = 0; c <= (op & 3) && static_cast<int32_t>(points.size()) < MAX_POINTS; ++c) {
-                        points.push_back(twin);
-                    }
+        case 0:  // a point from the palette, perhaps a few EPS off
+            add(paletteX[arg >> 4], paletteY[arg & 15], static_cast<int8_t>((op & 7) % 5 - 2),
+                static_cast<int8_t>(((op >> 3) & 7) % 5 - 2));
+            break;
+        case 1:  // copies of an earlier point
+            if (!points.empty()) {
+                LatticePoint twin = points[points.size() - 1 - arg % points.size()];
+                for (int c = 0; c <= (op & 3) && static_cast<int32_t>(points.size()) < MAX_POINTS; ++c) {
+                    points.push_back(twin);
                 }
-                break;
-            case 2: {  // a collinear run from the last point
-                int32_t dx = static_cast<int32_t>(arg >> 4) - 8, dy = static_cast<int32_t>(arg & 15) - 8;
-                for (int k = 1; k <= 2 + (op & 15); ++k) add(last.x + k * dx, last.y + k * dy);
-                break;
             }
-            default:  // part of a circle around the last point
-                for (int c = 0; c < 12; ++c) {
-                    if (((op & 63) << 8 | arg) >> c & 1 && static_cast<int32_t>(points.size()) < MAX_POINTS) {
-                        points.push_back({last.x + circle[c][0], last.y + circle[c][1], 0, 0, true, last.x, last.y});
-                    }
+            break;
+        case 2: {  // a collinear run from the last point
+            int32_t dx = static_cast<int32_t>(arg >> 4) - 8, dy = static_cast<int32_t>(arg & 15) - 8;
+            for (int k = 1; k <= 2 + (op & 15); ++k) add(last.x + k * dx, last.y + k * dy);
+            break;
+        }
+        default:  // part of a circle around the last point
+            for (int c = 0; c < 12; ++c) {
+                if (((op & 63) << 8 | arg) >> c & 1 && static_cast<int32_t>(points.size()) < MAX_POINTS) {
+                    points.push_back({last.x + circle[c][0], last.y + circle[c][1], 0, 0, true, last.x, last.y});
                 }
-                break;
+            }
+            break;
         }
     }
     return points;
@@ -119,40 +119,40 @@ void ToDoubles(const std::vector<LatticePoint>& lattice, Scale scale, std::vecto
     for (const LatticePoint& q : lattice) {
         double x = q.x, y = q.y;
         switch (scale) {
-            case INTEGERS:
-                break;
-            case FAR_FROM_ORIGIN:  // integers still, where a double has few bits to spare below 1
-                x = 1e7 + x;
-                y = -3e6 + y;
-                break;
-            case THOUSANDTHS:  // fractions that no double holds exactly
-                x *= 1e-3;
-                y *= 1e-3;
-                break;
-            case JITTERED:
-                x += q.jitterX * EPS;
-                y += q.jitterY * EPS;
-                break;
-            case FEW_EPS_ACROSS:  // the tolerance calls such points neither apart nor the same
-                x = (q.x + q.jitterX * 0.25) * EPS;
-                y = (q.y + q.jitterY * 0.25) * EPS;
-                break;
-            case ROUNDED_CIRCLES: {
-                // Circles through trigonometry: cocircular only to within
-                // rounding, where an in-circle test can say "inside" both
-                // ways round a quadrilateral.
-                const double unit = 7.3;
-                x *= unit;
-                y *= unit;
-                if (q.onCircle) {
-                    double angle = std::atan2(q.y - q.centreY, q.x - q.centreX);
-                    x = q.centreX * unit + 5 * unit * std::cos(angle);
-                    y = q.centreY * unit + 5 * unit * std::sin(angle);
-                }
-                break;
+        case INTEGERS:
+            break;
+        case FAR_FROM_ORIGIN:  // integers still, where a double has few bits to spare below 1
+            x = 1e7 + x;
+            y = -3e6 + y;
+            break;
+        case THOUSANDTHS:  // fractions that no double holds exactly
+            x *= 1e-3;
+            y *= 1e-3;
+            break;
+        case JITTERED:
+            x += q.jitterX * EPS;
+            y += q.jitterY * EPS;
+            break;
+        case FEW_EPS_ACROSS:  // the tolerance calls such points neither apart nor the same
+            x = (q.x + q.jitterX * 0.25) * EPS;
+            y = (q.y + q.jitterY * 0.25) * EPS;
+            break;
+        case ROUNDED_CIRCLES: {
+            // Circles through trigonometry: cocircular only to within
+            // rounding, where an in-circle test can say "inside" both
+            // ways round a quadrilateral.
+            const double unit = 7.3;
+            x *= unit;
+            y *= unit;
+            if (q.onCircle) {
+                double angle = std::atan2(q.y - q.centreY, q.x - q.centreX);
+                x = q.centreX * unit + 5 * unit * std::cos(angle);
+                y = q.centreY * unit + 5 * unit * std::sin(angle);
             }
-            default:
-                break;
+            break;
+        }
+        default:
+            break;
         }
         xs.push_back(x);
         ys.push_back(y);
@@ -181,13 +181,14 @@ void Judge(const char* algorithm, int32_t triangleCount, const std::vector<int32
            double tolerance, bool mayBeEmpty)
 {
     const int32_t n = static_cast<int32_t>(xs.size());
-    if (triangleCount == 0 && !mayBeEmpty) Fault(algorithm, "no triangles, though the points are not all on one line", xs, ys);
+    if (triangleCount == 0 && !mayBeEmpty)
+        Fault(algorithm, "no triangles, though the points are not all on one line", xs, ys);
     // Both algorithms decide by exact signs, so the result must be right in
     // every respect whatever the scale; only points within the tolerance of
     // a vertex may be left out, and no triangles are right only for points
     // on one line, such copies aside.
-    CheckReport report = CheckTriangulation(n, xs.data(), ys.data(), triangleCount, corners.data(),
-                                            neighbours.data(), tolerance);
+    CheckReport report =
+        CheckTriangulation(n, xs.data(), ys.data(), triangleCount, corners.data(), neighbours.data(), tolerance);
     if (!report.ok) Fault(algorithm, report.failure, xs, ys);
 }
 

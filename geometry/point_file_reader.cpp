@@ -46,7 +46,8 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
         return refuse(Where(path, countLine) + "the number of points must be a whole number, found " +
                       std::to_string(declared) + " followed by " + in.Sample());
     }
-    if (declared < 0) return refuse(Where(path, countLine) + "the number of points is negative (" + std::to_string(declared) + ")");
+    if (declared < 0)
+        return refuse(Where(path, countLine) + "the number of points is negative (" + std::to_string(declared) + ")");
     // The arrays hold count + 1 elements and the count is a 32-bit int.
     if (overflow || declared >= INT32_MAX) {
         return refuse(Where(path, countLine) + "the number of points is too large");
@@ -71,14 +72,17 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
                               std::to_string(count) + " points it announces");
             }
             double x = 0, y = 0;
-            if (!in.Real(x)) return refuse(Where(path, line) + item() + ": expected \"" + formName + "\", found " + in.Sample());
+            if (!in.Real(x))
+                return refuse(Where(path, line) + item() + ": expected \"" + formName + "\", found " + in.Sample());
             if (format == PointFormat::Pnt) {
                 in.SkipSpace();
-                if (!in.Take(',')) return refuse(Where(path, in.Line()) + item() + ": expected a comma after x, found " + in.Sample());
+                if (!in.Take(','))
+                    return refuse(Where(path, in.Line()) + item() + ": expected a comma after x, found " + in.Sample());
             }
             in.SkipSpace();
             int yLine = in.Line();
-            if (!in.Real(y)) return refuse(Where(path, yLine) + item() + ": expected a y coordinate, found " + in.Sample());
+            if (!in.Real(y))
+                return refuse(Where(path, yLine) + item() + ": expected a y coordinate, found " + in.Sample());
             if (!std::isfinite(x) || !std::isfinite(y)) {
                 return refuse(Where(path, line) + item() + ": coordinate is not a finite number");
             }

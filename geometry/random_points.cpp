@@ -13,7 +13,8 @@ double DrawLatticeCoordinate(Random15& random, double minBound, double maxBound)
     return static_cast<double>(static_cast<int>((m * SCALE) * bound));
 }
 
-void GenerateLatticePoints(PointSet& points, int32_t count, Random15& random, const std::function<void(int32_t)>& progress)
+void GenerateLatticePoints(PointSet& points, int32_t count, Random15& random,
+                           const std::function<void(int32_t)>& progress)
 {
     ReleasePoints(points);
     points.count = count;

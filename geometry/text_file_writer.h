@@ -47,8 +47,7 @@ private:
 // Writes a whole file through a writer: fill(writer) appends to
 // writer.Buffer(), calling FlushIfLarge as it goes, and returns false when a
 // flush failed. Returns 1, or 0 with *error naming the file and the fault.
-template <class Fill>
-int WriteFileWith(const std::string& path, std::string* error, Fill fill)
+template <class Fill> int WriteFileWith(const std::string& path, std::string* error, Fill fill)
 {
     TextFileWriter writer;
     if (writer.Open(path) && fill(writer) && writer.Commit()) return 1;

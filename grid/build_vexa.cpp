@@ -2,8 +2,8 @@
 
 #include "grid/vexa_triangulation.h"
 
-void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys, double minX, double minY,
-                                  double maxX, double maxY)
+void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys, double minX, double minY, double maxX,
+                                  double maxY)
 {
     if (n < 0) n = 0;
     double dx = std::fabs(maxX - minX);

@@ -6,23 +6,23 @@
 
 #include <cstdint>
 
-constexpr int32_t INCIDENT_SLOTS = 30;      // incident triangles a point holds without a link
+constexpr int32_t INCIDENT_SLOTS = 30;  // incident triangles a point holds without a link
 constexpr int32_t MAX_CELLS_PER_AXIS = 150;
-constexpr int32_t SUB_CELLS_PER_AXIS = 4;   // second level: 4 x 4 cells in a crowded cell
+constexpr int32_t SUB_CELLS_PER_AXIS = 4;  // second level: 4 x 4 cells in a crowded cell
 constexpr int32_t SUB_CELLS = SUB_CELLS_PER_AXIS * SUB_CELLS_PER_AXIS;
-constexpr int32_t BRUTE_FORCE_POINTS = 500; // below this index start points come from a plain scan
-constexpr int32_t MAX_ATTEMPTS = 200;       // location attempts honoured per point
-constexpr double FAR_DISTANCE = 1.7e308;    // the best squared distance before any point is seen
+constexpr int32_t BRUTE_FORCE_POINTS = 500;  // below this index start points come from a plain scan
+constexpr int32_t MAX_ATTEMPTS = 200;        // location attempts honoured per point
+constexpr double FAR_DISTANCE = 1.7e308;     // the best squared distance before any point is seen
 
 // Results of the nearest-point search besides a point index.
 constexpr int32_t COINCIDENT = -100;
 
 // Direction codes of a search step, the same at both grid levels.
 constexpr int32_t SEARCH_START = 100;
-constexpr int32_t SEARCH_WEST = 101;       // column - 1
-constexpr int32_t SEARCH_EAST = 102;       // column + 1
-constexpr int32_t SEARCH_NORTH = 103;      // row + 1
-constexpr int32_t SEARCH_SOUTH = 104;      // row - 1
+constexpr int32_t SEARCH_WEST = 101;   // column - 1
+constexpr int32_t SEARCH_EAST = 102;   // column + 1
+constexpr int32_t SEARCH_NORTH = 103;  // row + 1
+constexpr int32_t SEARCH_SOUTH = 104;  // row - 1
 constexpr int32_t SEARCH_NORTHWEST = 105;
 constexpr int32_t SEARCH_SOUTHWEST = 106;
 constexpr int32_t SEARCH_NORTHEAST = 107;
@@ -30,7 +30,7 @@ constexpr int32_t SEARCH_SOUTHEAST = 108;
 
 // Results of LocatePoint.
 constexpr int32_t LOC_OUTSIDE = 0;
-constexpr int32_t LOC_INSIDE = 1;   // inside, or on the boundary but not strictly within an edge
+constexpr int32_t LOC_INSIDE = 1;  // inside, or on the boundary but not strictly within an edge
 constexpr int32_t LOC_ON_IJ = 101;
 constexpr int32_t LOC_ON_JK = 102;
 constexpr int32_t LOC_ON_KI = 103;
@@ -44,11 +44,11 @@ struct TriangleLink {
 // One point. Records 0 to n - 1 are the input points, n to n + 2 the corners of
 // the super-triangle (which never hold incident triangles).
 struct GridPoint {
-    int32_t index;    // the record's own position
+    int32_t index;  // the record's own position
     double x;
     double y;
-    int32_t tried;    // 1 once tried as a start point for the point being inserted (scan below 500 only)
-    uint8_t inserted; // 0 once the triangulation gave the point up
+    int32_t tried;     // 1 once tried as a start point for the point being inserted (scan below 500 only)
+    uint8_t inserted;  // 0 once the triangulation gave the point up
     uint8_t slotUsed[INCIDENT_SLOTS];
     int32_t slots[INCIDENT_SLOTS];
     int32_t incidentCount;  // used slots plus links
@@ -87,12 +87,12 @@ struct CellEntry {
 // points in its slice of VexaTriangulation::cellPoints and the later ones in
 // its 4 x 4 second level; a second-level cell holds a list of entries.
 struct GridCell {
-    int32_t points;   // first level: start of the cell's slice of cellPoints
-    uint8_t visited;  // first level: search mark of the current query
-    int32_t entries;  // second level: newest entry first, -1 none
-    int32_t used;     // first level: filled entries of the slice
+    int32_t points;         // first level: start of the cell's slice of cellPoints
+    uint8_t visited;        // first level: search mark of the current query
+    int32_t entries;        // second level: newest entry first, -1 none
+    int32_t used;           // first level: filled entries of the slice
     double x0, y0, x1, y1;  // left, bottom, right, top
-    int32_t sub;      // first level: first of its 16 cells in subCells (a * 4 + b, a along x), -1 none
+    int32_t sub;            // first level: first of its 16 cells in subCells (a * 4 + b, a along x), -1 none
 };
 
 struct SearchStep {

@@ -29,8 +29,7 @@
 // Anything else among corners keeps the plain determinant, exactly signed.
 int VexaTriangulation::FlipsEdge(int32_t a, int32_t b, int32_t c, int32_t d, int32_t n) const
 {
-    const bool superA = a >= pointCount, superB = b >= pointCount, superC = c >= pointCount,
-               superD = d >= pointCount;
+    const bool superA = a >= pointCount, superB = b >= pointCount, superC = c >= pointCount, superD = d >= pointCount;
     const GridPoint& pa = pointRecords[a];
     const GridPoint& pb = pointRecords[b];
     const GridPoint& pc = pointRecords[c];

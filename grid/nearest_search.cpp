@@ -38,8 +38,7 @@ double Square(double d) { return d * d; }
 
 }  // namespace
 
-template <class Level>
-void VexaTriangulation::AxisMove(const Level& level, int32_t u, int32_t v, int32_t direction)
+template <class Level> void VexaTriangulation::AxisMove(const Level& level, int32_t u, int32_t v, int32_t direction)
 {
     const GridCell& cell = level.At(u, v);
     switch (direction) {
@@ -60,18 +59,45 @@ void VexaTriangulation::AxisMove(const Level& level, int32_t u, int32_t v, int32
     }
 }
 
-template <class Level>
-void VexaTriangulation::DiagonalMove(const Level& level, int32_t u, int32_t v, int32_t direction)
+template <class Level> void VexaTriangulation::DiagonalMove(const Level& level, int32_t u, int32_t v, int32_t direction)
 {
     // Per quadrant: the two outward rays, the corner shared with the
     // diagonal cell and the step to it.
     int32_t first, second, du, dv;
     bool west, north;
     switch (direction) {
-    case SEARCH_NORTHWEST: first = SEARCH_WEST; second = SEARCH_NORTH; du = -1; dv = 1; west = true; north = true; break;
-    case SEARCH_SOUTHWEST: first = SEARCH_WEST; second = SEARCH_SOUTH; du = -1; dv = -1; west = true; north = false; break;
-    case SEARCH_NORTHEAST: first = SEARCH_EAST; second = SEARCH_NORTH; du = 1; dv = 1; west = false; north = true; break;
-    default: first = SEARCH_EAST; second = SEARCH_SOUTH; du = 1; dv = -1; west = false; north = false; break;
+    case SEARCH_NORTHWEST:
+        first = SEARCH_WEST;
+        second = SEARCH_NORTH;
+        du = -1;
+        dv = 1;
+        west = true;
+        north = true;
+        break;
+    case SEARCH_SOUTHWEST:
+        first = SEARCH_WEST;
+        second = SEARCH_SOUTH;
+        du = -1;
+        dv = -1;
+        west = true;
+        north = false;
+        break;
+    case SEARCH_NORTHEAST:
+        first = SEARCH_EAST;
+        second = SEARCH_NORTH;
+        du = 1;
+        dv = 1;
+        west = false;
+        north = true;
+        break;
+    default:
+        first = SEARCH_EAST;
+        second = SEARCH_SOUTH;
+        du = 1;
+        dv = -1;
+        west = false;
+        north = false;
+        break;
     }
     if (u != level.RefU() && v != level.RefV()) {
         AxisMove(level, u, v, first);
@@ -87,8 +113,7 @@ void VexaTriangulation::DiagonalMove(const Level& level, int32_t u, int32_t v, i
     if (searchBest > ex * ex + ey * ey) level.Enter(nu, nv, direction);
 }
 
-template <class Level>
-void VexaTriangulation::Step(const Level& level, int32_t u, int32_t v, int32_t direction)
+template <class Level> void VexaTriangulation::Step(const Level& level, int32_t u, int32_t v, int32_t direction)
 {
     switch (direction) {
     case SEARCH_START:
@@ -186,14 +211,38 @@ void VexaTriangulation::EnterCell(int32_t cx, int32_t cy, int32_t direction)
         int32_t along = ClampedCellIndex(queryX - cell.x0, subWidth, SUB_CELLS_PER_AXIS);
         const int32_t last = SUB_CELLS_PER_AXIS - 1;
         switch (direction) {
-        case SEARCH_WEST: a = last; b = across; break;
-        case SEARCH_EAST: a = 0; b = across; break;
-        case SEARCH_NORTH: a = along; b = 0; break;
-        case SEARCH_SOUTH: a = along; b = last; break;
-        case SEARCH_NORTHWEST: a = last; b = 0; break;
-        case SEARCH_SOUTHWEST: a = last; b = last; break;
-        case SEARCH_NORTHEAST: a = 0; b = 0; break;
-        default: a = 0; b = last; break;
+        case SEARCH_WEST:
+            a = last;
+            b = across;
+            break;
+        case SEARCH_EAST:
+            a = 0;
+            b = across;
+            break;
+        case SEARCH_NORTH:
+            a = along;
+            b = 0;
+            break;
+        case SEARCH_SOUTH:
+            a = along;
+            b = last;
+            break;
+        case SEARCH_NORTHWEST:
+            a = last;
+            b = 0;
+            break;
+        case SEARCH_SOUTHWEST:
+            a = last;
+            b = last;
+            break;
+        case SEARCH_NORTHEAST:
+            a = 0;
+            b = 0;
+            break;
+        default:
+            a = 0;
+            b = last;
+            break;
         }
         SubFlood(cx, cy, a, b);
     }

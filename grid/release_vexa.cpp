@@ -3,11 +3,7 @@
 namespace {
 
 // Gives the memory back, not just the size: a released run holds nothing.
-template <class T>
-void FreeVector(std::vector<T>& v)
-{
-    std::vector<T>().swap(v);
-}
+template <class T> void FreeVector(std::vector<T>& v) { std::vector<T>().swap(v); }
 
 }  // namespace
 

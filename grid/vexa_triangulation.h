@@ -25,12 +25,10 @@ public:
     static void ShufflePoints(int32_t count, double* xs, double* ys);
     // The same on a generator the caller seeded; inputIndex, when given, is
     // permuted alongside so the caller can map points back to their input.
-    static void ShufflePoints(int32_t count, double* xs, double* ys, Random15& random,
-                              int32_t* inputIndex = nullptr);
+    static void ShufflePoints(int32_t count, double* xs, double* ys, Random15& random, int32_t* inputIndex = nullptr);
 
     // Takes n points and the box of their point set; ready for TriangulateVexa.
-    void BuildVexa(int32_t n, const double* xs, const double* ys, double minX, double minY, double maxX,
-                   double maxY);
+    void BuildVexa(int32_t n, const double* xs, const double* ys, double minX, double minY, double maxX, double maxY);
     void TriangulateVexa();
     // Frees the run; harmless when nothing is built. Counters stay.
     void ReleaseVexa();
@@ -102,10 +100,10 @@ public:
     double cellWidth = 0.0, cellHeight = 0.0;
     double subWidth = 0.0, subHeight = 0.0;
     int32_t cellCapacity = 0;
-    std::vector<GridCell> cells;        // cellsX * cellsY, see Cell()
-    std::vector<int32_t> cellPoints;    // cellCapacity slots per first-level cell
-    std::vector<GridCell> subCells;     // 16 per first-level cell that overflowed
-    std::vector<CellEntry> cellEntries; // every second-level entry
+    std::vector<GridCell> cells;         // cellsX * cellsY, see Cell()
+    std::vector<int32_t> cellPoints;     // cellCapacity slots per first-level cell
+    std::vector<GridCell> subCells;      // 16 per first-level cell that overflowed
+    std::vector<CellEntry> cellEntries;  // every second-level entry
 
     // The search.
     int32_t queryPoint = -1;
@@ -118,8 +116,8 @@ public:
     std::vector<Candidate> candidates;  // the list in order; only grows
     int32_t candidateCursor = 0;        // where the next scanned point goes
     int32_t bestCandidate = -1;
-    double searchBest = FAR_DISTANCE;   // best squared distance of the running call
-    int32_t searchResult = -1;          // result of the running call
+    double searchBest = FAR_DISTANCE;  // best squared distance of the running call
+    int32_t searchResult = -1;         // result of the running call
 
     // Work counters: the first three accumulate over every run, the swap count
     // belongs to the last run. 64 bits: ten million points overflow 32.

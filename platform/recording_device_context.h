@@ -10,10 +10,10 @@
 
 struct DrawCall {
     enum Kind { FillRect, SelectPen, SelectBrush, MoveTo, LineTo, Polygon } kind = FillRect;
-    PixelRect rect{};                 // FillRect
-    Pen pen{};                        // the pen selected after the call (every kind)
-    Brush brush{};                    // the brush selected after the call; FillRect: the brush it filled with
-    std::vector<PixelPoint> points;   // MoveTo, LineTo: one; Polygon: all
+    PixelRect rect{};                // FillRect
+    Pen pen{};                       // the pen selected after the call (every kind)
+    Brush brush{};                   // the brush selected after the call; FillRect: the brush it filled with
+    std::vector<PixelPoint> points;  // MoveTo, LineTo: one; Polygon: all
 };
 
 class RecordingDeviceContext : public DeviceContext {

@@ -39,7 +39,7 @@ int DumpTriangles(const SweepTriangulation& sweep, const std::string& path, std:
         for (int32_t t = 0; t < count; ++t) {
             const SweepTriangle& r = sweep.sweepTriangles[t];
             AppendInt(out, t);
-            const std::pair<const char*, int32_t> fields[] = {{". i:", r.i},   {" j:", r.j},   {" k:", r.k},
+            const std::pair<const char*, int32_t> fields[] = {{". i:", r.i},  {" j:", r.j},   {" k:", r.k},
                                                               {" ij:", r.ij}, {" jk:", r.jk}, {" ki:", r.ki}};
             for (const auto& [label, value] : fields) {
                 out += label;

@@ -43,26 +43,34 @@ int ReadTriangulationFile(const std::string& path, TriangulationFile& file, std:
             in.SkipSpace();
             long long index = 0;
             double x = 0, y = 0;
-            if (!ReadCount(in, index, INT32_MAX - 1)) return refuse("point " + std::to_string(p) + ": expected \"index, x, y\", found " + in.Sample());
+            if (!ReadCount(in, index, INT32_MAX - 1))
+                return refuse("point " + std::to_string(p) + ": expected \"index, x, y\", found " + in.Sample());
             in.SkipSpace();
-            if (!in.Take(',') || !in.Real(x)) return refuse("point " + std::to_string(p) + ": expected \", x\", found " + in.Sample());
+            if (!in.Take(',') || !in.Real(x))
+                return refuse("point " + std::to_string(p) + ": expected \", x\", found " + in.Sample());
             in.SkipSpace();
-            if (!in.Take(',') || !in.Real(y)) return refuse("point " + std::to_string(p) + ": expected \", y\", found " + in.Sample());
+            if (!in.Take(',') || !in.Real(y))
+                return refuse("point " + std::to_string(p) + ": expected \", y\", found " + in.Sample());
             result.pointIndex.push_back(static_cast<int32_t>(index));
             result.xs.push_back(x);
             result.ys.push_back(y);
         }
         long long triangles = 0;
         in.SkipSpace();
-        if (!ReadCount(in, triangles, INT32_MAX / 3)) return refuse("expected the number of triangles, found " + in.Sample());
+        if (!ReadCount(in, triangles, INT32_MAX / 3))
+            return refuse("expected the number of triangles, found " + in.Sample());
         result.corners.reserve(std::min<size_t>(static_cast<size_t>(triangles) * 3, text.size() / 2 + 3));
         for (long long t = 0; t < triangles; ++t) {
             for (int c = 0; c < 3; ++c) {
                 in.SkipSpace();
-                if (c > 0 && !in.Take(',')) return refuse("triangle " + std::to_string(t) + ": expected \"i, j, k\", found " + in.Sample());
+                if (c > 0 && !in.Take(','))
+                    return refuse("triangle " + std::to_string(t) + ": expected \"i, j, k\", found " + in.Sample());
                 long long v = 0;
-                if (!ReadCount(in, v, INT32_MAX)) return refuse("triangle " + std::to_string(t) + ": expected a vertex number, found " + in.Sample());
-                if (v >= points) return refuse("triangle " + std::to_string(t) + ": vertex " + std::to_string(v) + " is not one of the " + std::to_string(points) + " points");
+                if (!ReadCount(in, v, INT32_MAX))
+                    return refuse("triangle " + std::to_string(t) + ": expected a vertex number, found " + in.Sample());
+                if (v >= points)
+                    return refuse("triangle " + std::to_string(t) + ": vertex " + std::to_string(v) +
+                                  " is not one of the " + std::to_string(points) + " points");
                 result.corners.push_back(static_cast<int32_t>(v));
             }
         }

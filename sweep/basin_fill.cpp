@@ -11,10 +11,7 @@
 namespace {
 
 // The drop from P to the node s, as a slope.
-double DropSlope(double py, double sy, double dx)
-{
-    return IsEqual(dx, 0) ? VERTICAL_SLOPE : (py - sy) / dx;
-}
+double DropSlope(double py, double sy, double dx) { return IsEqual(dx, 0) ? VERTICAL_SLOPE : (py - sy) / dx; }
 
 }  // namespace
 

@@ -16,7 +16,7 @@ int32_t SweepTriangulation::SeedCollinearStart()
     ChainForget();
 
     std::vector<int32_t> line{0};  // the kept line points, then the apex
-    int o = 0;  // the exact turn at the apex
+    int o = 0;                     // the exact turn at the apex
     for (int32_t t = 1; t < count; ++t) {
         const SweepPoint& last = p[line.back()];
         if (IsSamePoint(last.x, last.y, p[t].x, p[t].y)) continue;

@@ -33,7 +33,4 @@ void ReplaceNeighbour(SweepTriangle& t, int32_t oldNeighbour, int32_t newNeighbo
         t.ki = newNeighbour;
 }
 
-void UpdateBoundaryFlag(SweepTriangle& t)
-{
-    t.BTF = t.ij == -1 || t.jk == -1 || t.ki == -1;
-}
+void UpdateBoundaryFlag(SweepTriangle& t) { t.BTF = t.ij == -1 || t.jk == -1 || t.ki == -1; }

@@ -66,8 +66,7 @@ void SortRunByX(SweepPoint* p, int32_t m)
 // ascending x and more than EPS apart: at most two of them are near q's x.
 bool CopiesRunPoint(const SweepPoint* p, const std::vector<int32_t>& run, const SweepPoint& q)
 {
-    auto near = std::lower_bound(run.begin(), run.end(), q.x - EPS,
-                                 [p](int32_t v, double x) { return p[v].x < x; });
+    auto near = std::lower_bound(run.begin(), run.end(), q.x - EPS, [p](int32_t v, double x) { return p[v].x < x; });
     for (; near != run.end() && p[*near].x <= q.x + EPS; ++near)
         if (IsSamePoint(p[*near].x, p[*near].y, q.x, q.y)) return true;
     return false;
@@ -203,8 +202,8 @@ int32_t SweepTriangulation::SeedGeneralStart()
     int32_t i2 = i1 + 1;
     // Within EPS is no equivalence: a copy of neither the first point nor
     // the second can still be a copy of the other.
-    while (i2 < count && (IsSamePoint(p[i1].x, p[i1].y, p[i2].x, p[i2].y) ||
-                          IsSamePoint(p[0].x, p[0].y, p[i2].x, p[i2].y)))
+    while (i2 < count &&
+           (IsSamePoint(p[i1].x, p[i1].y, p[i2].x, p[i2].y) || IsSamePoint(p[0].x, p[0].y, p[i2].x, p[i2].y)))
         ++i2;
     if (i2 == count) return count;
 

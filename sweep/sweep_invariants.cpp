@@ -57,9 +57,7 @@ std::string SweepTriangulation::CheckInvariants() const
     // Every front and chain node names the owner of its edge, and together
     // the two chains are the whole boundary. The chain edge of a horizontal
     // bottom run stands for the run's several edges and names no owner.
-    auto onBottomRun = [&](const FrontNode* a, const FrontNode* b) {
-        return a->y == bottomY && b->y == bottomY;
-    };
+    auto onBottomRun = [&](const FrontNode* a, const FrontNode* b) { return a->y == bottomY && b->y == bottomY; };
     std::unordered_set<uint64_t> boundary;
     auto checkOwner = [&](const FrontNode* a, const char* where) -> std::string {
         const FrontNode* b = a->next;

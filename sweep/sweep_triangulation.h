@@ -47,7 +47,7 @@ public:
 
     // State of the run; readers use these directly between TriangulateSweep
     // and ReleaseSweep.
-    std::unique_ptr<SweepPoint[]> sweepPoints;        // sorted by y
+    std::unique_ptr<SweepPoint[]> sweepPoints;  // sorted by y
     int32_t sweepPointCount = 0;
     std::unique_ptr<SweepTriangle[]> sweepTriangles;  // room for 2 * sweepPointCount
     int32_t triangleCount = 0;

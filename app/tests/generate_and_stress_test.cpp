@@ -87,7 +87,8 @@ TEST_F(ViewTest, AStressRunStopsAtTheFirstFailingSetAndLeavesItOnDisk)
     view->settings.stressPasses = 100;
     int pass = 0;
     view->settings.stressCheck = [&pass](const PointSet&, const SweepTriangulation& sweep) {
-        return ++pass == 4 ? "invented fault with " + std::to_string(sweep.triangleCount) + " triangles" : std::string();
+        return ++pass == 4 ? "invented fault with " + std::to_string(sweep.triangleCount) + " triangles"
+                           : std::string();
     };
     view->OnStressRun();
     EXPECT_EQ(view->stressPassesDone, 3);

@@ -22,7 +22,8 @@ TEST_F(ViewTest, CpuSweepShowsItsFiguresWritesTheReportAndSaysWhere)
     EXPECT_EQ(shown.items.at(IDC_POINTS), "3");
     EXPECT_EQ(shown.items.at(IDC_TRIANGLES), "1");
     EXPECT_EQ(shown.items.at(IDC_SWAPS), "0");
-    EXPECT_EQ(shown.items.count(IDC_FIRST_PHASE) + shown.items.count(IDC_SWEEP_TIME) + shown.items.count(IDC_TOTAL_TIME), 3u);
+    EXPECT_EQ(
+        shown.items.count(IDC_FIRST_PHASE) + shown.items.count(IDC_SWEEP_TIME) + shown.items.count(IDC_TOTAL_TIME), 3u);
 
     std::string report = ReadText("triangSweep.cpu");
     EXPECT_EQ(LineCount(report), 4);
@@ -86,13 +87,14 @@ TEST(ResultDialogs, OnInitDialogFillsTheSixEditBoxesOfItsTemplate)
     sweep.numSwaps = 7;
     Texts texts;
     EXPECT_EQ(sweep.OnInitDialog(texts), 1);
-    const std::map<int, std::string> expected = {{IDC_POINTS, "1000"},     {IDC_FIRST_PHASE, "0.0500"},
+    const std::map<int, std::string> expected = {{IDC_POINTS, "1000"},       {IDC_FIRST_PHASE, "0.0500"},
                                                  {IDC_SWEEP_TIME, "25.000"}, {IDC_TOTAL_TIME, "25.050"},
-                                                 {IDC_TRIANGLES, "1990"},  {IDC_SWAPS, "7"}};
+                                                 {IDC_TRIANGLES, "1990"},    {IDC_SWAPS, "7"}};
     EXPECT_EQ(texts.items, expected);
     for (const auto& item : texts.items) {
         bool inTemplate = false;
-        for (const DialogControl& c : sweep.Template().controls) inTemplate |= c.id == item.first && c.kind == ControlKind::Edit;
+        for (const DialogControl& c : sweep.Template().controls)
+            inTemplate |= c.id == item.first && c.kind == ControlKind::Edit;
         EXPECT_TRUE(inTemplate) << item.first;
     }
 
@@ -105,8 +107,8 @@ TEST(ResultDialogs, OnInitDialogFillsTheSixEditBoxesOfItsTemplate)
     vexa.numSwaps = 0;
     Texts vexaTexts;
     EXPECT_EQ(vexa.OnInitDialog(vexaTexts), 1);
-    const std::map<int, std::string> vexaExpected = {{IDC_POINTS, "3"},    {IDC_FIRST_PHASE, "0.500"},
-                                                     {IDC_TRIANGULATION_TIME, "0.00500"}, {IDC_TOTAL_TIME, "0.505"},
-                                                     {IDC_TESTS, "12"},    {IDC_SWAPS, "0"}};
+    const std::map<int, std::string> vexaExpected = {
+        {IDC_POINTS, "3"},         {IDC_FIRST_PHASE, "0.500"}, {IDC_TRIANGULATION_TIME, "0.00500"},
+        {IDC_TOTAL_TIME, "0.505"}, {IDC_TESTS, "12"},          {IDC_SWAPS, "0"}};
     EXPECT_EQ(vexaTexts.items, vexaExpected);
 }

@@ -121,10 +121,10 @@ TEST_F(ViewTest, EachCommandChangesTheStateItShould)
         bool readsDrawArea;
     };
     const Case cases[] = {
-        {ID_EXECUTE_VEXA, false, false, 0, true},   {ID_CPU_VEXA, false, false, 0, false},
-        {ID_EXECUTE_SWEEP, false, false, 1, true},  {ID_DO_CLUSTERING, false, false, 1, true},
-        {ID_CPU_SWEEP, false, false, 0, false},     {ID_EXECUTE_AND_STORE, false, false, 1, false},
-        {ID_STRESS_RUN, true, true, 1, false},      {ID_GENERATE_POINTS, true, true, 1, true},
+        {ID_EXECUTE_VEXA, false, false, 0, true},  {ID_CPU_VEXA, false, false, 0, false},
+        {ID_EXECUTE_SWEEP, false, false, 1, true}, {ID_DO_CLUSTERING, false, false, 1, true},
+        {ID_CPU_SWEEP, false, false, 0, false},    {ID_EXECUTE_AND_STORE, false, false, 1, false},
+        {ID_STRESS_RUN, true, true, 1, false},     {ID_GENERATE_POINTS, true, true, 1, true},
     };
     view->settings.stressPasses = 3;
     view->settings.generateCount = 100;
@@ -314,7 +314,8 @@ TEST_F(ViewTest, ClusteringKeepsTwoDistantGroupsApart)
     for (size_t t = 0; t < moves.size(); ++t) {
         bool isLeft = moves[t].points[0].x < mid;
         (isLeft ? left : right)++;
-        for (size_t e = 0; e < 3; ++e) EXPECT_EQ(lines[3 * t + e].points[0].x < mid, isLeft) << "a line joins the groups";
+        for (size_t e = 0; e < 3; ++e)
+            EXPECT_EQ(lines[3 * t + e].points[0].x < mid, isLeft) << "a line joins the groups";
     }
     EXPECT_EQ(left, 18u);
     EXPECT_EQ(right, 18u);

@@ -62,13 +62,41 @@ TEST(TriangulationCheck, RefusesEachKindOfFault)
         change(f);
         cases.push_back({name, f, says});
     };
-    add("counter-clockwise triangle", [](Fixture& f) { std::swap(f.corners[1], f.corners[2]); }, "not strictly clockwise");
-    add("vertex out of range", [](Fixture& f) { f.corners[0] = 9; }, "which is not a point");
-    add("triangle twice", [](Fixture& f) { f.corners.insert(f.corners.end(), {4, 0, 1}); }, "same direction");
-    add("missing triangle leaves a notch", [](Fixture& f) { f.corners.resize(9); f.neighbours.resize(9); f.neighbours[0] = f.neighbours[8] = -1; }, "turns inward");
-    add("point left out", [](Fixture& f) { f.xs.push_back(1.5); f.ys.push_back(0.5); }, "neither a vertex");
-    add("wrong neighbour", [](Fixture& f) { f.neighbours[0] = 2; }, "across edge ij");
-    add("collinear point beside the hull", [](Fixture& f) { f.xs.push_back(1); f.ys.push_back(-1); }, "neither a vertex");
+    add(
+        "counter-clockwise triangle", [](Fixture& f) { std::swap(f.corners[1], f.corners[2]); },
+        "not strictly clockwise");
+    add(
+        "vertex out of range", [](Fixture& f) { f.corners[0] = 9; }, "which is not a point");
+    add(
+        "triangle twice",
+        [](Fixture& f) {
+            f.corners.insert(f.corners.end(), {4, 0, 1});
+        },
+        "same direction");
+    add(
+        "missing triangle leaves a notch",
+        [](Fixture& f) {
+            f.corners.resize(9);
+            f.neighbours.resize(9);
+            f.neighbours[0] = f.neighbours[8] = -1;
+        },
+        "turns inward");
+    add(
+        "point left out",
+        [](Fixture& f) {
+            f.xs.push_back(1.5);
+            f.ys.push_back(0.5);
+        },
+        "neither a vertex");
+    add(
+        "wrong neighbour", [](Fixture& f) { f.neighbours[0] = 2; }, "across edge ij");
+    add(
+        "collinear point beside the hull",
+        [](Fixture& f) {
+            f.xs.push_back(1);
+            f.ys.push_back(-1);
+        },
+        "neither a vertex");
     for (const Case& c : cases) {
         CheckReport r = Check(c.fixture, true);
         EXPECT_FALSE(r.ok) << c.name;
@@ -180,13 +208,16 @@ TEST(TriangulationCheck, AgreesWithAReferenceTriangulation)
                 auto b = face->vertex(DT::cw(edge->second))->point();
                 auto c = twin->vertex(twin->index(face))->point();
                 auto d = face->vertex(DT::ccw(edge->second))->point();
-                if (CGAL::orientation(a, b, c) != CGAL::LEFT_TURN || CGAL::orientation(c, d, a) != CGAL::LEFT_TURN) continue;
+                if (CGAL::orientation(a, b, c) != CGAL::LEFT_TURN || CGAL::orientation(c, d, a) != CGAL::LEFT_TURN)
+                    continue;
                 Fixture flipped = f;
                 flipped.corners.clear();
                 for (auto other = dt.finite_faces_begin(); other != dt.finite_faces_end(); ++other) {
                     DT::Face_handle handle = other;
                     if (handle == face || handle == twin) continue;
-                    for (int k : {0, 2, 1}) flipped.corners.push_back(index.at({other->vertex(k)->point().x(), other->vertex(k)->point().y()}));
+                    for (int k : {0, 2, 1})
+                        flipped.corners.push_back(
+                            index.at({other->vertex(k)->point().x(), other->vertex(k)->point().y()}));
                 }
                 for (auto q : {a, c, b, c, a, d}) flipped.corners.push_back(index.at({q.x(), q.y()}));
                 CheckReport bad = Check(flipped);

@@ -17,7 +17,8 @@ class FrontDumpsTest : public ::testing::Test {
 protected:
     std::string dir;
     std::string previous;
-    void SetUp() override {
+    void SetUp() override
+    {
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         previous = cwd;
@@ -26,11 +27,13 @@ protected:
         dir = pattern;
         ASSERT_EQ(chdir(dir.c_str()), 0);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ASSERT_EQ(chdir(previous.c_str()), 0);
         std::system(("rm -rf '" + dir + "'").c_str());
     }
-    static std::string Slurp(const char* name) {
+    static std::string Slurp(const char* name)
+    {
         std::ifstream in(name, std::ios::binary);
         EXPECT_TRUE(in.good()) << name;
         std::stringstream s;
@@ -39,7 +42,8 @@ protected:
     }
 };
 
-TEST_F(FrontDumpsTest, BucketEntriesListEveryBucketAfterTheHeadLine) {
+TEST_F(FrontDumpsTest, BucketEntriesListEveryBucketAfterTheHeadLine)
+{
     SimpleSkipList front(250, 0.0, 100.0);
     ASSERT_EQ(front.Insert(40.25, -1.5, 0, 0), 1);
     ASSERT_EQ(front.Insert(35.5, 2, 1, 0), 1);
@@ -47,14 +51,16 @@ TEST_F(FrontDumpsTest, BucketEntriesListEveryBucketAfterTheHeadLine) {
     EXPECT_EQ(Slurp("SkipEntries.txt"), "0 -xMax  \n1 35.500000 2.000000 \n2 NULL \n");
 }
 
-TEST_F(FrontDumpsTest, AFrontOfFewerThanAHundredPointsHasOnlyTheHeadLine) {
+TEST_F(FrontDumpsTest, AFrontOfFewerThanAHundredPointsHasOnlyTheHeadLine)
+{
     SimpleSkipList front(99, 0.0, 100.0);
     ASSERT_EQ(front.Insert(40, 1, 0, 0), 1);
     ASSERT_TRUE(DumpBucketEntries(front));
     EXPECT_EQ(Slurp("SkipEntries.txt"), "0 -xMax  \n");
 }
 
-TEST_F(FrontDumpsTest, FrontListsRealNodesWithTheLastNodesTriangleToo) {
+TEST_F(FrontDumpsTest, FrontListsRealNodesWithTheLastNodesTriangleToo)
+{
     SimpleSkipList empty(10, 0.0, 1.0);
     ASSERT_TRUE(DumpFront(empty));
     EXPECT_EQ(Slurp("AFLow.txt"), "");
@@ -68,7 +74,8 @@ TEST_F(FrontDumpsTest, FrontListsRealNodesWithTheLastNodesTriangleToo) {
               "v:12 x:4.250000 y:-2.000000 ti:8 \n");
 }
 
-TEST_F(FrontDumpsTest, LowerChainListsFirstToLast) {
+TEST_F(FrontDumpsTest, LowerChainListsFirstToLast)
+{
     LowerChain chain;
     ASSERT_TRUE(DumpLowerChain(chain));
     EXPECT_EQ(Slurp("DCL.txt"), "");
@@ -83,7 +90,8 @@ TEST_F(FrontDumpsTest, LowerChainListsFirstToLast) {
               "3.000000 -4.000000 -1 \n");
 }
 
-TEST_F(FrontDumpsTest, ADumpReplacesTheFileOfAnEarlierOne) {
+TEST_F(FrontDumpsTest, ADumpReplacesTheFileOfAnEarlierOne)
+{
     LowerChain chain;
     chain.PushBack(1, 2, 0, 5);
     ASSERT_TRUE(DumpLowerChain(chain));
@@ -92,7 +100,8 @@ TEST_F(FrontDumpsTest, ADumpReplacesTheFileOfAnEarlierOne) {
     EXPECT_EQ(Slurp("DCL.txt"), "");
 }
 
-TEST_F(FrontDumpsTest, AFileThatCannotBeCreatedIsReportedNotWritten) {
+TEST_F(FrontDumpsTest, AFileThatCannotBeCreatedIsReportedNotWritten)
+{
     // A directory that no longer exists refuses every new file, even to root.
     ASSERT_EQ(rmdir(dir.c_str()), 0);
     SimpleSkipList front(10, 0.0, 1.0);

@@ -10,7 +10,8 @@ namespace {
 
 // (vertex, triangle) of every node, first to last; also checks that prev
 // mirrors next and that the ends are where the chain says.
-std::vector<std::pair<int32_t, int32_t>> Nodes(const LowerChain& chain) {
+std::vector<std::pair<int32_t, int32_t>> Nodes(const LowerChain& chain)
+{
     std::vector<std::pair<int32_t, int32_t>> out;
     const FrontNode* before = nullptr;
     for (const FrontNode* p = chain.First(); p != nullptr; p = p->next) {
@@ -25,7 +26,8 @@ std::vector<std::pair<int32_t, int32_t>> Nodes(const LowerChain& chain) {
 
 using NodeList = std::vector<std::pair<int32_t, int32_t>>;
 
-TEST(LowerChainTest, PushOnAnEmptyChain) {
+TEST(LowerChainTest, PushOnAnEmptyChain)
+{
     LowerChain back;
     back.PushBack(1, 2, 7, 40);
     EXPECT_EQ(back.First(), back.Last());
@@ -37,7 +39,8 @@ TEST(LowerChainTest, PushOnAnEmptyChain) {
     EXPECT_EQ(Nodes(front), (NodeList{{7, 40}}));
 }
 
-TEST(LowerChainTest, PushBackMovesTheTriangleToThePreviousLastNode) {
+TEST(LowerChainTest, PushBackMovesTheTriangleToThePreviousLastNode)
+{
     LowerChain chain;
     chain.PushBack(0, 0, 0, 10);
     chain.PushBack(1, -1, 1, 11);
@@ -54,14 +57,16 @@ class PopTest : public ::testing::Test {
 protected:
     LowerChain chain;
     std::vector<FrontNode*> node;
-    void SetUp() override {
+    void SetUp() override
+    {
         for (int32_t v = 0; v < 5; ++v) chain.PushBack(v, 0, v, 9 + v);
         for (FrontNode* p = chain.First(); p != nullptr; p = p->next) node.push_back(p);
         ASSERT_EQ(Nodes(chain), (NodeList{{0, 10}, {1, 11}, {2, 12}, {3, 13}, {4, -1}}));
     }
 };
 
-TEST_F(PopTest, PopFrontThroughFreesUpToTheNodeAndDetachesTheRest) {
+TEST_F(PopTest, PopFrontThroughFreesUpToTheNodeAndDetachesTheRest)
+{
     chain.PopFrontThrough(node[0]);
     EXPECT_EQ(Nodes(chain), (NodeList{{1, 11}, {2, 12}, {3, 13}, {4, -1}}));
     chain.PopFrontThrough(node[2]);
@@ -69,7 +74,8 @@ TEST_F(PopTest, PopFrontThroughFreesUpToTheNodeAndDetachesTheRest) {
     EXPECT_EQ(chain.First()->prev, nullptr);
 }
 
-TEST_F(PopTest, PopBackThroughFreesBackToTheNodeAndDetachesTheRest) {
+TEST_F(PopTest, PopBackThroughFreesBackToTheNodeAndDetachesTheRest)
+{
     chain.PopBackThrough(node[4]);
     EXPECT_EQ(Nodes(chain), (NodeList{{0, 10}, {1, 11}, {2, 12}, {3, 13}}));
     chain.PopBackThrough(node[2]);
@@ -77,7 +83,8 @@ TEST_F(PopTest, PopBackThroughFreesBackToTheNodeAndDetachesTheRest) {
     EXPECT_EQ(chain.Last()->next, nullptr);
 }
 
-TEST_F(PopTest, PoppingThroughTheFarEndEmptiesBothEnds) {
+TEST_F(PopTest, PoppingThroughTheFarEndEmptiesBothEnds)
+{
     chain.PopFrontThrough(node[4]);
     EXPECT_EQ(chain.First(), nullptr);
     EXPECT_EQ(chain.Last(), nullptr);
@@ -89,7 +96,8 @@ TEST_F(PopTest, PoppingThroughTheFarEndEmptiesBothEnds) {
     EXPECT_EQ(chain.Last(), nullptr);
 }
 
-TEST_F(PopTest, NullOrAForeignNodeChangesNothing) {
+TEST_F(PopTest, NullOrAForeignNodeChangesNothing)
+{
     LowerChain other;
     other.PushBack(0, 0, 0, 1);
     FrontNode loose;
@@ -109,7 +117,8 @@ struct ChainEdgeCase {
 
 class ChainSetEdgeTriangleTest : public ::testing::TestWithParam<ChainEdgeCase> {};
 
-TEST_P(ChainSetEdgeTriangleTest, StoresInTheLeftNodeOfTheFirstMatchingEdge) {
+TEST_P(ChainSetEdgeTriangleTest, StoresInTheLeftNodeOfTheFirstMatchingEdge)
+{
     // Vertices 5 -> 6 -> 5 -> 6 -> 7: the pair (5, 6) occurs three times.
     LowerChain chain;
     const int32_t vertices[] = {5, 6, 5, 6, 7};
@@ -118,16 +127,16 @@ TEST_P(ChainSetEdgeTriangleTest, StoresInTheLeftNodeOfTheFirstMatchingEdge) {
     EXPECT_EQ(Nodes(chain), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChainSetEdgeTriangleTest,
-    ::testing::Values(ChainEdgeCase{5, 6, {{5, 99}, {6, 2}, {5, 3}, {6, 4}, {7, -1}}},
-                      ChainEdgeCase{6, 5, {{5, 99}, {6, 2}, {5, 3}, {6, 4}, {7, -1}}},
-                      ChainEdgeCase{7, 6, {{5, 1}, {6, 2}, {5, 3}, {6, 99}, {7, -1}}},
-                      // Not an edge: the last node and an unknown vertex.
-                      ChainEdgeCase{7, 5, {{5, 1}, {6, 2}, {5, 3}, {6, 4}, {7, -1}}},
-                      ChainEdgeCase{7, -1, {{5, 1}, {6, 2}, {5, 3}, {6, 4}, {7, -1}}}));
+INSTANTIATE_TEST_SUITE_P(Cases, ChainSetEdgeTriangleTest,
+                         ::testing::Values(ChainEdgeCase{5, 6, {{5, 99}, {6, 2}, {5, 3}, {6, 4}, {7, -1}}},
+                                           ChainEdgeCase{6, 5, {{5, 99}, {6, 2}, {5, 3}, {6, 4}, {7, -1}}},
+                                           ChainEdgeCase{7, 6, {{5, 1}, {6, 2}, {5, 3}, {6, 99}, {7, -1}}},
+                                           // Not an edge: the last node and an unknown vertex.
+                                           ChainEdgeCase{7, 5, {{5, 1}, {6, 2}, {5, 3}, {6, 4}, {7, -1}}},
+                                           ChainEdgeCase{7, -1, {{5, 1}, {6, 2}, {5, 3}, {6, 4}, {7, -1}}}));
 
-TEST(LowerChainTest, SetEdgeTriangleOnAnEmptyOrSingleNodeChainDoesNothing) {
+TEST(LowerChainTest, SetEdgeTriangleOnAnEmptyOrSingleNodeChainDoesNothing)
+{
     LowerChain chain;
     chain.SetEdgeTriangle(0, 1, 5);
     chain.PushBack(0, 0, 0, 1);
@@ -135,7 +144,8 @@ TEST(LowerChainTest, SetEdgeTriangleOnAnEmptyOrSingleNodeChainDoesNothing) {
     EXPECT_EQ(Nodes(chain), (NodeList{{0, -1}}));
 }
 
-TEST(LowerChainTest, ClearAndForgetLeaveAnEmptyChainReadyForANewRun) {
+TEST(LowerChainTest, ClearAndForgetLeaveAnEmptyChainReadyForANewRun)
+{
     // Run under the leak checker: neither may lose a node.
     LowerChain chain;
     for (int32_t v = 0; v < 4; ++v) chain.PushBack(v, 0, v, v);

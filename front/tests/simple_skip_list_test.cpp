@@ -20,14 +20,16 @@ struct Placed {
     int32_t triangle;
 };
 
-std::vector<int32_t> Vertices(const SimpleSkipList& front) {
+std::vector<int32_t> Vertices(const SimpleSkipList& front)
+{
     std::vector<int32_t> v;
     for (const FrontNode* p = front.head->next; p != front.tail; p = p->next) v.push_back(p->vertex);
     return v;
 }
 
 // The triangle of every real node except the last, whose value means nothing.
-std::vector<int32_t> EdgeTriangles(const SimpleSkipList& front) {
+std::vector<int32_t> EdgeTriangles(const SimpleSkipList& front)
+{
     std::vector<int32_t> t;
     for (const FrontNode* p = front.head->next; p != front.tail && p->next != front.tail; p = p->next) {
         t.push_back(p->triangle);
@@ -35,25 +37,29 @@ std::vector<int32_t> EdgeTriangles(const SimpleSkipList& front) {
     return t;
 }
 
-FrontNode* NodeOf(const SimpleSkipList& front, int32_t vertex) {
+FrontNode* NodeOf(const SimpleSkipList& front, int32_t vertex)
+{
     for (FrontNode* p = front.head->next; p != front.tail; p = p->next) {
         if (p->vertex == vertex) return p;
     }
     return nullptr;
 }
 
-void ExpectEntriesConsistent(const SimpleSkipList& front) {
+void ExpectEntriesConsistent(const SimpleSkipList& front)
+{
     std::string why;
     EXPECT_TRUE(CheckBucketEntries(front, &why)) << why;
 }
 
-uint64_t Bits(double d) {
+uint64_t Bits(double d)
+{
     uint64_t u;
     std::memcpy(&u, &d, sizeof u);
     return u;
 }
 
-TEST(SimpleSkipListTest, NewFrontIsTwoLinkedSentinels) {
+TEST(SimpleSkipListTest, NewFrontIsTwoLinkedSentinels)
+{
     SimpleSkipList front(250, 0.0, 100.0);
     EXPECT_EQ(Bits(front.head->x), 0xFFEE42D130773B76u);
     EXPECT_EQ(Bits(front.tail->x), 0x7FEE42D130773B76u);
@@ -83,7 +89,8 @@ struct BucketCase {
 
 class BucketOfTest : public ::testing::TestWithParam<BucketCase> {};
 
-TEST_P(BucketOfTest, FollowsTheFormulaWithItsClamps) {
+TEST_P(BucketOfTest, FollowsTheFormulaWithItsClamps)
+{
     const BucketCase& c = GetParam();
     SimpleSkipList front(c.count, c.xMin, c.xMax);
     EXPECT_EQ(front.bucketCount, c.bucketCount);
@@ -93,22 +100,21 @@ TEST_P(BucketOfTest, FollowsTheFormulaWithItsClamps) {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BucketOfTest,
-    ::testing::Values(
-        // 250 points over [0, 100]: three buckets of width 100/3.
-        BucketCase{250, 0.0, 100.0, 0.0, 3, 0}, BucketCase{250, 0.0, 100.0, 50.0, 3, 1},
-        BucketCase{250, 0.0, 100.0, 70.0, 3, 2},
-        // The quotient is 3 at xMax: the clamp keeps it in the last bucket.
-        BucketCase{250, 0.0, 100.0, 100.0, 3, 2}, BucketCase{250, 0.0, 100.0, 1e300, 3, 2},
-        BucketCase{99, 0.0, 100.0, 100.0, 1, 0}, BucketCase{100, 0.0, 100.0, 49.0, 2, 0},
-        BucketCase{100, 0.0, 100.0, 50.0, 2, 1}, BucketCase{1000, -5.0, 5.0, 5.0, 11, 10},
-        // Every point on one vertical line: no width, yet a valid bucket.
-        BucketCase{500, 7.0, 7.0, 7.0, 6, 0}, BucketCase{500, 7.0, 7.0, 9.0, 6, 0},
-        // Keys the sweep never passes still give a valid bucket.
-        BucketCase{250, 0.0, 100.0, -30.0, 3, 0}, BucketCase{250, 0.0, 100.0, NaN, 3, 0},
-        BucketCase{250, 0.0, 100.0, Inf, 3, 2}, BucketCase{250, 0.0, 100.0, -Inf, 3, 0},
-        BucketCase{-250, 0.0, 100.0, 50.0, 1, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, BucketOfTest,
+                         ::testing::Values(
+                             // 250 points over [0, 100]: three buckets of width 100/3.
+                             BucketCase{250, 0.0, 100.0, 0.0, 3, 0}, BucketCase{250, 0.0, 100.0, 50.0, 3, 1},
+                             BucketCase{250, 0.0, 100.0, 70.0, 3, 2},
+                             // The quotient is 3 at xMax: the clamp keeps it in the last bucket.
+                             BucketCase{250, 0.0, 100.0, 100.0, 3, 2}, BucketCase{250, 0.0, 100.0, 1e300, 3, 2},
+                             BucketCase{99, 0.0, 100.0, 100.0, 1, 0}, BucketCase{100, 0.0, 100.0, 49.0, 2, 0},
+                             BucketCase{100, 0.0, 100.0, 50.0, 2, 1}, BucketCase{1000, -5.0, 5.0, 5.0, 11, 10},
+                             // Every point on one vertical line: no width, yet a valid bucket.
+                             BucketCase{500, 7.0, 7.0, 7.0, 6, 0}, BucketCase{500, 7.0, 7.0, 9.0, 6, 0},
+                             // Keys the sweep never passes still give a valid bucket.
+                             BucketCase{250, 0.0, 100.0, -30.0, 3, 0}, BucketCase{250, 0.0, 100.0, NaN, 3, 0},
+                             BucketCase{250, 0.0, 100.0, Inf, 3, 2}, BucketCase{250, 0.0, 100.0, -Inf, 3, 0},
+                             BucketCase{-250, 0.0, 100.0, 50.0, 1, 0}));
 
 struct InsertCase {
     const char* name;
@@ -119,7 +125,8 @@ struct InsertCase {
 
 class InsertOrderTest : public ::testing::TestWithParam<InsertCase> {};
 
-TEST_P(InsertOrderTest, KeepsXOrderAndGivesBothNewEdgesTheTriangle) {
+TEST_P(InsertOrderTest, KeepsXOrderAndGivesBothNewEdgesTheTriangle)
+{
     const InsertCase& c = GetParam();
     SimpleSkipList front(250, 0.0, 100.0);
     for (const Placed& p : c.inserts) {
@@ -135,8 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         InsertCase{"AscendingAcrossBuckets", {{10, 0, 0, 5}, {50, 1, 1, 6}, {90, 2, 2, 7}}, {0, 1, 2}, {6, 7}},
         InsertCase{"BeforeTheEntryOfItsBucket", {{60, 0, 0, 5}, {40, 1, 1, 6}}, {1, 0}, {6}},
-        InsertCase{"IntoAnEmptyBucketAfterAWalk", {{10, 0, 0, 5}, {20, 0, 1, 6}, {90, 1, 2, 7}, {50, 2, 3, 8}},
-                   {0, 1, 3, 2}, {6, 8, 8}},
+        InsertCase{"IntoAnEmptyBucketAfterAWalk",
+                   {{10, 0, 0, 5}, {20, 0, 1, 6}, {90, 1, 2, 7}, {50, 2, 3, 8}},
+                   {0, 1, 3, 2},
+                   {6, 8, 8}},
         // Equal x: the new node goes left of every node with that x, whether
         // it meets them as its bucket's entry, after a walk, or from below.
         InsertCase{"EqualXAtTheEntry", {{40, 0, 0, 5}, {40, 1, 1, 6}, {40, 2, 2, 7}}, {2, 1, 0}, {7, 6}},
@@ -145,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"EqualXAtTheClampedEnd", {{100, 0, 0, 5}, {100, 1, 1, 6}, {80, 2, 2, 7}}, {2, 1, 0}, {7, 6}}),
     [](const ::testing::TestParamInfo<InsertCase>& info) { return info.param.name; });
 
-TEST(SimpleSkipListTest, InsertRejectsADuplicateOfTheNodeItsWalkEndsAtWithoutTakingANode) {
+TEST(SimpleSkipListTest, InsertRejectsADuplicateOfTheNodeItsWalkEndsAtWithoutTakingANode)
+{
     SimpleSkipList front(250, 0.0, 100.0);
     ASSERT_EQ(front.Insert(40, 1, 0, 5), 1);
     ASSERT_EQ(front.Insert(60, 1, 1, 5), 1);
@@ -164,7 +174,8 @@ TEST(SimpleSkipListTest, InsertRejectsADuplicateOfTheNodeItsWalkEndsAtWithoutTak
     EXPECT_EQ(front.NodesAllocated(), allocated);
 }
 
-TEST(SimpleSkipListTest, InsertLeftmostRegistersAtTheLeftEnd) {
+TEST(SimpleSkipListTest, InsertLeftmostRegistersAtTheLeftEnd)
+{
     SimpleSkipList front(250, 0.0, 100.0);
     ASSERT_EQ(front.Insert(90, 0, 0, 5), 1);
     ASSERT_EQ(front.InsertLeftmost(80, 0, 1, 6), 1);  // bucket 2, left of its entry
@@ -183,7 +194,8 @@ TEST(SimpleSkipListTest, InsertLeftmostRegistersAtTheLeftEnd) {
     EXPECT_EQ(Vertices(front), (std::vector<int32_t>{3, 2, 1, 0}));
 }
 
-TEST(SimpleSkipListTest, InsertLeftmostOnTheFirstVerticalLineGoesAboveTheWholeRun) {
+TEST(SimpleSkipListTest, InsertLeftmostOnTheFirstVerticalLineGoesAboveTheWholeRun)
+{
     // Small coordinates, so that x can differ within EPS; the run lies in
     // bucket 1, the node right of it in bucket 2.
     SimpleSkipList front(250, 0.0, 0.001);
@@ -207,7 +219,8 @@ TEST(SimpleSkipListTest, InsertLeftmostOnTheFirstVerticalLineGoesAboveTheWholeRu
     ExpectEntriesConsistent(front);
 }
 
-TEST(SimpleSkipListTest, RemovingTheBottomOfALeftVerticalRunKeepsSearchesRight) {
+TEST(SimpleSkipListTest, RemovingTheBottomOfALeftVerticalRunKeepsSearchesRight)
+{
     // The run's upper nodes are not the entry of their bucket; once the
     // bottom goes, the entry must pass to them and not to a later node.
     SimpleSkipList front(250, 0.0, 100.0);
@@ -238,7 +251,8 @@ struct LocateCase {
 // Front v0..v4 at (10,0) (30,2) (50,2) (70,1) (90,3): v1-v2 is flat.
 class LocateTest : public ::testing::TestWithParam<std::tuple<int32_t, LocateCase>> {};
 
-TEST_P(LocateTest, GivesTheCodeTheNeighboursAndTheCursors) {
+TEST_P(LocateTest, GivesTheCodeTheNeighboursAndTheCursors)
+{
     const int32_t count = std::get<0>(GetParam());
     const LocateCase& c = std::get<1>(GetParam());
     SimpleSkipList front(count, 0.0, 100.0);
@@ -261,24 +275,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(50, 250, 1000),  // one bucket, three, eleven: same answers
         ::testing::Values(LocateCase{5, 1, LOCATE_BEYOND_LEFT, -1, 0},
-                          LocateCase{10, 5, LOCATE_BEYOND_LEFT, -1, 0},   // x of the first node
-                          LocateCase{10, 0, LOCATE_BEYOND_LEFT, -1, 0},   // even when it duplicates it
-                          LocateCase{95, 0, LOCATE_BEYOND_RIGHT, 4, -1},
-                          LocateCase{100, 9, LOCATE_BEYOND_RIGHT, 4, -1},
+                          LocateCase{10, 5, LOCATE_BEYOND_LEFT, -1, 0},  // x of the first node
+                          LocateCase{10, 0, LOCATE_BEYOND_LEFT, -1, 0},  // even when it duplicates it
+                          LocateCase{95, 0, LOCATE_BEYOND_RIGHT, 4, -1}, LocateCase{100, 9, LOCATE_BEYOND_RIGHT, 4, -1},
                           LocateCase{20, 3, LOCATE_INSIDE, 0, 1},
-                          LocateCase{30, 9, LOCATE_INSIDE, 0, 1},         // x of a node: it is the right one
-                          LocateCase{60, 2, LOCATE_INSIDE, 2, 3},         // level with one end only
-                          LocateCase{70, 1, LOCATE_DUPLICATE, 2, 3},
-                          LocateCase{70, 1 + 4e-16, LOCATE_DUPLICATE, 2, 3},
-                          LocateCase{90, 3, LOCATE_DUPLICATE, 3, 4},
-                          LocateCase{40, 2, LOCATE_ON_FLAT_EDGE, 1, 2},
+                          LocateCase{30, 9, LOCATE_INSIDE, 0, 1},  // x of a node: it is the right one
+                          LocateCase{60, 2, LOCATE_INSIDE, 2, 3},  // level with one end only
+                          LocateCase{70, 1, LOCATE_DUPLICATE, 2, 3}, LocateCase{70, 1 + 4e-16, LOCATE_DUPLICATE, 2, 3},
+                          LocateCase{90, 3, LOCATE_DUPLICATE, 3, 4}, LocateCase{40, 2, LOCATE_ON_FLAT_EDGE, 1, 2},
                           // Level only within EPS: above the edge, and joined to it as anywhere else.
                           LocateCase{40, 2 + 4e-16, LOCATE_INSIDE, 1, 2},
-                          LocateCase{50, 2, LOCATE_DUPLICATE, 1, 2},      // the duplicate wins over flat
+                          LocateCase{50, 2, LOCATE_DUPLICATE, 1, 2},  // the duplicate wins over flat
                           LocateCase{-1e308, 0, LOCATE_BEYOND_LEFT, -1, 0},
                           LocateCase{-Inf, 0, LOCATE_BEYOND_LEFT, -1, 0})));
 
-TEST(SimpleSkipListTest, LocateOnAnEmptyFrontIsBeyondTheRight) {
+TEST(SimpleSkipListTest, LocateOnAnEmptyFrontIsBeyondTheRight)
+{
     SimpleSkipList front(10, 0.0, 1.0);
     FrontNode* left = nullptr;
     FrontNode* right = nullptr;
@@ -292,7 +304,8 @@ TEST(SimpleSkipListTest, LocateOnAnEmptyFrontIsBeyondTheRight) {
 class RemoveTest : public ::testing::Test {
 protected:
     SimpleSkipList front{250, 0.0, 100.0};
-    void SetUp() override {
+    void SetUp() override
+    {
         const double xs[] = {10, 20, 40, 45, 60, 90};
         for (int32_t v = 0; v < 6; ++v) ASSERT_EQ(front.Insert(xs[v], 0, v, 10 + v), 1);
         ASSERT_EQ(front.buckets[1], NodeOf(front, 2));
@@ -300,7 +313,8 @@ protected:
     }
 };
 
-TEST_F(RemoveTest, TheEntryPassesToItsRightNeighbourInTheSameBucket) {
+TEST_F(RemoveTest, TheEntryPassesToItsRightNeighbourInTheSameBucket)
+{
     front.Remove(NodeOf(front, 2), 77);
     EXPECT_EQ(front.buckets[1], NodeOf(front, 3));
     EXPECT_EQ(NodeOf(front, 1)->triangle, 77);
@@ -308,7 +322,8 @@ TEST_F(RemoveTest, TheEntryPassesToItsRightNeighbourInTheSameBucket) {
     ExpectEntriesConsistent(front);
 }
 
-TEST_F(RemoveTest, TheOnlyNodeOfABucketEmptiesIt) {
+TEST_F(RemoveTest, TheOnlyNodeOfABucketEmptiesIt)
+{
     front.Remove(NodeOf(front, 5), 77);
     EXPECT_EQ(front.buckets[2], nullptr);
     EXPECT_EQ(NodeOf(front, 4)->triangle, 77);
@@ -322,7 +337,8 @@ TEST_F(RemoveTest, TheOnlyNodeOfABucketEmptiesIt) {
     ExpectEntriesConsistent(front);
 }
 
-TEST_F(RemoveTest, ANodeThatIsNoEntryLeavesTheEntriesAlone) {
+TEST_F(RemoveTest, ANodeThatIsNoEntryLeavesTheEntriesAlone)
+{
     std::vector<FrontNode*> entries = front.buckets;
     front.Remove(NodeOf(front, 3), 77);
     EXPECT_EQ(front.buckets, entries);
@@ -330,7 +346,8 @@ TEST_F(RemoveTest, ANodeThatIsNoEntryLeavesTheEntriesAlone) {
     ExpectEntriesConsistent(front);
 }
 
-TEST_F(RemoveTest, SentinelsAndNullAreNotRemoved) {
+TEST_F(RemoveTest, SentinelsAndNullAreNotRemoved)
+{
     front.Remove(nullptr, 1);
     front.Remove(front.head, 1);
     front.Remove(front.tail, 1);
@@ -338,7 +355,8 @@ TEST_F(RemoveTest, SentinelsAndNullAreNotRemoved) {
     ExpectEntriesConsistent(front);
 }
 
-TEST_F(RemoveTest, RemoveFirstAndLastMoveOrClearEntriesAndKeepTriangles) {
+TEST_F(RemoveTest, RemoveFirstAndLastMoveOrClearEntriesAndKeepTriangles)
+{
     front.RemoveFirst();
     front.RemoveFirst();
     EXPECT_EQ(front.buckets[1], NodeOf(front, 2));
@@ -358,13 +376,15 @@ TEST_F(RemoveTest, RemoveFirstAndLastMoveOrClearEntriesAndKeepTriangles) {
     EXPECT_EQ(front.head->next, front.tail);
 }
 
-TEST_F(RemoveTest, RemoveFirstAndLastLeaveTheOtherTrianglesAlone) {
+TEST_F(RemoveTest, RemoveFirstAndLastLeaveTheOtherTrianglesAlone)
+{
     front.RemoveFirst();
     front.RemoveLast();
     EXPECT_EQ(EdgeTriangles(front), (std::vector<int32_t>{12, 13, 14}));
 }
 
-TEST_F(RemoveTest, CursorsStopAtTheSentinelsAndStay) {
+TEST_F(RemoveTest, CursorsStopAtTheSentinelsAndStay)
+{
     FrontNode* left = nullptr;
     FrontNode* right = nullptr;
     ASSERT_EQ(front.Locate(95, 0, left, right), LOCATE_BEYOND_RIGHT);
@@ -391,7 +411,8 @@ TEST_F(RemoveTest, CursorsStopAtTheSentinelsAndStay) {
     EXPECT_EQ(front.StepRight(), NodeOf(front, 5));
 }
 
-TEST(SimpleSkipListTest, CursorsOnAnEmptyFrontReturnTheSentinelsThenNull) {
+TEST(SimpleSkipListTest, CursorsOnAnEmptyFrontReturnTheSentinelsThenNull)
+{
     SimpleSkipList front(10, 0.0, 1.0);
     EXPECT_EQ(front.StartAtLeftEnd(), front.tail);
     EXPECT_EQ(front.StepRight(), nullptr);
@@ -409,7 +430,8 @@ struct EdgeCase {
 
 class SetEdgeTriangleTest : public RemoveTest, public ::testing::WithParamInterface<EdgeCase> {};
 
-TEST_P(SetEdgeTriangleTest, GivesTheLeftNodeOfTheEdgeTheTriangle) {
+TEST_P(SetEdgeTriangleTest, GivesTheLeftNodeOfTheEdgeTheTriangle)
+{
     const EdgeCase& c = GetParam();
     std::vector<int32_t> expected = EdgeTriangles(front);
     EXPECT_EQ(front.SetEdgeTriangle(c.x, c.a, c.b, 99), c.found);
@@ -417,19 +439,20 @@ TEST_P(SetEdgeTriangleTest, GivesTheLeftNodeOfTheEdgeTheTriangle) {
     EXPECT_EQ(EdgeTriangles(front), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SetEdgeTriangleTest,
-    ::testing::Values(EdgeCase{10, 0, 1, 1, 0}, EdgeCase{10, 1, 0, 1, 0},  // either order
-                      EdgeCase{20, 0, 1, 1, 0},                            // key at the right vertex
-                      EdgeCase{40, 1, 2, 1, 1},  // across buckets, found from the entry's left edge
-                      EdgeCase{45, 3, 2, 1, 2}, EdgeCase{90, 4, 5, 1, 4}, EdgeCase{60, 5, 4, 1, 4},
-                      EdgeCase{10, 0, 5, 0, -1},   // the lower chain's edge, not the front's
-                      EdgeCase{10, 4, 5, 0, -1},   // an edge right of a key that stops the search
-                      EdgeCase{10, 0, 2, 0, -1},   // two front vertices, not neighbours
-                      EdgeCase{10, -1, 0, 0, -1})  // a sentinel is no vertex
+INSTANTIATE_TEST_SUITE_P(Cases, SetEdgeTriangleTest,
+                         ::testing::Values(EdgeCase{10, 0, 1, 1, 0}, EdgeCase{10, 1, 0, 1, 0},  // either order
+                                           EdgeCase{20, 0, 1, 1, 0},  // key at the right vertex
+                                           EdgeCase{40, 1, 2, 1,
+                                                    1},  // across buckets, found from the entry's left edge
+                                           EdgeCase{45, 3, 2, 1, 2}, EdgeCase{90, 4, 5, 1, 4}, EdgeCase{60, 5, 4, 1, 4},
+                                           EdgeCase{10, 0, 5, 0, -1},   // the lower chain's edge, not the front's
+                                           EdgeCase{10, 4, 5, 0, -1},   // an edge right of a key that stops the search
+                                           EdgeCase{10, 0, 2, 0, -1},   // two front vertices, not neighbours
+                                           EdgeCase{10, -1, 0, 0, -1})  // a sentinel is no vertex
 );
 
-TEST(SimpleSkipListTest, LongRandomRunKeepsEntriesSearchesAndNodeCount) {
+TEST(SimpleSkipListTest, LongRandomRunKeepsEntriesSearchesAndNodeCount)
+{
     // Inserts, leftmost inserts (vertical runs included) and removals in a
     // random mix; after every step the entries must equal their recomputation,
     // Locate must agree with a plain walk from the head, and nodes must be

@@ -48,8 +48,9 @@ void ExpectAccepted(const std::string& what, const PointSet& points, const std::
                     double tolerance)
 {
     if (corners.empty()) return;
-    CheckReport report = CheckTriangulation(points.count, points.xs.data(), points.ys.data(),
-                                            static_cast<int32_t>(corners.size() / 3), corners.data(), nullptr, tolerance);
+    CheckReport report =
+        CheckTriangulation(points.count, points.xs.data(), points.ys.data(), static_cast<int32_t>(corners.size() / 3),
+                           corners.data(), nullptr, tolerance);
     EXPECT_TRUE(report.ok) << what << ": " << report.failure;
 }
 
@@ -76,7 +77,8 @@ TEST(FixedFindingsTest, BothTriangulationsPassTheExactCheckerOnEveryOldFinding)
         std::iota(inputIndex.begin(), inputIndex.end(), 0);
         Random15 random;
         random.Seed(ShuffleSeed(path));
-        VexaTriangulation::ShufflePoints(points.count, shuffled.xs.data(), shuffled.ys.data(), random, inputIndex.data());
+        VexaTriangulation::ShufflePoints(points.count, shuffled.xs.data(), shuffled.ys.data(), random,
+                                         inputIndex.data());
         VexaTriangulation vexa;
         vexa.BuildVexa(points.count, shuffled.xs.data(), shuffled.ys.data(), points.minX, points.minY, points.maxX,
                        points.maxY);

@@ -35,7 +35,6 @@ namespace {
 
 class InputFilesTest : public TempFolderTest {
 protected:
-
     std::string Write(const std::string& name, const std::string& text) const
     {
         std::ofstream(dir + "/" + name) << text;

@@ -84,15 +84,17 @@ TEST(ScreenCoordTest, MapsInDoubleOrThroughSinglePrecision)
 
 TEST(ScreenCoordTest, UnplaceableValuesGiveADefinedIntOffTheDrawing)
 {
-    struct Case { double v, min, range; };
+    struct Case {
+        double v, min, range;
+    };
     const Case cases[] = {
-        {1, 1, 0},                        // no extent: 0/0
-        {2, 1, 0},                        // no extent: x/0
+        {1, 1, 0},  // no extent: 0/0
+        {2, 1, 0},  // no extent: x/0
         {NaN, 0, 1},
-        {1e300, 0, 1e-300},               // quotient beyond int
+        {1e300, 0, 1e-300},  // quotient beyond int
         {-1e300, 0, 1e-300},
         {0, -std::numeric_limits<double>::infinity(), 1},
-        {1e308, -1e308, 1e-10},           // product beyond float
+        {1e308, -1e308, 1e-10},  // product beyond float
     };
     for (const Case& c : cases) {
         for (int single = 0; single < 2; ++single) {

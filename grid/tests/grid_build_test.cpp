@@ -83,7 +83,8 @@ TEST(BuildVexa, BoxWithoutExtentGivesUsableGrid)
         const char* name;
         TestPoints points;
     };
-    Case cases[4] = {{"one point", {}}, {"one point at the origin", {}}, {"horizontal line", {}}, {"vertical line", {}}};
+    Case cases[4] = {
+        {"one point", {}}, {"one point at the origin", {}}, {"horizontal line", {}}, {"vertical line", {}}};
     cases[0].points.Add(7.0, -3.0);
     cases[1].points.Add(0.0, 0.0);
     for (int32_t p = 0; p < 700; ++p) cases[2].points.Add(p * 0.5, 4.0);

@@ -28,12 +28,9 @@ TEST_F(LocatePoint, WorkedCases)
         int32_t found, neighbour;
     };
     const Case cases[] = {
-        {0.25, 0.25, LOC_INSIDE, 0, -1},
-        {0.0, 0.5, LOC_ON_IJ, 0, 7},
-        {0.5, 0.5, LOC_ON_JK, 0, 8},
-        {0.5, 0.0, LOC_ON_KI, 0, 9},
-        {0.0, 2.0, LOC_OUTSIDE, -1, -1},  // on the line of i-j beyond j: fails at j-k
-        {0.0, 0.0, LOC_INSIDE, 0, -1},    // a vertex is not strictly within an edge
+        {0.25, 0.25, LOC_INSIDE, 0, -1},  {0.0, 0.5, LOC_ON_IJ, 0, 7},     {0.5, 0.5, LOC_ON_JK, 0, 8},
+        {0.5, 0.0, LOC_ON_KI, 0, 9},      {0.0, 2.0, LOC_OUTSIDE, -1, -1},  // on the line of i-j beyond j: fails at j-k
+        {0.0, 0.0, LOC_INSIDE, 0, -1},                                      // a vertex is not strictly within an edge
         {-0.1, 0.5, LOC_OUTSIDE, -1, -1},
     };
     for (const Case& c : cases) {
@@ -103,9 +100,9 @@ TEST(TriangulateVexa, DuplicatesBelow500AreSkippedButKept)
     TestPoints points;
     points.Add(0.0, 0.0);
     points.Add(4.0, 1.0);
-    points.Add(4.0, 1.0);               // duplicate
+    points.Add(4.0, 1.0);  // duplicate
     points.Add(1.0, 3.0);
-    points.Add(1.0 + 1e-13, 3.0 + 1.0); // x within tolerance, y not: a point of its own
+    points.Add(1.0 + 1e-13, 3.0 + 1.0);  // x within tolerance, y not: a point of its own
     VexaTriangulation vexa;
     RunVexa(vexa, points);
     EXPECT_EQ(vexa.vexaTriangleCount, 2 * 4 + 1);
@@ -173,8 +170,8 @@ TEST(TriangulateVexa, PointBeyondACrowdIsWalkedToNotGivenUp)
 TEST(TriangulateVexa, SevenPointsAFewEpsAcross)
 {
     TestPoints points;
-    const double coordinates[7][2] = {{2.1e-15, 1.4e-15}, {2.9e-15, 1.5e-15},  {-2.1e-15, 2.9e-15}, {-1.3e-15, 3e-15},
-                                      {0.0, -2e-15},      {4e-16, -1.9e-15}, {1.7e-15, -6e-16}};
+    const double coordinates[7][2] = {{2.1e-15, 1.4e-15}, {2.9e-15, 1.5e-15}, {-2.1e-15, 2.9e-15}, {-1.3e-15, 3e-15},
+                                      {0.0, -2e-15},      {4e-16, -1.9e-15},  {1.7e-15, -6e-16}};
     for (const auto& c : coordinates) points.Add(c[0], c[1]);
     VexaTriangulation vexa;
     ShuffleAndRunVexa(vexa, points, 7);
@@ -187,8 +184,8 @@ TEST(TriangulateVexa, SevenPointsAFewEpsAcross)
         xs[p] = vexa.pointRecords[p].x;
         ys[p] = vexa.pointRecords[p].y;
     }
-    CheckReport report = CheckTriangulation(7, xs.data(), ys.data(), input.Count(), input.corners.data(),
-                                            input.neighbours.data(), 0.0);
+    CheckReport report =
+        CheckTriangulation(7, xs.data(), ys.data(), input.Count(), input.corners.data(), input.neighbours.data(), 0.0);
     EXPECT_TRUE(report.ok) << report.failure;
     EXPECT_EQ(report.vertices, 7);
 #endif

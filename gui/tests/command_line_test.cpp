@@ -19,10 +19,8 @@ TEST(WorkbenchCommandLine, ReadsDocumentCommandsAndScriptedAnswers)
 TEST(WorkbenchCommandLine, RefusesWhatItDoesNotUnderstand)
 {
     const QStringList cases[] = {
-        {"delmesh-workbench", "--command", "sweep"},
-        {"delmesh-workbench", "--command", "-5"},
-        {"delmesh-workbench", "--command"},
-        {"delmesh-workbench", "--colour", "red"},
+        {"delmesh-workbench", "--command", "sweep"}, {"delmesh-workbench", "--command", "-5"},
+        {"delmesh-workbench", "--command"},          {"delmesh-workbench", "--colour", "red"},
         {"delmesh-workbench", "one.txt", "two.txt"},
     };
     for (const QStringList& arguments : cases) {

@@ -47,11 +47,11 @@ TEST_F(WorkbenchTest, OtherStandardKeysDoNothing)
     LoadPoints(3);
     const QImage before = ViewPixels();
     const std::pair<int, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_S, Qt::ControlModifier},       {Qt::Key_Z, Qt::ControlModifier},
-        {Qt::Key_Backspace, Qt::AltModifier},   {Qt::Key_X, Qt::ControlModifier},
-        {Qt::Key_Delete, Qt::ShiftModifier},    {Qt::Key_C, Qt::ControlModifier},
-        {Qt::Key_Insert, Qt::ControlModifier},  {Qt::Key_V, Qt::ControlModifier},
-        {Qt::Key_Insert, Qt::ShiftModifier},    {Qt::Key_F6, Qt::NoModifier},
+        {Qt::Key_S, Qt::ControlModifier},      {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Backspace, Qt::AltModifier},  {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::ShiftModifier},   {Qt::Key_C, Qt::ControlModifier},
+        {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_Insert, Qt::ShiftModifier},   {Qt::Key_F6, Qt::NoModifier},
         {Qt::Key_F6, Qt::ShiftModifier},
     };
     for (const auto& [key, modifiers] : keys) QTest::keyClick(&Frame(), static_cast<Qt::Key>(key), modifiers);

@@ -72,7 +72,13 @@ TEST(TemplateDialog, LaysOutTheTemplateInDialogUnitsOfItsFont)
     QPixmap red(32, 32);
     red.fill(Qt::red);
     int askedFor = 0;
-    TemplateDialog dialog(FIGURES, [&](int id) { askedFor = id; return QIcon(red); }, nullptr);
+    TemplateDialog dialog(
+        FIGURES,
+        [&](int id) {
+            askedFor = id;
+            return QIcon(red);
+        },
+        nullptr);
     const DialogUnits units(dialog.font());
     EXPECT_GT(units.BaseX(), 2);
     EXPECT_GT(units.BaseY(), units.BaseX());

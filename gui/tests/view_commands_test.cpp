@@ -113,8 +113,8 @@ TEST_F(WorkbenchTest, AboutBoxShowsItsTextsAndTheIcon)
     Choose("&Help", "&About Delmesh...");
     EXPECT_TRUE(answerer.AllAnswered());
     EXPECT_EQ(caption, "About Delmesh");
-    EXPECT_EQ(texts, QStringList({"Vexa Delaunay Triangulation Version 1.0",
-                                  "Sweep-line Delaunay Triangulation Version 1.0"}));
+    EXPECT_EQ(texts, QStringList(
+                         {"Vexa Delaunay Triangulation Version 1.0", "Sweep-line Delaunay Triangulation Version 1.0"}));
     EXPECT_TRUE(iconShown);
 }
 

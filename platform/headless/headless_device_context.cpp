@@ -26,7 +26,8 @@ HeadlessDeviceContext::~HeadlessDeviceContext() { painter.end(); }
 
 void HeadlessDeviceContext::FillRect(const PixelRect& rect, const Brush& fill)
 {
-    painter.fillRect(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)), ToQColor(fill.colour));
+    painter.fillRect(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)),
+                     ToQColor(fill.colour));
 }
 
 Pen HeadlessDeviceContext::SelectPen(const Pen& next)

@@ -40,7 +40,8 @@ int QtDialogs::MessageBox(const std::string& text, unsigned style)
 
 int QtDialogs::DoModal(ModalDialog& dialog)
 {
-    TemplateDialog shown(dialog.Template(), [this](int id) { return Icon(id); }, owner);
+    TemplateDialog shown(
+        dialog.Template(), [this](int id) { return Icon(id); }, owner);
     dialog.OnInitDialog(shown);
     return shown.exec();
 }

@@ -90,7 +90,12 @@ TEST(HeadlessWindow, SavesAPngAndReportsAFileItCannotWrite)
 
 namespace {
 struct FilledDialog : ModalDialog {
-    DialogTemplate t{7, "Dialog", "MS Sans Serif", 8, 100, 100,
+    DialogTemplate t{7,
+                     "Dialog",
+                     "MS Sans Serif",
+                     8,
+                     100,
+                     100,
                      {{ControlKind::Static, ID_NONE, "Heading", 0, 0, 1, 1},
                       {ControlKind::Static, ID_NONE, "Count", 0, 0, 1, 1},
                       {ControlKind::Edit, 1002, "", 0, 0, 1, 1},

@@ -9,15 +9,12 @@ TEST(FormatTime, ShowsFiveSignificantDigitsWithAtMostThreeDecimals)
         const char* text;
     };
     const Case cases[] = {
-        {0.0, "0.000"},      {1.5, "1.500"},       {25.0, "25.000"},    {250.0, "250.00"},
-        {2500.0, "2500.0"},  {25000.0, "25000."},  {0.5, "0.500"},      {0.25, "0.250"},
-        {0.05, "0.0500"},    {0.005, "0.00500"},   {0.001, "0.00100"},  {0.012, "0.0120"},
+        {0.0, "0.000"},       {1.5, "1.500"},      {25.0, "25.000"},    {250.0, "250.00"},
+        {2500.0, "2500.0"},   {25000.0, "25000."}, {0.5, "0.500"},      {0.25, "0.250"},
+        {0.05, "0.0500"},     {0.005, "0.00500"},  {0.001, "0.00100"},  {0.012, "0.0120"},
         {1.2345678, "1.234"}, {9.99996, "10.000"}, {0.123456, "0.123"}, {123456.0, "123456."},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatTime(c.seconds), c.text) << c.seconds;
 }
 
-TEST(FormatTime, AFailedClockReadingStaysReadable)
-{
-    EXPECT_EQ(FormatTime(-0.001), "-0.00100");
-}
+TEST(FormatTime, AFailedClockReadingStaysReadable) { EXPECT_EQ(FormatTime(-0.001), "-0.00100"); }

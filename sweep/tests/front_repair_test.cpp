@@ -27,7 +27,8 @@ public:
             sweep.sweepTriangles[t] = {t, t + 1, z, -1, t - 1, t + 2 < n ? t + 1 : -1, true};
         sweep.triangleCount = n - 1;
         sweep.front.reset(new SimpleSkipList(n + 1, xMin, xMax));
-        for (int32_t v = n - 1; v >= 0; --v) sweep.front->Insert(frontPoints[v].first, frontPoints[v].second, v, v < n - 1 ? v : -1);
+        for (int32_t v = n - 1; v >= 0; --v)
+            sweep.front->Insert(frontPoints[v].first, frontPoints[v].second, v, v < n - 1 ? v : -1);
         sweep.ChainPushFront(0, -1);
         sweep.ChainPushBack(z, 0);
         sweep.ChainPushBack(n - 1, n - 2);
@@ -55,7 +56,7 @@ public:
 struct RepairCase {
     const char* name;
     Points front;
-    int32_t start;  // the node the step starts from
+    int32_t start;                           // the node the step starts from
     std::vector<std::vector<int32_t>> made;  // new triangles, from their smallest vertex
     std::vector<int32_t> frontAfter;
 };
@@ -84,8 +85,11 @@ TEST(FrontWalks, CutOffNodesInAcuteNotchesBesidePOnly)
             {"acute angle at c cuts it off", {{0, 0}, {1, 1}, {2, 0.5}, {2.5, 3}}, 1, {{1, 3, 2}}, {0, 1, 3}},
             {"right angle at c stops the walk", {{0, 0}, {1, 1}, {2, 0}, {3, 1}}, 1, {}, {0, 1, 2, 3}},
             {"c as high as P stops the walk", {{0, 0}, {1, 1}, {2, 1}, {2.2, 3}}, 1, {}, {0, 1, 2, 3}},
-            {"the walk goes on past the first cut", {{0, 0}, {1, 5}, {2, 3}, {2.5, 4}, {2.7, 6}}, 1,
-             {{1, 3, 2}, {1, 4, 3}}, {0, 1, 4}},
+            {"the walk goes on past the first cut",
+             {{0, 0}, {1, 5}, {2, 3}, {2.5, 4}, {2.7, 6}},
+             1,
+             {{1, 3, 2}, {1, 4, 3}},
+             {0, 1, 4}},
         },
         &SweepTriangulation::FillRight);
     // The mirror images, walking left from P.
@@ -103,27 +107,49 @@ TEST(BasinFill, FillsConvexValleysBesidePAndLeavesANodeAboveTheBottom)
     RunCases(
         {
             {"one node between c and the rim: nothing to fill",
-             {{0, 10}, {1, 5}, {2, 1}, {5, 6}, {6, 7}}, 0, {}, {0, 1, 2, 3, 4}},
+             {{0, 10}, {1, 5}, {2, 1}, {5, 6}, {6, 7}},
+             0,
+             {},
+             {0, 1, 2, 3, 4}},
             {"two nodes: one triangle, one node stays",
-             {{0, 10}, {1, 5}, {2, 1}, {3, 0.5}, {5, 6}, {6, 6.5}}, 0, {{2, 4, 3}}, {0, 1, 2, 4, 5}},
+             {{0, 10}, {1, 5}, {2, 1}, {3, 0.5}, {5, 6}, {6, 6.5}},
+             0,
+             {{2, 4, 3}},
+             {0, 1, 2, 4, 5}},
             {"three nodes: filled from the bottom, then toward the higher side",
-             {{0, 10}, {1, 5}, {2, 1}, {3, 0.5}, {4, 1.2}, {5, 6}, {6, 7}}, 0, {{2, 4, 3}, {2, 5, 4}},
+             {{0, 10}, {1, 5}, {2, 1}, {3, 0.5}, {4, 1.2}, {5, 6}, {6, 7}},
+             0,
+             {{2, 4, 3}, {2, 5, 4}},
              {0, 1, 2, 5, 6}},
             {"a gentle drop is no basin",
-             {{0, 2}, {1, 1.5}, {2, 1}, {3, 0.5}, {4, 1.2}, {5, 6}, {6, 7}}, 0, {}, {0, 1, 2, 3, 4, 5, 6}},
+             {{0, 2}, {1, 1.5}, {2, 1}, {3, 0.5}, {4, 1.2}, {5, 6}, {6, 7}},
+             0,
+             {},
+             {0, 1, 2, 3, 4, 5, 6}},
             {"a flat bottom is not filled",
-             {{0, 10}, {1, 5}, {2, 1}, {3, 1 - 1e-16}, {4, 1.2}, {5, 6}, {6, 7}}, 0, {}, {0, 1, 2, 3, 4, 5, 6}},
+             {{0, 10}, {1, 5}, {2, 1}, {3, 1 - 1e-16}, {4, 1.2}, {5, 6}, {6, 7}},
+             0,
+             {},
+             {0, 1, 2, 3, 4, 5, 6}},
             {"a valley running into the right end is filled up to the last node",
-             {{0, 10}, {1, 5}, {2, 1}, {3, 0.5}, {4, 1.2}, {5, 6}}, 0, {{2, 4, 3}, {2, 5, 4}}, {0, 1, 2, 5}},
+             {{0, 10}, {1, 5}, {2, 1}, {3, 0.5}, {4, 1.2}, {5, 6}},
+             0,
+             {{2, 4, 3}, {2, 5, 4}},
+             {0, 1, 2, 5}},
         },
         &SweepTriangulation::FillRightBasin);
     RunCases(
         {
             {"three nodes, extended toward the higher rim",
-             {{-6, 7}, {-5, 6}, {-4, 1.2}, {-3, 0.5}, {-2, 1}, {-1, 5}, {0, 10}}, 6, {{2, 4, 3}, {1, 4, 2}},
+             {{-6, 7}, {-5, 6}, {-4, 1.2}, {-3, 0.5}, {-2, 1}, {-1, 5}, {0, 10}},
+             6,
+             {{2, 4, 3}, {1, 4, 2}},
              {0, 1, 4, 5, 6}},
             {"a valley running into the left end stays open",
-             {{-5, 6}, {-4, 1.2}, {-3, 0.5}, {-2, 1}, {-1, 5}, {0, 10}}, 5, {}, {0, 1, 2, 3, 4, 5}},
+             {{-5, 6}, {-4, 1.2}, {-3, 0.5}, {-2, 1}, {-1, 5}, {0, 10}},
+             5,
+             {},
+             {0, 1, 2, 3, 4, 5}},
         },
         &SweepTriangulation::FillLeftBasin);
 }
@@ -135,10 +161,16 @@ TEST(CloseUpperHull, FillsEveryLeftTurnOfTheFront)
             {"one notch", {{0, 0}, {1, -1}, {2, 0}}, 0, {{0, 2, 1}}, {0, 2}},
             {"a right turn stays", {{0, 0}, {1, 1}, {2, 0}}, 0, {}, {0, 1, 2}},
             {"a flat front stays", {{0, 0}, {1, 0}, {2, 0}}, 0, {}, {0, 1, 2}},
-            {"the same left node fills twice in one pass", {{0, 0}, {1, -1}, {2, -1}, {3, 0}}, 0,
-             {{0, 2, 1}, {0, 3, 2}}, {0, 3}},
-            {"a notch opened left of the fill waits for the next pass", {{0, 0}, {1, 1}, {2, 0.5}, {3, 4}}, 0,
-             {{1, 3, 2}, {0, 3, 1}}, {0, 3}},
+            {"the same left node fills twice in one pass",
+             {{0, 0}, {1, -1}, {2, -1}, {3, 0}},
+             0,
+             {{0, 2, 1}, {0, 3, 2}},
+             {0, 3}},
+            {"a notch opened left of the fill waits for the next pass",
+             {{0, 0}, {1, 1}, {2, 0.5}, {3, 4}},
+             0,
+             {{1, 3, 2}, {0, 3, 1}},
+             {0, 3}},
         },
         [](SweepTriangulation& s, FrontNode*) { s.CloseUpperHull(); });
 }

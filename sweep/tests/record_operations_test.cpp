@@ -26,8 +26,8 @@ TEST(RecordOperations, LinkNeighbourPicksTheFieldByEdgeAndFallsBackToKi)
         int32_t u, v;
         int32_t wantIJ, wantJK, wantKI;
     } cases[] = {
-        {1, 2, 7, -1, -1}, {2, 1, 7, -1, -1}, {3, 2, -1, 7, -1}, {3, 1, -1, -1, 7},
-        {8, 9, -1, -1, 7},  // not an edge of the triangle at all: ki still
+        {1, 2, 7, -1, -1}, {2, 1, 7, -1, -1}, {3, 2, -1, 7, -1},
+        {3, 1, -1, -1, 7}, {8, 9, -1, -1, 7},  // not an edge of the triangle at all: ki still
     };
     for (const Case& c : cases) {
         SweepTriangle t{1, 2, 3, -1, -1, -1, true};

@@ -225,7 +225,8 @@ TEST(SeedTriangles, HorizontalRunTakesTheExchangeSortOrderWithOrWithoutRepeatedX
             input.emplace_back(0.25, 7.0);
             SweepTriangulation sweep;
             Initialise(sweep, input);
-            EXPECT_EQ(RunOrder(sweep, run), SortedRun(input, run)) << "repeats " << repeatsAllowed << ", trial " << trial;
+            EXPECT_EQ(RunOrder(sweep, run), SortedRun(input, run))
+                << "repeats " << repeatsAllowed << ", trial " << trial;
         }
     }
 }
