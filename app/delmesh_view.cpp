@@ -3,8 +3,10 @@
 #include "app/command_table.h"
 #include "app/drawing.h"
 #include "app/resources.h"
+#include "commands/load_points.h"
+#include "commands/store_triangulation.h"
+#include "commands/triangulate.h"
 #include "results/clustering.h"
-#include "results/sweep_output.h"
 
 CDelmeshView::CDelmeshView(Window& window, Dialogs& dialogs, ViewSettings settings)
     : settings(std::move(settings)), window(window), dialogs(dialogs)
@@ -41,13 +43,19 @@ void CDelmeshView::DrawPointCrosses(DeviceContext& dc)
 
 void CDelmeshView::OnDraw(DeviceContext& dc)
 {
-    if (points.drawPoints != 1) return;
+    if (drawPoints != 1) return;
     DrawPointCrosses(dc);
 }
 
-void CDelmeshView::OnLoadPnt() { LoadPointFile({"pnt", "2D Points (*.pnt)|*.pnt", PointFormat::Pnt}); }
+void CDelmeshView::OnLoadPnt()
+{
+    LoadPointFile({"pnt", "2D Points (*.pnt)|*.pnt", PointFormat::Pnt});
+}
 
-void CDelmeshView::OnLoadDat() { LoadPointFile({"dat", "2D Points (*.dat)|*.dat", PointFormat::Dat}); }
+void CDelmeshView::OnLoadDat()
+{
+    LoadPointFile({"dat", "2D Points (*.dat)|*.dat", PointFormat::Dat});
+}
 
 void CDelmeshView::LoadPointFile(const LoadKind& kind)
 {
@@ -58,45 +66,17 @@ void CDelmeshView::LoadPointFile(const LoadKind& kind)
     request.filter = kind.filter;
     request.flags = FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT;
     std::string path;
-    // A cancelled or failed load keeps the points, so it keeps their box as
-    // well: points without their box can be neither drawn nor handed to the
-    // Vexa triangulation, whose grid is laid over the box.
+    // A cancelled load keeps the points and their box.
     if (!dialogs.RunFileDialog(request, path)) return;
 
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    const double previousBox[] = {points.maxX, points.maxY, points.minX, points.minY};
-    ResetBox(points);
-    std::string error;
-    if (ReadPointFile(points, path, kind.format, &error)) {
-        points.drawPoints = 1;
-    } else {
-        points.maxX = previousBox[0];
-        points.maxY = previousBox[1];
-        points.minX = previousBox[2];
-        points.minY = previousBox[3];
-        ShowProblem(error);
-    }
+    CommandError error = LoadPoints(points, path, kind.format);
+    if (!error) drawPoints = 1;
+    ShowError(error);
     // Either way the next paint shows what the view now holds, rather than
     // the cleared area.
     window.InvalidateRect(true);
     window.ReleaseDC(std::move(dc));
-}
-
-void CDelmeshView::RunSweep()
-{
-    int32_t firstPending = sweep.InitialiseSweep(points.count, points.xs.data(), points.ys.data());
-    sweep.TriangulateSweep(firstPending);
-}
-
-void CDelmeshView::ShuffleForVexa()
-{
-    if (settings.seed) {
-        Random15& random = SharedRandom();
-        random.Seed(*settings.seed);
-        VexaTriangulation::ShufflePoints(points.count, points.xs.data(), points.ys.data(), random);
-    } else {
-        VexaTriangulation::ShufflePoints(points.count, points.xs.data(), points.ys.data());
-    }
 }
 
 void CDelmeshView::OnExecuteVexa()
@@ -104,48 +84,48 @@ void CDelmeshView::OnExecuteVexa()
     if (points.count == 0) {
         dialogs.MessageBox(POINTS_NOT_LOADED);
     } else {
-        ShuffleForVexa();
-        vexa.BuildVexa(points.count, points.xs.data(), points.ys.data(), points.minX, points.minY, points.maxX,
-                       points.maxY);
-        points.drawPoints = 0;
+        VexaResult result;
+        RunVexa(vexa, points, settings.seed, result);
+        drawPoints = 0;
         std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-        vexa.TriangulateVexa();
-        DrawGridTriangles(*dc, vexa, points.minX, points.minY, points.maxX, points.maxY, drawArea.right,
-                          drawArea.bottom);
-        DrawGridPoints(*dc, vexa, points.minX, points.minY, points.maxX, points.maxY, drawArea.right, drawArea.bottom,
-                       points.count);
+        DrawMesh(*dc, result.mesh, FILLED_MESH, Box(), drawArea.right, drawArea.bottom);
+        DrawPlacedPoints(*dc, result.mesh, Box(), drawArea.right, drawArea.bottom);
         window.ReleaseDC(std::move(dc));
-        if (settings.vexaReader) settings.vexaReader(points, vexa);
     }
     vexa.ReleaseVexa();
 }
 
 void CDelmeshView::OnExecuteSweep()
 {
-    RunSweep();
+    MeshView mesh = RunSweep(sweep, points);
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    DrawSweepTriangles(*dc, sweep, points.minX, points.minY, points.maxX, points.maxY, drawArea.right, drawArea.bottom);
+    DrawMesh(*dc, mesh, OUTLINED_MESH, Box(), drawArea.right, drawArea.bottom);
     window.ReleaseDC(std::move(dc));
     sweep.ReleaseSweep();
 }
 
 void CDelmeshView::OnExecuteAndStore()
 {
-    RunSweep();
-    std::string error;
-    if (!WriteTriangulation(sweep, settings.storeFile, &error))
-        ShowProblem(error);
-    else if (settings.storeReader)
-        settings.storeReader(points, sweep);
+    ShowError(StoreSweep(sweep, points, settings.storeFile));
     sweep.ReleaseSweep();
 }
 
 void CDelmeshView::OnDoClustering()
 {
-    RunSweep();
+    MeshView mesh = RunSweep(sweep, points);
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    DrawClusters(*dc, sweep, ClusterThreshold(points.minX, points.maxX), points.minX, points.minY, points.maxX,
-                 points.maxY, drawArea.right, drawArea.bottom);
+    DrawMesh(*dc, mesh, ClusterStyle(ClusterThreshold(points.minX, points.maxX)), Box(), drawArea.right,
+             drawArea.bottom);
     window.ReleaseDC(std::move(dc));
     sweep.ReleaseSweep();
 }
+
+void CDelmeshView::ShowError(const CommandError& error)
+{
+    if (error.problem == CommandProblem::NoPoints)
+        dialogs.MessageBox(POINTS_NOT_LOADED);
+    else if (error)
+        ShowProblem(error.message);
+}
+
+WorldBox CDelmeshView::Box() const { return {points.minX, points.minY, points.maxX, points.maxY}; }

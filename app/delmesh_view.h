@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "app/drawing.h"
+#include "commands/command_error.h"
+#include "commands/stress_passes.h"
 #include "geometry/point_file.h"
 #include "geometry/point_set.h"
 #include "geometry/random_points.h"
@@ -17,10 +20,6 @@
 #include "platform/dialogs.h"
 #include "platform/window.h"
 #include "sweep/sweep_triangulation.h"
-
-// Judges one stress pass: "" when the triangulation of the points is sound,
-// otherwise what is wrong with it.
-using StressCheck = std::function<std::string(const PointSet& points, const SweepTriangulation& sweep)>;
 
 // What the desktop workbench fixes and the command line and tests may set.
 struct ViewSettings {
@@ -37,10 +36,6 @@ struct ViewSettings {
     std::string storeFile = "Output.trn";
     // Told now and then how many points the generation has made.
     std::function<void(int32_t)> generateProgress;
-    // Read a finished run before it is released, as the drawing does:
-    // "Execute_Vexa"; "ExecuteAndStore" once its file is written.
-    std::function<void(const PointSet& points, const VexaTriangulation& vexa)> vexaReader;
-    std::function<void(const PointSet& points, const SweepTriangulation& sweep)> storeReader;
 };
 
 class CDelmeshView : public PaintClient {
@@ -75,6 +70,7 @@ public:
 
     PixelRect drawArea;
     PointSet points;
+    int32_t drawPoints = 0;  // 1: the paint handler draws every point as a cross
     ViewSettings settings;
     // Passes the last stress run completed.
     int64_t stressPassesDone = 0;
@@ -86,10 +82,12 @@ private:
         PointFormat format;
     };
     void LoadPointFile(const LoadKind& kind);
-    void RunSweep();
-    void ShuffleForVexa();
     // Tells the user, with the warning icon, what could not be done.
     void ShowProblem(const std::string& text);
+    // "Points are not loaded" as a plain message, a failure with the warning
+    // icon; nothing for no error.
+    void ShowError(const CommandError& error);
+    WorldBox Box() const;
 
     Window& window;
     Dialogs& dialogs;

@@ -1,9 +1,7 @@
 #include "app/drawing.h"
 
 #include "geometry/screen_coord.h"
-#include "grid/vexa_triangulation.h"
 #include "results/clustering.h"
-#include "sweep/sweep_triangulation.h"
 
 namespace {
 
@@ -55,62 +53,36 @@ void DrawPointCrosses(DeviceContext& dc, const PointSet& points, int width, int 
         DrawCrossAt(dc, points.xs[i], points.ys[i], points.minX, points.minY, rangeX, rangeY, width, height);
 }
 
-void DrawSweepTriangles(DeviceContext& dc, const SweepTriangulation& sweep, double minX, double minY, double maxX,
-                        double maxY, int width, int height)
-{
-    Pen previous = dc.SelectPen(TRIANGLE_PEN);
-    CornerMapping map(minX, minY, maxX, maxY, width, height);
-    const SweepPoint* p = sweep.sweepPoints.get();
-    for (int32_t t = 0; t < sweep.triangleCount; ++t) {
-        const SweepTriangle& r = sweep.sweepTriangles[t];
-        DrawOutline(dc, map(p[r.i].x, p[r.i].y), map(p[r.j].x, p[r.j].y), map(p[r.k].x, p[r.k].y));
-    }
-    dc.SelectPen(previous);
-}
+MeshStyle ClusterStyle(double threshold) { return {CLUSTER_PEN, std::nullopt, threshold}; }
 
-void DrawGridTriangles(DeviceContext& dc, const VexaTriangulation& vexa, double minX, double minY, double maxX,
-                       double maxY, int width, int height)
+void DrawMesh(DeviceContext& dc, const MeshView& mesh, const MeshStyle& style, const WorldBox& box, int width,
+              int height)
 {
-    Brush previousBrush = dc.SelectBrush(TRIANGLE_BRUSH);
-    Pen previousPen = dc.SelectPen(TRIANGLE_PEN);
-    CornerMapping map(minX, minY, maxX, maxY, width, height);
-    const std::vector<GridPoint>& p = vexa.pointRecords;
-    for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t) {
-        const GridTriangle& r = vexa.triangles[t];
-        if (r.i >= vexa.pointCount || r.j >= vexa.pointCount || r.k >= vexa.pointCount) continue;
-        PixelPoint corners[3] = {map(p[r.i].x, p[r.i].y), map(p[r.j].x, p[r.j].y), map(p[r.k].x, p[r.k].y)};
-        dc.Polygon(corners, 3);
-    }
+    Brush previousBrush = style.fill ? dc.SelectBrush(*style.fill) : Brush{};
+    Pen previousPen = dc.SelectPen(style.pen);
+    CornerMapping map(box.minX, box.minY, box.maxX, box.maxY, width, height);
+    double squaredThreshold = style.clusterThreshold ? *style.clusterThreshold * *style.clusterThreshold : 0.0;
+    mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
+        double ax = mesh.x[r.i], ay = mesh.y[r.i];
+        double bx = mesh.x[r.j], by = mesh.y[r.j];
+        double cx = mesh.x[r.k], cy = mesh.y[r.k];
+        if (style.clusterThreshold && !IsShortTriangle(ax, ay, bx, by, cx, cy, squaredThreshold)) return;
+        PixelPoint corners[3] = {map(ax, ay), map(bx, by), map(cx, cy)};
+        if (style.fill)
+            dc.Polygon(corners, 3);
+        else
+            DrawOutline(dc, corners[0], corners[1], corners[2]);
+    });
     dc.SelectPen(previousPen);
-    dc.SelectBrush(previousBrush);
+    if (style.fill) dc.SelectBrush(previousBrush);
 }
 
-void DrawGridPoints(DeviceContext& dc, const VexaTriangulation& vexa, double minX, double minY, double maxX,
-                    double maxY, int width, int height, int32_t count)
+void DrawPlacedPoints(DeviceContext& dc, const MeshView& mesh, const WorldBox& box, int width, int height)
 {
-    double rangeX = maxX - minX;
-    double rangeY = maxY - minY;
-    for (int32_t i = 0; i < count && i < static_cast<int32_t>(vexa.pointRecords.size()); ++i) {
-        const GridPoint& p = vexa.pointRecords[i];
-        if (p.inserted == 0) continue;
-        DrawCrossAt(dc, p.x, p.y, minX, minY, rangeX, rangeY, width, height);
+    double rangeX = box.maxX - box.minX;
+    double rangeY = box.maxY - box.minY;
+    for (int32_t p = 0; p < mesh.pointCount; ++p) {
+        if (!mesh.IsPlaced(p)) continue;
+        DrawCrossAt(dc, mesh.x[p], mesh.y[p], box.minX, box.minY, rangeX, rangeY, width, height);
     }
-}
-
-void DrawClusters(DeviceContext& dc, const SweepTriangulation& sweep, double threshold, double minX, double minY,
-                  double maxX, double maxY, int width, int height)
-{
-    Pen previous = dc.SelectPen(CLUSTER_PEN);
-    double squaredThreshold = threshold * threshold;
-    CornerMapping map(minX, minY, maxX, maxY, width, height);
-    const SweepPoint* p = sweep.sweepPoints.get();
-    for (int32_t t = 0; t < sweep.triangleCount; ++t) {
-        const SweepTriangle& r = sweep.sweepTriangles[t];
-        const SweepPoint& a = p[r.i];
-        const SweepPoint& b = p[r.j];
-        const SweepPoint& c = p[r.k];
-        if (!IsShortTriangle(a.x, a.y, b.x, b.y, c.x, c.y, squaredThreshold)) continue;
-        DrawOutline(dc, map(a.x, a.y), map(b.x, b.y), map(c.x, c.y));
-    }
-    dc.SelectPen(previous);
 }

@@ -1,24 +1,43 @@
 #pragma once
 // Everything the workbench shows, drawn with straight lines: points as small
 // crosses, the sweep-line triangulation as red outlines, the Vexa
-// triangulation as green triangles outlined in red. World coordinates map to
+// triangulation as green triangles outlined in red, clusters as black
+// outlines. World coordinates map to
 // pixels through the box of the point set, y turned upside down: minX goes to
 // column 0 and maxX to column width, maxY to row 0 and minY to row height.
 // Crosses are placed through single precision, triangle corners through
 // double, so the two can differ by a pixel.
 
 #include <cstdint>
+#include <optional>
 
 #include "geometry/point_set.h"
+#include "mesh/mesh_view.h"
 #include "platform/device_context.h"
-
-class SweepTriangulation;
-class VexaTriangulation;
 
 constexpr Pen TRIANGLE_PEN{PenStyle::Solid, 1, RED};
 constexpr Brush TRIANGLE_BRUSH{GREEN};
 constexpr Pen CLUSTER_PEN{PenStyle::Solid, 1, BLACK};
 constexpr int CROSS_ARM = 3;
+
+// How a mesh is drawn: outlines in pen, or filled with fill and outlined;
+// with a cluster threshold only the triangles whose three edges are all
+// shorter than it.
+struct MeshStyle {
+    Pen pen = TRIANGLE_PEN;
+    std::optional<Brush> fill;
+    std::optional<double> clusterThreshold;
+};
+// The sweep-line result, the Vexa result (whose placed points get crosses as
+// well) and the clusters.
+constexpr MeshStyle OUTLINED_MESH{TRIANGLE_PEN, std::nullopt, std::nullopt};
+constexpr MeshStyle FILLED_MESH{TRIANGLE_PEN, TRIANGLE_BRUSH, std::nullopt};
+MeshStyle ClusterStyle(double threshold);
+
+// The box every drawing maps through: the point set's.
+struct WorldBox {
+    double minX, minY, maxX, maxY;
+};
 
 // Two segments in the current pen: across, then up and down.
 void DrawCross(DeviceContext& dc, int px, int py);
@@ -27,20 +46,9 @@ void DrawCross(DeviceContext& dc, int px, int py);
 // point (the empty box) has no mapping, so nothing is drawn then.
 void DrawPointCrosses(DeviceContext& dc, const PointSet& points, int width, int height);
 
-void DrawSweepTriangles(DeviceContext& dc, const SweepTriangulation& sweep, double minX, double minY, double maxX,
-                        double maxY, int width, int height);
+// The mesh triangles of a result in the given style.
+void DrawMesh(DeviceContext& dc, const MeshView& mesh, const MeshStyle& style, const WorldBox& box, int width,
+              int height);
 
-// Triangles with a corner at the super-triangle are left out, so the drawing
-// covers only the hull of the input points.
-void DrawGridTriangles(DeviceContext& dc, const VexaTriangulation& vexa, double minX, double minY, double maxX,
-                       double maxY, int width, int height);
-
-// A cross on each of the first count point records the run kept; given-up
-// points get none.
-void DrawGridPoints(DeviceContext& dc, const VexaTriangulation& vexa, double minX, double minY, double maxX,
-                    double maxY, int width, int height, int32_t count);
-
-// The short triangles of the sweep-line triangulation, those whose three
-// edges are all shorter than threshold, as black outlines.
-void DrawClusters(DeviceContext& dc, const SweepTriangulation& sweep, double threshold, double minX, double minY,
-                  double maxX, double maxY, int width, int height);
+// A cross on each point the result placed; given-up points get none.
+void DrawPlacedPoints(DeviceContext& dc, const MeshView& mesh, const WorldBox& box, int width, int height);

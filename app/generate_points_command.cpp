@@ -1,12 +1,11 @@
 #include "app/delmesh_view.h"
 #include "app/resources.h"
-#include "geometry/point_file.h"
-#include "geometry/random_points.h"
+#include "commands/generate_points.h"
+#include "geometry/random15.h"
 
 void CDelmeshView::OnGeneratePoints()
 {
-    Random15& random = SharedRandom();
-    random.Seed(settings.seed ? *settings.seed : ClockSeed());
+    uint32_t seed = settings.seed ? *settings.seed : ClockSeed();
 
     FileDialogRequest request;
     request.kind = FileDialogKind::Save;
@@ -19,11 +18,9 @@ void CDelmeshView::OnGeneratePoints()
     // the point set as it was, never a set of coordinates nobody has set.
     if (!dialogs.RunFileDialog(request, path)) return;
 
-    GenerateLatticePoints(points, settings.generateCount, random, settings.generateProgress);
-    std::string error;
     // The points are made, kept and drawn even when they cannot be saved; the
     // user learns that the file is missing.
-    if (!WritePointFile(path, points.count, points.xs.data(), points.ys.data(), &error)) ShowProblem(error);
+    ShowError(GeneratePoints(points, path, settings.generateCount, seed, settings.generateProgress));
 
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
     DrawPointCrosses(*dc);

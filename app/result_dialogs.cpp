@@ -30,3 +30,23 @@ int VexaDialog1::OnInitDialog(DialogControls& controls)
     controls.SetDlgItemText(IDC_SWAPS, std::to_string(numSwaps));
     return 1;
 }
+
+void SweepDialog1::Fill(const SweepTiming& timing)
+{
+    sortTime = timing.sortTime;
+    numPoints = timing.points;
+    sweepTime = timing.sweepTime;
+    totalTime = timing.sortTime + timing.sweepTime;
+    numTriangles = timing.triangles;
+    numSwaps = timing.swaps;
+}
+
+void VexaDialog1::Fill(const VexaTiming& timing)
+{
+    initTime = timing.initTime;
+    numPoints = timing.points;
+    triangulationTime = timing.triangulationTime;
+    totalTime = timing.initTime + timing.triangulationTime;
+    numTests = timing.pointInTriangleTests;
+    numSwaps = timing.swaps;
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "commands/time_triangulation.h"
 #include "platform/dialogs.h"
 
 class SweepDialog1 : public ModalDialog {
@@ -12,6 +13,7 @@ public:
     const DialogTemplate& Template() const override;
     int OnInitDialog(DialogControls& controls) override;
     int DoModal(Dialogs& dialogs) { return dialogs.DoModal(*this); }
+    void Fill(const SweepTiming& timing);
 
     int32_t numPoints = 0;
     int64_t numTriangles = 0;
@@ -26,6 +28,7 @@ public:
     const DialogTemplate& Template() const override;
     int OnInitDialog(DialogControls& controls) override;
     int DoModal(Dialogs& dialogs) { return dialogs.DoModal(*this); }
+    void Fill(const VexaTiming& timing);
 
     int32_t numPoints = 0;
     int64_t numTests = 0;

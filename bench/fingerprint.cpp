@@ -33,25 +33,33 @@ private:
     uint64_t state = 0xCBF29CE484222325ull;
 };
 
+// Every record the run wrote, mesh triangle or not.
+uint64_t RecordsHash(const MeshView& mesh)
+{
+    Hash hash;
+    for (int32_t t = 0; t < mesh.recordCount; ++t) {
+        const TriangleRecord& r = mesh.records[t];
+        for (int32_t field : {r.i, r.j, r.k, r.ij, r.ki, r.jk}) hash.Add(field);
+        hash.Add(static_cast<int32_t>(r.BTF));
+    }
+    return hash.Value();
+}
+
 void Sweep(const char* name, const PointSet& points)
 {
     SweepTriangulation sweep;
     sweep.TriangulateSweep(sweep.InitialiseSweep(points.count, points.xs.data(), points.ys.data()));
-    Hash pointsHash, trianglesHash;
-    for (int32_t p = 0; p < sweep.sweepPointCount; ++p) {
-        const SweepPoint& r = sweep.sweepPoints[p];
-        pointsHash.Add(r.index);
-        pointsHash.Add(r.x);
-        pointsHash.Add(r.y);
+    MeshView mesh = sweep.Mesh();
+    Hash pointsHash;
+    for (int32_t p = 0; p < mesh.pointCount; ++p) {
+        pointsHash.Add(mesh.InputIndex(p));
+        pointsHash.Add(mesh.x[p]);
+        pointsHash.Add(mesh.y[p]);
     }
-    for (int32_t t = 0; t < sweep.triangleCount; ++t) {
-        const SweepTriangle& r = sweep.sweepTriangles[t];
-        for (int32_t field : {r.i, r.j, r.k, r.ij, r.ki, r.jk}) trianglesHash.Add(field);
-        trianglesHash.Add(static_cast<int32_t>(r.BTF));
-    }
+    uint64_t trianglesHash = RecordsHash(mesh);
     std::printf("sweep %-9s points %d triangles %d swaps %d order %016llx mesh %016llx\n", name, points.count,
                 sweep.GetTriangleCount(), sweep.GetSwapCount(), static_cast<unsigned long long>(pointsHash.Value()),
-                static_cast<unsigned long long>(trianglesHash.Value()));
+                static_cast<unsigned long long>(trianglesHash));
     sweep.ReleaseSweep();
 }
 
@@ -64,18 +72,13 @@ void Vexa(const char* name, const PointSet& points)
     VexaTriangulation::ShufflePoints(points.count, xs.data(), ys.data(), random);
     vexa.BuildVexa(points.count, xs.data(), ys.data(), points.minX, points.minY, points.maxX, points.maxY);
     vexa.TriangulateVexa();
-    Hash trianglesHash;
-    for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t) {
-        const GridTriangle& r = vexa.triangles[t];
-        for (int32_t field : {r.i, r.j, r.k, r.ij, r.ki, r.jk}) trianglesHash.Add(field);
-        trianglesHash.Add(static_cast<int32_t>(r.BTF));
-    }
+    MeshView mesh = vexa.Mesh();
+    const MeshCounters& c = mesh.counters;
     std::printf(
         "vexa  %-9s points %d triangles %d swaps %lld tests %lld searches %lld tested %lld given-up %d mesh %016llx\n",
-        name, points.count, vexa.vexaTriangleCount, static_cast<long long>(vexa.GetVexaSwapCount()),
-        static_cast<long long>(vexa.GetPointInTriangleTests()), static_cast<long long>(vexa.GetNextClosestSearches()),
-        static_cast<long long>(vexa.GetTestedPoints()), vexa.CountGivenUpPoints(),
-        static_cast<unsigned long long>(trianglesHash.Value()));
+        name, points.count, mesh.recordCount, static_cast<long long>(c.swaps),
+        static_cast<long long>(c.pointInTriangleTests), static_cast<long long>(c.nextClosestSearches),
+        static_cast<long long>(c.testedPoints), c.givenUp, static_cast<unsigned long long>(RecordsHash(mesh)));
     vexa.ReleaseVexa();
 }
 

@@ -19,7 +19,7 @@
 
 #include "bench/bench_inputs.h"
 #include "bench/triangulation_runs.h"
-#include "results/sweep_output.h"
+#include "results/mesh_output.h"
 #include "sweep/sweep_triangulation.h"
 
 namespace {
@@ -62,7 +62,7 @@ void WriteOutput(benchmark::State& state, InputKind kind, int32_t count)
     const std::string path = (std::filesystem::temp_directory_path() / "delmesh-bench-Output.trn").string();
     for (auto _ : state) {
         std::string error;
-        if (!WriteTriangulation(sweep, path, &error)) {
+        if (!WriteTriangulation(sweep.Mesh(), path, &error)) {
             state.SkipWithError(error.c_str());
             break;
         }

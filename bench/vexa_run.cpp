@@ -26,12 +26,7 @@ public:
         vexa.BuildVexa(points->count, xs.data(), ys.data(), points->minX, points->minY, points->maxX, points->maxY);
         vexa.TriangulateVexa();
     }
-    int64_t TriangleCount() const override
-    {
-        int64_t count = 0;
-        for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t) count += vexa.IsInputTriangle(t);
-        return count;
-    }
+    int64_t TriangleCount() const override { return vexa.Mesh().triangleCount; }
     void Release() override
     {
         vexa.ReleaseVexa();

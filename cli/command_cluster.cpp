@@ -1,16 +1,24 @@
-#include "app/resources.h"
-#include "cli/command_view_session.h"
+#include "cli/cli_input.h"
+#include "commands/triangulate.h"
+#include "results/clustering.h"
 
 namespace {
 
 void AddClusterCommand(CLI::App& app, int& exitStatus)
 {
-    auto options = std::make_shared<ViewOptions>();
+    auto options = std::make_shared<InputOptions>();
     CLI::App* cmd = app.add_subcommand("cluster", "DoClustering: the short triangles of the sweep-line triangulation");
-    AddViewOptions(cmd, *options, true);
+    AddInputOptions(cmd, *options, true);
     cmd->callback([options, &exitStatus] {
-        ViewSession session(*options);
-        if (session.Load(exitStatus) && session.Run(ID_DO_CLUSTERING, exitStatus)) session.SaveImage(exitStatus);
+        PointSet points;
+        if (!LoadInput(*options, points, exitStatus)) return;
+        SweepTriangulation sweep;
+        MeshView mesh = RunSweep(sweep, points);
+        Picture picture(*options);
+        if (DeviceContext* dc = picture.Clear())
+            DrawMesh(*dc, mesh, ClusterStyle(ClusterThreshold(points.minX, points.maxX)),
+                     {points.minX, points.minY, points.maxX, points.maxY}, picture.Width(), picture.Height());
+        picture.Save(exitStatus);
     });
 }
 

@@ -1,17 +1,30 @@
+#include <cstdio>
+
 #include "app/resources.h"
-#include "cli/command_view_session.h"
+#include "app/result_dialogs.h"
+#include "cli/cli_input.h"
+#include "platform/dialog_text.h"
 
 namespace {
 
 void AddCpuSweepCommand(CLI::App& app, int& exitStatus)
 {
-    auto options = std::make_shared<ViewOptions>();
+    auto options = std::make_shared<InputOptions>();
     CLI::App* cmd = app.add_subcommand(
         "cpu-sweep", "CPU_Sweep: times the sweep-line triangulation, prints the figures, writes triangSweep.cpu");
-    AddViewOptions(cmd, *options, false);
+    AddInputOptions(cmd, *options, false);
     cmd->callback([options, &exitStatus] {
-        ViewSession session(*options);
-        if (session.Load(exitStatus)) session.Run(ID_CPU_SWEEP, exitStatus);
+        PointSet points;
+        if (!LoadInput(*options, points, exitStatus)) return;
+        SweepTriangulation sweep;
+        SweepTiming timing;
+        CommandError error = TimeSweep(sweep, points, timing);
+        if (error.problem != CommandProblem::NoPoints) {
+            SweepDialog1 dialog;
+            dialog.Fill(timing);
+            std::fputs(DialogText(dialog).c_str(), stdout);
+        }
+        if (Report(error, *options, exitStatus)) std::printf("%s\n", SWEEP_TIMING_DONE);
     });
 }
 

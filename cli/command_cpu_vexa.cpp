@@ -1,17 +1,30 @@
+#include <cstdio>
+
 #include "app/resources.h"
-#include "cli/command_view_session.h"
+#include "app/result_dialogs.h"
+#include "cli/cli_input.h"
+#include "platform/dialog_text.h"
 
 namespace {
 
 void AddCpuVexaCommand(CLI::App& app, int& exitStatus)
 {
-    auto options = std::make_shared<ViewOptions>();
+    auto options = std::make_shared<InputOptions>();
     CLI::App* cmd = app.add_subcommand(
         "cpu-vexa", "CPU_Vexa: times the Vexa triangulation, prints the figures, writes triangulationF.cpu");
-    AddViewOptions(cmd, *options, false);
+    AddInputOptions(cmd, *options, false);
     cmd->callback([options, &exitStatus] {
-        ViewSession session(*options);
-        if (session.Load(exitStatus)) session.Run(ID_CPU_VEXA, exitStatus);
+        PointSet points;
+        if (!LoadInput(*options, points, exitStatus)) return;
+        VexaTriangulation vexa;
+        VexaTiming timing;
+        CommandError error = TimeVexa(vexa, points, std::nullopt, timing);
+        if (error.problem != CommandProblem::NoPoints) {
+            VexaDialog1 dialog;
+            dialog.Fill(timing);
+            std::fputs(DialogText(dialog).c_str(), stdout);
+        }
+        if (Report(error, *options, exitStatus)) std::printf("%s\n", VEXA_TIMING_DONE);
     });
 }
 

@@ -3,8 +3,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/resources.h"
-#include "cli/command_view_session.h"
+#include "cli/commands.h"
+#include "commands/generate_points.h"
+#include "geometry/random15.h"
+#include "geometry/random_points.h"
 #include "cli/progress.h"
 
 namespace {
@@ -36,19 +38,16 @@ void AddGenerateCommand(CLI::App& app, int& exitStatus)
             static_cast<double>(sysconf(_SC_PHYS_PAGES)) * static_cast<double>(sysconf(_SC_PAGESIZE));
         if (physical > 0 && bytes > physical) return ReportFailure(exitStatus, noMemory);
         Progress progress("generating", options->count);
-        ViewSettings settings;
-        settings.generateCount = options->count;
-        if (options->seed >= 0) settings.seed = static_cast<uint32_t>(options->seed);
-        settings.generateProgress = [&](int32_t done) { progress.Update(done); };
-        ViewSession session(ViewOptions{}, std::move(settings));
-        // The save dialog of "Generate Points" picks the output file.
-        session.Dialogs().AnswerFileDialog(options->output);
+        uint32_t seed = options->seed >= 0 ? static_cast<uint32_t>(options->seed) : ClockSeed();
+        PointSet points;
         try {
-            if (!session.Run(ID_GENERATE_POINTS, exitStatus)) return;
+            CommandError error = GeneratePoints(points, options->output, options->count, seed,
+                                                [&](int32_t done) { progress.Update(done); });
+            if (error) return ReportFailure(exitStatus, error.message);
         } catch (const std::bad_alloc&) {
             return ReportFailure(exitStatus, noMemory);
         }
-        std::printf("wrote %d points to %s\n", session.View().points.count, options->output.c_str());
+        std::printf("wrote %d points to %s\n", points.count, options->output.c_str());
     });
 }
 

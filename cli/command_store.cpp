@@ -1,32 +1,41 @@
 #include <cstdio>
 #include <string>
 
-#include "app/resources.h"
-#include "cli/command_view_session.h"
+#include "cli/cli_input.h"
+#include "commands/store_triangulation.h"
 
 namespace {
 
 struct StoreOptions {
-    ViewOptions view;
+    InputOptions input;
     std::string output = "Output.trn";
+    std::string dump;
 };
+
+void RunStore(const StoreOptions& options, int& exitStatus)
+{
+    PointSet points;
+    if (!LoadInput(options.input, points, exitStatus)) return;
+    SweepTriangulation sweep;
+    if (!Report(StoreSweep(sweep, points, options.output, options.dump), options.input, exitStatus)) return;
+    MeshView mesh = sweep.Mesh();
+    std::printf("wrote %d points and %d triangles to %s\n", mesh.pointCount, mesh.triangleCount,
+                options.output.c_str());
+    if (!options.dump.empty())
+        std::printf("wrote TRIANGLES.TXT, SkipEntries.txt, AFLow.txt and DCL.txt to %s\n", options.dump.c_str());
+}
 
 void AddStoreCommand(CLI::App& app, int& exitStatus)
 {
     auto options = std::make_shared<StoreOptions>();
     CLI::App* cmd = app.add_subcommand("store", "ExecuteAndStore: the sweep-line triangulation written as Output.trn");
-    AddViewOptions(cmd, options->view, false);
+    AddInputOptions(cmd, options->input, false);
     cmd->add_option("--output", options->output, "file to write")->capture_default_str();
-    cmd->callback([options, &exitStatus] {
-        ViewSettings settings;
-        settings.storeFile = options->output;
-        settings.storeReader = [&](const PointSet&, const SweepTriangulation& sweep) {
-            std::printf("wrote %d points and %d triangles to %s\n", sweep.sweepPointCount, sweep.GetTriangleCount(),
-                        options->output.c_str());
-        };
-        ViewSession session(options->view, std::move(settings));
-        if (session.Load(exitStatus)) session.Run(ID_EXECUTE_AND_STORE, exitStatus);
-    });
+    cmd->add_option("--dump", options->dump,
+                    "also write the diagnostic files of the run (TRIANGLES.TXT, SkipEntries.txt, AFLow.txt, "
+                    "DCL.txt) into this folder")
+        ->check(CLI::ExistingDirectory);
+    cmd->callback([options, &exitStatus] { RunStore(*options, exitStatus); });
 }
 
 const CommandRegistration registration(10, AddStoreCommand);

@@ -1,16 +1,23 @@
-#include "app/resources.h"
-#include "cli/command_view_session.h"
+#include "cli/cli_input.h"
+#include "commands/triangulate.h"
 
 namespace {
 
 void AddSweepCommand(CLI::App& app, int& exitStatus)
 {
-    auto options = std::make_shared<ViewOptions>();
+    auto options = std::make_shared<InputOptions>();
     CLI::App* cmd = app.add_subcommand("sweep", "Execute_Sweep: the sweep-line triangulation, drawn as in the view");
-    AddViewOptions(cmd, *options, true);
+    AddInputOptions(cmd, *options, true);
     cmd->callback([options, &exitStatus] {
-        ViewSession session(*options);
-        if (session.Load(exitStatus) && session.Run(ID_EXECUTE_SWEEP, exitStatus)) session.SaveImage(exitStatus);
+        PointSet points;
+        if (!LoadInput(*options, points, exitStatus)) return;
+        SweepTriangulation sweep;
+        MeshView mesh = RunSweep(sweep, points);
+        Picture picture(*options);
+        if (DeviceContext* dc = picture.Clear())
+            DrawMesh(*dc, mesh, OUTLINED_MESH, {points.minX, points.minY, points.maxX, points.maxY}, picture.Width(),
+                     picture.Height());
+        picture.Save(exitStatus);
     });
 }
 

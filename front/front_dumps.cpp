@@ -3,7 +3,7 @@
 #include "geometry/fixed_format.h"
 #include "geometry/text_file_writer.h"
 
-bool DumpBucketEntries(const SimpleSkipList& front, std::string* error)
+bool DumpBucketEntries(const SimpleSkipList& front, std::string* error, const std::string& folder)
 {
     std::string text;
     if (front.bucketCount >= 1) {
@@ -23,10 +23,10 @@ bool DumpBucketEntries(const SimpleSkipList& front, std::string* error)
             text += " \n";
         }
     }
-    return WriteTextFile("SkipEntries.txt", text, error) == 1;
+    return WriteTextFile(PathInFolder(folder, "SkipEntries.txt"), text, error) == 1;
 }
 
-bool DumpFront(const SimpleSkipList& front, std::string* error)
+bool DumpFront(const SimpleSkipList& front, std::string* error, const std::string& folder)
 {
     std::string text;
     for (const FrontNode* p = front.head->next; p != nullptr && p != front.tail; p = p->next) {
@@ -40,10 +40,10 @@ bool DumpFront(const SimpleSkipList& front, std::string* error)
         AppendInt(text, p->triangle);
         text += " \n";
     }
-    return WriteTextFile("AFLow.txt", text, error) == 1;
+    return WriteTextFile(PathInFolder(folder, "AFLow.txt"), text, error) == 1;
 }
 
-bool DumpLowerChain(const LowerChain& chain, std::string* error)
+bool DumpLowerChain(const LowerChain& chain, std::string* error, const std::string& folder)
 {
     std::string text;
     for (const FrontNode* p = chain.First(); p != nullptr; p = p->next) {
@@ -54,5 +54,11 @@ bool DumpLowerChain(const LowerChain& chain, std::string* error)
         AppendInt(text, p->triangle);
         text += " \n";
     }
-    return WriteTextFile("DCL.txt", text, error) == 1;
+    return WriteTextFile(PathInFolder(folder, "DCL.txt"), text, error) == 1;
+}
+
+std::string PathInFolder(const std::string& folder, const std::string& name)
+{
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + '/' + name;
 }

@@ -8,6 +8,11 @@
 #include "front/lower_chain.h"
 #include "front/simple_skip_list.h"
 
-bool DumpBucketEntries(const SimpleSkipList& front, std::string* error = nullptr);  // "SkipEntries.txt"
-bool DumpFront(const SimpleSkipList& front, std::string* error = nullptr);          // "AFLow.txt"
-bool DumpLowerChain(const LowerChain& chain, std::string* error = nullptr);         // "DCL.txt"
+// Each writes its file in folder ("" is the current directory).
+bool DumpBucketEntries(const SimpleSkipList& front, std::string* error = nullptr,
+                       const std::string& folder = "");                                        // "SkipEntries.txt"
+bool DumpFront(const SimpleSkipList& front, std::string* error = nullptr, const std::string& folder = "");  // "AFLow.txt"
+bool DumpLowerChain(const LowerChain& chain, std::string* error = nullptr, const std::string& folder = "");  // "DCL.txt"
+
+// name inside folder; folder "" leaves name as it is.
+std::string PathInFolder(const std::string& folder, const std::string& name);

@@ -39,7 +39,6 @@ PointSet LoadedBefore()
     p.xs = {1.0, 2.0, 0.0};
     p.ys = {3.0, 4.0, 0.0};
     p.minX = 0.99, p.maxX = 2.01, p.minY = 2.98, p.maxY = 4.02;
-    p.drawPoints = 1;
     return p;
 }
 
@@ -69,7 +68,6 @@ void ReadOneWay(const std::string& path, PointFormat format)
         if (!std::isfinite(x) || !std::isfinite(y)) Fault("a coordinate that is not finite was loaded");
         if (x < p.minX || x > p.maxX || y < p.minY || y > p.maxY) Fault("a point lies outside the box");
     }
-    if (p.drawPoints != before.drawPoints) Fault("the reader touched the draw flag");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "check/triangulation_check.h"
+#include "check/mesh_check.h"
 #include "geometry/point_set.h"
 #include "geometry/random15.h"
 #include "geometry/tolerance.h"
@@ -176,19 +176,16 @@ bool AllOnOneLine(const std::vector<LatticePoint>& lattice)
     return true;
 }
 
-void Judge(const char* algorithm, int32_t triangleCount, const std::vector<int32_t>& corners,
-           const std::vector<int32_t>& neighbours, const std::vector<double>& xs, const std::vector<double>& ys,
-           double tolerance, bool mayBeEmpty)
+// Both algorithms decide by exact signs, so the result must be right in
+// every respect whatever the scale; only points within the tolerance of a
+// vertex may be left out, and no triangles are right only for points on one
+// line, such copies aside.
+void Judge(const char* algorithm, const MeshView& mesh, const std::vector<double>& xs,
+           const std::vector<double>& ys, bool mayBeEmpty)
 {
-    const int32_t n = static_cast<int32_t>(xs.size());
-    if (triangleCount == 0 && !mayBeEmpty)
+    if (mesh.triangleCount == 0 && !mayBeEmpty)
         Fault(algorithm, "no triangles, though the points are not all on one line", xs, ys);
-    // Both algorithms decide by exact signs, so the result must be right in
-    // every respect whatever the scale; only points within the tolerance of
-    // a vertex may be left out, and no triangles are right only for points
-    // on one line, such copies aside.
-    CheckReport report =
-        CheckTriangulation(n, xs.data(), ys.data(), triangleCount, corners.data(), neighbours.data(), tolerance);
+    CheckReport report = CheckMesh(mesh);
     if (!report.ok) Fault(algorithm, report.failure, xs, ys);
 }
 
@@ -201,15 +198,7 @@ void RunSweep(const std::vector<double>& xs, const std::vector<double>& ys, bool
     int32_t first = sweep.InitialiseSweep(n, xs.data(), ys.data());
     sweep.TriangulateSweep(first);
     if (!sweep.invariantFailure.empty()) Fault("sweep", "invariant: " + sweep.invariantFailure, xs, ys);
-    // Vertex numbers are positions in the sorted array; the checker wants
-    // the caller's indices.
-    std::vector<int32_t> corners, neighbours;
-    for (int32_t t = 0; t < sweep.triangleCount; ++t) {
-        const SweepTriangle& r = sweep.sweepTriangles[t];
-        for (int32_t v : {r.i, r.j, r.k}) corners.push_back(sweep.sweepPoints[v].index);
-        for (int32_t m : {r.ij, r.jk, r.ki}) neighbours.push_back(m);
-    }
-    Judge("sweep", sweep.triangleCount, corners, neighbours, xs, ys, EPS, mayBeEmpty);
+    Judge("sweep", sweep.Mesh(), xs, ys, mayBeEmpty);
     sweep.ReleaseSweep();
 }
 
@@ -234,27 +223,12 @@ void RunVexa(const std::vector<double>& xs, const std::vector<double>& ys, uint3
 
     Random15 random;
     random.Seed(seed);
-    std::vector<int32_t> inputIndex(static_cast<size_t>(n));
-    std::iota(inputIndex.begin(), inputIndex.end(), 0);
-    VexaTriangulation::ShufflePoints(n, points.xs.data(), points.ys.data(), random, inputIndex.data());
+    std::vector<int32_t> inputIndex =
+        VexaTriangulation::ShufflePoints(n, points.xs.data(), points.ys.data(), random);
     VexaTriangulation vexa;
     vexa.BuildVexa(n, points.xs.data(), points.ys.data(), points.minX, points.minY, points.maxX, points.maxY);
     vexa.TriangulateVexa();
-
-    // Only triangles of input points count; a neighbour that is not one of
-    // them is the outside.
-    std::vector<int32_t> kept(static_cast<size_t>(vexa.vexaTriangleCount), -1);
-    int32_t keptCount = 0;
-    for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t)
-        if (vexa.IsInputTriangle(t)) kept[t] = keptCount++;
-    std::vector<int32_t> corners, neighbours;
-    for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t) {
-        if (kept[t] < 0) continue;
-        const GridTriangle& r = vexa.triangles[t];
-        for (int32_t v : {r.i, r.j, r.k}) corners.push_back(inputIndex[v]);
-        for (int32_t m : {r.ij, r.jk, r.ki}) neighbours.push_back(m >= 0 && m < vexa.vexaTriangleCount ? kept[m] : -1);
-    }
-    Judge("vexa", keptCount, corners, neighbours, xs, ys, std::max(EPS, vexa.tolerance), mayBeEmpty);
+    Judge("vexa", vexa.Mesh(inputIndex.data()), xs, ys, mayBeEmpty);
     vexa.ReleaseVexa();
 }
 

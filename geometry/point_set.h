@@ -20,7 +20,6 @@ struct PointSet {
     double minX = 0.0;
     double minY = 0.0;
     int32_t count = 0;
-    int32_t drawPoints = 0;  // 1: the paint handler draws every point as a cross
     // count + 1 elements each when present; empty stands for an absent array.
     std::vector<double> xs;
     std::vector<double> ys;

@@ -15,7 +15,7 @@ double DrawLatticeCoordinate(Random15& random, double minBound, double maxBound)
 
 // Replaces the points with count fresh lattice points drawn from random (four
 // draws a point: sign and magnitude of x, then of y) and sets the box to
-// -100..100 without margin. drawPoints is left alone. progress, when given,
+// -100..100 without margin. progress, when given,
 // is called now and then with the number of points made so far.
 void GenerateLatticePoints(PointSet& points, int32_t count, Random15& random,
                            const std::function<void(int32_t)>& progress = {});

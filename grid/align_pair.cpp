@@ -1,4 +1,4 @@
-#include "grid/triangle_record_ops.h"
+#include "mesh/triangle_record.h"
 #include "grid/vexa_triangulation.h"
 
 namespace {
@@ -16,12 +16,12 @@ int VexaTriangulation::AlignPair(int32_t t, int32_t n)
     int rotations = 0;
     while (HasVertex(second, first.k)) {
         if (++rotations > 3) return 0;
-        RotateGridTriangle(first);
+        RotateTriangle(first);
     }
     if (SharesFirstEdge(first, second)) return 1;
-    RotateGridTriangle(second);
+    RotateTriangle(second);
     if (SharesFirstEdge(first, second)) return 1;
     // Two rotations forward are the one rotation backward.
-    RotateGridTriangle(second);
+    RotateTriangle(second);
     return SharesFirstEdge(first, second);
 }

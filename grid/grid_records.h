@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "mesh/triangle_record.h"
+
 constexpr int32_t INCIDENT_SLOTS = 30;  // incident triangles a point holds without a link
 constexpr int32_t MAX_CELLS_PER_AXIS = 150;
 constexpr int32_t SUB_CELLS_PER_AXIS = 4;  // second level: 4 x 4 cells in a crowded cell
@@ -55,26 +57,9 @@ struct GridPoint {
     int32_t overflow;       // newest link first; only non-empty while all slots are used
 };
 
-// One triangle, clockwise with y up, each neighbour field named for the edge
-// it lies across (-1 only on the outer edges of the super-triangle):
-//
-//              j
-//             / \        vertices clockwise: i, j, k
-//         ij /   \ jk
-//           /     \      Orientation(i, j, k) < 0
-//          i ----- k
-//              ki
-//
-// The neighbour fields lie in memory as ij, ki, jk, as in the sweep's record.
-struct GridTriangle {
-    int32_t i;
-    int32_t j;
-    int32_t k;
-    int32_t ij;
-    int32_t ki;
-    int32_t jk;
-    bool BTF;  // kept for the shared layout; this triangulation never uses it
-};
+// The triangle record, laid out as the sweep's (see mesh/triangle_record.h
+// for its winding); BTF is never used here.
+using GridTriangle = TriangleRecord;
 
 // A point of a second-level cell, in VexaTriangulation::cellEntries.
 struct CellEntry {

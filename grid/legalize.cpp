@@ -1,6 +1,6 @@
 #include "geometry/exact_in_circle.h"
 #include "geometry/exact_orientation.h"
-#include "grid/triangle_record_ops.h"
+#include "mesh/triangle_record.h"
 #include "grid/vexa_triangulation.h"
 
 // Whether edge a-b of the clockwise triangle (a, b, c) gives way to c-d.

@@ -1,15 +1,17 @@
 #include "geometry/tolerance.h"
 #include "grid/vexa_triangulation.h"
 
-void VexaTriangulation::ShufflePoints(int32_t count, double* xs, double* ys)
+std::vector<int32_t> VexaTriangulation::ShufflePoints(int32_t count, double* xs, double* ys)
 {
     Random15& random = SharedRandom();
     random.Seed(ClockSeed());
-    ShufflePoints(count, xs, ys, random);
+    return ShufflePoints(count, xs, ys, random);
 }
 
-void VexaTriangulation::ShufflePoints(int32_t count, double* xs, double* ys, Random15& random, int32_t* inputIndex)
+std::vector<int32_t> VexaTriangulation::ShufflePoints(int32_t count, double* xs, double* ys, Random15& random)
 {
+    std::vector<int32_t> inputIndex(static_cast<size_t>(count > 0 ? count : 0));
+    for (int32_t i = 0; i < count; ++i) inputIndex[i] = i;
     // Only 15 random bits a draw: the scaled value reaches count itself for
     // the largest draw, which is sent to the middle instead.
     double scale = count * 3.051850947599719e-05;
@@ -19,10 +21,9 @@ void VexaTriangulation::ShufflePoints(int32_t count, double* xs, double* ys, Ran
         if (j >= count) j = half;
         SwapDoubles(xs[i], xs[j]);
         SwapDoubles(ys[i], ys[j]);
-        if (inputIndex) {
-            int32_t t = inputIndex[i];
-            inputIndex[i] = inputIndex[j];
-            inputIndex[j] = t;
-        }
+        int32_t t = inputIndex[i];
+        inputIndex[i] = inputIndex[j];
+        inputIndex[j] = t;
     }
+    return inputIndex;
 }

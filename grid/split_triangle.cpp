@@ -1,4 +1,4 @@
-#include "grid/triangle_record_ops.h"
+#include "mesh/triangle_record.h"
 #include "grid/vexa_triangulation.h"
 
 void VexaTriangulation::SplitTriangle(int32_t t)

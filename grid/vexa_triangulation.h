@@ -16,22 +16,28 @@
 
 #include "geometry/random15.h"
 #include "grid/grid_records.h"
+#include "mesh/mesh_view.h"
 
 class VexaTriangulation {
 public:
     // --- entry points ---
 
     // Random reordering on the shared 15-bit generator, seeded from the clock.
-    static void ShufflePoints(int32_t count, double* xs, double* ys);
-    // The same on a generator the caller seeded; inputIndex, when given, is
-    // permuted alongside so the caller can map points back to their input.
-    static void ShufflePoints(int32_t count, double* xs, double* ys, Random15& random, int32_t* inputIndex = nullptr);
+    // Returns the permutation applied: the input position of each point in
+    // its new place.
+    static std::vector<int32_t> ShufflePoints(int32_t count, double* xs, double* ys);
+    // The same on a generator the caller seeded.
+    static std::vector<int32_t> ShufflePoints(int32_t count, double* xs, double* ys, Random15& random);
 
     // Takes n points and the box of their point set; ready for TriangulateVexa.
     void BuildVexa(int32_t n, const double* xs, const double* ys, double minX, double minY, double maxX, double maxY);
     void TriangulateVexa();
     // Frees the run; harmless when nothing is built. Counters stay.
     void ReleaseVexa();
+    // The finished run as every reader sees it; inputIndex (the permutation
+    // ShufflePoints returned, or null for points in input order) must outlive
+    // the view.
+    MeshView Mesh(const int32_t* inputIndex = nullptr) const;
 
     // --- grid (building, registering points, releasing) ---
 

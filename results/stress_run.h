@@ -15,7 +15,7 @@ constexpr const char* STRESS_PASS_FILE = "hangUp.txt";
 constexpr const char* STRESS_POINTS_FILE = "0.pnt";
 
 // Gives the set its stress shape: STRESS_POINT_COUNT points (arrays one
-// longer, all zero), box -100..100. drawPoints is left alone.
+// longer, all zero), box -100..100.
 void PrepareStressPoints(PointSet& points);
 
 // One stress coordinate: the bound chosen by the side draw, scaled by

@@ -17,6 +17,7 @@
 
 #include "front/lower_chain.h"
 #include "front/simple_skip_list.h"
+#include "mesh/mesh_view.h"
 #include "sweep/sweep_records.h"
 
 // A basin is filled only when the drop from the new point to the second front
@@ -42,6 +43,11 @@ public:
     void TriangulateSweep(int32_t firstPending);
     // Frees the arrays, the front and the chain; the counters survive.
     void ReleaseSweep();
+    // The finished run as every reader sees it; empty once released.
+    MeshView Mesh() const;
+    // The front and the lower chain of the finished run as the diagnostic
+    // files "SkipEntries.txt", "AFLow.txt" and "DCL.txt" in folder.
+    bool DumpFrontFiles(const std::string& folder, std::string* error = nullptr) const;
     int32_t GetTriangleCount() const { return triangleCount; }
     int32_t GetSwapCount() const { return swapCount; }
 

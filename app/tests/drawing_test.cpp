@@ -2,7 +2,7 @@
 
 #include "app/drawing.h"
 #include "geometry/screen_coord.h"
-#include "grid/vexa_triangulation.h"
+#include "mesh/mesh_view.h"
 #include "platform/recording_device_context.h"
 
 namespace {
@@ -15,45 +15,36 @@ std::vector<DrawCall> Only(const std::vector<DrawCall>& calls, DrawCall::Kind ki
     return found;
 }
 
-// A finished Vexa run made by hand: four input points, three super-triangle
-// corners (records 4 to 6), one triangle inside the hull, one touching the
-// super-triangle, and point 3 given up.
+// A finished Vexa result made by hand: four input points, three
+// super-triangle corners (records 4 to 6), one triangle inside the hull, one
+// touching the super-triangle, and point 3 given up.
 struct HandMadeVexa : ::testing::Test {
     void SetUp() override
     {
-        const double coords[7][2] = {{0, 0}, {0, 10}, {10, 0}, {5, 5}, {-1000, -1000}, {5, 2000}, {1000, -1000}};
-        vexa.pointCount = 4;
-        vexa.recordCount = 7;
-        vexa.pointRecords.resize(7);
-        for (int32_t i = 0; i < 7; ++i) {
-            GridPoint& p = vexa.pointRecords[i];
-            p = GridPoint{};
-            p.index = i;
-            p.x = coords[i][0];
-            p.y = coords[i][1];
-            p.inserted = i == 3 ? 0 : 1;
-        }
-        vexa.triangles = {GridTriangle{0, 1, 2, -1, -1, -1, false}, GridTriangle{0, 4, 1, -1, -1, -1, false},
-                          GridTriangle{2, 1, 5, -1, -1, -1, false}};
-        vexa.vexaTriangleCount = 3;
+        mesh.pointCount = 4;
+        mesh.x = FieldArray<double>(xs, sizeof(double));
+        mesh.y = FieldArray<double>(ys, sizeof(double));
+        mesh.inserted = FieldArray<uint8_t>(inserted, sizeof(uint8_t));
+        mesh.records = records;
+        mesh.recordCount = 3;
+        mesh.triangleCount = CountMeshTriangles(mesh);
     }
-    void TearDown() override
-    {
-        // Nothing was built through BuildVexa; leave the records to the vectors.
-        vexa.pointRecords.clear();
-        vexa.triangles.clear();
-        vexa.pointCount = vexa.recordCount = vexa.vexaTriangleCount = 0;
-    }
-    VexaTriangulation vexa;
+    const double xs[7] = {0, 0, 10, 5, -1000, 5, 1000};
+    const double ys[7] = {0, 10, 0, 5, -1000, 2000, -1000};
+    const uint8_t inserted[7] = {1, 1, 1, 0, 1, 1, 1};
+    const TriangleRecord records[3] = {{0, 1, 2, -1, -1, -1, false}, {0, 4, 1, -1, -1, -1, false},
+                                       {2, 1, 5, -1, -1, -1, false}};
+    MeshView mesh;
     std::vector<DrawCall> calls;
     RecordingDeviceContext dc{calls};
 };
 
 }  // namespace
 
-TEST_F(HandMadeVexa, GridTrianglesSkipEveryTriangleTouchingTheSuperTriangle)
+TEST_F(HandMadeVexa, FilledMeshSkipsEveryTriangleTouchingTheSuperTriangle)
 {
-    DrawGridTriangles(dc, vexa, -1, -1, 11, 11, 120, 120);
+    EXPECT_EQ(mesh.triangleCount, 1);
+    DrawMesh(dc, mesh, FILLED_MESH, {-1, -1, 11, 11}, 120, 120);
     std::vector<DrawCall> polygons = Only(calls, DrawCall::Polygon);
     ASSERT_EQ(polygons.size(), 1u);
     const std::vector<PixelPoint>& c = polygons[0].points;
@@ -68,9 +59,30 @@ TEST_F(HandMadeVexa, GridTrianglesSkipEveryTriangleTouchingTheSuperTriangle)
     EXPECT_EQ(dc.CurrentBrush(), DEFAULT_BRUSH);
 }
 
-TEST_F(HandMadeVexa, GridPointsGiveAGivenUpPointNoCross)
+TEST_F(HandMadeVexa, OutlinedAndClusterStylesDrawLinesInTheirPenAndNoPolygon)
 {
-    DrawGridPoints(dc, vexa, -1, -1, 11, 11, 120, 120, 4);
+    // The one inner triangle has edges of 10 and 14.1: a threshold of 15
+    // keeps it, 12 drops it.
+    struct Case {
+        MeshStyle style;
+        size_t lines;
+        Pen pen;
+    };
+    const Case cases[] = {{OUTLINED_MESH, 3, TRIANGLE_PEN}, {ClusterStyle(15), 3, CLUSTER_PEN}, {ClusterStyle(12), 0, CLUSTER_PEN}};
+    for (const Case& c : cases) {
+        calls.clear();
+        DrawMesh(dc, mesh, c.style, {-1, -1, 11, 11}, 120, 120);
+        EXPECT_TRUE(Only(calls, DrawCall::Polygon).empty());
+        std::vector<DrawCall> lines = Only(calls, DrawCall::LineTo);
+        ASSERT_EQ(lines.size(), c.lines);
+        for (const DrawCall& line : lines) EXPECT_EQ(line.pen, c.pen);
+        EXPECT_EQ(dc.CurrentPen(), DEFAULT_PEN);
+    }
+}
+
+TEST_F(HandMadeVexa, PlacedPointsGiveAGivenUpPointNoCross)
+{
+    DrawPlacedPoints(dc, mesh, {-1, -1, 11, 11}, 120, 120);
     EXPECT_EQ(Only(calls, DrawCall::LineTo).size(), 6u) << "three crosses of two strokes";
     for (const DrawCall& move : Only(calls, DrawCall::MoveTo)) {
         // Point 3 at (5, 5) would centre a cross on this pixel.

@@ -21,7 +21,7 @@ TEST_F(ViewTest, GeneratePointsSavesDrawsAndKeepsTheDrawFlag)
     EXPECT_EQ(p.count, 200);
     EXPECT_EQ(p.minX, -100.0);
     EXPECT_EQ(p.maxY, 100.0);
-    EXPECT_EQ(p.drawPoints, 1) << "left as the load set it";
+    EXPECT_EQ(view->drawPoints, 1) << "left as the load set it";
     for (int32_t i = 0; i < p.count; ++i) {
         EXPECT_EQ(p.xs[i], std::trunc(p.xs[i]));
         EXPECT_LE(std::fabs(p.ys[i]), 100.0);
@@ -63,10 +63,9 @@ TEST_F(ViewTest, ABoundedStressRunRecordsItsLastPass)
 {
     int checked = 0;
     view->settings.stressPasses = 25;
-    view->settings.stressCheck = [&](const PointSet& points, const SweepTriangulation& sweep) {
+    view->settings.stressCheck = [&](const MeshView& mesh) {
         ++checked;
-        EXPECT_EQ(points.count, 50);
-        EXPECT_EQ(sweep.sweepPointCount, 50);
+        EXPECT_EQ(mesh.pointCount, 50);
         return std::string();
     };
     view->OnStressRun();
@@ -86,8 +85,8 @@ TEST_F(ViewTest, AStressRunStopsAtTheFirstFailingSetAndLeavesItOnDisk)
 {
     view->settings.stressPasses = 100;
     int pass = 0;
-    view->settings.stressCheck = [&pass](const PointSet&, const SweepTriangulation& sweep) {
-        return ++pass == 4 ? "invented fault with " + std::to_string(sweep.triangleCount) + " triangles"
+    view->settings.stressCheck = [&pass](const MeshView& mesh) {
+        return ++pass == 4 ? "invented fault with " + std::to_string(mesh.triangleCount) + " triangles"
                            : std::string();
     };
     view->OnStressRun();

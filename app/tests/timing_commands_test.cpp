@@ -30,7 +30,7 @@ TEST_F(ViewTest, CpuSweepShowsItsFiguresWritesTheReportAndSaysWhere)
     EXPECT_EQ(report.substr(0, 15), "no of point 3 \n");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Terminated. See results in triangSweep.CPU");
-    EXPECT_EQ(view->points.drawPoints, 0);
+    EXPECT_EQ(view->drawPoints, 0);
     EXPECT_EQ(window.contextsTaken, contexts) << "nothing is drawn";
 }
 

@@ -19,7 +19,7 @@ TEST_F(ViewTest, CommandsThatNeedPointsRefuseAnEmptySet)
         EXPECT_EQ(window.contextsTaken, 0) << id;
         EXPECT_TRUE(dialogs.dialogs.empty()) << id;
         EXPECT_EQ(view->points.count, 0);
-        EXPECT_EQ(view->points.drawPoints, 0);
+        EXPECT_EQ(view->drawPoints, 0);
     }
     EXPECT_FALSE(std::filesystem::exists("triangSweep.cpu"));
     EXPECT_FALSE(std::filesystem::exists("triangulationF.cpu"));
@@ -102,7 +102,7 @@ TEST_F(ViewTest, ExecuteVexaFillsGreenTrianglesInsideTheHullAndCrossesTheKeptPoi
     }
     EXPECT_EQ(CallsOf(DrawCall::LineTo).size(), 2u * SCATTER.size()) << "one cross per point";
     EXPECT_EQ(window.contextsReleasedDirty, 0);
-    EXPECT_EQ(view->points.drawPoints, 0);
+    EXPECT_EQ(view->drawPoints, 0);
 
     window.calls.clear();
     window.InvalidateRect(true);
@@ -162,7 +162,7 @@ TEST_F(ViewTest, EachCommandChangesTheStateItShould)
             EXPECT_EQ(after.minY, before.minY);
             EXPECT_EQ(after.maxY, before.maxY);
         }
-        EXPECT_EQ(after.drawPoints, c.drawPointsAfter);
+        EXPECT_EQ(view->drawPoints, c.drawPointsAfter);
         EXPECT_EQ(view->drawArea == FRAME, c.readsDrawArea);
         EXPECT_FALSE(dialogs.WarningShown());
     }
@@ -187,7 +187,7 @@ TEST_F(ViewTest, ALoadReadsTheFileSetsTheBoxWithItsMarginAndAsksForARepaint)
     EXPECT_DOUBLE_EQ(p.maxX, 10.1);
     EXPECT_DOUBLE_EQ(p.minY, -0.2);
     EXPECT_DOUBLE_EQ(p.maxY, 20.2);
-    EXPECT_EQ(p.drawPoints, 1);
+    EXPECT_EQ(view->drawPoints, 1);
     EXPECT_EQ(view->drawArea, FRAME);
     EXPECT_EQ(window.invalidations, 1);
     EXPECT_TRUE(window.erasePending);
@@ -208,7 +208,7 @@ TEST_F(ViewTest, ACancelledLoadChangesNothing)
     EXPECT_EQ(view->points.xs, before.xs);
     EXPECT_EQ(view->points.minX, before.minX);
     EXPECT_EQ(view->points.maxY, before.maxY);
-    EXPECT_EQ(view->points.drawPoints, 1);
+    EXPECT_EQ(view->drawPoints, 1);
     EXPECT_EQ(window.contextsTaken, contexts);
 }
 
@@ -238,7 +238,7 @@ TEST_F(ViewTest, AFailedLoadSaysWhyAndKeepsThePointsWithTheirBox)
         EXPECT_EQ(view->points.xs, before.xs);
         EXPECT_EQ(view->points.minX, before.minX);
         EXPECT_EQ(view->points.maxY, before.maxY);
-        EXPECT_EQ(view->points.drawPoints, 1);
+        EXPECT_EQ(view->drawPoints, 1);
         // The kept points come back at the next repaint instead of a blank area.
         ASSERT_TRUE(window.DispatchPaint(*view));
         EXPECT_EQ(CallsOf(DrawCall::LineTo).size(), 2u * SCATTER.size());
@@ -346,7 +346,7 @@ TEST_F(ViewTest, EveryHostileInputIsRefusedWithItsReasonAndThePointsStay)
         EXPECT_EQ(view->points.count, before.count) << path;
         EXPECT_EQ(view->points.xs, before.xs) << path;
         EXPECT_EQ(view->points.minX, before.minX) << path;
-        EXPECT_EQ(view->points.drawPoints, 1) << path;
+        EXPECT_EQ(view->drawPoints, 1) << path;
         ++rows;
     }
     EXPECT_GT(rows, 0);

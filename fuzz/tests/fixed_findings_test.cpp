@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "check/triangulation_check.h"
+#include "check/mesh_check.h"
 #include "geometry/point_file.h"
 #include "geometry/random15.h"
 #include "grid/vexa_triangulation.h"
@@ -44,13 +44,10 @@ PointSet Load(const std::string& path)
     return points;
 }
 
-void ExpectAccepted(const std::string& what, const PointSet& points, const std::vector<int32_t>& corners,
-                    double tolerance)
+void ExpectAccepted(const std::string& what, const MeshView& mesh)
 {
-    if (corners.empty()) return;
-    CheckReport report =
-        CheckTriangulation(points.count, points.xs.data(), points.ys.data(), static_cast<int32_t>(corners.size() / 3),
-                           corners.data(), nullptr, tolerance);
+    if (mesh.triangleCount == 0) return;
+    CheckReport report = CheckMesh(mesh);
     EXPECT_TRUE(report.ok) << what << ": " << report.failure;
 }
 
@@ -63,33 +60,19 @@ TEST(FixedFindingsTest, BothTriangulationsPassTheExactCheckerOnEveryOldFinding)
 
         SweepTriangulation sweep;
         sweep.TriangulateSweep(sweep.InitialiseSweep(points.count, points.xs.data(), points.ys.data()));
-        std::vector<int32_t> corners;
-        for (int32_t t = 0; t < sweep.triangleCount; ++t) {
-            const SweepTriangle& r = sweep.sweepTriangles[t];
-            for (int32_t v : {r.i, r.j, r.k}) corners.push_back(sweep.sweepPoints[v].index);
-        }
-        ExpectAccepted("sweep on " + path, points, corners, EPS);
+        ExpectAccepted("sweep on " + path, sweep.Mesh());
         sweep.ReleaseSweep();
 
-        // The Vexa triangulation reorders the points; input indices map back.
         PointSet shuffled = points;
-        std::vector<int32_t> inputIndex(static_cast<size_t>(points.count));
-        std::iota(inputIndex.begin(), inputIndex.end(), 0);
         Random15 random;
         random.Seed(ShuffleSeed(path));
-        VexaTriangulation::ShufflePoints(points.count, shuffled.xs.data(), shuffled.ys.data(), random,
-                                         inputIndex.data());
+        std::vector<int32_t> inputIndex =
+            VexaTriangulation::ShufflePoints(points.count, shuffled.xs.data(), shuffled.ys.data(), random);
         VexaTriangulation vexa;
         vexa.BuildVexa(points.count, shuffled.xs.data(), shuffled.ys.data(), points.minX, points.minY, points.maxX,
                        points.maxY);
         vexa.TriangulateVexa();
-        corners.clear();
-        for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t) {
-            if (!vexa.IsInputTriangle(t)) continue;
-            const GridTriangle& r = vexa.triangles[t];
-            for (int32_t v : {r.i, r.j, r.k}) corners.push_back(inputIndex[v]);
-        }
-        ExpectAccepted("vexa on " + path, points, corners, std::max(EPS, vexa.tolerance));
+        ExpectAccepted("vexa on " + path, vexa.Mesh(inputIndex.data()));
         vexa.ReleaseVexa();
     }
 }

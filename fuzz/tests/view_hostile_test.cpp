@@ -38,6 +38,7 @@ protected:
     void LoadRefused(const std::string& path, const std::string& phrase, bool asDat)
     {
         PointSet before = view->points;
+        const int32_t drawPointsBefore = view->drawPoints;
         dialogs.messages.clear();
         dialogs.AnswerFileDialog(path);
         if (asDat) {
@@ -57,7 +58,7 @@ protected:
         EXPECT_EQ(view->points.minY, before.minY) << path;
         EXPECT_EQ(view->points.maxX, before.maxX) << path;
         EXPECT_EQ(view->points.maxY, before.maxY) << path;
-        EXPECT_EQ(view->points.drawPoints, before.drawPoints) << path;
+        EXPECT_EQ(view->drawPoints, drawPointsBefore) << path;
     }
 
     // The kept points still triangulate: nothing of the refused file leaked
@@ -116,7 +117,7 @@ TEST_F(ViewHostileTest, APathLongerThanEightyCharactersLoads)
     view->OnLoadPnt();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(view->points.count, 3);
-    EXPECT_EQ(view->points.drawPoints, 1);
+    EXPECT_EQ(view->drawPoints, 1);
 }
 
 }  // namespace

@@ -42,7 +42,6 @@ protected:
         p.xs = {1, 2, 0};
         p.ys = {3, 4, 0};
         p.minX = 0.99, p.maxX = 2.01, p.minY = 2.98, p.maxY = 4.02;
-        p.drawPoints = 1;
         return p;
     }
 };
@@ -69,7 +68,6 @@ TEST_F(PointFileTest, ReadsBothFormatsWithTheOnePercentMargin)
         EXPECT_DOUBLE_EQ(p.maxX, 10.1);
         EXPECT_DOUBLE_EQ(p.minY, -0.2);
         EXPECT_DOUBLE_EQ(p.maxY, 20.2);
-        EXPECT_EQ(p.drawPoints, 0) << "reading never touches the draw flag";
     }
 }
 

@@ -23,7 +23,6 @@ TEST(Random15Test, FollowsTheRecurrence)
 TEST(RandomPointsTest, LatticePointsInTheSquareWithFixedBox)
 {
     PointSet p;
-    p.drawPoints = 1;
     Random15 r;
     r.Seed(7);
     GenerateLatticePoints(p, 20000, r);
@@ -31,7 +30,6 @@ TEST(RandomPointsTest, LatticePointsInTheSquareWithFixedBox)
     EXPECT_EQ(p.xs.size(), 20001u);
     EXPECT_EQ(p.minX, -100.0);
     EXPECT_EQ(p.maxY, 100.0);
-    EXPECT_EQ(p.drawPoints, 1);
     std::set<double> seen;
     for (int i = 0; i < p.count; ++i) {
         for (double v : {p.xs[i], p.ys[i]}) {

@@ -184,12 +184,10 @@ TEST(ShufflePoints, TopDrawGoesToTheMiddleNotPastTheEnd)
     std::vector<double> xs(10), ys(10);
     std::iota(xs.begin(), xs.end(), 0.0);
     std::iota(ys.begin(), ys.end(), 100.0);
-    std::vector<int32_t> index(10);
-    std::iota(index.begin(), index.end(), 0);
     Random15 random;
     random.Seed(SeedWhoseFirstDrawIs(32767));
     Random15 replay = random;
-    VexaTriangulation::ShufflePoints(10, xs.data(), ys.data(), random, index.data());
+    std::vector<int32_t> index = VexaTriangulation::ShufflePoints(10, xs.data(), ys.data(), random);
     for (int32_t p = 0; p < 10; ++p) {
         EXPECT_EQ(xs[p], index[p]) << "the index follows its point";
         EXPECT_EQ(ys[p], 100.0 + index[p]);

@@ -33,7 +33,7 @@ TEST_F(WorkbenchTest, CtrlOTakesAnyFileIntoTitleAndRecentListWithoutTouchingTheP
     EXPECT_EQ(Frame().windowTitle(), "notes.txt - Delmesh");
     EXPECT_EQ(app->RecentFiles().Files(), std::vector<std::string>{path});
     EXPECT_EQ(app->View().points.count, 16);
-    EXPECT_EQ(app->View().points.drawPoints, 1);
+    EXPECT_EQ(app->View().drawPoints, 1);
     EXPECT_EQ(ViewPixels(), before);
 
     QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);

@@ -2,12 +2,6 @@
 
 namespace {
 
-class ControlTexts : public DialogControls {
-public:
-    void SetDlgItemText(int id, const std::string& text) override { items[id] = text; }
-    std::map<int, std::string> items;
-};
-
 }  // namespace
 
 bool HeadlessDialogs::RunFileDialog(const FileDialogRequest& request, std::string& path)
@@ -34,7 +28,7 @@ int HeadlessDialogs::MessageBox(const std::string& text, unsigned style)
 
 int HeadlessDialogs::DoModal(ModalDialog& dialog)
 {
-    ControlTexts controls;
+    DialogItemTexts controls;
     dialog.OnInitDialog(controls);
     const DialogTemplate& t = dialog.Template();
     ShownDialog shown{t.id, controls.items, DialogAsText(t, controls.items)};
@@ -48,27 +42,4 @@ bool HeadlessDialogs::WarningShown() const
     for (const ShownMessage& m : messages)
         if ((m.style & MESSAGE_ICON_WARNING) == MESSAGE_ICON_WARNING) return true;
     return false;
-}
-
-std::string DialogAsText(const DialogTemplate& dialog, const std::map<int, std::string>& items)
-{
-    std::string text;
-    const std::vector<DialogControl>& controls = dialog.controls;
-    for (size_t c = 0; c < controls.size(); ++c) {
-        const DialogControl& control = controls[c];
-        if (control.kind == ControlKind::Static) {
-            text += control.text;
-            if (c + 1 < controls.size() && controls[c + 1].kind == ControlKind::Edit) {
-                auto item = items.find(controls[c + 1].id);
-                text += ": ";
-                if (item != items.end()) text += item->second;
-                ++c;
-            }
-            text += '\n';
-        } else if (control.kind == ControlKind::Edit) {
-            auto item = items.find(control.id);
-            text += std::to_string(control.id) + ": " + (item != items.end() ? item->second : std::string()) + '\n';
-        }
-    }
-    return text;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_text.h"
 #include "platform/dialogs.h"
 
 class HeadlessDialogs : public Dialogs {
@@ -52,6 +53,3 @@ private:
     std::deque<std::optional<std::string>> answers;
 };
 
-// A filled-in dialog as lines of text: each label with the edit box that
-// follows it as "label: value", any other label on its own line.
-std::string DialogAsText(const DialogTemplate& dialog, const std::map<int, std::string>& items);

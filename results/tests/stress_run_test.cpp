@@ -76,13 +76,11 @@ TEST(StressRun, TheBoundIsScaledBeforeTheSizeDraw)
 TEST_F(StressRunFolder, EachPassRecordsItsNumberAndTheVeryPointsItDrew)
 {
     PointSet points;
-    points.drawPoints = 1;
     PrepareStressPoints(points);
     EXPECT_EQ(points.count, STRESS_POINT_COUNT);
     EXPECT_EQ(points.xs.size(), static_cast<size_t>(STRESS_POINT_COUNT + 1));
     EXPECT_EQ(points.minX, -100.0);
     EXPECT_EQ(points.maxY, 100.0);
-    EXPECT_EQ(points.drawPoints, 1);
 
     Random15 random;
     random.Seed(7);

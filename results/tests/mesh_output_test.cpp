@@ -7,7 +7,8 @@
 
 #include <unistd.h>
 
-#include "results/sweep_output.h"
+#include "results/mesh_output.h"
+#include "sweep/sweep_triangulation.h"
 #include "results/triangulation_file.h"
 #include "check/triangulation_check.h"
 
@@ -40,7 +41,7 @@ protected:
     std::string Written()
     {
         std::string error;
-        EXPECT_EQ(WriteTriangulation(sweep, (dir / "Output.trn").string(), &error), 1) << error;
+        EXPECT_EQ(WriteTriangulation(sweep.Mesh(), (dir / "Output.trn").string(), &error), 1) << error;
         return ReadAll(dir / "Output.trn");
     }
 
@@ -90,10 +91,10 @@ TEST_F(SweepOutput, UnwritableFileFailsNamingItAndLeavesNothing)
     Run({0, 2, 1}, {0, 0, 1});
     std::string error;
     const std::string path = (dir / "missing" / "Output.trn").string();
-    EXPECT_EQ(WriteTriangulation(sweep, path, &error), 0);
+    EXPECT_EQ(WriteTriangulation(sweep.Mesh(), path, &error), 0);
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(DumpTriangles(sweep, path, &error), 0);
+    EXPECT_EQ(DumpTriangles(sweep.Mesh(), path, &error), 0);
 }
 
 TEST_F(SweepOutput, DumpListsEveryRecordWithNeighboursByEdgeName)
@@ -102,7 +103,7 @@ TEST_F(SweepOutput, DumpListsEveryRecordWithNeighboursByEdgeName)
     // other's neighbour across edge 3-1.
     Run({0, 0, 0, 1}, {0, 1, 2, 3});
     const std::string path = (dir / "TRIANGLES.TXT").string();
-    ASSERT_EQ(DumpTriangles(sweep, path), 1);
+    ASSERT_EQ(DumpTriangles(sweep.Mesh(), path), 1);
     EXPECT_EQ(ReadAll(path),
               "0. i:3 j:0 k:1 ij:-1 jk:-1 ki:1 BTF:1\n"
               "1. i:3 j:1 k:2 ij:0 jk:-1 ki:-1 BTF:1\n");

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "check/triangulation_check.h"
+#include "mesh/mesh_view.h"
+
+// Judges a result through its mesh view: its points in output order, its
+// mesh triangles with their neighbours; points left out must lie within the
+// result's copy tolerance of a vertex.
+CheckReport CheckMesh(const MeshView& mesh);

@@ -1,0 +1,86 @@
+#include "cli/cli_input.h"
+
+#include <cstdio>
+
+#include "app/resources.h"
+#include "commands/load_points.h"
+#include "geometry/point_file.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    unsigned w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%u%c%u%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace
+
+void AddInputOptions(CLI::App* command, InputOptions& options, bool draws)
+{
+    command->add_option("INPUT", options.input, "point file (.pnt or .dat)")->required();
+    command->add_option("--format", options.format, "read INPUT as pnt or dat, whatever its extension")
+        ->check(CLI::IsMember({"pnt", "dat"}));
+    if (!draws) return;
+    command->add_option("--image", options.image, "write the drawing as a PNG file");
+    command->add_option("--size", options.size, "drawing area in pixels, WxH")
+        ->capture_default_str()
+        ->check([](const std::string& text) {
+            int w, h;
+            return ParseSize(text, w, h) ? std::string() : std::string("size must be WxH, each 1 to 16384");
+        });
+}
+
+bool LoadInput(const InputOptions& options, PointSet& points, int& exitStatus)
+{
+    bool dat = options.format.empty() ? PointFormatForPath(options.input) == PointFormat::Dat : options.format == "dat";
+    return Report(LoadPoints(points, options.input, dat ? PointFormat::Dat : PointFormat::Pnt), options, exitStatus);
+}
+
+bool Report(const CommandError& error, const InputOptions& options, int& exitStatus)
+{
+    switch (error.problem) {
+    case CommandProblem::None:
+        return true;
+    case CommandProblem::NoPoints:
+        std::printf("%s\n", POINTS_NOT_LOADED);
+        ReportFailure(exitStatus, options.input + ": no points to work on");
+        return false;
+    case CommandProblem::Failed:
+        ReportFailure(exitStatus, error.message);
+        return false;
+    }
+    return false;
+}
+
+Picture::Picture(const InputOptions& options) : path(options.image)
+{
+    ParseSize(options.size, width, height);
+    if (!path.empty()) window = std::make_unique<HeadlessWindow>(width, height);
+}
+
+DeviceContext* Picture::Clear()
+{
+    if (!window) return nullptr;
+    dc = window->GetDC();
+    dc->FillRect(window->GetParentClientRect(), Brush{dc->GetBkColor()});
+    return dc.get();
+}
+
+bool Picture::Save(int& exitStatus)
+{
+    if (!window) return true;
+    if (dc) window->ReleaseDC(std::move(dc));
+    std::string error;
+    if (!window->SavePng(path, &error)) {
+        ReportFailure(exitStatus, error);
+        return false;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return true;
+}

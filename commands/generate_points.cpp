@@ -1,0 +1,17 @@
+#include "commands/generate_points.h"
+
+#include "geometry/point_file.h"
+#include "geometry/random15.h"
+#include "geometry/random_points.h"
+
+CommandError GeneratePoints(PointSet& points, const std::string& path, int32_t count, uint32_t seed,
+                            const std::function<void(int32_t)>& progress)
+{
+    Random15& random = SharedRandom();
+    random.Seed(seed);
+    GenerateLatticePoints(points, count, random, progress);
+    std::string error;
+    if (!WritePointFile(path, points.count, points.xs.data(), points.ys.data(), &error))
+        return CommandError::Failed(error);
+    return {};
+}

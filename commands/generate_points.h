@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "commands/command_error.h"
+#include "geometry/point_set.h"
+
+// Makes count lattice points on the shared generator seeded with seed and
+// writes them to path as ".pnt". The points are made and kept even when the
+// file cannot be written; the error then says so.
+CommandError GeneratePoints(PointSet& points, const std::string& path, int32_t count, uint32_t seed,
+                            const std::function<void(int32_t)>& progress = {});

@@ -1,0 +1,18 @@
+#include "commands/store_triangulation.h"
+
+#include "commands/triangulate.h"
+#include "front/front_dumps.h"
+#include "results/mesh_output.h"
+
+CommandError StoreSweep(SweepTriangulation& sweep, const PointSet& points, const std::string& path,
+                        const std::string& dumpFolder)
+{
+    MeshView mesh = RunSweep(sweep, points);
+    std::string error;
+    if (!WriteTriangulation(mesh, path, &error)) return CommandError::Failed(error);
+    if (dumpFolder.empty()) return {};
+    if (!DumpTriangles(mesh, PathInFolder(dumpFolder, "TRIANGLES.TXT"), &error) ||
+        !sweep.DumpFrontFiles(dumpFolder, &error))
+        return CommandError::Failed(error);
+    return {};
+}

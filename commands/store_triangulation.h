@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "commands/command_error.h"
+#include "geometry/point_set.h"
+#include "mesh/mesh_view.h"
+#include "sweep/sweep_triangulation.h"
+
+// Runs the sweep-line triangulation and writes its result to path in the
+// "Output.trn" layout. With a dump folder the diagnostic files of the
+// finished run go there as well ("TRIANGLES.TXT", "SkipEntries.txt",
+// "AFLow.txt", "DCL.txt"). The result stays in sweep for the caller to read
+// and release.
+CommandError StoreSweep(SweepTriangulation& sweep, const PointSet& points, const std::string& path,
+                        const std::string& dumpFolder = "");

@@ -1,0 +1,40 @@
+#include "commands/stress_passes.h"
+
+#include "check/mesh_check.h"
+#include "commands/triangulate.h"
+#include "geometry/random15.h"
+#include "results/stress_run.h"
+
+std::string CheckStressPass(const MeshView& mesh)
+{
+    CheckReport report = CheckMesh(mesh);
+    return report.ok ? std::string() : report.failure;
+}
+
+StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint32_t seed,
+                              std::optional<int64_t> passes, const StressCheck& check)
+{
+    Random15& random = SharedRandom();
+    random.Seed(seed);
+    PrepareStressPoints(points);
+    StressOutcome outcome;
+    for (int64_t pass = 0; !passes || pass < *passes; ++pass) {
+        std::string error;
+        // A pass that cannot be recorded would leave nothing to study if it
+        // failed, which is the whole point of the run.
+        if (!RecordStressPass(pass, points, random, &error)) {
+            outcome.error = CommandError::Failed(error);
+            return outcome;
+        }
+        MeshView mesh = RunSweep(sweep, points);
+        std::string failure = check ? check(mesh) : std::string();
+        sweep.ReleaseSweep();
+        if (!failure.empty()) {
+            outcome.error = CommandError::Failed("Pass " + std::to_string(pass) + " failed: " + failure +
+                                                 " (points in " + STRESS_POINTS_FILE + ")");
+            return outcome;
+        }
+        outcome.passesDone = pass + 1;
+    }
+    return outcome;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "commands/command_error.h"
+#include "geometry/point_set.h"
+#include "mesh/mesh_view.h"
+#include "sweep/sweep_triangulation.h"
+
+// Judges one stress pass: "" when the triangulation of the points is sound,
+// otherwise what is wrong with it.
+using StressCheck = std::function<std::string(const MeshView& mesh)>;
+
+// The exact checker as a stress judge.
+std::string CheckStressPass(const MeshView& mesh);
+
+struct StressOutcome {
+    int64_t passesDone = 0;
+    CommandError error;  // a pass that could not be recorded, or the first that failed its check
+};
+
+// One random set after another, each recorded before it is triangulated, on
+// the shared generator seeded with seed; passes unset runs until a pass fails
+// (or forever). The points end as the last pass's set.
+StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint32_t seed,
+                              std::optional<int64_t> passes, const StressCheck& check = {});

@@ -1,0 +1,35 @@
+#include "commands/time_triangulation.h"
+
+#include "commands/triangulate.h"
+#include "geometry/text_file_writer.h"
+#include "results/timing_report.h"
+
+CommandError TimeSweep(SweepTriangulation& sweep, const PointSet& points, SweepTiming& timing)
+{
+    if (points.count == 0) return CommandError::NoPoints();
+    PhaseTimes times;
+    RunSweep(sweep, points, &times);
+    timing = {points.count, times.first, times.second, sweep.GetTriangleCount(), sweep.GetSwapCount()};
+    std::string error;
+    bool written = WriteTextFile(SWEEP_REPORT_FILE, SweepReportText({points.count, times.first, times.second}), &error);
+    sweep.ReleaseSweep();
+    // Claiming results in a file that is not there would report a failure as
+    // success.
+    return written ? CommandError{} : CommandError::Failed(error);
+}
+
+CommandError TimeVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> seed, VexaTiming& timing)
+{
+    if (points.count == 0) return CommandError::NoPoints();
+    VexaResult result;
+    RunVexa(vexa, points, seed, result);
+    const MeshCounters& c = result.mesh.counters;
+    timing = {points.count,          result.times.first, result.times.second, c.pointInTriangleTests,
+              c.nextClosestSearches, c.testedPoints,     c.swaps};
+    VexaTimingReport report{points.count,           result.times.first,    result.times.second,
+                            c.pointInTriangleTests, c.nextClosestSearches, c.testedPoints};
+    std::string error;
+    bool written = WriteTextFile(VEXA_REPORT_FILE, VexaReportText(report), &error);
+    vexa.ReleaseVexa();
+    return written ? CommandError{} : CommandError::Failed(error);
+}
