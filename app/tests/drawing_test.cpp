@@ -28,7 +28,6 @@ struct HandMadeVexa : ::testing::Test {
         for (int32_t i = 0; i < 7; ++i) {
             GridPoint& p = vexa.pointRecords[i];
             p = GridPoint{};
-            p.index = i;
             p.x = coords[i][0];
             p.y = coords[i][1];
             p.inserted = i == 3 ? 0 : 1;
