@@ -44,6 +44,304 @@ bool HasCopyIn(const std::vector<int32_t>& byX, int32_t p, const double* xs, con
     return false;
 }
 
+// The inputs every phase reads.
+struct Input {
+    int32_t pointCount;
+    const double* xs;
+    const double* ys;
+    int32_t triangleCount;
+    const int32_t* corners;
+    const int32_t* neighbours;
+    double tolerance;
+
+    Point At(int32_t v) const { return Point(xs[v], ys[v]); }
+    const int32_t* Corners(int32_t t) const { return corners + 3 * static_cast<int64_t>(t); }
+};
+
+// The directed edges of all triangles, grouped by their first vertex
+// (edges start[p] .. start[p + 1] - 1 leave p) and sorted by the second.
+struct DirectedEdges {
+    std::vector<int64_t> start;
+    std::vector<OutEdge> out;
+
+    const OutEdge* Find(int32_t from, int32_t to) const
+    {
+        auto first = out.begin() + start[from], last = out.begin() + start[from + 1];
+        auto e = std::lower_bound(first, last, OutEdge{to, 0});
+        return e != last && e->to == to ? &*e : nullptr;
+    }
+};
+
+// The boundary as the edges phase finds it: the successor of each vertex on
+// it (-1 off it) and one vertex on it (-1 when there is none).
+struct Boundary {
+    std::vector<int32_t> next;
+    int32_t start = -1;
+};
+
+// Each phase returns "" when its check holds and the failure text when not.
+
+std::string CheckFinite(const Input& in)
+{
+    for (int32_t p = 0; p < in.pointCount; ++p) {
+        if (!std::isfinite(in.xs[p]) || !std::isfinite(in.ys[p]))
+            return "point " + std::to_string(p) + " is not finite";
+    }
+    return "";
+}
+
+// Every triangle: vertices in range, strictly clockwise. Marks the vertices
+// used and counts each one's edges into edges.start, one place up.
+std::string CheckTriangles(const Input& in, std::vector<uint8_t>& used, DirectedEdges& edges)
+{
+    used.assign(static_cast<size_t>(in.pointCount), 0);
+    edges.start.assign(static_cast<size_t>(in.pointCount) + 1, 0);
+    for (int32_t t = 0; t < in.triangleCount; ++t) {
+        const int32_t* c = in.Corners(t);
+        for (int e = 0; e < 3; ++e) {
+            if (c[e] < 0 || c[e] >= in.pointCount) {
+                return "triangle " + std::to_string(t) + " names vertex " + std::to_string(c[e]) +
+                       ", which is not a point";
+            }
+        }
+        if (CGAL::orientation(in.At(c[0]), in.At(c[1]), in.At(c[2])) != CGAL::CLOCKWISE) {
+            return "triangle " + std::to_string(t) + " (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " +
+                   std::to_string(c[2]) + ") is not strictly clockwise";
+        }
+        for (int e = 0; e < 3; ++e) {
+            used[c[e]] = 1;
+            ++edges.start[c[e] + 1];
+        }
+    }
+    return "";
+}
+
+// Fills the directed edges from the counts; no edge may be used twice in
+// one direction.
+std::string CheckEdgeDirections(const Input& in, DirectedEdges& edges)
+{
+    std::vector<int64_t>& start = edges.start;
+    for (int32_t p = 0; p < in.pointCount; ++p) start[p + 1] += start[p];
+    edges.out.assign(static_cast<size_t>(start[in.pointCount]), OutEdge{});
+    {
+        std::vector<int64_t> fill(start.begin(), start.end() - 1);
+        for (int32_t t = 0; t < in.triangleCount; ++t) {
+            const int32_t* c = in.Corners(t);
+            for (int e = 0; e < 3; ++e) edges.out[fill[c[e]]++] = {c[(e + 1) % 3], t};
+        }
+    }
+    for (int32_t p = 0; p < in.pointCount; ++p) {
+        auto first = edges.out.begin() + start[p], last = edges.out.begin() + start[p + 1];
+        std::sort(first, last);
+        for (auto e = first; last - e > 1; ++e) {  // e + 1 would step off an empty (null) range
+            if (e->to == (e + 1)->to) {
+                return "edge " + std::to_string(p) + "-" + std::to_string(e->to) +
+                       " is used in the same direction by triangles " + std::to_string(e->triangle) + " and " +
+                       std::to_string((e + 1)->triangle);
+            }
+        }
+    }
+    return "";
+}
+
+// Edges: mirrored neighbours, Delaunay across interior edges, and the
+// boundary's successor of each vertex. Counts both kinds of edge.
+std::string CheckEdges(const Input& in, const DirectedEdges& edges, Boundary& boundary, CheckReport& report)
+{
+    auto third = [&](int32_t t, int32_t u, int32_t v) {
+        const int32_t* c = in.Corners(t);
+        for (int e = 0; e < 3; ++e) {
+            if (c[e] != u && c[e] != v) return c[e];
+        }
+        return c[0];
+    };
+    boundary.next.assign(static_cast<size_t>(in.pointCount), -1);
+    boundary.start = -1;
+    for (int32_t t = 0; t < in.triangleCount; ++t) {
+        const int32_t* c = in.Corners(t);
+        for (int e = 0; e < 3; ++e) {
+            int32_t u = c[e], v = c[(e + 1) % 3];
+            const OutEdge* across = edges.Find(v, u);
+            int32_t other = across ? across->triangle : -1;
+            if (in.neighbours && in.neighbours[3 * static_cast<int64_t>(t) + e] != other) {
+                static const char* names[] = {"ij", "jk", "ki"};
+                return "triangle " + std::to_string(t) + " names " +
+                       std::to_string(in.neighbours[3 * static_cast<int64_t>(t) + e]) + " across edge " + names[e] +
+                       ", but the triangle there is " + std::to_string(other);
+            }
+            if (!across) {
+                if (boundary.next[u] != -1) {
+                    return "the boundary is not one simple cycle: vertex " + std::to_string(u) +
+                           " starts two boundary edges";
+                }
+                boundary.next[u] = v;
+                boundary.start = u;
+                ++report.boundaryEdges;
+                continue;
+            }
+            if (u > v) continue;  // each interior edge once
+            ++report.interiorEdges;
+            int32_t a = c[(e + 2) % 3], b = third(other, u, v);
+            if (CGAL::side_of_bounded_circle(in.At(u), in.At(v), in.At(a), in.At(b)) == CGAL::ON_BOUNDED_SIDE) {
+                return "edge " + std::to_string(u) + "-" + std::to_string(v) + " is not Delaunay: vertex " +
+                       Vertex(b, in.xs, in.ys) + " lies inside the circumcircle of triangle " + std::to_string(t);
+            }
+        }
+    }
+    return "";
+}
+
+// Every point is a vertex or coincides with one. Leaves the vertices sorted
+// by x, then y, and counts them and the coincident points.
+std::string CheckPointsKept(const Input& in, const std::vector<uint8_t>& used, std::vector<int32_t>& vertices,
+                            CheckReport& report)
+{
+    vertices.clear();
+    for (int32_t p = 0; p < in.pointCount; ++p) {
+        if (used[p]) vertices.push_back(p);
+    }
+    report.vertices = static_cast<int32_t>(vertices.size());
+    const double* xs = in.xs;
+    const double* ys = in.ys;
+    std::sort(vertices.begin(), vertices.end(),
+              [&](int32_t a, int32_t b) { return xs[a] < xs[b] || (xs[a] == xs[b] && ys[a] < ys[b]); });
+    for (int32_t p = 0; p < in.pointCount; ++p) {
+        if (used[p]) continue;
+        if (HasCopyIn(vertices, p, xs, ys, in.tolerance)) {
+            ++report.coincident;
+            continue;
+        }
+        if (in.triangleCount > 0) return "point " + Vertex(p, xs, ys) + " is neither a vertex nor coincident with one";
+    }
+    return "";
+}
+
+// Only points on one line (or fewer than three distinct) have no
+// triangulation, copies within the tolerance aside: some line through two
+// points must hold, for every point, the point itself or a point within the
+// tolerance of it. Copies are no equivalence, so which points stand for the
+// others is open. The two ends of the points that stand on the line lie
+// within twice the tolerance of the extreme points in x (a line at most 45
+// degrees steep) or in y (a steeper one), so lines through points within
+// three times the tolerance of the extremes are tried. Counts the copies.
+std::string CheckOnOneLine(const Input& in, CheckReport& report)
+{
+    const double* xs = in.xs;
+    const double* ys = in.ys;
+    const double tolerance = in.tolerance;
+    report.coincident = 0;
+    if (in.pointCount == 0) return "";
+    auto near = [&](int32_t p, int32_t q) {
+        return std::fabs(xs[p] - xs[q]) <= tolerance && std::fabs(ys[p] - ys[q]) <= tolerance;
+    };
+    int32_t extremes[4] = {0, 0, 0, 0};  // least and greatest x, least and greatest y
+    for (int32_t p = 1; p < in.pointCount; ++p) {
+        if (xs[p] < xs[extremes[0]]) extremes[0] = p;
+        if (xs[p] > xs[extremes[1]]) extremes[1] = p;
+        if (ys[p] < ys[extremes[2]]) extremes[2] = p;
+        if (ys[p] > ys[extremes[3]]) extremes[3] = p;
+    }
+    // Points near an extreme, one per location, a few at most.
+    std::vector<int32_t> ends;
+    const double reach = 3 * tolerance;
+    for (int32_t p = 0; p < in.pointCount && ends.size() < 32; ++p) {
+        bool close = false;
+        for (int32_t e : extremes)
+            close = close || (std::fabs(xs[p] - xs[e]) <= reach && std::fabs(ys[p] - ys[e]) <= reach);
+        bool seen = false;
+        for (int32_t q : ends) seen = seen || in.At(q) == in.At(p);
+        if (close && !seen) ends.push_back(p);
+    }
+    // Whether every point is on the line through a and b or a copy of a
+    // point on it; counts the copies.
+    auto holdsAll = [&](int32_t a, int32_t b, int32_t& copies) {
+        std::vector<int32_t> onLine, offLine;
+        for (int32_t p = 0; p < in.pointCount; ++p)
+            (CGAL::collinear(in.At(a), in.At(b), in.At(p)) ? onLine : offLine).push_back(p);
+        std::sort(onLine.begin(), onLine.end(), [&](int32_t u, int32_t v) { return xs[u] < xs[v]; });
+        for (int32_t p : offLine)
+            if (!HasCopyIn(onLine, p, xs, ys, tolerance)) return false;
+        copies = static_cast<int32_t>(offLine.size());
+        return true;
+    };
+    bool oneCluster = true;
+    for (int32_t p = 0; p < in.pointCount && oneCluster; ++p) oneCluster = near(p, 0);
+    bool onOneLine = oneCluster;
+    if (oneCluster) {
+        for (int32_t p = 1; p < in.pointCount; ++p) report.coincident += in.At(p) != in.At(0);
+    }
+    for (size_t i = 0; i < ends.size() && !onOneLine; ++i)
+        for (size_t j = i + 1; j < ends.size() && !onOneLine; ++j)
+            onOneLine = holdsAll(ends[i], ends[j], report.coincident);
+    if (!onOneLine) return "there are no triangles, but the points are not all on one line";
+    return "";
+}
+
+// The boundary: one closed cycle, turning clockwise. Its corners, where it
+// turns, are collected in the order it runs.
+std::string CheckBoundaryCycle(const Input& in, const Boundary& boundary, const CheckReport& report,
+                               std::vector<Point>& corners)
+{
+    // Walk it once: it must close after exactly as many steps as there are
+    // boundary edges; the last vertex met precedes the start.
+    int32_t prev = boundary.start;
+    int32_t steps = 0;
+    for (int32_t v = boundary.start;;) {
+        int32_t next = boundary.next[v];
+        if (next < 0) return "the boundary is not closed: it ends at vertex " + std::to_string(v);
+        ++steps;
+        prev = v;
+        v = next;
+        if (v == boundary.start || steps > report.boundaryEdges) break;
+    }
+    if (steps != report.boundaryEdges) return "the boundary is not one closed cycle";
+
+    int32_t v = boundary.start;
+    do {
+        int32_t next = boundary.next[v];
+        CGAL::Orientation turn = CGAL::orientation(in.At(prev), in.At(v), in.At(next));
+        if (turn == CGAL::COUNTERCLOCKWISE) {
+            return "the boundary turns inward at vertex " + Vertex(v, in.xs, in.ys) + ": it is not the convex hull";
+        }
+        if (turn == CGAL::CLOCKWISE) {
+            corners.push_back(in.At(v));
+        } else if (!CGAL::collinear_are_strictly_ordered_along_line(in.At(prev), in.At(v), in.At(next))) {
+            return "the boundary folds back at vertex " + Vertex(v, in.xs, in.ys);
+        }
+        prev = v;
+        v = next;
+    } while (v != boundary.start);
+    return "";
+}
+
+// The boundary's corners are the corners of the convex hull of the
+// vertices: a point left out as a copy of a vertex may stick out of it by up
+// to the tolerance, and is not triangulated.
+std::string CheckBoundaryIsHull(const Input& in, const std::vector<int32_t>& vertices,
+                                std::vector<Point> boundaryCorners)
+{
+    std::vector<Point> all;
+    all.reserve(vertices.size());
+    for (int32_t p : vertices) all.push_back(in.At(p));
+    std::vector<Point> hull;
+    CGAL::convex_hull_2(all.begin(), all.end(), std::back_inserter(hull));
+    std::reverse(hull.begin(), hull.end());  // clockwise, as the boundary runs
+    bool same = hull.size() == boundaryCorners.size() && !hull.empty();
+    if (same) {
+        auto first = std::find(boundaryCorners.begin(), boundaryCorners.end(), hull[0]);
+        same = first != boundaryCorners.end();
+        if (same) {
+            std::rotate(boundaryCorners.begin(), first, boundaryCorners.end());
+            same = boundaryCorners == hull;
+        }
+    }
+    if (!same) {
+        return "the boundary has " + std::to_string(boundaryCorners.size()) + " corners but the convex hull has " +
+               std::to_string(hull.size()) + (hull.size() == boundaryCorners.size() ? " others" : "");
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string CheckReport::Summary() const
@@ -61,243 +359,28 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
     CheckReport report;
     report.points = pointCount;
     report.triangles = triangleCount;
-    auto fail = [&](std::string why) {
-        report.ok = false;
-        report.failure = std::move(why);
+    const Input in{pointCount, xs, ys, triangleCount, corners, neighbours, coincidenceTolerance};
+    // The first failing phase decides; the counts stay as far as they got.
+    auto verdict = [&](std::string failure) {
+        report.ok = failure.empty();
+        report.failure = std::move(failure);
         return report;
     };
-    auto at = [&](int32_t v) { return Point(xs[v], ys[v]); };
 
-    for (int32_t p = 0; p < pointCount; ++p) {
-        if (!std::isfinite(xs[p]) || !std::isfinite(ys[p]))
-            return fail("point " + std::to_string(p) + " is not finite");
-    }
-
-    // Every triangle: vertices in range, strictly clockwise.
-    std::vector<uint8_t> used(static_cast<size_t>(pointCount), 0);
-    std::vector<int64_t> start(static_cast<size_t>(pointCount) + 1, 0);
-    for (int32_t t = 0; t < triangleCount; ++t) {
-        const int32_t* c = corners + 3 * static_cast<int64_t>(t);
-        for (int e = 0; e < 3; ++e) {
-            if (c[e] < 0 || c[e] >= pointCount) {
-                return fail("triangle " + std::to_string(t) + " names vertex " + std::to_string(c[e]) +
-                            ", which is not a point");
-            }
-        }
-        if (CGAL::orientation(at(c[0]), at(c[1]), at(c[2])) != CGAL::CLOCKWISE) {
-            return fail("triangle " + std::to_string(t) + " (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) +
-                        ", " + std::to_string(c[2]) + ") is not strictly clockwise");
-        }
-        for (int e = 0; e < 3; ++e) {
-            used[c[e]] = 1;
-            ++start[c[e] + 1];
-        }
-    }
-
-    // Directed edges, grouped by their first vertex and sorted by the second.
-    for (int32_t p = 0; p < pointCount; ++p) start[p + 1] += start[p];
-    std::vector<OutEdge> out(static_cast<size_t>(start[pointCount]));
-    {
-        std::vector<int64_t> fill(start.begin(), start.end() - 1);
-        for (int32_t t = 0; t < triangleCount; ++t) {
-            const int32_t* c = corners + 3 * static_cast<int64_t>(t);
-            for (int e = 0; e < 3; ++e) out[fill[c[e]]++] = {c[(e + 1) % 3], t};
-        }
-    }
-    for (int32_t p = 0; p < pointCount; ++p) {
-        auto first = out.begin() + start[p], last = out.begin() + start[p + 1];
-        std::sort(first, last);
-        for (auto e = first; last - e > 1; ++e) {  // e + 1 would step off an empty (null) range
-            if (e->to == (e + 1)->to) {
-                return fail("edge " + std::to_string(p) + "-" + std::to_string(e->to) +
-                            " is used in the same direction by triangles " + std::to_string(e->triangle) + " and " +
-                            std::to_string((e + 1)->triangle));
-            }
-        }
-    }
-    auto find = [&](int32_t from, int32_t to) -> const OutEdge* {
-        auto first = out.begin() + start[from], last = out.begin() + start[from + 1];
-        auto e = std::lower_bound(first, last, OutEdge{to, 0});
-        return e != last && e->to == to ? &*e : nullptr;
-    };
-    auto third = [&](int32_t t, int32_t u, int32_t v) {
-        const int32_t* c = corners + 3 * static_cast<int64_t>(t);
-        for (int e = 0; e < 3; ++e) {
-            if (c[e] != u && c[e] != v) return c[e];
-        }
-        return c[0];
-    };
-
-    // Edges: mirrored neighbours, Delaunay across interior edges, and the
-    // boundary's successor of each vertex.
-    std::vector<int32_t> boundaryNext(static_cast<size_t>(pointCount), -1);
-    int32_t boundaryStart = -1;
-    for (int32_t t = 0; t < triangleCount; ++t) {
-        const int32_t* c = corners + 3 * static_cast<int64_t>(t);
-        for (int e = 0; e < 3; ++e) {
-            int32_t u = c[e], v = c[(e + 1) % 3];
-            const OutEdge* across = find(v, u);
-            int32_t other = across ? across->triangle : -1;
-            if (neighbours && neighbours[3 * static_cast<int64_t>(t) + e] != other) {
-                static const char* names[] = {"ij", "jk", "ki"};
-                return fail("triangle " + std::to_string(t) + " names " +
-                            std::to_string(neighbours[3 * static_cast<int64_t>(t) + e]) + " across edge " + names[e] +
-                            ", but the triangle there is " + std::to_string(other));
-            }
-            if (!across) {
-                if (boundaryNext[u] != -1) {
-                    return fail("the boundary is not one simple cycle: vertex " + std::to_string(u) +
-                                " starts two boundary edges");
-                }
-                boundaryNext[u] = v;
-                boundaryStart = u;
-                ++report.boundaryEdges;
-                continue;
-            }
-            if (u > v) continue;  // each interior edge once
-            ++report.interiorEdges;
-            int32_t a = c[(e + 2) % 3], b = third(other, u, v);
-            if (CGAL::side_of_bounded_circle(at(u), at(v), at(a), at(b)) == CGAL::ON_BOUNDED_SIDE) {
-                return fail("edge " + std::to_string(u) + "-" + std::to_string(v) + " is not Delaunay: vertex " +
-                            Vertex(b, xs, ys) + " lies inside the circumcircle of triangle " + std::to_string(t));
-            }
-        }
-    }
-
-    // Every point is a vertex or coincides with one.
+    std::vector<uint8_t> used;
+    DirectedEdges edges;
+    Boundary boundary;
     std::vector<int32_t> vertices;
-    for (int32_t p = 0; p < pointCount; ++p) {
-        if (used[p]) vertices.push_back(p);
-    }
-    report.vertices = static_cast<int32_t>(vertices.size());
-    std::sort(vertices.begin(), vertices.end(),
-              [&](int32_t a, int32_t b) { return xs[a] < xs[b] || (xs[a] == xs[b] && ys[a] < ys[b]); });
-    for (int32_t p = 0; p < pointCount; ++p) {
-        if (used[p]) continue;
-        if (HasCopyIn(vertices, p, xs, ys, coincidenceTolerance)) {
-            ++report.coincident;
-            continue;
-        }
-        if (triangleCount > 0)
-            return fail("point " + Vertex(p, xs, ys) + " is neither a vertex nor coincident with one");
-    }
-
-    if (triangleCount == 0) {
-        // Only points on one line (or fewer than three distinct) have no
-        // triangulation, copies within the tolerance aside: some line
-        // through two points must hold, for every point, the point itself
-        // or a point within the tolerance of it. Copies are no equivalence,
-        // so which points stand for the others is open. The two ends of the
-        // points that stand on the line lie within twice the tolerance of
-        // the extreme points in x (a line at most 45 degrees steep) or in y
-        // (a steeper one), so lines through points within three times the
-        // tolerance of the extremes are tried.
-        report.coincident = 0;
-        if (pointCount == 0) {
-            report.ok = true;
-            return report;
-        }
-        auto near = [&](int32_t p, int32_t q) {
-            return std::fabs(xs[p] - xs[q]) <= coincidenceTolerance && std::fabs(ys[p] - ys[q]) <= coincidenceTolerance;
-        };
-        int32_t extremes[4] = {0, 0, 0, 0};  // least and greatest x, least and greatest y
-        for (int32_t p = 1; p < pointCount; ++p) {
-            if (xs[p] < xs[extremes[0]]) extremes[0] = p;
-            if (xs[p] > xs[extremes[1]]) extremes[1] = p;
-            if (ys[p] < ys[extremes[2]]) extremes[2] = p;
-            if (ys[p] > ys[extremes[3]]) extremes[3] = p;
-        }
-        // Points near an extreme, one per location, a few at most.
-        std::vector<int32_t> ends;
-        const double reach = 3 * coincidenceTolerance;
-        for (int32_t p = 0; p < pointCount && ends.size() < 32; ++p) {
-            bool close = false;
-            for (int32_t e : extremes)
-                close = close || (std::fabs(xs[p] - xs[e]) <= reach && std::fabs(ys[p] - ys[e]) <= reach);
-            bool seen = false;
-            for (int32_t q : ends) seen = seen || at(q) == at(p);
-            if (close && !seen) ends.push_back(p);
-        }
-        // Whether every point is on the line through a and b or a copy of
-        // a point on it; counts the copies.
-        auto holdsAll = [&](int32_t a, int32_t b, int32_t& copies) {
-            std::vector<int32_t> onLine, offLine;
-            for (int32_t p = 0; p < pointCount; ++p)
-                (CGAL::collinear(at(a), at(b), at(p)) ? onLine : offLine).push_back(p);
-            std::sort(onLine.begin(), onLine.end(), [&](int32_t u, int32_t v) { return xs[u] < xs[v]; });
-            for (int32_t p : offLine)
-                if (!HasCopyIn(onLine, p, xs, ys, coincidenceTolerance)) return false;
-            copies = static_cast<int32_t>(offLine.size());
-            return true;
-        };
-        bool oneCluster = true;
-        for (int32_t p = 0; p < pointCount && oneCluster; ++p) oneCluster = near(p, 0);
-        bool onOneLine = oneCluster;
-        if (oneCluster) {
-            for (int32_t p = 1; p < pointCount; ++p) report.coincident += at(p) != at(0);
-        }
-        for (size_t i = 0; i < ends.size() && !onOneLine; ++i)
-            for (size_t j = i + 1; j < ends.size() && !onOneLine; ++j)
-                onOneLine = holdsAll(ends[i], ends[j], report.coincident);
-        if (!onOneLine) return fail("there are no triangles, but the points are not all on one line");
-        report.ok = true;
-        return report;
-    }
-
-    // The boundary: one closed cycle, turning clockwise, whose corners are the
-    // corners of the convex hull.
-    // Walk it once: it must close after exactly as many steps as there are
-    // boundary edges; the last vertex met precedes the start.
-    int32_t prev = boundaryStart;
-    int32_t steps = 0;
-    for (int32_t v = boundaryStart;;) {
-        int32_t next = boundaryNext[v];
-        if (next < 0) return fail("the boundary is not closed: it ends at vertex " + std::to_string(v));
-        ++steps;
-        prev = v;
-        v = next;
-        if (v == boundaryStart || steps > report.boundaryEdges) break;
-    }
-    if (steps != report.boundaryEdges) return fail("the boundary is not one closed cycle");
+    std::string failure = CheckFinite(in);
+    if (failure.empty()) failure = CheckTriangles(in, used, edges);
+    if (failure.empty()) failure = CheckEdgeDirections(in, edges);
+    if (failure.empty()) failure = CheckEdges(in, edges, boundary, report);
+    if (failure.empty()) failure = CheckPointsKept(in, used, vertices, report);
+    if (!failure.empty()) return verdict(failure);
+    if (triangleCount == 0) return verdict(CheckOnOneLine(in, report));
 
     std::vector<Point> boundaryCorners;
-    int32_t v = boundaryStart;
-    do {
-        int32_t next = boundaryNext[v];
-        CGAL::Orientation turn = CGAL::orientation(at(prev), at(v), at(next));
-        if (turn == CGAL::COUNTERCLOCKWISE) {
-            return fail("the boundary turns inward at vertex " + Vertex(v, xs, ys) + ": it is not the convex hull");
-        }
-        if (turn == CGAL::CLOCKWISE) {
-            boundaryCorners.push_back(at(v));
-        } else if (!CGAL::collinear_are_strictly_ordered_along_line(at(prev), at(v), at(next))) {
-            return fail("the boundary folds back at vertex " + Vertex(v, xs, ys));
-        }
-        prev = v;
-        v = next;
-    } while (v != boundaryStart);
-
-    // The hull of the vertices: a point left out as a copy of a vertex may
-    // stick out of it by up to the tolerance, and is not triangulated.
-    std::vector<Point> all;
-    all.reserve(vertices.size());
-    for (int32_t p : vertices) all.push_back(at(p));
-    std::vector<Point> hull;
-    CGAL::convex_hull_2(all.begin(), all.end(), std::back_inserter(hull));
-    std::reverse(hull.begin(), hull.end());  // clockwise, as the boundary runs
-    bool same = hull.size() == boundaryCorners.size() && !hull.empty();
-    if (same) {
-        auto first = std::find(boundaryCorners.begin(), boundaryCorners.end(), hull[0]);
-        same = first != boundaryCorners.end();
-        if (same) {
-            std::rotate(boundaryCorners.begin(), first, boundaryCorners.end());
-            same = boundaryCorners == hull;
-        }
-    }
-    if (!same) {
-        return fail("the boundary has " + std::to_string(boundaryCorners.size()) + " corners but the convex hull has " +
-                    std::to_string(hull.size()) + (hull.size() == boundaryCorners.size() ? " others" : ""));
-    }
-    report.ok = true;
-    return report;
+    failure = CheckBoundaryCycle(in, boundary, report, boundaryCorners);
+    if (failure.empty()) failure = CheckBoundaryIsHull(in, vertices, std::move(boundaryCorners));
+    return verdict(failure);
 }

@@ -96,5 +96,3 @@ void LowerChain::Clear()
     first = nullptr;
     last = nullptr;
 }
-
-void LowerChain::Forget() { Clear(); }

@@ -30,10 +30,9 @@ public:
 
     FrontNode* First() const { return first; }
     FrontNode* Last() const { return last; }
-    void Clear();
     // Starts an empty chain. The chain alone owns its nodes, so any that are
     // still held are freed here rather than lost.
-    void Forget();
+    void Clear();
 
 private:
     FrontNode* first = nullptr;

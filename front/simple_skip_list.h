@@ -26,7 +26,7 @@ class SimpleSkipList {
 public:
     // pointCount and the x range of every point that will ever reach the front.
     SimpleSkipList(int32_t pointCount, double xMin, double xMax);
-    virtual ~SimpleSkipList();
+    ~SimpleSkipList();
     SimpleSkipList(const SimpleSkipList&) = delete;
     SimpleSkipList& operator=(const SimpleSkipList&) = delete;
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "geometry/in_circle.h"
+#include "geometry/predicate_tiers.h"
 
 namespace exact_in_circle_detail {
 
@@ -102,37 +103,42 @@ inline bool AllFinite(const Expansion& e)
 
 }  // namespace exact_in_circle_detail
 
+// The sign of InCircleDeterminant's determinant when the rounded value can
+// vouch for it (same convention as ExactInCircleSign), 0 when it cannot. The
+// determinant is expanded along the squared lengths, with the forward-error
+// bound of that arrangement (a little more than the classic 10 rounding
+// units, for slack).
+inline int CertainInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd)
+{
+    const double ax = xa - xd, ay = ya - yd;
+    const double bx = xb - xd, by = yb - yd;
+    const double cx = xc - xd, cy = yc - yd;
+    const double bxcy = bx * cy, cxby = cx * by;
+    const double cxay = cx * ay, axcy = ax * cy;
+    const double axby = ax * by, bxay = bx * ay;
+    const double aa = ax * ax + ay * ay;
+    const double bb = bx * bx + by * by;
+    const double cc = cx * cx + cy * cy;
+    const double det = aa * (bxcy - cxby) + bb * (cxay - axcy) + cc * (axby - bxay);
+    const double permanent = (std::fabs(bxcy) + std::fabs(cxby)) * aa + (std::fabs(cxay) + std::fabs(axcy)) * bb +
+                             (std::fabs(axby) + std::fabs(bxay)) * cc;
+    const double bound = 16.0 * UNIT_ROUNDOFF * permanent;
+    if (std::isfinite(permanent)) {
+        if (det > bound) return 1;
+        if (-det > bound) return -1;
+    }
+    return 0;
+}
+
 // The sign of InCircleDeterminant's determinant, exactly: for a clockwise
 // triangle A B C (y up), -1 when D lies strictly inside its circumcircle,
 // 0 on it, +1 outside. Exact for every finite input whose products neither
 // overflow nor underflow; beyond that the rounded determinant's sign (0 for
-// not a number). The exact sum is formed only when a rounded evaluation
-// cannot vouch for its sign.
+// not a number). The exact sum is formed only when the certain sign is 0.
 inline int ExactInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd)
 {
-    // The rounded determinant expanded along the squared lengths, with the
-    // forward-error bound of that arrangement (a little more than the
-    // classic 10 rounding units, for slack).
-    {
-        const double ax = xa - xd, ay = ya - yd;
-        const double bx = xb - xd, by = yb - yd;
-        const double cx = xc - xd, cy = yc - yd;
-        const double bxcy = bx * cy, cxby = cx * by;
-        const double cxay = cx * ay, axcy = ax * cy;
-        const double axby = ax * by, bxay = bx * ay;
-        const double aa = ax * ax + ay * ay;
-        const double bb = bx * bx + by * by;
-        const double cc = cx * cx + cy * cy;
-        const double det = aa * (bxcy - cxby) + bb * (cxay - axcy) + cc * (axby - bxay);
-        const double permanent = (std::fabs(bxcy) + std::fabs(cxby)) * aa + (std::fabs(cxay) + std::fabs(axcy)) * bb +
-                                 (std::fabs(axby) + std::fabs(bxay)) * cc;
-        const double epsilon = 1.1102230246251565e-16;  // 2^-53
-        const double bound = 16.0 * epsilon * permanent;
-        if (std::isfinite(permanent)) {
-            if (det > bound) return 1;
-            if (-det > bound) return -1;
-        }
-    }
+    const int certain = CertainInCircleSign(xa, ya, xb, yb, xc, yc, xd, yd);
+    if (certain != 0) return certain;
 
     using namespace exact_in_circle_detail;
     const Expansion ax = Difference(xa, xd), ay = Difference(ya, yd);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "geometry/predicate_tiers.h"
+
 // -1 clockwise, +1 counter-clockwise (y up), 0 when the points are collinear
 // or too close to it for the computed value's sign to be trusted. The bound
 // is the classic forward-error bound of this 2 x 2 determinant.
@@ -13,8 +15,7 @@ inline int CertainOrientationSign(double x1, double y1, double x2, double y2, do
     const double left = (x1 - x3) * (y2 - y3);
     const double right = (y1 - y3) * (x2 - x3);
     const double det = left - right;
-    const double epsilon = 1.1102230246251565e-16;  // 2^-53
-    const double bound = (3.0 + 16.0 * epsilon) * epsilon * (std::fabs(left) + std::fabs(right));
+    const double bound = (3.0 + 16.0 * UNIT_ROUNDOFF) * UNIT_ROUNDOFF * (std::fabs(left) + std::fabs(right));
     if (det > bound) return 1;
     if (-det > bound) return -1;
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The one absolute tolerance of the system and the equality tests built on it.
-// Every comparison is inclusive; NaN compares unequal to everything.
+// Every comparison is inclusive; NaN compares unequal to everything. Which
+// decisions may use it: predicate_tiers.h.
 
 #include <cmath>
 

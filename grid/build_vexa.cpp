@@ -25,13 +25,9 @@ void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys,
     blank.incidentCount = 0;
     blank.overflow = -1;
     pointRecords.assign(static_cast<size_t>(n) + 10, blank);
-    for (int32_t r = 0; r < recordCount; ++r) {
-        GridPoint& record = pointRecords[r];
-        record.index = r;
-        if (r < n) {
-            record.x = xs[r];
-            record.y = ys[r];
-        }
+    for (int32_t r = 0; r < n; ++r) {
+        pointRecords[r].x = xs[r];
+        pointRecords[r].y = ys[r];
     }
 
     BuildGrid(minX, minY, maxX, maxY, n);

@@ -46,7 +46,6 @@ struct TriangleLink {
 // One point. Records 0 to n - 1 are the input points, n to n + 2 the corners of
 // the super-triangle (which never hold incident triangles).
 struct GridPoint {
-    int32_t index;  // the record's own position
     double x;
     double y;
     int32_t tried;     // 1 once tried as a start point for the point being inserted (scan below 500 only)

@@ -17,8 +17,6 @@ double ElapsedSeconds(int32_t startClock, int32_t stopClock);
 
 class MyCPUTime {
 public:
-    virtual ~MyCPUTime() = default;
-
     void Start() { startClock = ProcessClockMilliseconds(); }
     double Stop();
     double GetSeconds() const { return seconds; }

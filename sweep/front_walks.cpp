@@ -6,52 +6,42 @@
 // removed node, so that later points do not have to fill deep notches with
 // long thin triangles.
 
-void SweepTriangulation::FillRight(FrontNode* node)
+template <bool toRight> void SweepTriangulation::FillBeside(FrontNode* node)
 {
     const SweepPoint& p = Point(node->vertex);
-    FrontNode* c = RightOf(node);
+    auto step = [this](const FrontNode* n) { return toRight ? RightOf(n) : LeftOf(n); };
+    FrontNode* c = step(node);
     if (!c) return;
-    for (FrontNode* m = RightOf(c); m; m = RightOf(c)) {
-        if (!(c->y < p.y && c->y < m->y && VertexDot(p.x, p.y, c->x, c->y, m->x, m->y) > 0)) return;
+    for (FrontNode* far = step(c); far; far = step(c)) {
+        if (!(c->y < p.y && c->y < far->y && VertexDot(p.x, p.y, c->x, c->y, far->x, far->y) > 0)) return;
+        // The triangle is P and then c and far from right to left, which is
+        // clockwise; each front edge is owned through its left node.
+        FrontNode* hi = toRight ? far : c;
+        FrontNode* lo = toRight ? c : far;
         // Only a vertical run of nodes makes the new triangle flat.
-        if (ExactOrientationSign(p.x, p.y, m->x, m->y, c->x, c->y) >= 0) return;
+        if (ExactOrientationSign(p.x, p.y, hi->x, hi->y, lo->x, lo->y) >= 0) return;
         const int32_t t = triangleCount;
-        const int32_t oldC = c->triangle;
-        sweepTriangles[t] = SweepTriangle{node->vertex, m->vertex, c->vertex, -1, node->triangle, oldC, true};
-        LinkNeighbour(sweepTriangles[node->triangle], c->vertex, node->vertex, t);
-        LinkNeighbour(sweepTriangles[oldC], c->vertex, m->vertex, t);
+        const int32_t besideP = (toRight ? node : c)->triangle;
+        const int32_t beyondC = lo->triangle;
+        // The edge P-c is ki walking right, ij walking left; P-far is open.
+        const int32_t ij = toRight ? -1 : besideP, ki = toRight ? besideP : -1;
+        sweepTriangles[t] = SweepTriangle{node->vertex, hi->vertex, lo->vertex, ij, ki, beyondC, true};
+        LinkNeighbour(sweepTriangles[besideP], c->vertex, node->vertex, t);
+        LinkNeighbour(sweepTriangles[beyondC], c->vertex, far->vertex, t);
         front->Remove(c, t);
-        Legalise(t, oldC);
-        // Without a flip t is now (m, c, P), so jk is the triangle that lay
-        // below the front edge P-c.
-        Legalise(t, sweepTriangles[t].jk);
+        Legalise(t, beyondC);
+        // Without a flip t is now (hi, lo, P), so the triangle that lay below
+        // the front edge P-c is across jk walking right, across ki walking
+        // left.
+        Legalise(t, toRight ? sweepTriangles[t].jk : sweepTriangles[t].ki);
         triangleCount = t + 1;
-        c = m;
+        c = far;
     }
 }
 
-void SweepTriangulation::FillLeft(FrontNode* node)
-{
-    const SweepPoint& p = Point(node->vertex);
-    FrontNode* c = LeftOf(node);
-    if (!c) return;
-    for (FrontNode* o = LeftOf(c); o; o = LeftOf(c)) {
-        if (!(c->y < p.y && c->y < o->y && VertexDot(p.x, p.y, c->x, c->y, o->x, o->y) > 0)) return;
-        if (ExactOrientationSign(p.x, p.y, c->x, c->y, o->x, o->y) >= 0) return;
-        const int32_t t = triangleCount;
-        const int32_t oldO = o->triangle;
-        sweepTriangles[t] = SweepTriangle{node->vertex, c->vertex, o->vertex, c->triangle, -1, oldO, true};
-        LinkNeighbour(sweepTriangles[oldO], o->vertex, c->vertex, t);
-        LinkNeighbour(sweepTriangles[c->triangle], c->vertex, node->vertex, t);
-        front->Remove(c, t);
-        Legalise(t, oldO);
-        // Without a flip t is now (c, o, P), so ki is the triangle that lay
-        // below the front edge c-P.
-        Legalise(t, sweepTriangles[t].ki);
-        triangleCount = t + 1;
-        c = o;
-    }
-}
+void SweepTriangulation::FillRight(FrontNode* node) { FillBeside<true>(node); }
+
+void SweepTriangulation::FillLeft(FrontNode* node) { FillBeside<false>(node); }
 
 int32_t SweepTriangulation::MakeFrontTriangle(FrontNode* u, FrontNode* m, FrontNode* v)
 {

@@ -2,7 +2,7 @@
 
 void SweepTriangulation::ChainForget()
 {
-    lowerChain.Forget();
+    lowerChain.Clear();
     chainNodes.clear();
 }
 

@@ -207,9 +207,13 @@ int32_t SweepTriangulation::SeedGeneralStart()
         ++i2;
     if (i2 == count) return count;
 
+    // Two tiers in one decision. The rounded orientation within EPS of 0 is
+    // the documented start rule: first points that turn by less than that
+    // start as one slanted line, whose fan differs from the general seed,
+    // so this rounded test decides results and stays. The exact turn adds
+    // points exactly on one line that the rounded value sees turning, and
+    // orients the seed triangle, which a tiny rounded value can get wrong.
     double o = Orientation(p[0].x, p[0].y, p[i2].x, p[i2].y, p[i1].x, p[i1].y);
-    // The rounded value can miss collinear points or turn the wrong way when
-    // it is tiny; the seed triangle takes the exact turn.
     int turn = TurnSign(p[0].x, p[0].y, p[i2].x, p[i2].y, p[i1].x, p[i1].y);
     if (IsEqual(o, 0) || turn == 0) return SeedCollinearStart();
 

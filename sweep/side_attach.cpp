@@ -54,25 +54,7 @@ void SweepTriangulation::AttachBeyondRight(int32_t a)
         front->Insert(p.x, p.y, a, triangleCount);
     }
 
-    FrontNode* end = lowerChain.Last();
-    for (FrontNode* q = end->prev; q && IsRightTurn(p.x, p.y, q->x, q->y, end->x, end->y); q = end->prev) {
-        const int32_t d = joined ? EdgeOwner(end->vertex, a) : -1;
-        const int32_t t = triangleCount;
-        const int32_t inside = q->triangle;
-        sweepTriangles[t] = SweepTriangle{a, q->vertex, end->vertex, -1, d, inside, true};
-        openEdgeU = q->vertex, openEdgeW = a, openEdgeOwner = t;
-        if (d != -1) LinkNeighbour(sweepTriangles[d], end->vertex, a, t);
-        LinkNeighbour(sweepTriangles[inside], end->vertex, q->vertex, t);
-        Legalise(inside, t);
-        UpdateBoundaryFlag(sweepTriangles[inside]);
-        Legalise(d, t);
-        triangleCount = t + 1;
-        joined = true;
-        ChainPopBack();
-        end = q;
-    }
-    ChainPushBack(a, joined ? EdgeOwner(end->vertex, a) : -1);
-    openEdgeU = openEdgeW = openEdgeOwner = -1;
+    WrapLowerChain(a, joined, true);
 }
 
 void SweepTriangulation::AttachBeyondLeft(int32_t a)
@@ -124,25 +106,42 @@ void SweepTriangulation::AttachBeyondLeft(int32_t a)
         if (!removeFirst || !after || !IsLeftTurn(p.x, p.y, after->x, after->y, first->x, first->y)) return;
         front->InsertLeftmost(p.x, p.y, a, triangleCount);
     }
-    if (!removeFirst) return;
+    if (removeFirst) WrapLowerChain(a, joined, false);
+}
 
-    FrontNode* end = lowerChain.First();
-    for (FrontNode* q = end->next; q && IsLeftTurn(p.x, p.y, q->x, q->y, end->x, end->y); q = end->next) {
+void SweepTriangulation::WrapLowerChain(int32_t a, bool joined, bool atRight)
+{
+    const SweepPoint& p = Point(a);
+    // The wrap walks inward from the chain's end. Going the other way mirrors
+    // the turn P sees an edge by and the corner order of the clockwise
+    // triangle; the edge's owner stays with its left node.
+    FrontNode* FrontNode::*inward = atRight ? &FrontNode::prev : &FrontNode::next;
+    const int seen = atRight ? -1 : 1;
+    FrontNode* end = atRight ? lowerChain.Last() : lowerChain.First();
+    for (FrontNode* q = end->*inward; q && TurnSign(p.x, p.y, q->x, q->y, end->x, end->y) == seen; q = end->*inward) {
         const int32_t d = joined ? EdgeOwner(end->vertex, a) : -1;
         const int32_t t = triangleCount;
-        const int32_t inside = end->triangle;
-        sweepTriangles[t] = SweepTriangle{a, end->vertex, q->vertex, d, -1, inside, true};
+        const int32_t inside = (atRight ? q : end)->triangle;
+        sweepTriangles[t] = atRight ? SweepTriangle{a, q->vertex, end->vertex, -1, d, inside, true}
+                                    : SweepTriangle{a, end->vertex, q->vertex, d, -1, inside, true};
         openEdgeU = q->vertex, openEdgeW = a, openEdgeOwner = t;
         if (d != -1) LinkNeighbour(sweepTriangles[d], end->vertex, a, t);
-        LinkNeighbour(sweepTriangles[inside], q->vertex, end->vertex, t);
+        LinkNeighbour(sweepTriangles[inside], end->vertex, q->vertex, t);
         Legalise(inside, t);
         UpdateBoundaryFlag(sweepTriangles[inside]);
         Legalise(d, t);
         triangleCount = t + 1;
         joined = true;
-        ChainPopFront();
+        if (atRight)
+            ChainPopBack();
+        else
+            ChainPopFront();
         end = q;
     }
-    ChainPushFront(a, joined ? EdgeOwner(end->vertex, a) : -1);
+    const int32_t owner = joined ? EdgeOwner(end->vertex, a) : -1;
+    if (atRight)
+        ChainPushBack(a, owner);
+    else
+        ChainPushFront(a, owner);
     openEdgeU = openEdgeW = openEdgeOwner = -1;
 }

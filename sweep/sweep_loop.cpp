@@ -1,4 +1,3 @@
-#include "geometry/tolerance.h"
 #include "sweep/sweep_triangulation.h"
 
 void SweepTriangulation::TriangulateSweep(int32_t firstPending)
@@ -16,18 +15,6 @@ void SweepTriangulation::TriangulateSweep(int32_t firstPending)
         std::string failure = CheckInvariants();
         if (!failure.empty()) invariantFailure = "after closing the hull: " + failure;
     }
-}
-
-bool SweepTriangulation::CoincidesWithFront(int32_t a, const FrontNode* near) const
-{
-    const SweepPoint& p = Point(a);
-    auto same = [&](const FrontNode* n) { return IsSamePoint(p.x, p.y, n->x, n->y) == 1; };
-    if (same(near)) return true;
-    for (const FrontNode* n = near->prev; n->vertex != -1 && IsEqual(n->x, p.x); n = n->prev)
-        if (same(n)) return true;
-    for (const FrontNode* n = near->next; n->vertex != -1 && IsEqual(n->x, p.x); n = n->next)
-        if (same(n)) return true;
-    return false;
 }
 
 void SweepTriangulation::InsertPoint(int32_t a)

@@ -127,6 +127,12 @@ private:
     // One test of Legalise; true when it flipped, with the four outer
     // neighbours in the order they must be checked.
     bool FlipIfIllegal(int32_t a, int32_t b, int32_t outer[4]);
+    // Joins point a, beyond the right end (or the left) of the front, to
+    // every lower-chain edge it sees from outside, wrapping the chain from
+    // that end; joined tells whether a already has a triangle.
+    void WrapLowerChain(int32_t a, bool joined, bool atRight);
+    // FillRight and FillLeft: one walk, mirrored.
+    template <bool toRight> void FillBeside(FrontNode* node);
     void FillValley(FrontNode* u, FrontNode* m, FrontNode* v, FrontNode* left, FrontNode* right);
     bool IsOpenEdge(int32_t u, int32_t w) const
     {

@@ -144,9 +144,9 @@ TEST(LowerChainTest, SetEdgeTriangleOnAnEmptyOrSingleNodeChainDoesNothing)
     EXPECT_EQ(Nodes(chain), (NodeList{{0, -1}}));
 }
 
-TEST(LowerChainTest, ClearAndForgetLeaveAnEmptyChainReadyForANewRun)
+TEST(LowerChainTest, ClearLeavesAnEmptyChainReadyForANewRun)
 {
-    // Run under the leak checker: neither may lose a node.
+    // Run under the leak checker: no clear may lose a node.
     LowerChain chain;
     for (int32_t v = 0; v < 4; ++v) chain.PushBack(v, 0, v, v);
     chain.Clear();
@@ -154,7 +154,7 @@ TEST(LowerChainTest, ClearAndForgetLeaveAnEmptyChainReadyForANewRun)
     EXPECT_EQ(chain.Last(), nullptr);
     chain.Clear();
     for (int32_t v = 0; v < 4; ++v) chain.PushFront(v, 0, v, v);
-    chain.Forget();
+    chain.Clear();
     EXPECT_EQ(chain.First(), nullptr);
     EXPECT_EQ(chain.Last(), nullptr);
     chain.PushBack(1, 1, 1, 1);
