@@ -39,6 +39,18 @@ public:
     // the view.
     MeshView Mesh(const int32_t* inputIndex = nullptr) const;
 
+    // --- counters ---
+
+    int64_t GetPointInTriangleTests() const { return pointInTriangleTests; }
+    int64_t GetNextClosestSearches() const { return nextClosestSearches; }
+    int64_t GetTestedPoints() const { return testedPoints; }
+    int64_t GetVexaSwapCount() const { return vexaSwapCount; }
+
+protected:
+    // The working state and steps. Readers see a run through Mesh(); tests
+    // reach the rest through a test-only subclass
+    // (grid/tests/vexa_internals.h).
+
     // --- grid (building, registering points, releasing) ---
 
     // 1 when built from pointRecords, 0 when n is 0 (nothing built).
@@ -67,13 +79,6 @@ public:
     // Rotates t, then n, so that their shared edge is t's i-j; 1 when they share it.
     int AlignPair(int32_t t, int32_t n);
     void Legalize(int32_t t, int32_t n);
-
-    // --- counters ---
-
-    int64_t GetPointInTriangleTests() const { return pointInTriangleTests; }
-    int64_t GetNextClosestSearches() const { return nextClosestSearches; }
-    int64_t GetTestedPoints() const { return testedPoints; }
-    int64_t GetVexaSwapCount() const { return vexaSwapCount; }
 
     // --- readers' helpers ---
 

@@ -51,16 +51,6 @@ public:
     int32_t GetTriangleCount() const { return triangleCount; }
     int32_t GetSwapCount() const { return swapCount; }
 
-    // State of the run; readers use these directly between TriangulateSweep
-    // and ReleaseSweep.
-    std::unique_ptr<SweepPoint[]> sweepPoints;  // sorted by y
-    int32_t sweepPointCount = 0;
-    std::unique_ptr<SweepTriangle[]> sweepTriangles;  // room for 2 * sweepPointCount
-    int32_t triangleCount = 0;
-    int32_t swapCount = 0;  // edge flips of this run
-    std::unique_ptr<SimpleSkipList> front;
-    LowerChain lowerChain;
-
     // Debugging aid for tests: when set, the boundary and triangle invariants
     // are checked after the seed and after every inserted point, and the
     // first violation is kept in invariantFailure (the run itself goes on).
@@ -70,7 +60,19 @@ public:
     // right and every front and chain node names the owner of its edge.
     std::string CheckInvariants() const;
 
-    // The steps, public so that tests can drive them on a prepared state.
+protected:
+    // State of the run. Readers see it through Mesh(); tests reach it
+    // through a test-only subclass (sweep/tests/sweep_internals.h).
+    std::unique_ptr<SweepPoint[]> sweepPoints;  // sorted by y
+    int32_t sweepPointCount = 0;
+    std::unique_ptr<SweepTriangle[]> sweepTriangles;  // room for 2 * sweepPointCount
+    int32_t triangleCount = 0;
+    int32_t swapCount = 0;  // edge flips of this run
+    std::unique_ptr<SimpleSkipList> front;
+    LowerChain lowerChain;
+
+
+    // The steps, which tests drive on a prepared state.
     void SortPointsByY(int32_t lo, int32_t hi);
     // Builds sweepPoints sorted by y when no two y are equal; false (and
     // nothing built) otherwise.

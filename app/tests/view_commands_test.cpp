@@ -47,20 +47,20 @@ TEST_F(ViewTest, ExecuteSweepDrawsOneRedOutlinePerTriangleWhereScreenCoordPutsIt
     SweepTriangulation sweep;
     const PointSet& p = view->points;
     sweep.TriangulateSweep(sweep.InitialiseSweep(p.count, p.xs.data(), p.ys.data()));
-    ASSERT_GT(sweep.triangleCount, 0);
+    const MeshView mesh = sweep.Mesh();
+    ASSERT_GT(mesh.triangleCount, 0);
 
     ASSERT_EQ(window.calls.front().kind, DrawCall::FillRect);
     std::vector<DrawCall> moves = CallsOf(DrawCall::MoveTo);
     std::vector<DrawCall> lines = CallsOf(DrawCall::LineTo);
-    ASSERT_EQ(moves.size(), static_cast<size_t>(sweep.triangleCount));
-    ASSERT_EQ(lines.size(), 3u * sweep.triangleCount);
+    ASSERT_EQ(moves.size(), static_cast<size_t>(mesh.triangleCount));
+    ASSERT_EQ(lines.size(), 3u * mesh.triangleCount);
     auto pixel = [&](int32_t v) {
-        const SweepPoint& s = sweep.sweepPoints[v];
-        return PixelPoint{ScreenCoord(s.x, p.minX, p.maxX - p.minX, FRAME.right),
-                          FRAME.bottom - ScreenCoord(s.y, p.minY, p.maxY - p.minY, FRAME.bottom)};
+        return PixelPoint{ScreenCoord(mesh.x[v], p.minX, p.maxX - p.minX, FRAME.right),
+                          FRAME.bottom - ScreenCoord(mesh.y[v], p.minY, p.maxY - p.minY, FRAME.bottom)};
     };
-    for (int32_t t = 0; t < sweep.triangleCount; ++t) {
-        const SweepTriangle& r = sweep.sweepTriangles[t];
+    for (int32_t t = 0; t < mesh.triangleCount; ++t) {
+        const TriangleRecord& r = mesh.records[t];
         PixelPoint expected[4] = {pixel(r.i), pixel(r.j), pixel(r.k), pixel(r.i)};
         EXPECT_EQ(moves[t].points[0].x, expected[0].x);
         EXPECT_EQ(moves[t].points[0].y, expected[0].y);

@@ -40,7 +40,7 @@ protected:
             if (point.slotUsed[s] && point.slots[s] == t) return true;
         return false;
     }
-    VexaTriangulation vexa;
+    VexaInternals vexa;
 };
 
 TEST_F(EdgeSwap, FarVertexInsideTheCircleFlipsTheEdge)

@@ -40,7 +40,7 @@ TEST(BuildVexa, GridOfTheTenToOneBox)
 {
     TestPoints points;
     for (int32_t p = 0; p < 400; ++p) points.Add(-50.0 + (p % 100), (p / 100) * 2.5);
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     vexa.BuildVexa(points.Count(), points.xs.data(), points.ys.data(), -50.0, 0.0, 50.0, 10.0);
     EXPECT_EQ(vexa.cellsX, 100);
     EXPECT_EQ(vexa.cellsY, 1);
@@ -54,7 +54,7 @@ TEST(BuildVexa, GridOfTheTenToOneBox)
 TEST(BuildVexa, SuperTriangleAndTolerance)
 {
     double xs[1] = {0.0}, ys[1] = {0.0};
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     vexa.BuildVexa(1, xs, ys, -100.0, -100.0, 100.0, 100.0);
     EXPECT_EQ(vexa.recordCount, 4);
     EXPECT_EQ(vexa.vexaTriangleCount, 3);
@@ -90,7 +90,7 @@ TEST(BuildVexa, BoxWithoutExtentGivesUsableGrid)
     for (int32_t p = 0; p < 700; ++p) cases[2].points.Add(p * 0.5, 4.0);
     for (int32_t p = 0; p < 700; ++p) cases[3].points.Add(-2.0, p * 0.25);
     for (Case& c : cases) {
-        VexaTriangulation vexa;
+        VexaInternals vexa;
         PointSet box = BoxOf(c.points);
         vexa.BuildVexa(c.points.Count(), c.points.xs.data(), c.points.ys.data(), box.minX, box.minY, box.maxX,
                        box.maxY);
@@ -123,7 +123,7 @@ TEST(InsertIntoGrid, TwentySeventhPointSpillsIntoSecondLevel)
     TestPoints points;
     for (int32_t p = 0; p < 28; ++p) points.Add(0.5 + 0.01 * p, 0.5);  // one first- and one second-level cell
     while (points.Count() < 1000) points.Add(90.0, 90.0);
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     vexa.BuildVexa(points.Count(), points.xs.data(), points.ys.data(), 0.0, 0.0, 100.0, 100.0);
     ASSERT_EQ(vexa.cellCapacity, 26);
     for (int32_t p = 0; p < 26; ++p) vexa.InsertIntoGrid(p);
@@ -151,7 +151,7 @@ TEST(InsertIntoGrid, TwentySeventhPointSpillsIntoSecondLevel)
 
 TEST(ReleaseVexa, HarmlessBeforeAnyRunAndTwice)
 {
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     vexa.ReleaseVexa();
     EXPECT_EQ(vexa.FindNearest(0), -1);
     TestPoints points;

@@ -25,7 +25,7 @@ protected:
             held.push_back(vexa.triangleLinks[l].triangle);
         return held;
     }
-    VexaTriangulation vexa;
+    VexaInternals vexa;
 };
 
 TEST_F(IncidentSet, ThirtyFirstTriangleGoesToALinkAndRefillsAFreedSlot)

@@ -17,7 +17,7 @@ protected:
         vexa.triangles[0] = GridTriangle{0, 1, 2, 7, 9, 8, false};  // ij 7, ki 9, jk 8
     }
     void TearDown() override { vexa.ReleaseVexa(); }
-    VexaTriangulation vexa;
+    VexaInternals vexa;
 };
 
 TEST_F(LocatePoint, WorkedCases)
@@ -60,7 +60,7 @@ TEST_F(LocatePoint, BesideAnEdgeWithinTheToleranceIsNotOnIt)
     EXPECT_EQ(neighbour, 7);
 }
 
-int32_t CountFlat(const VexaTriangulation& vexa)
+int32_t CountFlat(const VexaInternals& vexa)
 {
     int32_t flat = 0;
     for (int32_t t = 0; t < vexa.vexaTriangleCount; ++t) {
@@ -75,7 +75,7 @@ int32_t CountFlat(const VexaTriangulation& vexa)
 
 TEST(TriangulateVexa, SmallCases)
 {
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     TestPoints one;
     one.Add(3.0, 4.0);
     RunVexa(vexa, one);
@@ -103,7 +103,7 @@ TEST(TriangulateVexa, DuplicatesBelow500AreSkippedButKept)
     points.Add(4.0, 1.0);  // duplicate
     points.Add(1.0, 3.0);
     points.Add(1.0 + 1e-13, 3.0 + 1.0);  // x within tolerance, y not: a point of its own
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     RunVexa(vexa, points);
     EXPECT_EQ(vexa.vexaTriangleCount, 2 * 4 + 1);
     EXPECT_EQ(vexa.pointRecords[2].inserted, 1);
@@ -122,7 +122,7 @@ TEST(TriangulateVexa, PointOnAnEdgeSplitsTwoTrianglesIntoFour)
     points.Add(2.0, 0.0);
     points.Add(1.0, 1.5);
     points.Add(1.0, -1.5);
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     RunVexa(vexa, points);
     ASSERT_EQ(vexa.vexaTriangleCount, 9);
     vexa.ReleaseVexa();
@@ -152,7 +152,7 @@ TEST(TriangulateVexa, PointBeyondACrowdIsWalkedToNotGivenUp)
     for (int32_t i = 0; i < 25; ++i)
         for (int32_t j = 0; j < 10; ++j) points.Add(488.0 + i, 1.0 + 0.8 * j);
     points.Add(500.0, -5.0);
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     RunVexa(vexa, points);
     EXPECT_EQ(vexa.CountGivenUpPoints(), 0);
     EXPECT_EQ(vexa.walkedPoints, 1);
@@ -173,7 +173,7 @@ TEST(TriangulateVexa, SevenPointsAFewEpsAcross)
     const double coordinates[7][2] = {{2.1e-15, 1.4e-15}, {2.9e-15, 1.5e-15}, {-2.1e-15, 2.9e-15}, {-1.3e-15, 3e-15},
                                       {0.0, -2e-15},      {4e-16, -1.9e-15},  {1.7e-15, -6e-16}};
     for (const auto& c : coordinates) points.Add(c[0], c[1]);
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     ShuffleAndRunVexa(vexa, points, 7);
     EXPECT_EQ(vexa.CountGivenUpPoints(), 0);
     EXPECT_EQ(CountFlat(vexa), 0);
@@ -196,7 +196,7 @@ TEST(TriangulateVexa, CountersOfTwoRuns)
 {
     TestPoints points;
     for (int32_t p = 0; p < 40; ++p) points.Add((p * 37) % 41, (p * 17) % 43 + 0.5 * (p % 3));
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     RunVexa(vexa, points);
     const int64_t tests = vexa.GetPointInTriangleTests();
     const int64_t searches = vexa.GetNextClosestSearches();

@@ -10,7 +10,7 @@
 
 namespace {
 
-double SquaredDistance(const VexaTriangulation& vexa, int32_t a, int32_t b)
+double SquaredDistance(const VexaInternals& vexa, int32_t a, int32_t b)
 {
     double dx = vexa.pointRecords[a].x - vexa.pointRecords[b].x;
     double dy = vexa.pointRecords[a].y - vexa.pointRecords[b].y;
@@ -18,7 +18,7 @@ double SquaredDistance(const VexaTriangulation& vexa, int32_t a, int32_t b)
 }
 
 // Registers the first `registered` points; the rest are queries.
-void BuildAndRegister(VexaTriangulation& vexa, const TestPoints& points, int32_t registered)
+void BuildAndRegister(VexaInternals& vexa, const TestPoints& points, int32_t registered)
 {
     PointSet box = BoxOf(points);
     vexa.BuildVexa(points.Count(), points.xs.data(), points.ys.data(), box.minX, box.minY, box.maxX, box.maxY);
@@ -27,7 +27,7 @@ void BuildAndRegister(VexaTriangulation& vexa, const TestPoints& points, int32_t
 
 // FindNearest and then FindNextNearest until -1 give every registered point
 // once, in order of increasing distance.
-void ExpectBruteForceOrder(VexaTriangulation& vexa, int32_t registered, int32_t query)
+void ExpectBruteForceOrder(VexaInternals& vexa, int32_t registered, int32_t query)
 {
     std::vector<double> expected;
     for (int32_t p = 0; p < registered; ++p) expected.push_back(SquaredDistance(vexa, p, query));
@@ -58,7 +58,7 @@ TEST(NearestSearch, BruteForceOrderWithoutSecondLevels)
         double x = coordinate(engine);
         points.Add(x, coordinate(engine));
     }
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     BuildAndRegister(vexa, points, 300);
     ASSERT_TRUE(vexa.subCells.empty());
     for (int32_t q = 300; q < 330; ++q) ExpectBruteForceOrder(vexa, 300, q);
@@ -84,7 +84,7 @@ TEST(NearestSearch, BruteForceOrderWithSecondLevels)
             points.Add(x, c[1] + clump(engine));
         }
     }
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     BuildAndRegister(vexa, points, 600);
     ASSERT_GE(vexa.subCells.size(), 16u * 4);
     for (int32_t q = 600; q < 700; ++q) ExpectBruteForceOrder(vexa, 600, q);
@@ -101,7 +101,7 @@ TEST(NearestSearch, EarlierOfEqualDistancesWins)
     points.Add(10.0, 10.0);  // 2: the query
     points.Add(0.0, 0.0);
     points.Add(20.0, 20.0);
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     BuildAndRegister(vexa, points, 2);
     EXPECT_EQ(vexa.FindNearest(2), 0);
     EXPECT_EQ(vexa.FindNextNearest(), 1);
@@ -123,7 +123,7 @@ TEST(NearestSearch, CoincidentInTheOwnCellArray)
     points.Add(1.0, 1.0);
     points.Add(1.0, 1.0);  // the query, equal to point 1
     points.Add(9.0, 9.0);
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     BuildAndRegister(vexa, points, 2);
     int64_t before = vexa.GetTestedPoints();
     EXPECT_EQ(vexa.FindNearest(2), COINCIDENT);
@@ -151,7 +151,7 @@ TEST(NearestSearch, CoincidentInOwnSecondLevelIsNotOverwritten)
     while (points.Count() < 1000) points.Add(90.0, 90.0);
     points.Add(0.0, 0.0);
     points.Add(100.0, 100.0);
-    VexaTriangulation vexa;
+    VexaInternals vexa;
     BuildAndRegister(vexa, points, registered);
     ASSERT_EQ(vexa.cellCapacity, 26);
     ASSERT_GE(vexa.Cell(0, 0).sub, 0);

@@ -88,7 +88,7 @@ TEST_P(VexaProperty, ValidDelaunayAndNothingGivenUp)
 {
     for (uint32_t seed = 1; seed <= 4; ++seed) {
         TestPoints points = GetParam().make(seed);
-        VexaTriangulation vexa;
+        VexaInternals vexa;
         ShuffleAndRunVexa(vexa, points, seed * 7919u);
         EXPECT_EQ(vexa.CountGivenUpPoints(), 0) << "seed " << seed;
 #ifdef DELMESH_HAVE_CHECK

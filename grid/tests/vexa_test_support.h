@@ -9,7 +9,7 @@
 
 #include "geometry/point_set.h"
 #include "geometry/random15.h"
-#include "grid/vexa_triangulation.h"
+#include "grid/tests/vexa_internals.h"
 
 #ifdef DELMESH_HAVE_CHECK
 #include "check/triangulation_check.h"
@@ -41,14 +41,14 @@ inline PointSet BoxOf(const TestPoints& points)
 }
 
 // Builds and triangulates the points in the order given.
-inline void RunVexa(VexaTriangulation& vexa, const TestPoints& points)
+inline void RunVexa(VexaInternals& vexa, const TestPoints& points)
 {
     PointSet box = BoxOf(points);
     vexa.BuildVexa(points.Count(), points.xs.data(), points.ys.data(), box.minX, box.minY, box.maxX, box.maxY);
     vexa.TriangulateVexa();
 }
 
-inline void ShuffleAndRunVexa(VexaTriangulation& vexa, TestPoints& points, uint32_t seed)
+inline void ShuffleAndRunVexa(VexaInternals& vexa, TestPoints& points, uint32_t seed)
 {
     Random15 random;
     random.Seed(seed);
@@ -64,7 +64,7 @@ struct InputTriangles {
     int32_t Count() const { return static_cast<int32_t>(corners.size() / 3); }
 };
 
-inline InputTriangles CollectInputTriangles(const VexaTriangulation& vexa)
+inline InputTriangles CollectInputTriangles(const VexaInternals& vexa)
 {
     InputTriangles out;
     std::vector<int32_t> position(vexa.vexaTriangleCount, -1);
@@ -83,7 +83,7 @@ inline InputTriangles CollectInputTriangles(const VexaTriangulation& vexa)
 
 #ifdef DELMESH_HAVE_CHECK
 // Coincident points dropped from index 500 on lie within sqrt(EPS) of a vertex.
-inline CheckReport CheckVexa(const VexaTriangulation& vexa)
+inline CheckReport CheckVexa(const VexaInternals& vexa)
 {
     InputTriangles input = CollectInputTriangles(vexa);
     std::vector<double> xs(vexa.pointCount), ys(vexa.pointCount);

@@ -125,9 +125,10 @@ TEST_F(SweepOutput, FileReadsBackAsAValidTriangulationOfTheInput)
         EXPECT_EQ(file.xs[p], xs[file.pointIndex[p]]);
         EXPECT_EQ(file.ys[p], ys[file.pointIndex[p]]);
     }
-    EXPECT_EQ(static_cast<int32_t>(file.corners.size()), 3 * sweep.triangleCount);
+    const int32_t triangles = sweep.Mesh().triangleCount;
+    EXPECT_EQ(static_cast<int32_t>(file.corners.size()), 3 * triangles);
     CheckReport report = CheckTriangulation(static_cast<int32_t>(file.xs.size()), file.xs.data(), file.ys.data(),
-                                            sweep.triangleCount, file.corners.data());
+                                            triangles, file.corners.data());
     EXPECT_TRUE(report.ok) << report.failure;
 }
 

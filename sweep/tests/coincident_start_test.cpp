@@ -25,7 +25,7 @@ TEST(CoincidentStarts, RepeatedLowestPointsArePassedOver)
         Points points = LoadFixture(f.file);
         ASSERT_FALSE(points.empty());
 
-        SweepTriangulation sweep;
+        SweepInternals sweep;
         RunSweep(sweep, points);
         EXPECT_EQ(sweep.invariantFailure, "");
         std::vector<int> uses(sweep.sweepPointCount);

@@ -50,7 +50,7 @@ public:
         return c;
     }
 
-    SweepTriangulation sweep;
+    SweepInternals sweep;
 };
 
 struct RepairCase {
@@ -61,7 +61,7 @@ struct RepairCase {
     std::vector<int32_t> frontAfter;
 };
 
-void RunCases(const std::vector<RepairCase>& cases, const std::function<void(SweepTriangulation&, FrontNode*)>& step)
+void RunCases(const std::vector<RepairCase>& cases, const std::function<void(SweepInternals&, FrontNode*)>& step)
 {
     for (const RepairCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,14 +91,14 @@ TEST(FrontWalks, CutOffNodesInAcuteNotchesBesidePOnly)
              {{1, 3, 2}, {1, 4, 3}},
              {0, 1, 4}},
         },
-        &SweepTriangulation::FillRight);
+        &SweepInternals::FillRight);
     // The mirror images, walking left from P.
     RunCases(
         {
             {"obtuse angle at p stops the walk", {{-3, 2}, {-2, 0.5}, {-1, 1}, {0, 0}}, 2, {}, {0, 1, 2, 3}},
             {"acute angle at p cuts it off", {{-2.5, 3}, {-2, 0.5}, {-1, 1}, {0, 0}}, 2, {{0, 2, 1}}, {0, 2, 3}},
         },
-        &SweepTriangulation::FillLeft);
+        &SweepInternals::FillLeft);
 }
 
 TEST(BasinFill, FillsConvexValleysBesidePAndLeavesANodeAboveTheBottom)
@@ -137,7 +137,7 @@ TEST(BasinFill, FillsConvexValleysBesidePAndLeavesANodeAboveTheBottom)
              {{2, 4, 3}, {2, 5, 4}},
              {0, 1, 2, 5}},
         },
-        &SweepTriangulation::FillRightBasin);
+        &SweepInternals::FillRightBasin);
     RunCases(
         {
             {"three nodes, extended toward the higher rim",
@@ -151,7 +151,7 @@ TEST(BasinFill, FillsConvexValleysBesidePAndLeavesANodeAboveTheBottom)
              {},
              {0, 1, 2, 3, 4, 5}},
         },
-        &SweepTriangulation::FillLeftBasin);
+        &SweepInternals::FillLeftBasin);
 }
 
 TEST(CloseUpperHull, FillsEveryLeftTurnOfTheFront)
@@ -172,7 +172,7 @@ TEST(CloseUpperHull, FillsEveryLeftTurnOfTheFront)
              {{1, 3, 2}, {0, 3, 1}},
              {0, 3}},
         },
-        [](SweepTriangulation& s, FrontNode*) { s.CloseUpperHull(); });
+        [](SweepInternals& s, FrontNode*) { s.CloseUpperHull(); });
 }
 
 }  // namespace

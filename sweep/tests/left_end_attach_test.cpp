@@ -16,7 +16,7 @@ TEST(LeftEndAttach, PointBesideALeaningRunIsNotLost)
 {
     Points points = LoadFixture("sweep_loses_point_two_eps_left_of_vertical_line.pnt");
     ASSERT_EQ(points.size(), 5u);
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     RunSweep(sweep, points);
     EXPECT_EQ(sweep.invariantFailure, "");
     CheckReport report = CheckExactly(sweep);

@@ -8,7 +8,7 @@ namespace {
 // Two triangles sharing the edge 0-1: A = (0, 1, 2) and B = (1, 0, 3), with
 // the points 0 = (0, 0), 1 = (0, 1), 2 = (1, 0) and 3 given. The boundary
 // 3, 1, 2 above and 3 -> 0 -> 2 below is held by a front and a lower chain.
-void BuildPair(SweepTriangulation& sweep, double x3, double y3)
+void BuildPair(SweepInternals& sweep, double x3, double y3)
 {
     {
         const double xs[4] = {0, 0, 1, x3}, ys[4] = {0, 1, 0, y3};
@@ -42,7 +42,7 @@ TEST(InCircleDeterminant, WorkedValues)
 
 TEST(Legalise, PointInsideTheCircleFlipsTheEdgeAndRefreshesTheBoundary)
 {
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     BuildPair(sweep, -0.1, 0.5);
     sweep.Legalise(0, 1);
     EXPECT_EQ(sweep.swapCount, 1);
@@ -63,7 +63,7 @@ TEST(Legalise, PointOnOrOutsideTheCircleKeepsTheEdge)
     const std::pair<double, double> cases[] = {{-0.2, 0.6}, {-0.2, 0.4}, {-1, 0.5}};
     for (auto [x, y] : cases) {
         SCOPED_TRACE(x);
-        SweepTriangulation sweep;
+        SweepInternals sweep;
         BuildPair(sweep, x, y);
         sweep.Legalise(1, 0);  // B's circle against A's far vertex 2
         sweep.Legalise(0, 1);
@@ -77,7 +77,7 @@ TEST(Legalise, PointOnOrOutsideTheCircleKeepsTheEdge)
 
 TEST(Legalise, PairsWithoutASharedEdgeAreIgnored)
 {
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     BuildPair(sweep, -0.1, 0.5);
     sweep.Legalise(0, 0);
     sweep.Legalise(0, -1);

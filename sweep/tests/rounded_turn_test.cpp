@@ -16,7 +16,7 @@ TEST(RoundedTurns, DecimalLinesGiveValidTriangulations)
         SCOPED_TRACE(file);
         Points points = LoadFixture(file);
         ASSERT_FALSE(points.empty());
-        SweepTriangulation sweep;
+        SweepInternals sweep;
         RunSweep(sweep, points);
         EXPECT_EQ(sweep.invariantFailure, "");
         CheckReport report = CheckExactly(sweep);
@@ -55,7 +55,7 @@ TEST(RoundedTurns, NonConvexQuadrilateralsAreNeverFlipped)
 {
     Points points = LoadFixture("thin_rising_flip_cycle.pnt");
     ASSERT_EQ(points.size(), 3500u);
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     const int32_t first = Initialise(sweep, points);
     sweep.checkInvariants = false;  // once at the end is enough here
     sweep.TriangulateSweep(first);  // this never returned

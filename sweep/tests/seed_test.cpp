@@ -19,7 +19,7 @@ struct SeedCase {
     int32_t firstPending;
 };
 
-NodeRefs FrontRefs(const SweepTriangulation& sweep)
+NodeRefs FrontRefs(const SweepInternals& sweep)
 {
     NodeRefs v;
     for (const FrontNode* n = sweep.front->head->next; n != sweep.front->tail; n = n->next)
@@ -98,7 +98,7 @@ TEST(SeedTriangles, WorkedStartsBuildTheirTrianglesFrontAndChain)
     };
     for (const SeedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SweepTriangulation sweep;
+        SweepInternals sweep;
         EXPECT_EQ(Initialise(sweep, c.input), c.firstPending);
         EXPECT_EQ(sweep.invariantFailure, "");
         for (size_t v = 0; v < c.sorted.size(); ++v) {
@@ -115,7 +115,7 @@ TEST(SeedTriangles, WorkedStartsBuildTheirTrianglesFrontAndChain)
 
 TEST(SeedTriangles, VerticalStartNeighboursMirror)
 {
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     Initialise(sweep, {{0, 0}, {0, 1}, {0, 2}, {1, 3}});
     EXPECT_EQ(sweep.sweepTriangles[0].ki, 1);
     EXPECT_EQ(sweep.sweepTriangles[1].ij, 0);
@@ -141,7 +141,7 @@ TEST(SeedTriangles, DegenerateSetsBuildNothingAndHandTheCountBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SweepTriangulation sweep;
+        SweepInternals sweep;
         int32_t first = Initialise(sweep, c.input);
         EXPECT_EQ(first, c.want);
         sweep.TriangulateSweep(first);
@@ -155,7 +155,7 @@ TEST(SeedTriangles, DegenerateSetsBuildNothingAndHandTheCountBack)
 TEST(SortPointsByY, EqualYKeepTheOrderOfThePartitionSteps)
 {
     const double ys[] = {1, 0, 1, 0, 1, 0, 2};
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     sweep.sweepPoints.reset(new SweepPoint[7]);
     for (int32_t v = 0; v < 7; ++v) sweep.sweepPoints[v] = {v, 0.0, ys[v]};
     sweep.SortPointsByY(0, 6);
@@ -169,7 +169,7 @@ TEST(SortPointsByY, SortsLargeRunsOfEqualAndDescendingKeys)
 {
     // A descending ramp and long runs of equal y: the recursion stays shallow
     // and the result ascends.
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     Points points;
     for (int i = 0; i < 20000; ++i) points.emplace_back(i, (20000 - i) / 7);
     Initialise(sweep, points);
@@ -184,7 +184,7 @@ namespace {
 // stable sort of the y sort's order.
 std::vector<int32_t> SortedRun(const Points& input, int32_t runLength, bool stable = false)
 {
-    SweepTriangulation sorted;
+    SweepInternals sorted;
     const int32_t n = static_cast<int32_t>(input.size());
     sorted.sweepPoints.reset(new SweepPoint[n]);
     for (int32_t v = 0; v < n; ++v) sorted.sweepPoints[v] = {v, input[v].first, input[v].second};
@@ -203,7 +203,7 @@ std::vector<int32_t> SortedRun(const Points& input, int32_t runLength, bool stab
     return order;
 }
 
-std::vector<int32_t> RunOrder(const SweepTriangulation& sweep, int32_t runLength)
+std::vector<int32_t> RunOrder(const SweepInternals& sweep, int32_t runLength)
 {
     std::vector<int32_t> order;
     for (int32_t v = 0; v < runLength; ++v) order.push_back(sweep.sweepPoints[v].index);
@@ -223,7 +223,7 @@ TEST(SeedTriangles, HorizontalRunTakesTheExchangeSortOrderWithOrWithoutRepeatedX
             std::shuffle(xs.begin(), xs.end(), rng);
             for (double x : xs) input.emplace_back(x, 0.0);
             input.emplace_back(0.25, 7.0);
-            SweepTriangulation sweep;
+            SweepInternals sweep;
             Initialise(sweep, input);
             EXPECT_EQ(RunOrder(sweep, run), SortedRun(input, run))
                 << "repeats " << repeatsAllowed << ", trial " << trial;
@@ -239,7 +239,7 @@ TEST(SeedTriangles, ALongHorizontalRunWithCopiesIsSortedStablyAndTriangulated)
     const int32_t run = EXCHANGE_SORT_LIMIT + 1000;
     for (int32_t i = 0; i < run; ++i) input.emplace_back((i * 7919) % 1000, 0.0);
     input.emplace_back(500.5, 3.0);
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     RunSweep(sweep, input);
     ASSERT_EQ(sweep.invariantFailure, "");
     EXPECT_TRUE(RunOrder(sweep, run) == SortedRun(input, run, true));

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "sweep/sweep_triangulation.h"
+#include "sweep/tests/sweep_internals.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ namespace {
 std::vector<SweepPoint> ExchangeSorted(const std::vector<double>& xs, const std::vector<double>& ys)
 {
     const int32_t n = static_cast<int32_t>(xs.size());
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     sweep.sweepPoints.reset(new SweepPoint[n]);
     for (int32_t t = 0; t < n; ++t) sweep.sweepPoints[t] = SweepPoint{t, xs[t], ys[t]};
     sweep.SortPointsByY(0, n - 1);
@@ -58,7 +58,7 @@ TEST(SortDistinctByY, GivesTheExchangeSortsOrderWhenNoTwoYAreEqual)
             ys.push_back(c.y(random, unit, normal, t));
         }
         std::vector<SweepPoint> want = ExchangeSorted(xs, ys);
-        SweepTriangulation sweep;
+        SweepInternals sweep;
         ASSERT_TRUE(sweep.SortDistinctByY(c.count, xs.data(), ys.data())) << c.name;
         ExpectSameRecords(sweep.sweepPoints.get(), want, c.name);
     }
@@ -84,7 +84,7 @@ TEST(SortDistinctByY, RefusesEqualYNaNAndInfinities)
     };
     for (const Case& c : cases) {
         std::vector<double> xs(c.ys.size(), 0.0);
-        SweepTriangulation sweep;
+        SweepInternals sweep;
         EXPECT_FALSE(sweep.SortDistinctByY(static_cast<int32_t>(c.ys.size()), xs.data(), c.ys.data())) << c.name;
         EXPECT_FALSE(sweep.sweepPoints) << c.name;
     }

@@ -12,7 +12,7 @@ std::vector<int32_t> FromSmallest(std::vector<int32_t> c)
     return c;
 }
 
-void ExpectFinishedExactly(SweepTriangulation& sweep)
+void ExpectFinishedExactly(SweepInternals& sweep)
 {
     EXPECT_EQ(sweep.invariantFailure, "");
     CheckReport report = CheckExactly(sweep);
@@ -21,7 +21,7 @@ void ExpectFinishedExactly(SweepTriangulation& sweep)
 
 TEST(InsertPoint, PointAboveAFrontVertexJoinsTheEdgeEndingThereFromTheLeft)
 {
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     // Sorted: 0 = (4, 0), 1 = (0, 0), 2 = (2, 1), 3 = (2, 3); front 1, 2, 0.
     int32_t first = Initialise(sweep, {{0, 0}, {4, 0}, {2, 1}, {2, 3}});
     ASSERT_EQ(first, 3);
@@ -39,7 +39,7 @@ TEST(InsertPoint, PointAboveAFrontVertexJoinsTheEdgeEndingThereFromTheLeft)
 
 TEST(InsertPoint, PointOnAHorizontalFrontEdgeSplitsTheTriangleBelowWithoutRepairs)
 {
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     // Sorted: 0 = (2, -1), 1 = (0, 0), 2 = (4, 0), 3 = (2, 0), 4 = (1, 3).
     int32_t first = Initialise(sweep, {{2, -1}, {2, 0}, {4, 0}, {0, 0}, {1, 3}});
     ASSERT_EQ(first, 3);
@@ -57,7 +57,7 @@ TEST(InsertPoint, PointOnAHorizontalFrontEdgeSplitsTheTriangleBelowWithoutRepair
 
 TEST(InsertPoint, PointAboveALeftVerticalRunGoesOnTopOfItAndLeavesTheChain)
 {
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     // The slanted start leaves 0 = (0, 0) and 3 = (0, 3) as the two
     // leftmost front nodes, one above the other.
     int32_t first = Initialise(sweep, {{0, 0}, {1, 1}, {2, 2}, {0, 3}, {0, 4}});
@@ -75,7 +75,7 @@ TEST(InsertPoint, PointAboveALeftVerticalRunGoesOnTopOfItAndLeavesTheChain)
 
 TEST(InsertPoint, PointBeyondTheRightEndWrapsTheChainAndEndsBothChains)
 {
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     // A wide low triangle, then a point far right that sees the last front
     // edge and two chain edges.
     Points points{{0, 0}, {3, -1}, {6, 0.5}, {1, 1}, {20, 1.2}};
@@ -93,7 +93,7 @@ TEST(InsertPoint, PointBeyondTheRightEndWrapsTheChainAndEndsBothChains)
 
 TEST(InsertPoint, RepeatedPointsAreVerticesOfNoTriangle)
 {
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     RunSweep(sweep, {{0, 0}, {4, 0.1}, {2, 3}, {2, 1}, {2, 1}, {0, 0}, {3, 3.5}, {3, 3.5}});
     std::vector<int> uses(sweep.sweepPointCount);
     for (int32_t t = 0; t < sweep.triangleCount; ++t)
@@ -106,7 +106,7 @@ TEST(InsertPoint, RepeatedPointsAreVerticesOfNoTriangle)
 
 TEST(SweepRun, CountersSurviveReleaseAndTheNextRunResetsThem)
 {
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     RunSweep(sweep, {{0, 0}, {1, 0.2}, {0.4, 1}, {0.5, 0.45}, {-0.3, 0.7}, {0.9, 1.3}});
     const int32_t triangles = sweep.GetTriangleCount(), swaps = sweep.GetSwapCount();
     EXPECT_GT(triangles, 0);

@@ -25,7 +25,7 @@ std::string Dump(const Points& points)
 
 void ExpectValidDelaunay(const Points& points)
 {
-    SweepTriangulation sweep;
+    SweepInternals sweep;
     RunSweep(sweep, points);
     ASSERT_EQ(sweep.invariantFailure, "") << Dump(points);
     EXPECT_LE(sweep.triangleCount, 2 * static_cast<int32_t>(points.size()));

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "sweep/sweep_triangulation.h"
+#include "sweep/tests/sweep_internals.h"
 
 #include "check/triangulation_check.h"
 #include "geometry/point_file.h"
@@ -26,7 +26,7 @@ inline Points LoadFixture(const std::string& name)
 }
 
 // InitialiseSweep alone; returns its result.
-inline int32_t Initialise(SweepTriangulation& sweep, const Points& points)
+inline int32_t Initialise(SweepInternals& sweep, const Points& points)
 {
     std::vector<double> xs, ys;
     for (auto [x, y] : points) xs.push_back(x), ys.push_back(y);
@@ -34,12 +34,12 @@ inline int32_t Initialise(SweepTriangulation& sweep, const Points& points)
     return sweep.InitialiseSweep(static_cast<int32_t>(points.size()), xs.data(), ys.data());
 }
 
-inline void RunSweep(SweepTriangulation& sweep, const Points& points)
+inline void RunSweep(SweepInternals& sweep, const Points& points)
 {
     sweep.TriangulateSweep(Initialise(sweep, points));
 }
 
-inline std::vector<int32_t> FrontVertices(const SweepTriangulation& sweep)
+inline std::vector<int32_t> FrontVertices(const SweepInternals& sweep)
 {
     std::vector<int32_t> v;
     for (const FrontNode* n = sweep.front->head->next; n != sweep.front->tail; n = n->next) v.push_back(n->vertex);
@@ -47,21 +47,21 @@ inline std::vector<int32_t> FrontVertices(const SweepTriangulation& sweep)
 }
 
 // The lower chain as vertex, triangle pairs from first to last node.
-inline std::vector<std::pair<int32_t, int32_t>> ChainNodes(const SweepTriangulation& sweep)
+inline std::vector<std::pair<int32_t, int32_t>> ChainNodes(const SweepInternals& sweep)
 {
     std::vector<std::pair<int32_t, int32_t>> v;
     for (const FrontNode* n = sweep.lowerChain.First(); n; n = n->next) v.emplace_back(n->vertex, n->triangle);
     return v;
 }
 
-inline std::vector<int32_t> Corners(const SweepTriangulation& sweep, int32_t t)
+inline std::vector<int32_t> Corners(const SweepInternals& sweep, int32_t t)
 {
     const SweepTriangle& r = sweep.sweepTriangles[t];
     return {r.i, r.j, r.k};
 }
 
 // Position of the input point (x, y) in the sorted array; -1 when absent.
-inline int32_t PositionOf(const SweepTriangulation& sweep, double x, double y)
+inline int32_t PositionOf(const SweepInternals& sweep, double x, double y)
 {
     for (int32_t v = 0; v < sweep.sweepPointCount; ++v)
         if (sweep.sweepPoints[v].x == x && sweep.sweepPoints[v].y == y) return v;
@@ -70,7 +70,7 @@ inline int32_t PositionOf(const SweepTriangulation& sweep, double x, double y)
 
 // The finished triangulation judged exactly, neighbours included, on the
 // sorted coordinates the triangles refer to.
-inline CheckReport CheckExactly(const SweepTriangulation& sweep)
+inline CheckReport CheckExactly(const SweepInternals& sweep)
 {
     std::vector<double> xs, ys;
     for (int32_t v = 0; v < sweep.sweepPointCount; ++v)
