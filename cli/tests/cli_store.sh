@@ -30,3 +30,14 @@ expect_status 1 "store unwritable output" "$DELMESH" store store_in.pnt --output
 grep -q 'nowhere/out.trn' err.txt || fail "store unwritable output: file not named"
 expect_status 2 "store without input" "$DELMESH" store
 expect_status 2 "store bad format" "$DELMESH" store store_in.pnt --format xyz
+
+# store --dump: the diagnostic files of the run, in the folder named
+mkdir -p store_dump
+expect_status 0 "store with dump" "$DELMESH" store store_in.pnt --output store_dumped.trn --dump store_dump
+for f in TRIANGLES.TXT SkipEntries.txt AFLow.txt DCL.txt; do
+    [ -s "store_dump/$f" ] || fail "store --dump did not write $f"
+done
+[ "$(wc -l < store_dump/TRIANGLES.TXT)" -eq "$(sed -n 3002p store_dumped.trn | tr -d ' ')" ] ||
+    fail "TRIANGLES.TXT does not list every triangle"
+cmp -s Output.trn store_dumped.trn || fail "a dump changed the stored result"
+expect_status 2 "store dump into a missing folder" "$DELMESH" store store_in.pnt --dump no_such_folder

@@ -1,0 +1,177 @@
+// The commands as the two front ends call them: what their results say
+// about the input, and what they leave behind.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "check/mesh_check.h"
+#include "commands/load_points.h"
+#include "commands/store_triangulation.h"
+#include "commands/time_triangulation.h"
+#include "commands/triangulate.h"
+#include "results/timing_report.h"
+
+namespace {
+
+PointSet Points(const std::vector<std::pair<double, double>>& coords)
+{
+    PointSet points;
+    ResetBox(points);
+    points.count = static_cast<int32_t>(coords.size());
+    for (const auto& [x, y] : coords) {
+        points.xs.push_back(x);
+        points.ys.push_back(y);
+        points.minX = std::min(points.minX, x);
+        points.maxX = std::max(points.maxX, x);
+        points.minY = std::min(points.minY, y);
+        points.maxY = std::max(points.maxY, y);
+    }
+    points.xs.push_back(0.0);
+    points.ys.push_back(0.0);
+    WidenBox(points);
+    return points;
+}
+
+struct Input {
+    const char* name;
+    PointSet points;
+};
+
+std::vector<Input> Inputs()
+{
+    std::vector<std::pair<double, double>> scatter, copies;
+    for (int i = 0; i < 200; ++i) scatter.emplace_back((i * 37) % 101, (i * 53) % 97 + 0.25 * (i % 3));
+    for (int i = 0; i < 60; ++i) copies.emplace_back(i % 5, (i / 5) % 4);  // every point three times
+    return {{"scatter", Points(scatter)},
+            {"copies", Points(copies)},
+            {"one line", Points({{0, 0}, {1, 1}, {2, 2}, {3, 3}})},
+            {"three", Points({{0, 0}, {2, 0}, {1, 1}})}};
+}
+
+// Every point of the view is the input point its index names, and the mesh
+// passes the exact check.
+void ExpectTrueToTheInput(const char* what, const MeshView& mesh, const PointSet& input)
+{
+    ASSERT_EQ(mesh.pointCount, input.count) << what;
+    std::vector<int> seen(static_cast<size_t>(input.count), 0);
+    for (int32_t p = 0; p < mesh.pointCount; ++p) {
+        int32_t i = mesh.InputIndex(p);
+        ASSERT_TRUE(i >= 0 && i < input.count) << what;
+        ++seen[i];
+        EXPECT_EQ(mesh.x[p], input.xs[i]) << what;
+        EXPECT_EQ(mesh.y[p], input.ys[i]) << what;
+    }
+    for (int n : seen) EXPECT_EQ(n, 1) << what << ": the input indices are no permutation";
+    CheckReport report = CheckMesh(mesh);
+    EXPECT_TRUE(report.ok) << what << ": " << report.failure;
+}
+
+}  // namespace
+
+TEST(TriangulateCommands, BothResultsLeadBackToTheInputAndPassTheExactCheck)
+{
+    for (const Input& input : Inputs()) {
+        SweepTriangulation sweep;
+        ExpectTrueToTheInput(input.name, RunSweep(sweep, input.points), input.points);
+
+        PointSet shuffled = input.points;
+        VexaTriangulation vexa;
+        VexaResult result;
+        RunVexa(vexa, shuffled, 7u, result);
+        ExpectTrueToTheInput(input.name, result.mesh, input.points);
+        // The shuffled order stays with the points, as the view holds them.
+        for (int32_t p = 0; p < shuffled.count; ++p) EXPECT_EQ(shuffled.xs[p], result.mesh.x[p]);
+        // Triangles around the super-triangle are no part of the mesh, and
+        // a neighbour among them reads as the outside.
+        CompactMesh plain = Compact(result.mesh);
+        for (int32_t v : plain.corners) EXPECT_LT(v, shuffled.count) << input.name;
+        for (int32_t n : plain.neighbours)
+            EXPECT_TRUE(n >= -1 && n < result.mesh.triangleCount) << input.name << ": neighbour " << n;
+    }
+}
+
+TEST(TriangulateCommands, AReleasedRunReadsAsEmptyButKeepsItsCounters)
+{
+    PointSet points = Inputs()[0].points;
+    SweepTriangulation sweep;
+    int64_t swaps = RunSweep(sweep, points).counters.swaps;
+    sweep.ReleaseSweep();
+    MeshView mesh = sweep.Mesh();
+    EXPECT_EQ(mesh.pointCount, 0);
+    EXPECT_EQ(mesh.triangleCount, 0);
+    EXPECT_EQ(mesh.counters.swaps, swaps);
+
+    VexaTriangulation vexa;
+    VexaResult first, second;
+    RunVexa(vexa, points, 3u, first);
+    int64_t tests = first.mesh.counters.pointInTriangleTests;
+    vexa.ReleaseVexa();
+    EXPECT_EQ(vexa.Mesh().triangleCount, 0);
+    RunVexa(vexa, points, 3u, second);
+    EXPECT_GT(second.mesh.counters.pointInTriangleTests, tests) << "the test counter runs on over runs";
+}
+
+class CommandFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = std::filesystem::current_path();
+        dir = std::filesystem::temp_directory_path() /
+              ("delmesh_commands_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        std::filesystem::current_path(dir);
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path previous, dir;
+};
+
+TEST_F(CommandFolder, StoreWithADumpFolderWritesTheDiagnosticFilesThere)
+{
+    std::filesystem::create_directories("dumps");
+    SweepTriangulation sweep;
+    CommandError error = StoreSweep(sweep, Inputs()[0].points, "Output.trn", "dumps");
+    ASSERT_FALSE(error) << error.message;
+    for (const char* name : {"TRIANGLES.TXT", "SkipEntries.txt", "AFLow.txt", "DCL.txt"}) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path("dumps") / name)) << name;
+        EXPECT_FALSE(std::filesystem::exists(name)) << name << " went to the current folder";
+    }
+
+    error = StoreSweep(sweep, Inputs()[0].points, "Output2.trn", "no_such_folder");
+    EXPECT_EQ(error.problem, CommandProblem::Failed);
+    EXPECT_NE(error.message.find("no_such_folder/TRIANGLES.TXT"), std::string::npos) << error.message;
+}
+
+TEST_F(CommandFolder, TimingWithoutPointsSaysSoAndWritesNoReport)
+{
+    PointSet none;
+    SweepTriangulation sweep;
+    VexaTriangulation vexa;
+    SweepTiming sweepTiming;
+    VexaTiming vexaTiming;
+    EXPECT_EQ(TimeSweep(sweep, none, sweepTiming).problem, CommandProblem::NoPoints);
+    EXPECT_EQ(TimeVexa(vexa, none, 1u, vexaTiming).problem, CommandProblem::NoPoints);
+    EXPECT_FALSE(std::filesystem::exists(SWEEP_REPORT_FILE));
+    EXPECT_FALSE(std::filesystem::exists(VEXA_REPORT_FILE));
+}
+
+TEST_F(CommandFolder, ARefusedLoadKeepsThePointsAndTheirBox)
+{
+    PointSet points = Inputs()[3].points;
+    const PointSet before = points;
+    CommandError error = LoadPoints(points, "missing.pnt", PointFormat::Pnt);
+    EXPECT_EQ(error.problem, CommandProblem::Failed);
+    EXPECT_NE(error.message.find("missing.pnt"), std::string::npos) << error.message;
+    EXPECT_EQ(points.xs, before.xs);
+    EXPECT_EQ(points.minX, before.minX);
+    EXPECT_EQ(points.maxY, before.maxY);
+}
