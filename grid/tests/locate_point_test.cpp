@@ -133,10 +133,8 @@ TEST(TriangulateVexa, PointOnAnEdgeSplitsTwoTrianglesIntoFour)
     EXPECT_EQ(CountFlat(vexa), 0);
     EXPECT_EQ(CollectInputTriangles(vexa).Count(), 4);
     EXPECT_EQ(vexa.pointRecords[4].incidentCount, 4);
-#ifdef DELMESH_HAVE_CHECK
     CheckReport report = CheckVexa(vexa);
     EXPECT_TRUE(report.ok) << report.failure;
-#endif
     vexa.ReleaseVexa();
 }
 
@@ -157,10 +155,8 @@ TEST(TriangulateVexa, PointBeyondACrowdIsWalkedToNotGivenUp)
     EXPECT_EQ(vexa.CountGivenUpPoints(), 0);
     EXPECT_EQ(vexa.walkedPoints, 1);
     EXPECT_GT(vexa.pointRecords[points.Count() - 1].incidentCount, 0);
-#ifdef DELMESH_HAVE_CHECK
     CheckReport report = CheckVexa(vexa);
     EXPECT_TRUE(report.ok) << report.failure;
-#endif
     vexa.ReleaseVexa();
 }
 
@@ -177,7 +173,6 @@ TEST(TriangulateVexa, SevenPointsAFewEpsAcross)
     ShuffleAndRunVexa(vexa, points, 7);
     EXPECT_EQ(vexa.CountGivenUpPoints(), 0);
     EXPECT_EQ(CountFlat(vexa), 0);
-#ifdef DELMESH_HAVE_CHECK
     InputTriangles input = CollectInputTriangles(vexa);
     std::vector<double> xs(7), ys(7);
     for (int32_t p = 0; p < 7; ++p) {
@@ -188,7 +183,6 @@ TEST(TriangulateVexa, SevenPointsAFewEpsAcross)
         CheckTriangulation(7, xs.data(), ys.data(), input.Count(), input.corners.data(), input.neighbours.data(), 0.0);
     EXPECT_TRUE(report.ok) << report.failure;
     EXPECT_EQ(report.vertices, 7);
-#endif
     vexa.ReleaseVexa();
 }
 

@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "check/triangulation_check.h"
 #include "geometry/point_set.h"
 #include "geometry/random15.h"
 #include "grid/vexa_triangulation.h"
-
-#ifdef DELMESH_HAVE_CHECK
-#include "check/triangulation_check.h"
-#endif
 
 struct TestPoints {
     std::vector<double> xs, ys;
@@ -81,7 +78,6 @@ inline InputTriangles CollectInputTriangles(const VexaTriangulation& vexa)
     return out;
 }
 
-#ifdef DELMESH_HAVE_CHECK
 // Coincident points dropped from index 500 on lie within sqrt(EPS) of a vertex.
 inline CheckReport CheckVexa(const VexaTriangulation& vexa)
 {
@@ -94,4 +90,3 @@ inline CheckReport CheckVexa(const VexaTriangulation& vexa)
     return CheckTriangulation(vexa.pointCount, xs.data(), ys.data(), input.Count(), input.corners.data(),
                               input.neighbours.data(), 1e-7);
 }
-#endif
