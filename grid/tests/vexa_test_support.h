@@ -78,8 +78,9 @@ inline InputTriangles CollectInputTriangles(const VexaTriangulation& vexa)
     return out;
 }
 
-// Coincident points dropped from index 500 on lie within sqrt(EPS) of a vertex.
-inline CheckReport CheckVexa(const VexaTriangulation& vexa)
+// Coincident points dropped from index 500 on lie within sqrt(EPS) of a
+// vertex, hence the default tolerance.
+inline CheckReport CheckVexa(const VexaTriangulation& vexa, double tolerance = 1e-7)
 {
     InputTriangles input = CollectInputTriangles(vexa);
     std::vector<double> xs(vexa.pointCount), ys(vexa.pointCount);
@@ -88,5 +89,5 @@ inline CheckReport CheckVexa(const VexaTriangulation& vexa)
         ys[p] = vexa.pointRecords[p].y;
     }
     return CheckTriangulation(vexa.pointCount, xs.data(), ys.data(), input.Count(), input.corners.data(),
-                              input.neighbours.data(), 1e-7);
+                              input.neighbours.data(), tolerance);
 }
