@@ -5,25 +5,48 @@
 
 #include "app/command_table.h"
 #include "app/resources.h"
+#include "app/tests/view_fixture.h"
 
-TEST(CommandTable, EveryViewMenuItemHasExactlyOneHandler)
+namespace {
+
+std::set<int> MenuIds()
 {
-    std::set<int> handled;
-    for (const ViewCommand& c : ViewCommands()) {
-        EXPECT_TRUE(handled.insert(c.id).second) << "twice: " << c.id;
-        EXPECT_NE(c.handler, nullptr);
-    }
-    EXPECT_EQ(handled.size(), 10u);
-    std::set<int> inMenu;
+    std::set<int> ids;
     for (const MenuPopup& popup : MainMenu())
         for (const MenuItem& item : popup.items)
-            if (item.id != 0) inMenu.insert(item.id);
-    for (int id : inMenu) {
-        if (id != ID_APP_EXIT && id != ID_APP_ABOUT) {
-            EXPECT_EQ(handled.count(id), 1u) << id;
-        }
+            if (item.id != 0) ids.insert(item.id);
+    return ids;
+}
+
+}  // namespace
+
+// The frame offers each id to the view first and acts on it itself only when
+// the view declines: a menu item the view drops does nothing, and one the view
+// wrongly takes never reaches the frame.
+TEST_F(ViewTest, EveryMenuItemButTheFramesOwnIsHandledByTheView)
+{
+    // Unanswered file dialogs are cancelled; the stress run stops.
+    view->settings.stressPasses = 1;
+    for (int id : MenuIds()) {
+        const bool framesOwn = id == ID_APP_EXIT || id == ID_APP_ABOUT;
+        EXPECT_EQ(view->OnCommand(id), !framesOwn) << id;
     }
-    EXPECT_EQ(inMenu.count(ID_STRESS_RUN), 0u) << "the stress run has no menu item";
+    for (const Accelerator& key : Accelerators()) EXPECT_FALSE(view->OnCommand(key.id)) << key.keys;
+
+    EXPECT_EQ(MenuIds().count(ID_STRESS_RUN), 0u) << "the stress run has no menu item";
+    EXPECT_TRUE(view->OnCommand(ID_STRESS_RUN));
+    EXPECT_EQ(view->stressPassesDone, 1);
+}
+
+TEST(CommandTable, EveryHandlerIsReachedOnceFromTheMenuOrTheCommandLine)
+{
+    const std::set<int> inMenu = MenuIds();
+    std::set<int> handled;
+    for (const ViewCommand& c : ViewCommands()) {
+        EXPECT_TRUE(handled.insert(c.id).second) << "a second entry is never run: " << c.id;
+        EXPECT_NE(c.handler, nullptr) << c.id;
+        EXPECT_TRUE(inMenu.count(c.id) == 1 || c.id == ID_STRESS_RUN) << "no way to run " << c.id;
+    }
 }
 
 TEST(CommandTable, TheMenuReadsAsTheWorkbenchShowsIt)
@@ -41,10 +64,4 @@ TEST(CommandTable, TheMenuReadsAsTheWorkbenchShowsIt)
               "Meassurement: CPU_Vexa CPU_Sweep\n"
               "Clustering: DoClustering\n"
               "&Help: &About Delmesh...\n");
-}
-
-TEST(CommandTable, NoKeyReachesAViewCommand)
-{
-    for (const Accelerator& key : Accelerators())
-        for (const ViewCommand& c : ViewCommands()) EXPECT_NE(key.id, c.id) << key.keys;
 }

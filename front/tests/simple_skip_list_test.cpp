@@ -1,6 +1,5 @@
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "front/bucket_check.h"
 #include "front/simple_skip_list.h"
+#include "geometry/point_set.h"
 
 namespace {
 
@@ -51,18 +51,12 @@ void ExpectEntriesConsistent(const SimpleSkipList& front)
     EXPECT_TRUE(CheckBucketEntries(front, &why)) << why;
 }
 
-uint64_t Bits(double d)
-{
-    uint64_t u;
-    std::memcpy(&u, &d, sizeof u);
-    return u;
-}
-
 TEST(SimpleSkipListTest, NewFrontIsTwoLinkedSentinels)
 {
     SimpleSkipList front(250, 0.0, 100.0);
-    EXPECT_EQ(Bits(front.head->x), 0xFFEE42D130773B76u);
-    EXPECT_EQ(Bits(front.tail->x), 0x7FEE42D130773B76u);
+    // The sentinels' keys lie beyond every coordinate a point file may hold.
+    EXPECT_LT(front.head->x, -MAX_COORDINATE);
+    EXPECT_GT(front.tail->x, MAX_COORDINATE);
     EXPECT_EQ(front.head->bucket, 0);
     EXPECT_EQ(front.tail->bucket, -1);
     EXPECT_EQ(front.head->vertex, -1);

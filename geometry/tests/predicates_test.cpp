@@ -19,21 +19,23 @@ uint64_t Bits(double v)
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-TEST(Tolerance, ConstantsHaveTheirBitPatterns)
-{
-    EXPECT_EQ(Bits(EPS), 0x3CD203AF9EE75616u);
-    EXPECT_EQ(Bits(EMPTY_BOX_MIN), 0x7FEE42D130773B76u);
-    EXPECT_EQ(Bits(EMPTY_BOX_MAX), 0xFFEE42D130773B76u);
-}
-
 TEST(Tolerance, IsAbsoluteAndInclusive)
 {
-    EXPECT_EQ(IsEqual(1e-15, 0), 1);
-    EXPECT_EQ(IsEqual(2e-15, 0), 0);
-    EXPECT_EQ(IsEqual(1e20, 1e20 + 1e5), 0);
-    EXPECT_EQ(IsEqualTol(1.0, 1.5, 0.5), 1);
-    EXPECT_EQ(IsSamePoint(0, 0, 0, 1e-15), 1);
-    EXPECT_EQ(IsSamePoint(0, 0, 0, 2e-15), 0);
+    const double justAbove = std::nextafter(1e-15, 1.0);
+    const struct {
+        const char* what;
+        int result, expected;
+    } cases[] = {
+        {"1e-15 apart", IsEqual(1e-15, 0), 1},
+        {"the next double above 1e-15 apart", IsEqual(justAbove, 0), 0},
+        {"2e-15 apart", IsEqual(2e-15, 0), 0},
+        {"1e5 apart at 1e20: no relative tolerance", IsEqual(1e20, 1e20 + 1e5), 0},
+        {"0.5 apart with a tolerance of 0.5", IsEqualTol(1.0, 1.5, 0.5), 1},
+        {"a point 1e-15 away", IsSamePoint(0, 0, 0, 1e-15), 1},
+        {"a point just over 1e-15 away", IsSamePoint(0, 0, 0, justAbove), 0},
+        {"a point 2e-15 away", IsSamePoint(0, 0, 0, 2e-15), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
 }
 
 TEST(Tolerance, NaNIsNeverEqual)
@@ -57,14 +59,10 @@ TEST(Predicates, OrientationSignsAndHorizontalCase)
 
 TEST(Predicates, OrientationEvaluatesTermsInTheGivenOrder)
 {
-    // A case where a different association of the four terms gives another
-    // rounding: the fixed order is part of the result.
-    double x1 = 0.1, y1 = 0.7, x2 = 1e8 + 0.3, y2 = 0.2, x3 = -0.9, y3 = 1e-8;
-    double expected = x1 * (y2 - y3);
-    expected -= y1 * (x2 - x3);
-    expected -= y2 * x3;
-    expected += x2 * y3;
-    EXPECT_EQ(Bits(Orientation(x1, y1, x2, y2, x3, y3)), Bits(expected));
+    // The usual (x2 - x1)(y3 - y1) - (y2 - y1)(x3 - x1), and the sum of the
+    // three products x1 (y2 - y3) + ..., both round to one unit in the last
+    // place less here: the fixed order is part of the result.
+    EXPECT_EQ(Orientation(0.1, 0.7, 1e8 + 0.3, 0.2, -0.9, 1e-8), -0x1.0b075fe8f5c29p+26);
 }
 
 TEST(Predicates, VertexDotMeasuresTheAngleAtTheMiddlePoint)

@@ -15,9 +15,9 @@ TEST(Random15Test, FollowsTheRecurrence)
     EXPECT_EQ(r.Next(), 41);
     EXPECT_EQ(r.Next(), 18467);
     EXPECT_EQ(r.Next(), 6334);
+    // The state wraps around 2^32.
     r.Seed(0xFFFFFFFFu);
-    uint32_t s = 0xFFFFFFFFu * 214013u + 2531011u;
-    EXPECT_EQ(r.Next(), static_cast<int>((s >> 16) & 32767));
+    EXPECT_EQ(r.Next(), 35);
 }
 
 TEST(RandomPointsTest, LatticePointsInTheSquareWithFixedBox)
@@ -43,20 +43,21 @@ TEST(RandomPointsTest, LatticePointsInTheSquareWithFixedBox)
     EXPECT_GT(seen.size(), 190u);
 }
 
-TEST(RandomPointsTest, FourDrawsPerPointInOrder)
+TEST(RandomPointsTest, ASeedGivesFixedPointsOfFourDrawsEach)
 {
-    Random15 a, b;
-    a.Seed(99);
-    b.Seed(99);
+    Random15 random;
+    random.Seed(99);
     PointSet p;
-    GenerateLatticePoints(p, 2, a);
-    for (int i = 0; i < 2; ++i) {
-        double x = DrawLatticeCoordinate(b, -100, 100);
-        double y = DrawLatticeCoordinate(b, -100, 100);
-        EXPECT_EQ(p.xs[i], x);
-        EXPECT_EQ(p.ys[i], y);
-    }
-    EXPECT_EQ(a.Next(), b.Next());
+    GenerateLatticePoints(p, 2, random);
+    EXPECT_EQ(p.xs[0], -70.0);
+    EXPECT_EQ(p.ys[0], 77.0);
+    EXPECT_EQ(p.xs[1], -22.0);
+    EXPECT_EQ(p.ys[1], 14.0);
+
+    Random15 fresh;
+    fresh.Seed(99);
+    for (int draw = 0; draw < 2 * 4; ++draw) fresh.Next();
+    EXPECT_EQ(random.Next(), fresh.Next()) << "two points take eight draws";
 }
 
 TEST(RandomPointsTest, SmallNegativeProductBecomesPlainZero)

@@ -47,7 +47,8 @@ TEST(BuildVexa, GridOfTheTenToOneBox)
     EXPECT_EQ(vexa.cellCapacity, 24);
     EXPECT_DOUBLE_EQ(vexa.gridMinX, -52.0);
     EXPECT_DOUBLE_EQ(vexa.gridMaxY, 10.2);
-    EXPECT_DOUBLE_EQ(vexa.subWidth, 0.25 * vexa.cellWidth);
+    EXPECT_DOUBLE_EQ(vexa.cellWidth, 1.04);
+    EXPECT_DOUBLE_EQ(vexa.subWidth, 0.26) << "a quarter of a cell";
     vexa.ReleaseVexa();
 }
 

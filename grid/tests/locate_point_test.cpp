@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+
 #include "geometry/predicates.h"
 #include "grid/tests/vexa_test_support.h"
 
@@ -28,10 +31,20 @@ TEST_F(LocatePoint, WorkedCases)
         int32_t found, neighbour;
     };
     const Case cases[] = {
-        {0.25, 0.25, LOC_INSIDE, 0, -1},  {0.0, 0.5, LOC_ON_IJ, 0, 7},     {0.5, 0.5, LOC_ON_JK, 0, 8},
-        {0.5, 0.0, LOC_ON_KI, 0, 9},      {0.0, 2.0, LOC_OUTSIDE, -1, -1},  // on the line of i-j beyond j: fails at j-k
-        {0.0, 0.0, LOC_INSIDE, 0, -1},                                      // a vertex is not strictly within an edge
+        {0.25, 0.25, LOC_INSIDE, 0, -1},
+        {0.0, 0.5, LOC_ON_IJ, 0, 7},
+        {0.5, 0.5, LOC_ON_JK, 0, 8},
+        {0.5, 0.0, LOC_ON_KI, 0, 9},
+        {0.0, 2.0, LOC_OUTSIDE, -1, -1},  // on the line of i-j beyond j: fails at j-k
+        {0.0, 0.0, LOC_INSIDE, 0, -1},    // a vertex is not strictly within an edge
         {-0.1, 0.5, LOC_OUTSIDE, -1, -1},
+        // Within the tolerance (1e-12 here) of edge i-j's line, but not on
+        // it: the point lies in the triangle or outside it, never on the
+        // edge. Splitting the edge into four around a point beside it makes
+        // a triangle that is flat or turned over.
+        {1e-13, 0.5, LOC_INSIDE, 0, -1},
+        {-1e-13, 0.5, LOC_OUTSIDE, -1, -1},
+        {0.0, 0.25, LOC_ON_IJ, 0, 7},  // exactly on the edge it still is on it
     };
     for (const Case& c : cases) {
         int64_t before = vexa.GetPointInTriangleTests();
@@ -41,23 +54,6 @@ TEST_F(LocatePoint, WorkedCases)
         EXPECT_EQ(neighbour, c.neighbour) << c.x << ", " << c.y;
         EXPECT_EQ(vexa.GetPointInTriangleTests(), before + 1);
     }
-}
-
-// Within the tolerance (1e-12 here) of edge i-j's line, but not on it: the
-// point lies in the triangle or outside it, never on the edge. Splitting the
-// edge into four around a point beside it makes a triangle that is flat or
-// turned over.
-TEST_F(LocatePoint, BesideAnEdgeWithinTheToleranceIsNotOnIt)
-{
-    int32_t found = 55, neighbour = 55;
-    EXPECT_EQ(vexa.LocatePoint(1e-13, 0.5, 0, found, neighbour), LOC_INSIDE);
-    EXPECT_EQ(found, 0);
-    EXPECT_EQ(neighbour, -1);
-    EXPECT_EQ(vexa.LocatePoint(-1e-13, 0.5, 0, found, neighbour), LOC_OUTSIDE);
-    EXPECT_EQ(found, -1);
-    // Exactly on the edge it still is on it.
-    EXPECT_EQ(vexa.LocatePoint(0.0, 0.25, 0, found, neighbour), LOC_ON_IJ);
-    EXPECT_EQ(neighbour, 7);
 }
 
 int32_t CountFlat(const VexaInternals& vexa)
@@ -73,123 +69,102 @@ int32_t CountFlat(const VexaInternals& vexa)
     return flat;
 }
 
-TEST(TriangulateVexa, SmallCases)
-{
-    VexaInternals vexa;
-    TestPoints one;
-    one.Add(3.0, 4.0);
-    RunVexa(vexa, one);
-    EXPECT_EQ(vexa.vexaTriangleCount, 3);
-    EXPECT_EQ(CollectInputTriangles(vexa).Count(), 0);
-    vexa.ReleaseVexa();
-
-    TestPoints three;
-    three.Add(0.0, 0.0);
-    three.Add(4.0, 1.0);
-    three.Add(1.0, 3.0);
-    RunVexa(vexa, three);
-    EXPECT_EQ(vexa.vexaTriangleCount, 7);
-    InputTriangles input = CollectInputTriangles(vexa);
-    ASSERT_EQ(input.Count(), 1);
-    EXPECT_EQ(CountFlat(vexa), 0);
-    vexa.ReleaseVexa();
-}
-
-TEST(TriangulateVexa, DuplicatesBelow500AreSkippedButKept)
+TestPoints Points(std::initializer_list<std::pair<double, double>> coordinates)
 {
     TestPoints points;
-    points.Add(0.0, 0.0);
-    points.Add(4.0, 1.0);
-    points.Add(4.0, 1.0);  // duplicate
-    points.Add(1.0, 3.0);
-    points.Add(1.0 + 1e-13, 3.0 + 1.0);  // x within tolerance, y not: a point of its own
-    VexaInternals vexa;
-    RunVexa(vexa, points);
-    EXPECT_EQ(vexa.vexaTriangleCount, 2 * 4 + 1);
-    EXPECT_EQ(vexa.pointRecords[2].inserted, 1);
-    EXPECT_EQ(vexa.pointRecords[2].incidentCount, 0);
-    EXPECT_GT(vexa.pointRecords[4].incidentCount, 0);
-    EXPECT_EQ(vexa.CountGivenUpPoints(), 0);
-    vexa.ReleaseVexa();
+    for (const auto& c : coordinates) points.Add(c.first, c.second);
+    return points;
 }
 
-// Point 4 falls exactly on the Delaunay edge between points 0 and 1: the two
-// triangles of that edge become four, none of them flat.
-TEST(TriangulateVexa, PointOnAnEdgeSplitsTwoTrianglesIntoFour)
+// A crowd of 250 points just inside the hull edge from (0, 0) to (1000, 0),
+// then a point just outside it.
+TestPoints PointBeyondACrowd()
 {
-    TestPoints points;
-    points.Add(0.0, 0.0);
-    points.Add(2.0, 0.0);
-    points.Add(1.0, 1.5);
-    points.Add(1.0, -1.5);
-    VexaInternals vexa;
-    RunVexa(vexa, points);
-    ASSERT_EQ(vexa.vexaTriangleCount, 9);
-    vexa.ReleaseVexa();
-
-    points.Add(1.0, 0.0);
-    RunVexa(vexa, points);
-    EXPECT_EQ(vexa.vexaTriangleCount, 11);
-    EXPECT_EQ(CountFlat(vexa), 0);
-    EXPECT_EQ(CollectInputTriangles(vexa).Count(), 4);
-    EXPECT_EQ(vexa.pointRecords[4].incidentCount, 4);
-#ifdef DELMESH_HAVE_CHECK
-    CheckReport report = CheckVexa(vexa);
-    EXPECT_TRUE(report.ok) << report.failure;
-#endif
-    vexa.ReleaseVexa();
-}
-
-// A point just outside the hull, beyond a crowd of 250 points just inside
-// it: none of its 200 nearest points is a corner of its triangle (the hull
-// edge's ends are 500 away). It must still be inserted.
-TEST(TriangulateVexa, PointBeyondACrowdIsWalkedToNotGivenUp)
-{
-    TestPoints points;
-    points.Add(0.0, 0.0);
-    points.Add(1000.0, 0.0);
-    points.Add(500.0, 1000.0);
+    TestPoints points = Points({{0.0, 0.0}, {1000.0, 0.0}, {500.0, 1000.0}});
     for (int32_t i = 0; i < 25; ++i)
         for (int32_t j = 0; j < 10; ++j) points.Add(488.0 + i, 1.0 + 0.8 * j);
     points.Add(500.0, -5.0);
-    VexaInternals vexa;
-    RunVexa(vexa, points);
-    EXPECT_EQ(vexa.CountGivenUpPoints(), 0);
-    EXPECT_EQ(vexa.walkedPoints, 1);
-    EXPECT_GT(vexa.pointRecords[points.Count() - 1].incidentCount, 0);
-#ifdef DELMESH_HAVE_CHECK
-    CheckReport report = CheckVexa(vexa);
-    EXPECT_TRUE(report.ok) << report.failure;
-#endif
-    vexa.ReleaseVexa();
+    return points;
 }
 
-// Seven points a few EPS across, where the rounded orientation calls nearly
-// every triple collinear: locations and flips by exact signs still give a
-// valid Delaunay triangulation of all seven (it gave one turned over).
-TEST(TriangulateVexa, SevenPointsAFewEpsAcross)
+// Every insertion ends with nothing given up, no flat triangle, and (where a
+// tolerance is given) a valid Delaunay triangulation of the input points.
+TEST(TriangulateVexa, InsertionCases)
 {
-    TestPoints points;
-    const double coordinates[7][2] = {{2.1e-15, 1.4e-15}, {2.9e-15, 1.5e-15}, {-2.1e-15, 2.9e-15}, {-1.3e-15, 3e-15},
-                                      {0.0, -2e-15},      {4e-16, -1.9e-15},  {1.7e-15, -6e-16}};
-    for (const auto& c : coordinates) points.Add(c[0], c[1]);
-    VexaInternals vexa;
-    ShuffleAndRunVexa(vexa, points, 7);
-    EXPECT_EQ(vexa.CountGivenUpPoints(), 0);
-    EXPECT_EQ(CountFlat(vexa), 0);
-#ifdef DELMESH_HAVE_CHECK
-    InputTriangles input = CollectInputTriangles(vexa);
-    std::vector<double> xs(7), ys(7);
-    for (int32_t p = 0; p < 7; ++p) {
-        xs[p] = vexa.pointRecords[p].x;
-        ys[p] = vexa.pointRecords[p].y;
+    struct Case {
+        const char* name;
+        TestPoints points;
+        uint32_t shuffleSeed;    // 0: in the order given
+        int32_t triangles;       // all records, super-triangle included; -1: any
+        int32_t inputTriangles;  // -1: any
+        double checkTolerance;   // < 0: no check
+        int32_t vertices;        // distinct points the checker finds in the triangles
+        std::function<void(const VexaInternals&)> alsoHolds;
+    };
+    const Case cases[] = {
+        {"one point", Points({{3.0, 4.0}}), 0, 3, 0, -1.0, 0, nullptr},
+        {"three points", Points({{0.0, 0.0}, {4.0, 1.0}, {1.0, 3.0}}), 0, 7, 1, 1e-7, 3, nullptr},
+        {"duplicate below 500: skipped but kept",
+         Points({{0.0, 0.0}, {4.0, 1.0}, {4.0, 1.0}, {1.0, 3.0}, {1.0 + 1e-13, 3.0 + 1.0}}), 0, 2 * 4 + 1, -1, 1e-7, 4,
+         [](const VexaInternals& vexa) {
+             EXPECT_EQ(vexa.pointRecords[2].inserted, 1);
+             EXPECT_EQ(vexa.pointRecords[2].incidentCount, 0);
+             // x within tolerance, y not: a point of its own.
+             EXPECT_GT(vexa.pointRecords[4].incidentCount, 0);
+         }},
+        {"four points around the edge from (0, 0) to (2, 0)", Points({{0.0, 0.0}, {2.0, 0.0}, {1.0, 1.5}, {1.0, -1.5}}),
+         0, 9, -1, 1e-7, 4, nullptr},
+        // The fifth point falls exactly on the Delaunay edge between points 0
+        // and 1: the two triangles of that edge become four.
+        {"point on an edge splits two triangles into four",
+         Points({{0.0, 0.0}, {2.0, 0.0}, {1.0, 1.5}, {1.0, -1.5}, {1.0, 0.0}}), 0, 11, 4, 1e-7, 5,
+         [](const VexaInternals& vexa) { EXPECT_EQ(vexa.pointRecords[4].incidentCount, 4); }},
+        // None of the last point's 200 nearest points is a corner of its
+        // triangle (the hull edge's ends are 500 away). It must still be
+        // inserted.
+        {"point beyond a crowd is walked to, not given up", PointBeyondACrowd(), 0, -1, -1, 1e-7, 254,
+         [](const VexaInternals& vexa) {
+             EXPECT_EQ(vexa.walkedPoints, 1);
+             EXPECT_GT(vexa.pointRecords[vexa.pointCount - 1].incidentCount, 0);
+         }},
+        // The rounded orientation calls nearly every triple collinear:
+        // locations and flips by exact signs still give a valid Delaunay
+        // triangulation of all seven (it gave one turned over). The checker's
+        // tolerance is 0 here, or it would take the seven for copies of one.
+        {"seven points a few EPS across",
+         Points({{2.1e-15, 1.4e-15},
+                 {2.9e-15, 1.5e-15},
+                 {-2.1e-15, 2.9e-15},
+                 {-1.3e-15, 3e-15},
+                 {0.0, -2e-15},
+                 {4e-16, -1.9e-15},
+                 {1.7e-15, -6e-16}}),
+         7, -1, -1, 0.0, 7, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPoints points = c.points;
+        VexaInternals vexa;
+        if (c.shuffleSeed != 0)
+            ShuffleAndRunVexa(vexa, points, c.shuffleSeed);
+        else
+            RunVexa(vexa, points);
+        EXPECT_EQ(vexa.CountGivenUpPoints(), 0);
+        EXPECT_EQ(CountFlat(vexa), 0);
+        if (c.triangles >= 0) {
+            EXPECT_EQ(vexa.vexaTriangleCount, c.triangles);
+        }
+        if (c.inputTriangles >= 0) {
+            EXPECT_EQ(CollectInputTriangles(vexa).Count(), c.inputTriangles);
+        }
+        if (c.checkTolerance >= 0.0) {
+            CheckReport report = CheckVexa(vexa, c.checkTolerance);
+            EXPECT_TRUE(report.ok) << report.failure;
+            EXPECT_EQ(report.vertices, c.vertices);
+        }
+        if (c.alsoHolds) c.alsoHolds(vexa);
+        vexa.ReleaseVexa();
     }
-    CheckReport report =
-        CheckTriangulation(7, xs.data(), ys.data(), input.Count(), input.corners.data(), input.neighbours.data(), 0.0);
-    EXPECT_TRUE(report.ok) << report.failure;
-    EXPECT_EQ(report.vertices, 7);
-#endif
-    vexa.ReleaseVexa();
 }
 
 TEST(TriangulateVexa, CountersOfTwoRuns)

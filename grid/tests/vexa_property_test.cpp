@@ -91,10 +91,8 @@ TEST_P(VexaProperty, ValidDelaunayAndNothingGivenUp)
         VexaInternals vexa;
         ShuffleAndRunVexa(vexa, points, seed * 7919u);
         EXPECT_EQ(vexa.CountGivenUpPoints(), 0) << "seed " << seed;
-#ifdef DELMESH_HAVE_CHECK
         CheckReport report = CheckVexa(vexa);
         EXPECT_TRUE(report.ok) << "seed " << seed << ": " << report.failure;
-#endif
         vexa.ReleaseVexa();
     }
 }

@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "check/triangulation_check.h"
 #include "geometry/point_set.h"
 #include "geometry/random15.h"
 #include "grid/tests/vexa_internals.h"
-
-#ifdef DELMESH_HAVE_CHECK
-#include "check/triangulation_check.h"
-#endif
 
 struct TestPoints {
     std::vector<double> xs, ys;
@@ -81,9 +78,9 @@ inline InputTriangles CollectInputTriangles(const VexaInternals& vexa)
     return out;
 }
 
-#ifdef DELMESH_HAVE_CHECK
-// Coincident points dropped from index 500 on lie within sqrt(EPS) of a vertex.
-inline CheckReport CheckVexa(const VexaInternals& vexa)
+// Coincident points dropped from index 500 on lie within sqrt(EPS) of a
+// vertex, hence the default tolerance.
+inline CheckReport CheckVexa(const VexaInternals& vexa, double tolerance = 1e-7)
 {
     InputTriangles input = CollectInputTriangles(vexa);
     std::vector<double> xs(vexa.pointCount), ys(vexa.pointCount);
@@ -92,6 +89,5 @@ inline CheckReport CheckVexa(const VexaInternals& vexa)
         ys[p] = vexa.pointRecords[p].y;
     }
     return CheckTriangulation(vexa.pointCount, xs.data(), ys.data(), input.Count(), input.corners.data(),
-                              input.neighbours.data(), 1e-7);
+                              input.neighbours.data(), tolerance);
 }
-#endif

@@ -44,12 +44,18 @@ TEST(HeadlessWindow, LinesAndPolygonsLandOnTheirPixels)
     dc->SelectBrush(previousBrush);
     window.ReleaseDC(std::move(dc));
 
-    const QImage& image = window.Image();
-    EXPECT_EQ(PixelAt(image, 7, 3), RED);
-    EXPECT_EQ(PixelAt(image, 7, 4), WHITE);
-    EXPECT_EQ(PixelAt(image, 20, 15), RED) << "outline in the pen";
-    EXPECT_EQ(PixelAt(image, 24, 9), GREEN) << "inside in the brush";
-    EXPECT_EQ(PixelAt(image, 36, 20), WHITE) << "outside the triangle";
+    const struct {
+        int x, y;
+        Colour colour;
+        const char* what;
+    } probes[] = {
+        {7, 3, RED, "on the line"},
+        {7, 4, WHITE, "beside the line"},
+        {20, 15, RED, "the triangle's outline, in the pen"},
+        {24, 9, GREEN, "inside the triangle, in the brush"},
+        {36, 20, WHITE, "outside the triangle"},
+    };
+    for (const auto& probe : probes) EXPECT_EQ(PixelAt(window.Image(), probe.x, probe.y), probe.colour) << probe.what;
 }
 
 TEST(HeadlessWindow, PaintsOnlyWhenInvalidatedAndErasesFirst)

@@ -1,4 +1,4 @@
-// Runs the workbench's tests inside one QApplication on the offscreen
+// Runs tests that open widgets inside one QApplication on the offscreen
 // platform, with the settings in a folder of their own so that no test reads
 // or writes the user's.
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,26 +30,44 @@ TEST(NameFilters, FromTheBarSeparatedNotation)
     for (const auto& c : cases) EXPECT_EQ(NameFilters(c.filter), c.expected) << c.filter;
 }
 
-TEST(FileDialog, TakesTheRequestsFilterExtensionNameAndOverwritePrompt)
+TEST(FileDialog, TakesTheRequestsKindFilterExtensionNameAndOverwritePrompt)
 {
-    FileDialogRequest save{FileDialogKind::Save, "pnt", "input", "2D Points (*.pnt)|*.pnt",
-                           FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT};
-    std::unique_ptr<QFileDialog> dialog = MakeFileDialog(save, nullptr);
-    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_EQ(dialog->nameFilters(), QStringList{"2D Points (*.pnt)"});
-    EXPECT_EQ(dialog->defaultSuffix(), "pnt");
-    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-    ASSERT_EQ(dialog->selectedFiles().size(), 1);
-    // The default extension joins a name typed without one.
-    EXPECT_EQ(QFileInfo(dialog->selectedFiles().first()).fileName(), "input.pnt");
-
-    save.flags = FILE_DIALOG_HIDE_READ_ONLY;
-    EXPECT_TRUE(MakeFileDialog(save, nullptr)->testOption(QFileDialog::DontConfirmOverwrite));
-
-    FileDialogRequest open{FileDialogKind::Open, "dat", "input", "2D Points (*.dat)|*.dat", 0};
-    dialog = MakeFileDialog(open, nullptr);
-    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
-    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    const struct {
+        FileDialogRequest request;
+        QFileDialog::AcceptMode acceptMode;
+        QFileDialog::FileMode fileMode;
+        bool confirmsOverwrite;
+        QStringList nameFilters;
+    } cases[] = {
+        {{FileDialogKind::Save, "pnt", "input", "2D Points (*.pnt)|*.pnt",
+          FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT},
+         QFileDialog::AcceptSave,
+         QFileDialog::AnyFile,
+         true,
+         {"2D Points (*.pnt)"}},
+        {{FileDialogKind::Save, "pnt", "input", "2D Points (*.pnt)|*.pnt", FILE_DIALOG_HIDE_READ_ONLY},
+         QFileDialog::AcceptSave,
+         QFileDialog::AnyFile,
+         false,
+         {"2D Points (*.pnt)"}},
+        {{FileDialogKind::Open, "dat", "input", "2D Points (*.dat)|*.dat", 0},
+         QFileDialog::AcceptOpen,
+         QFileDialog::ExistingFile,
+         false,
+         {"2D Points (*.dat)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request.filter);
+        std::unique_ptr<QFileDialog> dialog = MakeFileDialog(c.request, nullptr);
+        EXPECT_EQ(dialog->acceptMode(), c.acceptMode);
+        EXPECT_EQ(dialog->fileMode(), c.fileMode);
+        EXPECT_EQ(!dialog->testOption(QFileDialog::DontConfirmOverwrite), c.confirmsOverwrite);
+        EXPECT_EQ(dialog->nameFilters(), c.nameFilters);
+        EXPECT_EQ(dialog->defaultSuffix(), QString::fromStdString(c.request.defaultExtension));
+        // The default extension joins a name typed without one.
+        ASSERT_EQ(dialog->selectedFiles().size(), 1);
+        EXPECT_EQ(QFileInfo(dialog->selectedFiles().first()).fileName(), "input." + dialog->defaultSuffix());
+    }
 }
 
 namespace {
@@ -141,28 +161,41 @@ TEST(QtViewWidget, ShowsWhatCommandsDrawUntilARepaintRedrawsThePaintClient)
     view.show();
     QApplication::processEvents();
     painter.paints = 0;
-    view.InvalidateRect(true);
-    QImage first = view.grab().toImage();
-    EXPECT_EQ(painter.paints, 1);
-    EXPECT_EQ(first.pixel(10, 5) & 0xffffff, 0u);
     EXPECT_EQ(view.GetParentClientRect(), (PixelRect{0, 0, 40, 30}));
 
-    std::unique_ptr<DeviceContext> dc = view.GetDC();
-    dc->FillRect({0, 0, 40, 30}, Brush{WHITE});
-    dc->SelectPen(Pen{PenStyle::Solid, 1, RED});
-    dc->MoveTo(3, 20);
-    dc->LineTo(30, 20);
-    view.ReleaseDC(std::move(dc));
-    QImage drawn = view.grab().toImage();
-    EXPECT_EQ(painter.paints, 1) << "showing what was drawn is no repaint";
-    EXPECT_EQ(drawn.pixel(10, 20) & 0xffffff, 0xff0000u);
-    EXPECT_EQ(drawn.pixel(10, 5) & 0xffffff, 0xffffffu);
-
-    view.InvalidateRect(true);
-    view.UpdateWindow();
-    EXPECT_EQ(painter.paints, 2) << "a pending repaint runs at once when asked to";
-    QImage repainted = view.grab().toImage();
-    EXPECT_EQ(painter.paints, 2);
-    EXPECT_EQ(repainted.pixel(10, 20) & 0xffffff, 0xffffffu);
-    EXPECT_EQ(repainted.pixel(10, 5) & 0xffffff, 0u);
+    // The paint client draws a black line at y 5; a command draws a red one
+    // at y 20 over a white fill.
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int paints;
+        QRgb atY5, atY20;
+    } steps[] = {
+        {"an invalidated window is painted when shown", [&] { view.InvalidateRect(true); }, 1, 0x000000u, 0xffffffu},
+        {"showing what a command drew is no repaint",
+         [&] {
+             std::unique_ptr<DeviceContext> dc = view.GetDC();
+             dc->FillRect({0, 0, 40, 30}, Brush{WHITE});
+             dc->SelectPen(Pen{PenStyle::Solid, 1, RED});
+             dc->MoveTo(3, 20);
+             dc->LineTo(30, 20);
+             view.ReleaseDC(std::move(dc));
+         },
+         1, 0xffffffu, 0xff0000u},
+        {"a pending repaint runs at once when asked to, and erases first",
+         [&] {
+             view.InvalidateRect(true);
+             view.UpdateWindow();
+             EXPECT_EQ(painter.paints, 2) << "before the grab";
+         },
+         2, 0x000000u, 0xffffffu},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        QImage shown = view.grab().toImage();
+        EXPECT_EQ(painter.paints, step.paints);
+        EXPECT_EQ(shown.pixel(10, 5) & 0xffffff, step.atY5);
+        EXPECT_EQ(shown.pixel(10, 20) & 0xffffff, step.atY20);
+    }
 }
