@@ -33,20 +33,20 @@ int VexaDialog1::OnInitDialog(DialogControls& controls)
 
 void SweepDialog1::Fill(const SweepTiming& timing)
 {
-    sortTime = timing.sortTime;
-    numPoints = timing.points;
-    sweepTime = timing.sweepTime;
-    totalTime = timing.sortTime + timing.sweepTime;
+    sortTime = timing.report.initialisationSeconds;
+    numPoints = timing.report.pointCount;
+    sweepTime = timing.report.triangulationSeconds;
+    totalTime = sortTime + sweepTime;
     numTriangles = timing.triangles;
     numSwaps = timing.swaps;
 }
 
 void VexaDialog1::Fill(const VexaTiming& timing)
 {
-    initTime = timing.initTime;
-    numPoints = timing.points;
-    triangulationTime = timing.triangulationTime;
-    totalTime = timing.initTime + timing.triangulationTime;
-    numTests = timing.pointInTriangleTests;
+    initTime = timing.report.initialisationSeconds;
+    numPoints = timing.report.pointCount;
+    triangulationTime = timing.report.triangulationSeconds;
+    totalTime = initTime + triangulationTime;
+    numTests = timing.report.pointInTriangleTests;
     numSwaps = timing.swaps;
 }

@@ -2,16 +2,15 @@
 
 #include "commands/triangulate.h"
 #include "geometry/text_file_writer.h"
-#include "results/timing_report.h"
 
 CommandError TimeSweep(SweepTriangulation& sweep, const PointSet& points, SweepTiming& timing)
 {
     if (points.count == 0) return CommandError::NoPoints();
     PhaseTimes times;
     RunSweep(sweep, points, &times);
-    timing = {points.count, times.first, times.second, sweep.GetTriangleCount(), sweep.GetSwapCount()};
+    timing = {{points.count, times.first, times.second}, sweep.GetTriangleCount(), sweep.GetSwapCount()};
     std::string error;
-    bool written = WriteTextFile(SWEEP_REPORT_FILE, SweepReportText({points.count, times.first, times.second}), &error);
+    bool written = WriteTextFile(SWEEP_REPORT_FILE, SweepReportText(timing.report), &error);
     sweep.ReleaseSweep();
     // Claiming results in a file that is not there would report a failure as
     // success.
@@ -24,12 +23,11 @@ CommandError TimeVexa(VexaTriangulation& vexa, PointSet& points, std::optional<u
     VexaResult result;
     RunVexa(vexa, points, seed, result);
     const MeshCounters& c = result.mesh.counters;
-    timing = {points.count,          result.times.first, result.times.second, c.pointInTriangleTests,
-              c.nextClosestSearches, c.testedPoints,     c.swaps};
-    VexaTimingReport report{points.count,           result.times.first,    result.times.second,
-                            c.pointInTriangleTests, c.nextClosestSearches, c.testedPoints};
+    timing = {{points.count, result.times.first, result.times.second, c.pointInTriangleTests, c.nextClosestSearches,
+               c.testedPoints},
+              c.swaps};
     std::string error;
-    bool written = WriteTextFile(VEXA_REPORT_FILE, VexaReportText(report), &error);
+    bool written = WriteTextFile(VEXA_REPORT_FILE, VexaReportText(timing.report), &error);
     vexa.ReleaseVexa();
     return written ? CommandError{} : CommandError::Failed(error);
 }

@@ -9,25 +9,20 @@
 #include "commands/command_error.h"
 #include "geometry/point_set.h"
 #include "grid/vexa_triangulation.h"
+#include "results/timing_report.h"
 #include "sweep/sweep_triangulation.h"
 
+// What the report file holds, and the counters the dialog adds to it.
 struct SweepTiming {
-    int32_t points = 0;
-    double sortTime = 0.0;
-    double sweepTime = 0.0;
+    SweepTimingReport report;
     int32_t triangles = 0;
     int32_t swaps = 0;
 };
 
 struct VexaTiming {
-    int32_t points = 0;
-    double initTime = 0.0;
-    double triangulationTime = 0.0;
-    // Counters of the object, accumulated over its runs but the swaps.
-    int64_t pointInTriangleTests = 0;
-    int64_t nextClosestSearches = 0;
-    int64_t testedPoints = 0;
-    int64_t swaps = 0;
+    // Its counters are the object's, accumulated over its runs.
+    VexaTimingReport report;
+    int64_t swaps = 0;  // of this run
 };
 
 // The figures are filled whenever points were there, also when the report
