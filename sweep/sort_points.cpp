@@ -6,20 +6,42 @@
 
 #include "sweep/sweep_triangulation.h"
 
-// A quicksort on y alone whose exchanges fix the order of equal y: readers
-// and stored files depend on that order, so the partition steps are exactly
-// these. The two parts of a partition are disjoint and sorted independently,
-// so recursing into the smaller one and looping on the larger gives the same
-// result as any other order while keeping the stack depth logarithmic.
-void SweepTriangulation::SortPointsByY(int32_t lo, int32_t hi)
+namespace {
+
+// Records the quicksort's partitions may scan before its exchange order is
+// given up. Ordinary inputs, ties or not, scan fewer than 1.5 n log2 n; orders
+// built to defeat the middle pivot (a tent, points along a circle in angle
+// order) scan on the order of n^2 / 4, a hang to the user from a few hundred
+// thousand points. Below the floor the exact order costs a fraction of a
+// second whatever the input, so small sets always keep it.
+int64_t ScanBudget(int32_t n)
 {
-    SweepPoint* p = sweepPoints.get();
+    int64_t bits = 1;
+    while ((int64_t{1} << bits) < n) ++bits;
+    return std::max<int64_t>(16 * bits * n, int64_t{1} << 26);
+}
+
+// A quicksort on key alone whose exchanges fix the order of equal keys:
+// readers and stored files depend on that order, so the partition steps are
+// exactly these. The two parts of a partition are disjoint and sorted
+// independently, so recursing into the smaller one and looping on the larger
+// gives the same result as any other order while keeping the stack depth
+// logarithmic. Once the budget is spent, every part still to be sorted is
+// sorted by (key, then input index) instead: deterministic, and n log n.
+template <class Item, class KeyOf, class Less>
+void ExchangeSort(Item* p, int32_t lo, int32_t hi, int64_t& budget, KeyOf key, Less keyThenIndex)
+{
     while (lo < hi) {
-        double pivot = p[lo + (hi - lo) / 2].y;
+        if (budget < 0) {
+            std::sort(p + lo, p + hi + 1, keyThenIndex);
+            return;
+        }
+        budget -= hi - lo + 1;
+        auto pivot = key(p[lo + (hi - lo) / 2]);
         int32_t a = lo, b = hi;
         do {
-            while (p[a].y < pivot) ++a;
-            while (p[b].y > pivot) --b;
+            while (key(p[a]) < pivot) ++a;
+            while (key(p[b]) > pivot) --b;
             if (a <= b) {
                 std::swap(p[a], p[b]);
                 ++a;
@@ -27,13 +49,23 @@ void SweepTriangulation::SortPointsByY(int32_t lo, int32_t hi)
             }
         } while (a <= b);
         if (b - lo < hi - a) {
-            if (lo < b) SortPointsByY(lo, b);
+            if (lo < b) ExchangeSort(p, lo, b, budget, key, keyThenIndex);
             lo = a;
         } else {
-            if (a < hi) SortPointsByY(a, hi);
+            if (a < hi) ExchangeSort(p, a, hi, budget, key, keyThenIndex);
             hi = b;
         }
     }
+}
+
+}  // namespace
+
+void SweepTriangulation::SortPointsByY(int32_t lo, int32_t hi)
+{
+    int64_t budget = ScanBudget(hi - lo + 1);
+    ExchangeSort(
+        sweepPoints.get(), lo, hi, budget, [](const SweepPoint& p) { return p.y; },
+        [](const SweepPoint& u, const SweepPoint& v) { return u.y < v.y || (u.y == v.y && u.index < v.index); });
 }
 
 // When no two y are equal, every correct sort yields the one ascending order,

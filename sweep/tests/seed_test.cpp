@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "sweep_test_support.h"
@@ -163,6 +164,79 @@ TEST(SortPointsByY, EqualYKeepTheOrderOfThePartitionSteps)
     for (int32_t v = 0; v < 7; ++v) order.push_back(sweep.sweepPoints[v].index);
     // The order the partition steps give, traced outside this code.
     EXPECT_EQ(order, (std::vector<int32_t>{3, 5, 1, 0, 4, 2, 6}));
+}
+
+// The plain exchange quicksort without any bound: the order stored files
+// were written in.
+void UnboundedExchangeSort(std::vector<SweepPoint>& p, int32_t lo, int32_t hi)
+{
+    while (lo < hi) {
+        double pivot = p[lo + (hi - lo) / 2].y;
+        int32_t a = lo, b = hi;
+        do {
+            while (p[a].y < pivot) ++a;
+            while (p[b].y > pivot) --b;
+            if (a <= b) std::swap(p[a++], p[b--]);
+        } while (a <= b);
+        if (lo < b) UnboundedExchangeSort(p, lo, b);
+        lo = a;
+    }
+}
+
+std::vector<SweepPoint> Sorted(const std::vector<double>& ys, bool bounded)
+{
+    const int32_t n = static_cast<int32_t>(ys.size());
+    std::vector<SweepPoint> records;
+    for (int32_t v = 0; v < n; ++v) records.push_back({v, 0.0, ys[v]});
+    if (!bounded) {
+        UnboundedExchangeSort(records, 0, n - 1);
+        return records;
+    }
+    SweepInternals sweep;
+    sweep.sweepPoints.reset(new SweepPoint[n]);
+    std::copy(records.begin(), records.end(), sweep.sweepPoints.get());
+    sweep.SortPointsByY(0, n - 1);
+    return std::vector<SweepPoint>(sweep.sweepPoints.get(), sweep.sweepPoints.get() + n);
+}
+
+std::vector<int32_t> Indices(const std::vector<SweepPoint>& records)
+{
+    std::vector<int32_t> order;
+    for (const SweepPoint& r : records) order.push_back(r.index);
+    return order;
+}
+
+// Ordinary orders, ties or not, keep the exchange order record for record.
+TEST(SortPointsByY, OrdinaryOrdersKeepTheExchangeOrderExactly)
+{
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> lattice(-100, 100);
+    std::uniform_int_distribution<int> micro(0, 999999);
+    std::vector<std::vector<double>> cases(4);
+    for (int i = 0; i < 200000; ++i) cases[0].push_back(lattice(random));              // 201 values
+    for (int i = 0; i < 200000; ++i) cases[1].push_back(micro(random) * 1e-6 * 1000);  // six decimals
+    for (int i = 0; i < 200000; ++i) cases[2].push_back(i % 450);                      // a grid by columns
+    for (int i = 0; i < 200000; ++i) cases[3].push_back((200000 - i) / 7);             // descending runs
+    for (size_t c = 0; c < cases.size(); ++c)
+        EXPECT_EQ(Indices(Sorted(cases[c], true)), Indices(Sorted(cases[c], false))) << "case " << c;
+}
+
+// Orders that defeat the middle pivot took time quadratic in the number of
+// points (a hang to the user); they now sort in n log n, ties ending by
+// input index where the bound was reached.
+TEST(SortPointsByY, OrdersThatDefeatTheMiddlePivotStillSort)
+{
+    const int n = 100000;
+    std::vector<std::vector<double>> cases(2);
+    for (int i = 0; i < n; ++i) cases[0].push_back(i < n / 2 ? i : n - i);  // a tent
+    for (int i = 0; i < n; ++i) cases[1].push_back(std::round(1e6 * std::sin(6.283185307179586 * i / n)) / 1e6);
+    for (size_t c = 0; c < cases.size(); ++c) {
+        std::vector<SweepPoint> sorted = Sorted(cases[c], true);
+        for (int i = 1; i < n; ++i) ASSERT_LE(sorted[i - 1].y, sorted[i].y) << "case " << c << " at " << i;
+        std::vector<int32_t> order = Indices(sorted);
+        std::sort(order.begin(), order.end());
+        for (int i = 0; i < n; ++i) ASSERT_EQ(order[i], i) << "case " << c << ": a record lost or doubled";
+    }
 }
 
 TEST(SortPointsByY, SortsLargeRunsOfEqualAndDescendingKeys)
