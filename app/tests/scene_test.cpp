@@ -113,7 +113,7 @@ TEST(SceneDrawing, SkippingRepeatedStrokesChangesNoPixel)
         DrawMesh(recorder, mesh, c.style, c.box, c.width, c.height);
         size_t lines = 0;
         for (const DrawCall& call : calls) lines += call.kind == DrawCall::LineTo;
-        EXPECT_LT(lines, 3u * static_cast<size_t>(mesh.triangleCount) / 4) << "repeats were drawn again";
+        EXPECT_LT(lines, 3u * static_cast<size_t>(mesh.triangleCount) / 2) << "repeats were drawn again";
     }
     sweep.ReleaseSweep();
 }

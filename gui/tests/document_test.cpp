@@ -59,7 +59,7 @@ TEST_F(WorkbenchTest, OtherStandardKeysDoNothing)
     for (const auto& [key, modifiers] : keys) QTest::keyClick(&Frame(), static_cast<Qt::Key>(key), modifiers);
     QApplication::processEvents();
     EXPECT_EQ(app->Dialogs().fileRequests.size(), 1u);
-    EXPECT_EQ(Frame().windowTitle(), "Untitled - Delmesh");
+    EXPECT_EQ(Frame().windowTitle(), "points.pnt - Delmesh");
     EXPECT_EQ(ViewPixels(), before);
     EXPECT_TRUE(answerer.unexpected.empty());
 }

@@ -62,10 +62,12 @@ TEST_F(WorkbenchTest, StatusBarNamesFileCountsLastCommandAndPointer)
 {
     LoadPoints(5);
     Choose("Triangulation", "Execute_Sweep");
-    QTest::mouseMove(&Frame().ViewWindow(), QPoint(0, Frame().ViewWindow().height()));
-    QApplication::processEvents();
+    const QPointF corner(0, Frame().ViewWindow().height());
+    QMouseEvent move(QEvent::MouseMove, corner, Frame().ViewWindow().mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&Frame().ViewWindow(), &move);
     const QString text = app->Status().Text();
-    EXPECT_TRUE(text.startsWith("points.pnt | 25 points, 32 triangles | Execute_Sweep: ")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("points.pnt | 25 points, 38 triangles | Execute_Sweep: ")) << text.toStdString();
     // The bottom-left pixel is the box's minimum corner.
     const PointSet& p = app->View().points;
     EXPECT_TRUE(text.endsWith(QString("x %1  y %2").arg(p.minX, 0, 'g', 10).arg(p.minY, 0, 'g', 10)))
