@@ -3,6 +3,7 @@
 #include "app/command_table.h"
 #include "app/drawing.h"
 #include "app/resources.h"
+#include "app/scene.h"
 #include "commands/load_points.h"
 #include "commands/store_triangulation.h"
 #include "commands/triangulate.h"
@@ -43,19 +44,15 @@ void CDelmeshView::DrawPointCrosses(DeviceContext& dc)
 
 void CDelmeshView::OnDraw(DeviceContext& dc)
 {
-    if (drawPoints != 1) return;
-    DrawPointCrosses(dc);
+    // The window may have changed size since the picture was drawn; the
+    // scene is drawn again to fill it as it is now.
+    PixelRect area = window.GetParentClientRect();
+    DrawScene(dc, scene, scene.box, area.right, area.bottom);
 }
 
-void CDelmeshView::OnLoadPnt()
-{
-    LoadPointFile({"pnt", "2D Points (*.pnt)|*.pnt", PointFormat::Pnt});
-}
+void CDelmeshView::OnLoadPnt() { LoadPointFile({"pnt", "2D Points (*.pnt)|*.pnt", PointFormat::Pnt}); }
 
-void CDelmeshView::OnLoadDat()
-{
-    LoadPointFile({"dat", "2D Points (*.dat)|*.dat", PointFormat::Dat});
-}
+void CDelmeshView::OnLoadDat() { LoadPointFile({"dat", "2D Points (*.dat)|*.dat", PointFormat::Dat}); }
 
 void CDelmeshView::LoadPointFile(const LoadKind& kind)
 {
@@ -69,14 +66,25 @@ void CDelmeshView::LoadPointFile(const LoadKind& kind)
     // A cancelled load keeps the points and their box.
     if (!dialogs.RunFileDialog(request, path)) return;
 
+    LoadPointsFrom(path, kind.format);
+}
+
+CommandError CDelmeshView::LoadPointsFrom(const std::string& path, PointFormat format)
+{
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    CommandError error = LoadPoints(points, path, kind.format);
+    CommandError error = LoadPoints(points, path, format);
     if (!error) drawPoints = 1;
+    if (drawPoints == 1)
+        ShowCrosses(scene, points);
+    else
+        ShowNothing(scene);
     ShowError(error);
     // Either way the next paint shows what the view now holds, rather than
     // the cleared area.
     window.InvalidateRect(true);
     window.ReleaseDC(std::move(dc));
+    if (!error && settings.pointsLoaded) settings.pointsLoaded(path);
+    return error;
 }
 
 void CDelmeshView::OnExecuteVexa()
@@ -91,6 +99,7 @@ void CDelmeshView::OnExecuteVexa()
         DrawMesh(*dc, result.mesh, FILLED_MESH, Box(), drawArea.right, drawArea.bottom);
         DrawPlacedPoints(*dc, result.mesh, Box(), drawArea.right, drawArea.bottom);
         window.ReleaseDC(std::move(dc));
+        ShowMesh(scene, result.mesh, FILLED_MESH, Box(), true);
     }
     vexa.ReleaseVexa();
 }
@@ -101,6 +110,7 @@ void CDelmeshView::OnExecuteSweep()
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
     DrawMesh(*dc, mesh, OUTLINED_MESH, Box(), drawArea.right, drawArea.bottom);
     window.ReleaseDC(std::move(dc));
+    ShowMesh(scene, mesh, OUTLINED_MESH, Box(), false);
     sweep.ReleaseSweep();
 }
 
@@ -114,9 +124,10 @@ void CDelmeshView::OnDoClustering()
 {
     MeshView mesh = RunSweep(sweep, points);
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    DrawMesh(*dc, mesh, ClusterStyle(ClusterThreshold(points.minX, points.maxX)), Box(), drawArea.right,
-             drawArea.bottom);
+    MeshStyle style = ClusterStyle(ClusterThreshold(points.minX, points.maxX));
+    DrawMesh(*dc, mesh, style, Box(), drawArea.right, drawArea.bottom);
     window.ReleaseDC(std::move(dc));
+    ShowMesh(scene, mesh, style, Box(), false);
     sweep.ReleaseSweep();
 }
 

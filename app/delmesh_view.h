@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/drawing.h"
+#include "app/scene.h"
 #include "commands/command_error.h"
 #include "commands/stress_passes.h"
 #include "geometry/point_file.h"
@@ -36,6 +37,8 @@ struct ViewSettings {
     std::string storeFile = "Output.trn";
     // Told now and then how many points the generation has made.
     std::function<void(int32_t)> generateProgress;
+    // Told the path of every point file loaded.
+    std::function<void(const std::string&)> pointsLoaded;
 };
 
 class CDelmeshView : public PaintClient {
@@ -48,11 +51,15 @@ public:
     // Runs the handler of a command id; false when the view has none for it.
     bool OnCommand(int id);
 
-    // The paint handler: the crosses of the point set when drawPoints is 1.
+    // The paint handler: the last picture drawn, from the scene, at the
+    // window's present size.
     void OnDraw(DeviceContext& dc) override;
 
     void OnLoadPnt();
     void OnLoadDat();
+    // A load without its file dialog: the file named on the command line,
+    // opened as a document or chosen from the recent files.
+    CommandError LoadPointsFrom(const std::string& path, PointFormat format);
     void OnGeneratePoints();
     void OnExecuteVexa();
     void OnExecuteSweep();
@@ -70,7 +77,9 @@ public:
 
     PixelRect drawArea;
     PointSet points;
-    int32_t drawPoints = 0;  // 1: the paint handler draws every point as a cross
+    int32_t drawPoints = 0;  // 1: a load left crosses of the points on the drawing
+    // What the last command drew, for every repaint that follows.
+    Scene scene;
     ViewSettings settings;
     // Passes the last stress run completed.
     int64_t stressPassesDone = 0;

@@ -42,13 +42,25 @@ struct WorldBox {
 // Two segments in the current pen: across, then up and down.
 void DrawCross(DeviceContext& dc, int px, int py);
 
+// The points xs[i], ys[i] as crosses, for i in which[0 .. count) or, without
+// which, 0 .. count, mapped through the box. A point whose pixel already has
+// its cross is not drawn again.
+void DrawCrosses(DeviceContext& dc, const double* xs, const double* ys, const int32_t* which, int32_t count,
+                 const WorldBox& box, int width, int height);
+
 // Every point of the set as a cross in the current pen. A box that holds no
 // point (the empty box) has no mapping, so nothing is drawn then.
 void DrawPointCrosses(DeviceContext& dc, const PointSet& points, int width, int height);
 
-// The mesh triangles of a result in the given style.
+// The mesh triangles of a result in the given style. Triangles wholly off
+// the drawing, and outline segments already drawn, are skipped: neither
+// would change a pixel.
 void DrawMesh(DeviceContext& dc, const MeshView& mesh, const MeshStyle& style, const WorldBox& box, int width,
               int height);
+
+// The same for triangles given as three corners each, indices into xs, ys.
+void DrawTriangles(DeviceContext& dc, const double* xs, const double* ys, const int32_t* corners, int32_t triangleCount,
+                   const MeshStyle& style, const WorldBox& box, int width, int height);
 
 // A cross on each point the result placed; given-up points get none.
 void DrawPlacedPoints(DeviceContext& dc, const MeshView& mesh, const WorldBox& box, int width, int height);

@@ -1,5 +1,6 @@
 #include "app/delmesh_view.h"
 #include "app/resources.h"
+#include "app/scene.h"
 #include "commands/generate_points.h"
 #include "geometry/random15.h"
 
@@ -25,4 +26,5 @@ void CDelmeshView::OnGeneratePoints()
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
     DrawPointCrosses(*dc);
     window.ReleaseDC(std::move(dc));
+    ShowCrosses(scene, points);
 }

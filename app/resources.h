@@ -39,7 +39,7 @@ constexpr const char* APPLICATION_TITLE = "Delmesh";  // string 57344; every mes
 constexpr const char* IDLE_PROMPT = "Ready";          // string 57345
 constexpr const char* DOCUMENT_TEMPLATE_STRING = "Delmesh\n\nDelmes\n\n\nDelmesh.Document\nDelmes Document";
 constexpr const char* SETTINGS_KEY = "Local AppWizard-Generated Applications";
-constexpr int RECENT_FILE_COUNT = 4;
+constexpr int RECENT_FILE_COUNT = 8;
 
 constexpr const char* POINTS_NOT_LOADED = "Points are not loaded";
 constexpr const char* SWEEP_TIMING_DONE = "Terminated. See results in triangSweep.CPU";

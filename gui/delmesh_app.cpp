@@ -3,19 +3,38 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 
+#include "app/command_table.h"
 #include "app/resources.h"
 #include "gui/about_dlg.h"
 #include "gui/application_icon.h"
 #include "gui/workbench_command_line.h"
 
 namespace {
-// Open takes any file: its content is never read.
+// Open offers any file; it is read as points by its extension.
 const FileDialogRequest OPEN_DOCUMENT_REQUEST{FileDialogKind::Open, "", "", "All Files (*)|*|",
                                               FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT};
+
+PointFormat FormatOfPath(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).suffix().compare("dat", Qt::CaseInsensitive) == 0 ? PointFormat::Dat
+                                                                                                     : PointFormat::Pnt;
+}
+
+// The menu text of a command without its mnemonic, or its id for the
+// commands no menu names.
+std::string CommandName(int id)
+{
+    for (const MenuPopup& popup : MainMenu())
+        for (const MenuItem& item : popup.items)
+            if (item.id == id && item.text) return QString::fromUtf8(item.text).remove('&').toStdString();
+    return "command " + std::to_string(id);
+}
 }  // namespace
 
 CDelmeshApp::CDelmeshApp(ViewSettings settings)
@@ -35,20 +54,30 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     frame->setWindowIcon(icon);
     dialogs.SetIcon(IDI_APPLICATION_ICON, icon);
     dialogs.SetOwner(frame.get());
+    viewSettings.pointsLoaded = [this](const std::string& path) { OnPointsLoaded(path); };
     view = std::make_unique<CDelmeshView>(frame->ViewWindow(), dialogs, viewSettings);
-    frame->ViewWindow().SetPaintClient(view.get());
+    navigator = std::make_unique<SceneNavigator>(view->scene, frame->ViewWindow());
+    frame->ViewWindow().SetPaintClient(navigator.get());
+    navigator->InstallKeys(*frame);
+    status = std::make_unique<WorkbenchStatus>(*frame->statusBar());
+    status->SetCounts(0, 0);
+    navigator->pointerMoved = [this](std::optional<WorldPoint> at) { status->SetPointer(at); };
+    frame->closing = [this] { SaveWindowPlace(); };
+    frame->ShowRecentFiles(recentFiles.Files(), [this](const std::string& path) { OpenDocumentFile(path); });
+    {
+        QSettings settings;
+        frame->restoreGeometry(settings.value(WINDOW_GEOMETRY_KEY).toByteArray());
+        dialogs.SetFolder(settings.value(LAST_FOLDER_KEY).toString().toStdString());
+    }
 
     WorkbenchCommandLine commandLine;
     if (!ParseWorkbenchCommandLine(arguments, commandLine, error)) return false;
     for (const std::string& answer : commandLine.fileDialogAnswers) dialogs.AnswerFileDialog(answer);
-    if (commandLine.documentPath.empty()) {
-        OnFileNew();
-    } else if (!OpenDocumentFile(commandLine.documentPath)) {
-        *error = commandLine.documentPath + ": cannot open the document";
-        return false;
-    }
-
+    OnFileNew();
     frame->show();
+    // After the window is up, so that a file that cannot be loaded is
+    // reported in it.
+    if (!commandLine.documentPath.empty()) OpenDocumentFile(commandLine.documentPath);
     RunCommandsLater(commandLine.commands, commandLine.windowImagePath);
     return true;
 }
@@ -95,7 +124,12 @@ void CDelmeshApp::RunCommandsLater(const std::vector<int>& commands, const std::
 
 bool CDelmeshApp::OnCmdMsg(int id)
 {
-    if (view && view->OnCommand(id)) return true;
+    QElapsedTimer clock;
+    clock.start();
+    if (view && view->OnCommand(id)) {
+        AfterCommand(id, clock.nsecsElapsed() / 1e9);
+        return true;
+    }
     switch (id) {
     case ID_FILE_NEW:
         OnFileNew();
@@ -118,6 +152,7 @@ void CDelmeshApp::OnFileNew()
 {
     document.OnNewDocument();
     frame->UpdateTitle(document.GetTitle());
+    if (status) status->SetFile(document.GetTitle());
 }
 
 void CDelmeshApp::OnFileOpen()
@@ -128,12 +163,39 @@ void CDelmeshApp::OnFileOpen()
 
 bool CDelmeshApp::OpenDocumentFile(const std::string& path)
 {
-    if (!document.OnOpenDocument(path)) return false;
+    QElapsedTimer clock;
+    clock.start();
+    bool loaded = !view->LoadPointsFrom(path, FormatOfPath(path));
+    AfterCommand(FormatOfPath(path) == PointFormat::Dat ? ID_LOAD_DAT : ID_LOAD_PNT, clock.nsecsElapsed() / 1e9);
+    return loaded;
+}
+
+void CDelmeshApp::OnPointsLoaded(const std::string& path)
+{
+    document.OnOpenDocument(path);
     frame->UpdateTitle(document.GetTitle());
     recentFiles.Add(document.GetPathName());
     QSettings settings;
     recentFiles.WriteList(settings);
-    return true;
+    frame->ShowRecentFiles(recentFiles.Files(), [this](const std::string& recent) { OpenDocumentFile(recent); });
+    status->SetFile(path);
+}
+
+void CDelmeshApp::AfterCommand(int id, double seconds)
+{
+    const Scene& scene = view->scene;
+    status->SetCounts(view->points.count, scene.content == Scene::Content::Mesh ? scene.TriangleCount() : 0);
+    status->SetCommand(CommandName(id), seconds);
+    if (!dialogs.Folder().empty()) {
+        QSettings settings;
+        settings.setValue(LAST_FOLDER_KEY, QString::fromStdString(dialogs.Folder()));
+    }
+}
+
+void CDelmeshApp::SaveWindowPlace()
+{
+    QSettings settings;
+    settings.setValue(WINDOW_GEOMETRY_KEY, frame->saveGeometry());
 }
 
 void CDelmeshApp::OnAppAbout()

@@ -1,7 +1,9 @@
 #pragma once
 // The application: sets up the settings, the document, the frame and the
 // view, processes the command line, and handles the commands that reach
-// neither the view nor the document: New, Open, About and Exit.
+// neither the view nor the document: New, Open, About and Exit. Every point
+// file loaded, however it was chosen, names the document and joins the
+// recent files; the window's place and the last folder outlive it.
 
 #include <QStringList>
 #include <memory>
@@ -11,6 +13,8 @@
 #include "gui/delmesh_doc.h"
 #include "gui/main_frame.h"
 #include "gui/recent_file_list.h"
+#include "gui/scene_navigator.h"
+#include "gui/workbench_status.h"
 #include "platform/qt/qt_dialogs.h"
 
 class CDelmeshApp {
@@ -35,6 +39,8 @@ public:
     void OnFileOpen();
     void OnAppAbout();
     void OnAppExit();
+    // Loads the point file (".dat" as Load DAT, anything else as Load PNT);
+    // a file that cannot be loaded is reported in the window and false.
     bool OpenDocumentFile(const std::string& path);
 
     CMainFrame& MainFrame() { return *frame; }
@@ -42,11 +48,21 @@ public:
     CDelmeshDoc& Document() { return document; }
     QtDialogs& Dialogs() { return dialogs; }
     const RecentFileList& RecentFiles() const { return recentFiles; }
+    SceneNavigator& Navigator() { return *navigator; }
+    WorkbenchStatus& Status() { return *status; }
+
+    // Where the window's place and the file dialogs' folder are kept.
+    static constexpr const char* WINDOW_GEOMETRY_KEY = "Settings/Window Geometry";
+    static constexpr const char* LAST_FOLDER_KEY = "Settings/Last Folder";
 
 private:
     void SetRegistryKey(const char* key);
     void LoadStdProfileSettings();
     void RunCommandsLater(const std::vector<int>& commands, const std::string& windowImagePath);
+    void OnPointsLoaded(const std::string& path);
+    // After every command: the status bar, and the folder a dialog chose.
+    void AfterCommand(int id, double seconds);
+    void SaveWindowPlace();
 
     ViewSettings viewSettings;
     QtDialogs dialogs;
@@ -55,4 +71,6 @@ private:
     // The view draws into the frame's widget, so it goes first.
     std::unique_ptr<CMainFrame> frame;
     std::unique_ptr<CDelmeshView> view;
+    std::unique_ptr<SceneNavigator> navigator;
+    std::unique_ptr<WorkbenchStatus> status;
 };

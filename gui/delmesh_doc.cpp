@@ -12,7 +12,7 @@ bool CDelmeshDoc::OnNewDocument()
 
 bool CDelmeshDoc::OnOpenDocument(const std::string& path)
 {
-    // The content is never read, but a document is only what can be opened.
+    // A document is only what can be opened.
     if (std::filesystem::is_directory(path) || !std::ifstream(path, std::ios::binary)) return false;
     pathName = std::filesystem::absolute(path).lexically_normal().string();
     title = std::filesystem::path(pathName).filename().string();

@@ -1,7 +1,6 @@
 #pragma once
-// The document the single-document shell needs: it holds no data. A new
-// document is "Untitled"; opening a file only takes its name, never its
-// content, so the view's points stay as they are.
+// The document the single-document shell needs: the name and title of the
+// point file the view last loaded. The points themselves are the view's.
 
 #include <string>
 

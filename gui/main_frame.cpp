@@ -1,7 +1,10 @@
 #include "gui/main_frame.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <map>
 
 #include "app/command_table.h"
@@ -11,6 +14,7 @@ namespace {
 // The client area of a new frame, before the user resizes it.
 constexpr int INITIAL_WIDTH = 1024;
 constexpr int INITIAL_HEIGHT = 768;
+const QString RECENT_FILES_MENU = "Recent Files";
 }  // namespace
 
 CMainFrame::CMainFrame(CommandRouter router) : router(std::move(router)), view(new QtViewWidget(this))
@@ -18,7 +22,9 @@ CMainFrame::CMainFrame(CommandRouter router) : router(std::move(router)), view(n
     setCentralWidget(view);
     BuildMenu();
     BuildAccelerators();
-    resize(INITIAL_WIDTH, INITIAL_HEIGHT + menuBar()->sizeHint().height());
+    // The status bar comes below the view, not out of it: a new view is as
+    // large as it always was.
+    resize(INITIAL_WIDTH, INITIAL_HEIGHT + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -43,12 +49,39 @@ void CMainFrame::BuildMenu()
     for (const MenuPopup& popup : MainMenu()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
         for (const MenuItem& item : popup.items) {
-            if (item.id == 0)
+            if (item.id == 0) {
+                // The recent files go where a file menu keeps them: after
+                // its commands, before Exit.
+                if (!recentMenu && std::string(popup.title) == "&File") {
+                    recentMenu = menu->addMenu(RECENT_FILES_MENU);
+                    recentMenu->setEnabled(false);
+                }
                 menu->addSeparator();
-            else
+            } else {
                 menu->addAction(CommandAction(QString::fromUtf8(item.text), item.id));
+            }
         }
     }
+}
+
+void CMainFrame::ShowRecentFiles(const std::vector<std::string>& paths,
+                                 const std::function<void(const std::string&)>& open)
+{
+    recentMenu->clear();
+    int n = 0;
+    for (const std::string& path : paths) {
+        QString text = QString("&%1 %2").arg(++n).arg(QFileInfo(QString::fromStdString(path)).fileName());
+        QAction* action = recentMenu->addAction(text);
+        action->setToolTip(QString::fromStdString(path));
+        connect(action, &QAction::triggered, this, [open, path] { open(path); });
+    }
+    recentMenu->setEnabled(!paths.empty());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (closing) closing();
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::BuildAccelerators()

@@ -1,12 +1,12 @@
 #pragma once
 // The main frame: the menu and the accelerators built from the command
-// tables, and the view filling the whole client area (no toolbar, no status
-// bar). Every menu item and key sends its command id to the router, which
+// tables, the view, and a status bar below it. Every menu item and key sends its command id to the router, which
 // offers it to the view, the document and the application in turn.
 
 #include <QMainWindow>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/qt/qt_view_widget.h"
 
@@ -25,6 +25,17 @@ public:
     // The command id a menu item or accelerator sends.
     static int CommandId(const QAction* action);
 
+    // The "Recent Files" submenu of File, most recent first; choosing one
+    // hands its path to open.
+    void ShowRecentFiles(const std::vector<std::string>& paths, const std::function<void(const std::string&)>& open);
+    QMenu& RecentFilesMenu() { return *recentMenu; }
+
+    // Told when the user closes the window, before it goes.
+    std::function<void()> closing;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildMenu();
     void BuildAccelerators();
@@ -32,4 +43,5 @@ private:
 
     CommandRouter router;
     QtViewWidget* view;
+    QMenu* recentMenu = nullptr;
 };

@@ -32,8 +32,8 @@ struct HandMadeVexa : ::testing::Test {
     const double xs[7] = {0, 0, 10, 5, -1000, 5, 1000};
     const double ys[7] = {0, 10, 0, 5, -1000, 2000, -1000};
     const uint8_t inserted[7] = {1, 1, 1, 0, 1, 1, 1};
-    const TriangleRecord records[3] = {{0, 1, 2, -1, -1, -1, false}, {0, 4, 1, -1, -1, -1, false},
-                                       {2, 1, 5, -1, -1, -1, false}};
+    const TriangleRecord records[3] = {
+        {0, 1, 2, -1, -1, -1, false}, {0, 4, 1, -1, -1, -1, false}, {2, 1, 5, -1, -1, -1, false}};
     MeshView mesh;
     std::vector<DrawCall> calls;
     RecordingDeviceContext dc{calls};
@@ -68,7 +68,8 @@ TEST_F(HandMadeVexa, OutlinedAndClusterStylesDrawLinesInTheirPenAndNoPolygon)
         size_t lines;
         Pen pen;
     };
-    const Case cases[] = {{OUTLINED_MESH, 3, TRIANGLE_PEN}, {ClusterStyle(15), 3, CLUSTER_PEN}, {ClusterStyle(12), 0, CLUSTER_PEN}};
+    const Case cases[] = {
+        {OUTLINED_MESH, 3, TRIANGLE_PEN}, {ClusterStyle(15), 3, CLUSTER_PEN}, {ClusterStyle(12), 0, CLUSTER_PEN}};
     for (const Case& c : cases) {
         calls.clear();
         DrawMesh(dc, mesh, c.style, {-1, -1, 11, 11}, 120, 120);

@@ -1,7 +1,9 @@
 #include <cmath>
+#include <set>
 
 #include "app/resources.h"
 #include "app/tests/view_fixture.h"
+#include "geometry/screen_coord.h"
 #include "geometry/point_file.h"
 
 TEST_F(ViewTest, GeneratePointsSavesDrawsAndKeepsTheDrawFlag)
@@ -31,7 +33,12 @@ TEST_F(ViewTest, GeneratePointsSavesDrawsAndKeepsTheDrawFlag)
     ASSERT_EQ(ReadPointFile(saved, "made.pnt", PointFormat::Pnt), 1);
     EXPECT_EQ(std::vector<double>(saved.xs.begin(), saved.xs.begin() + 200),
               std::vector<double>(p.xs.begin(), p.xs.begin() + 200));
-    EXPECT_EQ(CallsOf(DrawCall::LineTo).size(), 400u) << "every point drawn at once";
+    // Every point drawn at once; points sharing a pixel share one cross.
+    std::set<std::pair<int, int>> pixels;
+    for (int32_t i = 0; i < p.count; ++i)
+        pixels.insert({ScreenCoordSingle(p.xs[i], p.minX, p.maxX - p.minX, view->drawArea.right),
+                       ScreenCoordSingle(p.ys[i], p.minY, p.maxY - p.minY, view->drawArea.bottom)});
+    EXPECT_EQ(CallsOf(DrawCall::LineTo).size(), 2 * pixels.size());
     EXPECT_EQ(window.invalidations, 1) << "only the load invalidated";
 }
 
@@ -86,8 +93,7 @@ TEST_F(ViewTest, AStressRunStopsAtTheFirstFailingSetAndLeavesItOnDisk)
     view->settings.stressPasses = 100;
     int pass = 0;
     view->settings.stressCheck = [&pass](const MeshView& mesh) {
-        return ++pass == 4 ? "invented fault with " + std::to_string(mesh.triangleCount) + " triangles"
-                           : std::string();
+        return ++pass == 4 ? "invented fault with " + std::to_string(mesh.triangleCount) + " triangles" : std::string();
     };
     view->OnStressRun();
     EXPECT_EQ(view->stressPassesDone, 3);

@@ -75,11 +75,12 @@ TEST_F(ViewTest, ExecuteSweepDrawsOneRedOutlinePerTriangleWhereScreenCoordPutsIt
     EXPECT_EQ(window.contextsReleasedDirty, 0) << "the red pen was not put back";
     EXPECT_EQ(window.contextsReleased, window.contextsTaken);
 
-    // The triangles are not kept: the next repaint shows the crosses only.
+    // The triangles are kept: the next repaint draws them again, not the
+    // crosses.
     window.calls.clear();
     window.InvalidateRect(true);
     window.DispatchPaint(*view);
-    EXPECT_EQ(CallsOf(DrawCall::LineTo).size(), 2u * SCATTER.size());
+    EXPECT_EQ(CallsOf(DrawCall::LineTo).size(), 3u * static_cast<size_t>(mesh.triangleCount));
 }
 
 TEST_F(ViewTest, ExecuteVexaFillsGreenTrianglesInsideTheHullAndCrossesTheKeptPoints)
@@ -107,7 +108,8 @@ TEST_F(ViewTest, ExecuteVexaFillsGreenTrianglesInsideTheHullAndCrossesTheKeptPoi
     window.calls.clear();
     window.InvalidateRect(true);
     window.DispatchPaint(*view);
-    EXPECT_EQ(window.calls.size(), 1u) << "after Execute_Vexa a repaint only erases";
+    EXPECT_EQ(CallsOf(DrawCall::Polygon).size(), polygons.size()) << "a repaint draws the triangles again";
+    EXPECT_EQ(CallsOf(DrawCall::LineTo).size(), 2u * SCATTER.size()) << "and the crosses";
 }
 
 TEST_F(ViewTest, EachCommandChangesTheStateItShould)

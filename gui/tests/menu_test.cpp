@@ -10,8 +10,9 @@ namespace {
 
 struct Item {
     QString text;  // empty: a separator
-    int id;
+    int id;        // SUBMENU: a submenu by that name
 };
+constexpr int SUBMENU = -1;
 struct Popup {
     QString title;
     std::vector<Item> items;
@@ -22,7 +23,7 @@ struct Popup {
 TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
 {
     const std::vector<Popup> expected = {
-        {"&File", {{"Load PNT", 32771}, {"Load DAT", 32775}, {"", 0}, {"E&xit", 57665}}},
+        {"&File", {{"Load PNT", 32771}, {"Load DAT", 32775}, {"Recent Files", SUBMENU}, {"", 0}, {"E&xit", 57665}}},
         {"Random", {{"Generate Points", 32772}}},
         {"Triangulation", {{"Execute_Vexa", 32773}, {"Execute_Sweep", 32776}, {"ExecuteAndStore", 32779}}},
         {"Meassurement", {{"CPU_Vexa", 32774}, {"CPU_Sweep", 32777}}},
@@ -41,6 +42,11 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
             const Item& want = expected[p].items[i];
             if (want.id == 0) {
                 EXPECT_TRUE(items[i]->isSeparator());
+                continue;
+            }
+            if (want.id == SUBMENU) {
+                EXPECT_EQ(items[i]->text(), want.text);
+                EXPECT_NE(items[i]->menu(), nullptr);
                 continue;
             }
             EXPECT_EQ(items[i]->text(), want.text);
@@ -62,6 +68,8 @@ TEST_F(WorkbenchTest, AcceleratorsAreTheStandardKeysOnly)
         {57637, {"Ctrl+V", "Shift+Ins"}},
         {57680, {"F6"}},
         {57681, {"Shift+F6"}},
+        // Moving about the picture sends no command.
+        {0, {"+", "=", "-", "Home", "Left", "Right", "Up", "Down"}},
     };
     std::map<int, std::set<QString>> found;
     for (QAction* action : Frame().actions()) {

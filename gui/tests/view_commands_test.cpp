@@ -9,37 +9,42 @@
 #include "results/format_time.h"
 #include "workbench_fixture.h"
 
-TEST_F(WorkbenchTest, SweepDrawsRedTrianglesThatARepaintReplacesWithCrosses)
+TEST_F(WorkbenchTest, EveryPictureSurvivesRepaintsAndResizesAtTheWindowsSize)
 {
-    LoadPoints(6);
-    QImage loaded = ViewPixels();
-    EXPECT_GT(CountPixels(loaded, BLACK_PIXEL), 36 * 8) << "a cross for every point";
-    EXPECT_EQ(CountPixels(loaded, RED_PIXEL), 0);
+    const struct {
+        const char* item;
+        QRgb colour;
+    } cases[] = {{"Execute_Sweep", RED_PIXEL}, {"Execute_Vexa", GREEN_PIXEL}, {"Load PNT", BLACK_PIXEL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        LoadPoints(6);
+        if (std::string(c.item) != "Load PNT") Choose("Triangulation", c.item);
+        const QImage drawn = ViewPixels();
+        ASSERT_GT(CountPixels(drawn, c.colour), 300);
 
-    Choose("Triangulation", "Execute_Sweep");
-    QImage swept = ViewPixels();
-    EXPECT_GT(CountPixels(swept, RED_PIXEL), 1000);
-    EXPECT_EQ(CountPixels(swept, BLACK_PIXEL), 0) << "the command cleared the crosses";
+        Frame().ViewWindow().InvalidateRect(true);
+        EXPECT_EQ(ViewPixels(), drawn) << "a repaint draws the same picture";
 
-    // Resizing the window repaints it: only the crosses come back.
-    Frame().resize(Frame().width() - 40, Frame().height() - 30);
-    QApplication::processEvents();
-    QImage repainted = ViewPixels();
-    EXPECT_EQ(CountPixels(repainted, RED_PIXEL), 0);
-    EXPECT_GT(CountPixels(repainted, BLACK_PIXEL), 36 * 8);
-}
+        // Shrunk by 68 pixels and back: the picture at the old size is the
+        // one the command drew, not part of it.
+        const QSize size = Frame().size();
+        Frame().resize(size - QSize(68, 68));
+        QApplication::processEvents();
+        const QImage shrunk = ViewPixels();
+        EXPECT_GT(CountPixels(shrunk, c.colour), 300) << "the shrunk window shows the picture";
+        Frame().resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(ViewPixels(), drawn);
 
-TEST_F(WorkbenchTest, VexaFillsGreenTrianglesAndARepaintLeavesTheViewBlank)
-{
-    LoadPoints(6);
-    Choose("Triangulation", "Execute_Vexa");
-    QImage drawn = ViewPixels();
-    EXPECT_GT(CountPixels(drawn, GREEN_PIXEL), 1000);
-    EXPECT_GT(CountPixels(drawn, RED_PIXEL), 100);
-
-    Frame().ViewWindow().InvalidateRect(true);
-    QImage repainted = ViewPixels();
-    EXPECT_EQ(CountPixels(repainted, 0xffffff), repainted.width() * repainted.height());
+        // Enlarged: the picture fills the window, not its old corner.
+        Frame().resize(size + QSize(200, 150));
+        QApplication::processEvents();
+        const QImage enlarged = ViewPixels();
+        const QImage newPart = enlarged.copy(drawn.width(), 0, enlarged.width() - drawn.width(), enlarged.height());
+        EXPECT_GT(CountPixels(newPart, c.colour), 20) << "nothing drawn beyond the old width";
+        Frame().resize(size);
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(WorkbenchTest, VexaWithoutPointsSaysPointsAreNotLoaded)

@@ -57,10 +57,12 @@ protected:
         QApplication::processEvents();
     }
 
+    // Recent files, window place and last folder: a fresh start.
     static void ForgetRecentFiles()
     {
         QSettings settings(SETTINGS_KEY, APPLICATION_TITLE);
         settings.remove(RecentFileList::SECTION);
+        settings.remove("Settings");
         settings.sync();
     }
 

@@ -23,8 +23,11 @@ bool QtDialogs::RunFileDialog(const FileDialogRequest& request, std::string& pat
         return true;
     }
     std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, owner);
+    if (!folder.empty()) dialog->setDirectory(QString::fromStdString(folder));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return false;
-    path = QFileInfo(dialog->selectedFiles().first()).absoluteFilePath().toStdString();
+    const QFileInfo chosen(dialog->selectedFiles().first());
+    path = chosen.absoluteFilePath().toStdString();
+    folder = chosen.absolutePath().toStdString();
     return true;
 }
 

@@ -24,6 +24,11 @@ public:
     void SetIcon(int resourceId, const QIcon& icon) { icons[resourceId] = icon; }
     QIcon Icon(int resourceId) const;
 
+    // The folder the next file dialog opens in; the one a file was last
+    // chosen from. Empty: the current directory.
+    void SetFolder(const std::string& path) { folder = path; }
+    const std::string& Folder() const { return folder; }
+
     // The next file dialog is not shown but picks this path, or is cancelled.
     void AnswerFileDialog(const std::string& path) { answers.emplace_back(path); }
     void CancelFileDialog() { answers.emplace_back(std::nullopt); }
@@ -40,4 +45,5 @@ private:
     QPointer<QWidget> owner;
     std::map<int, QIcon> icons;
     std::deque<std::optional<std::string>> answers;
+    std::string folder;
 };

@@ -1,0 +1,54 @@
+#include "gui/scene_camera.h"
+
+#include <algorithm>
+
+bool IsFit(const SceneCamera& camera) { return camera.zoom == 1.0 && camera.centreU == 0.5 && camera.centreV == 0.5; }
+
+WorldBox VisibleBox(const SceneCamera& camera, const WorldBox& box)
+{
+    // The fit view must map exactly as the commands do: the box itself, not
+    // a box recomputed from its centre and extent.
+    if (IsFit(camera)) return box;
+    double rangeX = box.maxX - box.minX, rangeY = box.maxY - box.minY;
+    double halfU = 0.5 / camera.zoom, halfV = 0.5 / camera.zoom;
+    return {box.minX + (camera.centreU - halfU) * rangeX, box.minY + (camera.centreV - halfV) * rangeY,
+            box.minX + (camera.centreU + halfU) * rangeX, box.minY + (camera.centreV + halfV) * rangeY};
+}
+
+namespace {
+// The fraction of the box under a pixel: u to the right, v up.
+void FractionAt(const SceneCamera& camera, double px, double py, int width, int height, double& u, double& v)
+{
+    double w = std::max(width, 1), h = std::max(height, 1);
+    u = camera.centreU + (px / w - 0.5) / camera.zoom;
+    v = camera.centreV + ((h - py) / h - 0.5) / camera.zoom;
+}
+}  // namespace
+
+SceneCamera ZoomedAt(const SceneCamera& camera, double factor, double px, double py, int width, int height)
+{
+    double zoom = std::clamp(camera.zoom * factor, MIN_ZOOM, MAX_ZOOM);
+    if (zoom == MIN_ZOOM) return SceneCamera{};
+    double u, v;
+    FractionAt(camera, px, py, width, height, u, v);
+    double w = std::max(width, 1), h = std::max(height, 1);
+    SceneCamera next{zoom, 0.0, 0.0};
+    next.centreU = u - (px / w - 0.5) / zoom;
+    next.centreV = v - ((h - py) / h - 0.5) / zoom;
+    return next;
+}
+
+SceneCamera Panned(const SceneCamera& camera, double dx, double dy, int width, int height)
+{
+    SceneCamera next = camera;
+    next.centreU -= dx / std::max(width, 1) / camera.zoom;
+    next.centreV += dy / std::max(height, 1) / camera.zoom;
+    return next;
+}
+
+WorldPoint WorldAt(const SceneCamera& camera, const WorldBox& box, double px, double py, int width, int height)
+{
+    double u, v;
+    FractionAt(camera, px, py, width, height, u, v);
+    return {box.minX + u * (box.maxX - box.minX), box.minY + v * (box.maxY - box.minY)};
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Where the window looks at the scene: a zoom factor and the centre of the
+// view, both relative to the scene's box, so that the same camera means the
+// same view whatever the window's size. The default camera is the fit view,
+// which maps through the scene's box exactly as the commands draw.
+
+#include "app/drawing.h"
+
+struct SceneCamera {
+    double zoom = 1.0;
+    // The centre of the view in fractions of the box, y up.
+    double centreU = 0.5;
+    double centreV = 0.5;
+};
+
+struct WorldPoint {
+    double x, y;
+};
+
+constexpr double MIN_ZOOM = 1.0;
+// Far enough to tell apart points a ten-millionth of the box apart, near
+// enough that every corner still maps to a pixel coordinate a line can be
+// clipped from.
+constexpr double MAX_ZOOM = 16384.0;
+
+bool IsFit(const SceneCamera& camera);
+
+// The part of the box the camera shows; the box itself at the fit view.
+WorldBox VisibleBox(const SceneCamera& camera, const WorldBox& box);
+
+// Zoomed by factor, keeping the point under pixel (px, py) of a width x
+// height view where it is. Back at the smallest zoom the view is fit again.
+SceneCamera ZoomedAt(const SceneCamera& camera, double factor, double px, double py, int width, int height);
+
+// Moved so that the picture follows the pointer by (dx, dy) pixels.
+SceneCamera Panned(const SceneCamera& camera, double dx, double dy, int width, int height);
+
+// The world point under pixel (px, py).
+WorldPoint WorldAt(const SceneCamera& camera, const WorldBox& box, double px, double py, int width, int height);

@@ -1,0 +1,137 @@
+#include "gui/scene_navigator.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+constexpr double ZOOM_STEP = 1.25;
+constexpr double WHEEL_NOTCH = 120.0;
+}  // namespace
+
+SceneNavigator::SceneNavigator(const Scene& scene, QtViewWidget& widget)
+    : scene(scene), widget(widget), shownGeneration(scene.generation)
+{
+    widget.setMouseTracking(true);
+    widget.installEventFilter(this);
+}
+
+void SceneNavigator::FollowScene()
+{
+    if (scene.generation == shownGeneration) return;
+    shownGeneration = scene.generation;
+    camera = SceneCamera{};
+}
+
+void SceneNavigator::OnDraw(DeviceContext& dc)
+{
+    FollowScene();
+    DrawScene(dc, scene, VisibleBox(camera, scene.box), widget.width(), widget.height());
+}
+
+void SceneNavigator::Show(const SceneCamera& next)
+{
+    if (scene.content == Scene::Content::Nothing) return;
+    camera = next;
+    widget.InvalidateRect(true);
+}
+
+void SceneNavigator::ZoomIn()
+{
+    FollowScene();
+    Show(ZoomedAt(camera, ZOOM_STEP, widget.width() / 2.0, widget.height() / 2.0, widget.width(), widget.height()));
+}
+
+void SceneNavigator::ZoomOut()
+{
+    FollowScene();
+    Show(ZoomedAt(camera, 1.0 / ZOOM_STEP, widget.width() / 2.0, widget.height() / 2.0, widget.width(),
+                  widget.height()));
+}
+
+void SceneNavigator::Fit()
+{
+    FollowScene();
+    Show(SceneCamera{});
+}
+
+void SceneNavigator::Step(int dx, int dy)
+{
+    FollowScene();
+    Show(Panned(camera, dx * widget.width() / 10.0, dy * widget.height() / 10.0, widget.width(), widget.height()));
+}
+
+void SceneNavigator::InstallKeys(QWidget& window)
+{
+    auto add = [&](QList<QKeySequence> keys, std::function<void()> act) {
+        auto* action = new QAction(&window);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, act);
+        window.addAction(action);
+    };
+    add({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)}, [this] { ZoomIn(); });
+    add({QKeySequence(Qt::Key_Minus)}, [this] { ZoomOut(); });
+    add({QKeySequence(Qt::Key_Home)}, [this] { Fit(); });
+    // The arrows move the eye, so the picture moves the other way.
+    add({QKeySequence(Qt::Key_Left)}, [this] { Step(1, 0); });
+    add({QKeySequence(Qt::Key_Right)}, [this] { Step(-1, 0); });
+    add({QKeySequence(Qt::Key_Up)}, [this] { Step(0, 1); });
+    add({QKeySequence(Qt::Key_Down)}, [this] { Step(0, -1); });
+}
+
+void SceneNavigator::TellPointer(QPointF at)
+{
+    if (!pointerMoved) return;
+    if (scene.content == Scene::Content::Nothing) return pointerMoved(std::nullopt);
+    pointerMoved(WorldAt(camera, scene.box, at.x(), at.y(), widget.width(), widget.height()));
+}
+
+bool SceneNavigator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &widget) return false;
+    switch (event->type()) {
+    case QEvent::Wheel: {
+        FollowScene();
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        double notches = wheel->angleDelta().y() / WHEEL_NOTCH;
+        if (notches == 0.0) return true;
+        QPointF at = wheel->position();
+        Show(ZoomedAt(camera, std::pow(ZOOM_STEP, notches), at.x(), at.y(), widget.width(), widget.height()));
+        TellPointer(at);
+        return true;
+    }
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        FollowScene();
+        dragging = true;
+        dragFrom = mouse->position();
+        widget.setCursor(Qt::ClosedHandCursor);
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (dragging) {
+            FollowScene();
+            QPointF delta = mouse->position() - dragFrom;
+            dragFrom = mouse->position();
+            Show(Panned(camera, delta.x(), delta.y(), widget.width(), widget.height()));
+        }
+        TellPointer(mouse->position());
+        return dragging;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!dragging || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+        dragging = false;
+        widget.unsetCursor();
+        return true;
+    case QEvent::Leave:
+        if (pointerMoved) pointerMoved(std::nullopt);
+        return false;
+    default:
+        return false;
+    }
+}

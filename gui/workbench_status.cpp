@@ -1,0 +1,40 @@
+#include "gui/workbench_status.h"
+
+#include <QFileInfo>
+
+WorkbenchStatus::WorkbenchStatus(QStatusBar& bar)
+    : file(new QLabel(&bar)), counts(new QLabel(&bar)), command(new QLabel(&bar)), pointer(new QLabel(&bar))
+{
+    for (QLabel* label : {file, counts, command}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        bar.addWidget(label);
+    }
+    bar.addPermanentWidget(pointer);
+}
+
+void WorkbenchStatus::SetFile(const std::string& path)
+{
+    file->setText(QFileInfo(QString::fromStdString(path)).fileName());
+    file->setToolTip(QString::fromStdString(path));
+}
+
+void WorkbenchStatus::SetCounts(int64_t points, int64_t triangles)
+{
+    counts->setText(
+        QString("%1 points, %2 triangles").arg(static_cast<qlonglong>(points)).arg(static_cast<qlonglong>(triangles)));
+}
+
+void WorkbenchStatus::SetCommand(const std::string& name, double seconds)
+{
+    command->setText(QString("%1: %2 s").arg(QString::fromStdString(name)).arg(seconds, 0, 'f', 3));
+}
+
+void WorkbenchStatus::SetPointer(std::optional<WorldPoint> at)
+{
+    pointer->setText(at ? QString("x %1  y %2").arg(at->x, 0, 'g', 10).arg(at->y, 0, 'g', 10) : QString());
+}
+
+QString WorkbenchStatus::Text() const
+{
+    return QStringList{file->text(), counts->text(), command->text(), pointer->text()}.join(" | ");
+}
