@@ -19,7 +19,7 @@ expect_status 0 "mesh node" "$DELMESH" mesh square.node --output round1.ele
 grep -q 'to round1.node and round1.ele' out.txt || fail "node pair not named: $(cat out.txt)"
 [ "$(head -n 1 round1.node)" = "5 2 1 0" ] || fail "node header: $(head -n 1 round1.node)"
 [ "$(head -n 1 round1.ele)" = "4 3 0" ] || fail "ele header: $(head -n 1 round1.ele)"
-expect_status 0 "mesh node again" "$DELMESH" mesh round1.node --output round2.node --algorithm vexa --seed 1
+expect_status 0 "mesh node again" "$DELMESH" mesh round1.node --output round2.node
 cmp -s round1.node round2.node || fail ".node changed on the round trip"
 cmp -s round1.ele round2.ele || fail ".ele changed on the round trip"
 
