@@ -21,11 +21,20 @@ bool ParseSize(const std::string& text, int& width, int& height)
 
 }  // namespace
 
+const std::vector<std::string> POINT_FORMAT_NAMES = {"pnt", "dat", "xyz", "txt", "csv", "node"};
+
+PointFormat InputFormat(const std::string& input, const std::string& format)
+{
+    PointFormat named = PointFormat::Pnt;
+    if (!format.empty() && PointFormatNamed(format, named)) return named;
+    return PointFormatForPath(input);
+}
+
 void AddInputOptions(CLI::App* command, InputOptions& options, bool draws)
 {
-    command->add_option("INPUT", options.input, "point file (.pnt or .dat)")->required();
-    command->add_option("--format", options.format, "read INPUT as pnt or dat, whatever its extension")
-        ->check(CLI::IsMember({"pnt", "dat"}));
+    command->add_option("INPUT", options.input, "point file (.pnt, .dat, .xyz, .txt, .csv or .node)")->required();
+    command->add_option("--format", options.format, "read INPUT in this format, whatever its extension")
+        ->check(CLI::IsMember(POINT_FORMAT_NAMES));
     if (!draws) return;
     command->add_option("--image", options.image, "write the drawing as a PNG file");
     command->add_option("--size", options.size, "drawing area in pixels, WxH")
@@ -38,8 +47,7 @@ void AddInputOptions(CLI::App* command, InputOptions& options, bool draws)
 
 bool LoadInput(const InputOptions& options, PointSet& points, int& exitStatus)
 {
-    bool dat = options.format.empty() ? PointFormatForPath(options.input) == PointFormat::Dat : options.format == "dat";
-    return Report(LoadPoints(points, options.input, dat ? PointFormat::Dat : PointFormat::Pnt), options, exitStatus);
+    return Report(LoadPoints(points, options.input, InputFormat(options.input, options.format)), options, exitStatus);
 }
 
 bool Report(const CommandError& error, const InputOptions& options, int& exitStatus)

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/drawing.h"
 #include "cli/commands.h"
 #include "commands/command_error.h"
+#include "geometry/point_file.h"
 #include "geometry/point_set.h"
 #include "platform/headless/headless_window.h"
 
@@ -15,8 +17,12 @@ struct InputOptions {
     std::string input;
     std::string image;  // empty: no picture written
     std::string size = "1024x768";
-    std::string format;  // "pnt", "dat" or empty (by extension)
+    std::string format;  // a name PointFormatNamed knows, or empty (by extension)
 };
+
+// The values --format takes, and the format INPUT is read in.
+extern const std::vector<std::string> POINT_FORMAT_NAMES;
+PointFormat InputFormat(const std::string& input, const std::string& format);
 
 // INPUT, --format and, when drawn, --image and --size.
 void AddInputOptions(CLI::App* command, InputOptions& options, bool draws);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "check/triangulation_check.h"
+#include "cli/cli_input.h"
 #include "cli/commands.h"
 #include "geometry/point_file.h"
 #include "results/triangulation_file.h"
@@ -23,10 +24,7 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
     PointSet points;
     ResetBox(points);
     std::string error;
-    PointFormat pointFormat = format.empty()    ? PointFormatForPath(input)
-                              : format == "dat" ? PointFormat::Dat
-                                                : PointFormat::Pnt;
-    if (!ReadPointFile(points, input, pointFormat, &error)) return ReportFailure(exitStatus, error);
+    if (!ReadPointFile(points, input, InputFormat(input, format), &error)) return ReportFailure(exitStatus, error);
     TriangulationFile file;
     if (!ReadTriangulationFile(trn, file, &error)) return ReportFailure(exitStatus, error);
 
@@ -72,10 +70,10 @@ void AddCheckCommand(CLI::App& app, int& exitStatus)
     auto options = std::make_shared<Options>();
     CLI::App* cmd =
         app.add_subcommand("check", "validates a triangulation file exactly (valid, covers the hull, Delaunay)");
-    cmd->add_option("INPUT", options->input, "the point file (.pnt or .dat)")->required();
+    cmd->add_option("INPUT", options->input, "the point file (.pnt, .dat, .xyz, .txt, .csv or .node)")->required();
     cmd->add_option("TRN", options->trn, "the triangulation in the Output.trn layout")->required();
     cmd->add_option("--format", options->format, "point file format, overriding the extension")
-        ->check(CLI::IsMember({"pnt", "dat"}));
+        ->check(CLI::IsMember(POINT_FORMAT_NAMES));
     cmd->add_option("--tolerance", options->tolerance,
                     "distance in x and in y within which a point that is no vertex counts as coinciding with one "
                     "(default: the larger of 1e-15 and 1e-12 of the shorter side of the box)")

@@ -13,7 +13,9 @@ MeshView RunSweep(SweepTriangulation& sweep, const PointSet& points, PhaseTimes*
     sweep.TriangulateSweep(firstPending);
     second.Stop();
     if (times) *times = {first.GetSeconds(), second.GetSeconds()};
-    return sweep.Mesh();
+    MeshView mesh = sweep.Mesh();
+    if (!points.zs.empty()) mesh.heights = points.zs.data();
+    return mesh;
 }
 
 void RunVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> seed, VexaResult& result)
@@ -27,6 +29,14 @@ void RunVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> 
     } else {
         result.inputIndex = VexaTriangulation::ShufflePoints(points.count, points.xs.data(), points.ys.data());
     }
+    // The shuffle moves x and y only; each height is fetched from its input
+    // place, not shuffled alongside, so the shuffle draws what it always drew.
+    result.inputHeights.clear();
+    if (!points.zs.empty()) {
+        result.inputHeights.swap(points.zs);
+        points.zs.resize(result.inputHeights.size());
+        for (int32_t p = 0; p < points.count; ++p) points.zs[p] = result.inputHeights[result.inputIndex[p]];
+    }
     vexa.BuildVexa(points.count, points.xs.data(), points.ys.data(), points.minX, points.minY, points.maxX,
                    points.maxY);
     first.Stop();
@@ -35,4 +45,5 @@ void RunVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> 
     second.Stop();
     result.times = {first.GetSeconds(), second.GetSeconds()};
     result.mesh = vexa.Mesh(result.inputIndex.data());
+    if (!result.inputHeights.empty()) result.mesh.heights = result.inputHeights.data();
 }

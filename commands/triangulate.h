@@ -20,16 +20,21 @@ struct PhaseTimes {
     double second = 0.0;
 };
 
+// The mesh reads the set's heights: keep the set where the mesh is read.
 MeshView RunSweep(SweepTriangulation& sweep, const PointSet& points, PhaseTimes* times = nullptr);
 
 struct VexaResult {
     // The input position of each point in its shuffled place.
     std::vector<int32_t> inputIndex;
+    // The heights in input order, when the points have them: the mesh reads
+    // them by input index, while the set's own follow the shuffle.
+    std::vector<double> inputHeights;
     MeshView mesh;
     PhaseTimes times;
 };
 
 // Shuffles the points in place, seeded with seed or else from the clock (the
-// new order stays with the points), then builds and triangulates. The mesh
+// new order stays with the points, heights included), then builds and
+// triangulates. The mesh
 // reads the result's inputIndex: keep the result where the mesh is read.
 void RunVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> seed, VexaResult& result);

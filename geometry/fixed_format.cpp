@@ -21,3 +21,10 @@ void AppendInt(std::string& out, int64_t v)
     auto result = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, result.ptr);
 }
+
+void AppendShortest(std::string& out, double v)
+{
+    char text[32];
+    auto r = std::to_chars(text, text + sizeof text, v);
+    out.append(text, r.ptr);
+}

@@ -10,3 +10,7 @@ void AppendFixed6(std::string& out, double v);
 
 // Appends v exactly as printf("%d") would write it.
 void AppendInt(std::string& out, int64_t v);
+
+// Appends the shortest text that reads back as exactly v (std::to_chars), for
+// the mesh formats, which lose nothing of a coordinate.
+void AppendShortest(std::string& out, double v);

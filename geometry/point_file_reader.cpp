@@ -18,11 +18,31 @@ PointFormat PointFormatForPath(const std::string& path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return PointFormat::Pnt;
     std::string ext = path.substr(dot);
     for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return ext == ".dat" ? PointFormat::Dat : PointFormat::Pnt;
+    PointFormat format = PointFormat::Pnt;
+    PointFormatNamed(ext.substr(1), format);
+    return format;
+}
+
+bool PointFormatNamed(const std::string& name, PointFormat& format)
+{
+    static const struct {
+        const char* name;
+        PointFormat format;
+    } names[] = {{"pnt", PointFormat::Pnt}, {"dat", PointFormat::Dat}, {"xyz", PointFormat::Xyz},
+                 {"txt", PointFormat::Xyz}, {"csv", PointFormat::Xyz}, {"node", PointFormat::Node}};
+    for (const auto& n : names) {
+        if (name == n.name) {
+            format = n.format;
+            return true;
+        }
+    }
+    return false;
 }
 
 int ReadPointFile(PointSet& points, const std::string& path, PointFormat format, std::string* error)
 {
+    if (format == PointFormat::Xyz) return ReadPointCloud(points, path, error);
+    if (format == PointFormat::Node) return ReadNodeFile(points, path, error);
     std::string why;
     auto refuse = [&](std::string message) {
         if (error) *error = std::move(message);
@@ -83,13 +103,7 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
             int yLine = in.Line();
             if (!in.Real(y))
                 return refuse(Where(path, yLine) + item() + ": expected a y coordinate, found " + in.Sample());
-            if (!std::isfinite(x) || !std::isfinite(y)) {
-                return refuse(Where(path, line) + item() + ": coordinate is not a finite number");
-            }
-            if (std::fabs(x) > MAX_COORDINATE || std::fabs(y) > MAX_COORDINATE) {
-                return refuse(Where(path, line) + item() +
-                              ": coordinate beyond +-1e60, too large for exact geometric tests");
-            }
+            if (const char* fault = CoordinateFault(x, y)) return refuse(Where(path, line) + item() + ": " + fault);
             xs.push_back(x);
             ys.push_back(y);
             if (x > maxX) maxX = x;
@@ -105,6 +119,7 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
 
     points.xs.swap(xs);
     points.ys.swap(ys);
+    std::vector<double>().swap(points.zs);
     points.count = count;
     points.maxX = maxX;
     points.maxY = maxY;

@@ -1,5 +1,7 @@
 #include "geometry/point_set.h"
 
+#include <cmath>
+
 void ResetBox(PointSet& points)
 {
     points.minX = EMPTY_BOX_MIN;
@@ -12,6 +14,7 @@ void ReleasePoints(PointSet& points)
 {
     std::vector<double>().swap(points.xs);
     std::vector<double>().swap(points.ys);
+    std::vector<double>().swap(points.zs);
 }
 
 void WidenBox(PointSet& points)
@@ -22,4 +25,12 @@ void WidenBox(PointSet& points)
     points.minY -= dy;
     points.maxX += dx;
     points.maxY += dy;
+}
+
+const char* CoordinateFault(double x, double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y)) return "coordinate is not a finite number";
+    if (std::fabs(x) > MAX_COORDINATE || std::fabs(y) > MAX_COORDINATE)
+        return "coordinate beyond +-1e60, too large for exact geometric tests";
+    return nullptr;
 }

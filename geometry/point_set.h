@@ -23,10 +23,19 @@ struct PointSet {
     // count + 1 elements each when present; empty stands for an absent array.
     std::vector<double> xs;
     std::vector<double> ys;
+    // Heights, when the file gave a third number per point: count + 1
+    // elements in step with xs and ys, empty when the points have none. They
+    // ride along to the written mesh; no triangulation reads them.
+    std::vector<double> zs;
 };
 
 void ResetBox(PointSet& points);
+// Releases the coordinate arrays and the heights.
 void ReleasePoints(PointSet& points);
 
 // Widens a data box by 1% of its extent on each side, as a load does.
 void WidenBox(PointSet& points);
+
+// Why a point read from a file cannot be triangulated, or nullptr when it
+// can. Every point reader refuses the same coordinates.
+const char* CoordinateFault(double x, double y);

@@ -14,6 +14,8 @@
 class TextScanner {
 public:
     explicit TextScanner(const std::string& text) : p(text.data()), end(text.data() + text.size()) {}
+    // A piece of a file (one line of it), whose line number is given.
+    TextScanner(const char* first, const char* last, int lineNumber) : p(first), end(last), line(lineNumber) {}
 
     void SkipSpace()
     {
@@ -28,6 +30,7 @@ public:
     {
         return p >= end || *p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f';
     }
+    bool Peek(char c) const { return p < end && *p == c; }
     bool Take(char c)
     {
         if (p < end && *p == c) {
@@ -88,6 +91,11 @@ private:
     const char* end;
     int line = 1;
 };
+
+// Opens a file for reading and returns its descriptor, or -1 with *why
+// (without the path) when it cannot be opened, is a directory or a device.
+// *regular tells a regular file from a pipe.
+int OpenTextFile(const std::string& path, std::string& why, bool* regular = nullptr);
 
 // Reads a whole file into text. False with *why (without the path) when it
 // cannot be opened or read, is a directory, or does not fit in memory.

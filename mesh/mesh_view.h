@@ -18,13 +18,10 @@
 #include "mesh/triangle_record.h"
 
 // One field of every record of an array of records, read in place.
-template <class T>
-class FieldArray {
+template <class T> class FieldArray {
 public:
     FieldArray() = default;
-    FieldArray(const T* first, size_t strideBytes) : first(reinterpret_cast<const char*>(first)), stride(strideBytes)
-    {
-    }
+    FieldArray(const T* first, size_t strideBytes) : first(reinterpret_cast<const char*>(first)), stride(strideBytes) {}
     const T& operator[](int32_t n) const
     {
         return *reinterpret_cast<const T*>(first + static_cast<size_t>(n) * stride);
@@ -53,6 +50,9 @@ struct MeshView {
     FieldArray<double> y;
     FieldArray<int32_t> inputIndex;  // absent: output order is input order
     FieldArray<uint8_t> inserted;    // absent: every point was placed; 0: given up
+    // Heights of the points by input index, when the input carried them: they
+    // ride along to the files that hold a z; no triangulation reads them.
+    const double* heights = nullptr;
     const TriangleRecord* records = nullptr;
     int32_t recordCount = 0;
     int32_t triangleCount = 0;  // records that belong to the mesh
@@ -68,12 +68,13 @@ struct MeshView {
     }
     int32_t InputIndex(int32_t p) const { return inputIndex ? inputIndex[p] : p; }
     int IsPlaced(int32_t p) const { return !inserted || inserted[p] != 0 ? 1 : 0; }
+    // The height of point p, 0 when the points have none.
+    double Height(int32_t p) const { return heights ? heights[InputIndex(p)] : 0.0; }
     // The record across a neighbour field, -1 when it is no mesh triangle.
     int32_t MeshNeighbour(int32_t n) const { return n >= 0 && n < recordCount && IsMeshTriangle(n) ? n : -1; }
 
     // Calls f(t, record) for every mesh triangle, in record order.
-    template <class F>
-    void ForEachTriangle(F f) const
+    template <class F> void ForEachTriangle(F f) const
     {
         for (int32_t t = 0; t < recordCount; ++t)
             if (IsMeshTriangle(t)) f(t, records[t]);

@@ -29,7 +29,7 @@ expect_status 1 "store unwritable output" "$DELMESH" store store_in.pnt --output
 [ "$(wc -l < err.txt)" -eq 1 ] || fail "store unwritable output: not one line: $(cat err.txt)"
 grep -q 'nowhere/out.trn' err.txt || fail "store unwritable output: file not named"
 expect_status 2 "store without input" "$DELMESH" store
-expect_status 2 "store bad format" "$DELMESH" store store_in.pnt --format xyz
+expect_status 2 "store bad format" "$DELMESH" store store_in.pnt --format ply
 
 # store --dump: the diagnostic files of the run, in the folder named
 mkdir -p store_dump

@@ -20,4 +20,4 @@ expect_status 1 "vexa malformed input" "$DELMESH" vexa vexa_bad.pnt
 [ "$(wc -l < err.txt)" -eq 1 ] || fail "vexa malformed input: not one line: $(cat err.txt)"
 expect_status 1 "vexa unwritable output" "$DELMESH" vexa vexa_in.pnt --output nowhere/out.trn
 grep -q 'nowhere/out.trn' err.txt || fail "vexa unwritable output: file not named"
-expect_status 2 "vexa bad format" "$DELMESH" vexa vexa_in.pnt --format xyz
+expect_status 2 "vexa bad format" "$DELMESH" vexa vexa_in.pnt --format ply

@@ -1,0 +1,33 @@
+#include "commands/mesh_to_file.h"
+
+#include "commands/triangulate.h"
+
+namespace {
+
+CommandError Write(const MeshView& mesh, const std::string& path, const MeshFileOptions& options, MeshWritten& written)
+{
+    std::string error;
+    if (!WriteMeshFile(mesh, path, options, &error)) return CommandError::Failed(error);
+    written = {mesh.pointCount, mesh.triangleCount, mesh.counters.givenUp};
+    return {};
+}
+
+}  // namespace
+
+CommandError MeshToFile(PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
+                        const std::string& path, const MeshFileOptions& options, MeshWritten& written)
+{
+    if (points.count == 0) return CommandError::NoPoints();
+    if (algorithm == MeshAlgorithm::Sweep) {
+        SweepTriangulation sweep;
+        CommandError error = Write(RunSweep(sweep, points), path, options, written);
+        sweep.ReleaseSweep();
+        return error;
+    }
+    VexaTriangulation vexa;
+    VexaResult result;
+    RunVexa(vexa, points, seed, result);
+    CommandError error = Write(result.mesh, path, options, written);
+    vexa.ReleaseVexa();
+    return error;
+}

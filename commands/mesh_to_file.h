@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "commands/command_error.h"
+#include "geometry/point_set.h"
+#include "results/mesh_files.h"
+
+enum class MeshAlgorithm { Sweep, Vexa };
+
+// What a mesh file received.
+struct MeshWritten {
+    int32_t points = 0;
+    int32_t triangles = 0;
+    int32_t givenUp = 0;  // points the Vexa triangulation could not place
+};
+
+// Triangulates the points with the algorithm (the Vexa triangulation
+// shuffles them, with the seed or else from the clock) and writes the mesh
+// in the format the path's extension names; both algorithms release their
+// state before it returns.
+CommandError MeshToFile(PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
+                        const std::string& path, const MeshFileOptions& options, MeshWritten& written);

@@ -1,0 +1,228 @@
+// A triangulation written in each mesh format and read back gives the same
+// triangles, counter-clockwise, on exactly the input's coordinates and
+// heights, whichever algorithm made it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "commands/mesh_to_file.h"
+#include "commands/tests/mesh_file_readers.h"
+#include "commands/triangulate.h"
+#include "geometry/exact_orientation.h"
+#include "geometry/text_file_writer.h"
+#include "results/mesh_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MeshFiles : public ::testing::Test {
+public:
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("mesh_files_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+};
+
+// Coordinates that "%lf" would round away (thirds, tiny and huge values),
+// some points copied, heights on every point.
+PointSet Awkward()
+{
+    PointSet points;
+    ResetBox(points);
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int i = 0; i < 300; ++i) {
+        double x = unit(random) / 3.0, y = unit(random) * 7.0 / 3.0;
+        if (i % 50 == 49) x = points.xs[i - 7], y = points.ys[i - 7];  // a copy
+        points.xs.push_back(x);
+        points.ys.push_back(y);
+        points.zs.push_back(unit(random) * 1e300);
+        points.minX = std::min(points.minX, x), points.maxX = std::max(points.maxX, x);
+        points.minY = std::min(points.minY, y), points.maxY = std::max(points.maxY, y);
+    }
+    points.count = 300;
+    points.xs.push_back(0), points.ys.push_back(0), points.zs.push_back(0);
+    WidenBox(points);
+    return points;
+}
+
+using Face = std::array<int32_t, 3>;
+
+// A face with its smallest vertex first, turning as it was given.
+Face Canonical(Face f)
+{
+    std::rotate(f.begin(), std::min_element(f.begin(), f.end()), f.end());
+    return f;
+}
+
+// The triangles of the view in input numbering, counter-clockwise.
+std::multiset<Face> ExpectedFaces(const MeshView& mesh)
+{
+    std::multiset<Face> faces;
+    mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
+        faces.insert(Canonical({mesh.InputIndex(r.i), mesh.InputIndex(r.k), mesh.InputIndex(r.j)}));
+    });
+    return faces;
+}
+
+void ExpectSameMesh(const std::string& what, const MeshReadBack& back, const PointSet& input,
+                    const std::multiset<Face>& faces, bool heights)
+{
+    ASSERT_EQ(back.fault, "") << what;
+    ASSERT_EQ(back.xs.size(), static_cast<size_t>(input.count)) << what;
+    for (int32_t v = 0; v < input.count; ++v) {
+        // Bit for bit: the shortest text must read back as the same double.
+        ASSERT_EQ(back.xs[v], input.xs[v]) << what << " vertex " << v;
+        ASSERT_EQ(back.ys[v], input.ys[v]) << what << " vertex " << v;
+        if (heights) {
+            ASSERT_EQ(back.zs[v], input.zs[v]) << what << " vertex " << v;
+        }
+    }
+    if (!heights) {
+        EXPECT_TRUE(std::all_of(back.zs.begin(), back.zs.end(), [](double z) { return z == 0.0; })) << what;
+    }
+    std::multiset<Face> read;
+    for (const Face& f : back.faces) {
+        for (int32_t v : f) ASSERT_TRUE(v >= 0 && v < input.count) << what;
+        EXPECT_GT(ExactOrientationSign(input.xs[f[0]], input.ys[f[0]], input.xs[f[1]], input.ys[f[1]], input.xs[f[2]],
+                                       input.ys[f[2]]),
+                  0)
+            << what << ": a face turns clockwise";
+        read.insert(Canonical(f));
+    }
+    EXPECT_EQ(read, faces) << what;
+}
+
+// Every writer, each file read back.
+void ExpectEveryFormatRoundTrips(const MeshFiles& test, const MeshView& mesh, const PointSet& input,
+                                 const std::string& algorithm, bool heights)
+{
+    std::multiset<Face> faces = ExpectedFaces(mesh);
+    ASSERT_EQ(faces.size(), static_cast<size_t>(mesh.triangleCount));
+    ASSERT_GT(mesh.triangleCount, 0);
+    struct Written {
+        const char* name;
+        MeshFileOptions options;
+        MeshReadBack (*read)(const std::string&);
+    };
+    const Written files[] = {
+        {"m.obj", {}, ReadObjBack},
+        {"m.off", {}, ReadOffBack},
+        {"m.ply", {}, ReadPlyBack},
+        {"a.ply", {true}, ReadPlyBack},
+        {"m.ele", {}, [](const std::string& p) { return ReadNodeEleBack(WithExtension(p, ".node"), p); }},
+    };
+    for (const Written& f : files) {
+        std::string path = test.Path(algorithm + "_" + f.name), error;
+        ASSERT_EQ(WriteMeshFile(mesh, path, f.options, &error), 1) << error;
+        ExpectSameMesh(algorithm + " " + f.name, f.read(path), input, faces, heights);
+    }
+}
+
+TEST_F(MeshFiles, EveryFormatGivesBackTheTrianglesCoordinatesAndHeightsOfBothAlgorithms)
+{
+    for (bool heights : {true, false}) {
+        PointSet input = Awkward();
+        if (!heights) input.zs.clear();
+        PointSet points = input;
+        SweepTriangulation sweep;
+        ExpectEveryFormatRoundTrips(*this, RunSweep(sweep, points), input, "sweep", heights);
+
+        // The Vexa triangulation shuffles the set: its heights must follow,
+        // and the files still list the points in the order they came.
+        VexaTriangulation vexa;
+        VexaResult result;
+        RunVexa(vexa, points, 9u, result);
+        ASSERT_EQ(result.mesh.counters.givenUp, 0);
+        ExpectEveryFormatRoundTrips(*this, result.mesh, input, "vexa", heights);
+        if (!heights) continue;
+        ASSERT_EQ(points.zs.size(), points.xs.size());
+        for (int32_t p = 0; p < points.count; ++p) {
+            int32_t q = result.inputIndex[p];
+            ASSERT_EQ(points.xs[p], input.xs[q]);
+            ASSERT_EQ(points.zs[p], input.zs[q]) << "a height did not follow its point through the shuffle";
+        }
+    }
+}
+
+TEST_F(MeshFiles, SvgDrawsEachTriangleOnceInWorldCoordinates)
+{
+    PointSet points = Awkward();
+    SweepTriangulation sweep;
+    MeshView mesh = RunSweep(sweep, points);
+    std::string path = Path("m.svg"), error;
+    ASSERT_EQ(WriteMeshFile(mesh, path, {}, &error), 1) << error;
+    std::string text = FileText(path);
+    EXPECT_NE(text.find("scale(1,-1)"), std::string::npos) << "y must point up";
+    EXPECT_NE(text.find("non-scaling-stroke"), std::string::npos) << "the stroke must be in screen units";
+    // Each path's corners are the coordinates of one triangle's corners.
+    std::multiset<std::vector<double>> drawn, expected;
+    std::regex number(R"([-+0-9.eE]+)");
+    std::regex pathData("<path d=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pathData); it != std::sregex_iterator(); ++it) {
+        std::string d = (*it)[1];
+        std::vector<double> corners;
+        for (auto n = std::sregex_iterator(d.begin(), d.end(), number); n != std::sregex_iterator(); ++n)
+            corners.push_back(std::stod(n->str()));
+        drawn.insert(corners);
+    }
+    mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
+        expected.insert({mesh.x[r.i], mesh.y[r.i], mesh.x[r.k], mesh.y[r.k], mesh.x[r.j], mesh.y[r.j]});
+    });
+    EXPECT_EQ(drawn, expected);
+}
+
+TEST_F(MeshFiles, RefusedWritesLeaveNoFileAndKeepTheOldPair)
+{
+    PointSet points = Awkward();
+    SweepTriangulation sweep;
+    MeshView mesh = RunSweep(sweep, points);
+    std::string error;
+    EXPECT_EQ(WriteMeshFile(mesh, Path("m.stl"), {}, &error), 0);
+    EXPECT_NE(error.find("m.stl: no mesh format"), std::string::npos) << error;
+
+    // The ".ele" of the pair cannot be written (a folder has its name): the
+    // ".node" already there stays as it was and no temporary file remains.
+    WriteTextFile(Path("pair.node"), "old\n");
+    fs::create_directories(dir / "pair.ele");
+    EXPECT_EQ(WriteMeshFile(mesh, Path("pair.node"), {}, &error), 0);
+    EXPECT_NE(error.find("pair.ele"), std::string::npos) << error;
+    EXPECT_EQ(FileText(Path("pair.node")), "old\n");
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".XXXX"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(MeshFiles, MeshToFileRefusesNoPointsAndReportsWhatItWrote)
+{
+    PointSet none;
+    MeshWritten written;
+    EXPECT_EQ(MeshToFile(none, MeshAlgorithm::Sweep, {}, Path("m.ply"), {}, written).problem, CommandProblem::NoPoints);
+    EXPECT_FALSE(fs::exists(dir / "m.ply"));
+    PointSet points = Awkward();
+    ASSERT_FALSE(MeshToFile(points, MeshAlgorithm::Vexa, 3u, Path("m.off"), {}, written));
+    EXPECT_EQ(written.points, 300);
+    MeshReadBack back = ReadOffBack(Path("m.off"));
+    EXPECT_EQ(back.faces.size(), static_cast<size_t>(written.triangles));
+    EXPECT_GT(written.triangles, 500);
+}
+
+}  // namespace

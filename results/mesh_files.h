@@ -1,0 +1,49 @@
+#pragma once
+// A triangulation result in the formats of the tools people take meshes to:
+// OBJ, PLY and OFF (MeshLab, Blender), Triangle's ".node" + ".ele", and SVG
+// for a drawing. Read through the mesh view; nothing in it changes.
+//
+// Vertices are written in input order, so a file's vertex v is point v of
+// the input whichever algorithm ran; every point is a vertex, also one that
+// no triangle uses (a copy of another, or one the Vexa triangulation gave
+// up). Faces turn counter-clockwise with y up, as these formats expect (the
+// records turn clockwise). Numbers as text are the shortest that read back
+// exactly, so nothing is lost that "Output.trn" rounds. Heights, where the
+// points have them, are z (OBJ, PLY, OFF) or the one attribute (".node");
+// without heights z is 0 and ".node" has no attribute.
+//
+// Each writer returns 1, or 0 with *error naming the file and the fault; a
+// file appears under its name only when it is complete.
+
+#include <string>
+
+#include "mesh/mesh_view.h"
+
+enum class MeshFormat { Obj, Ply, Off, Node, Svg };
+
+// By the extension: ".obj", ".ply", ".off", ".node" or ".ele" (both files of
+// the pair), ".svg". False for any other.
+bool MeshFormatForPath(const std::string& path, MeshFormat& format);
+
+struct MeshFileOptions {
+    bool asciiPly = false;  // PLY as text instead of binary little-endian
+};
+
+// Writes the mesh in the format the path's extension names. For ".node" or
+// ".ele" both files of the pair are written, beside each other. Refuses a
+// path of no mesh format.
+int WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFileOptions& options = {},
+                  std::string* error = nullptr);
+
+int WriteObj(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
+int WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::string* error = nullptr);
+int WriteOff(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
+// Vertices and triangles numbered from 1, as Triangle numbers them.
+int WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath,
+                 std::string* error = nullptr);
+// The mesh in world coordinates with y up, its edges one screen pixel wide
+// at any zoom.
+int WriteSvg(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
+
+// The path with its extension (if any) replaced: "a/b.node" -> "a/b.ele".
+std::string WithExtension(const std::string& path, const std::string& extension);

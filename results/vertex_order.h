@@ -1,0 +1,35 @@
+#pragma once
+// The order the mesh files list vertices in: the input's, so that vertex v
+// of a file is point v of the input.
+
+#include <cstdint>
+#include <vector>
+
+#include "mesh/mesh_view.h"
+
+class VertexOrder {
+public:
+    explicit VertexOrder(const MeshView& mesh);
+
+    int32_t Count() const { return count; }
+    // The point of the view that is written as vertex v.
+    int32_t Point(int32_t v) const { return inputOrder ? pointOf[v] : v; }
+    // The vertex number point p is written as.
+    int32_t Vertex(const MeshView& mesh, int32_t p) const { return inputOrder ? mesh.InputIndex(p) : p; }
+
+private:
+    int32_t count = 0;
+    // Output order is kept when the input indices are no numbering of the
+    // points (they always are; a file must not depend on it).
+    bool inputOrder = false;
+    std::vector<int32_t> pointOf;
+};
+
+// Calls f(a, b, c) with the vertex numbers of every mesh triangle, turned
+// counter-clockwise.
+template <class F> void ForEachFace(const MeshView& mesh, const VertexOrder& order, F f)
+{
+    mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
+        f(order.Vertex(mesh, r.i), order.Vertex(mesh, r.k), order.Vertex(mesh, r.j));
+    });
+}
