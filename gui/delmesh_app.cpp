@@ -11,6 +11,7 @@
 
 #include "app/command_table.h"
 #include "app/resources.h"
+#include "geometry/point_file.h"
 #include "gui/about_dlg.h"
 #include "gui/application_icon.h"
 #include "gui/workbench_command_line.h"
@@ -20,11 +21,9 @@ namespace {
 const FileDialogRequest OPEN_DOCUMENT_REQUEST{FileDialogKind::Open, "", "", "All Files (*)|*|",
                                               FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT};
 
-PointFormat FormatOfPath(const std::string& path)
-{
-    return QFileInfo(QString::fromStdString(path)).suffix().compare("dat", Qt::CaseInsensitive) == 0 ? PointFormat::Dat
-                                                                                                     : PointFormat::Pnt;
-}
+// Every point format the command line reads, by its extension; anything
+// else is read as ".pnt".
+PointFormat FormatOfPath(const std::string& path) { return PointFormatForPath(path); }
 
 // The menu text of a command without its mnemonic, or its id for the
 // commands no menu names.

@@ -97,6 +97,7 @@ TEST_F(WorkbenchTest, RecentFilesKeepTheEightLatestLoadsAndOutliveTheApplication
 TEST_F(WorkbenchTest, AFileOnTheCommandLineIsLoadedAndAMissingOneReportedInTheWindow)
 {
     std::ofstream("cloud.dat") << "3\n0 0\n10 0\n0 10\n";
+    std::ofstream("survey.xyz") << "x y z\n0 0 1\n10 0 2\n0 10 3\n10 10 4\n";
     const struct {
         std::string file;
         int32_t points;
@@ -104,6 +105,7 @@ TEST_F(WorkbenchTest, AFileOnTheCommandLineIsLoadedAndAMissingOneReportedInTheWi
     } cases[] = {
         {WritePoints("given.pnt", 5), 25, "given.pnt - Delmesh"},
         {(folder / "cloud.dat").string(), 3, "cloud.dat - Delmesh"},
+        {(folder / "survey.xyz").string(), 4, "survey.xyz - Delmesh"},
         {(folder / "missing.pnt").string(), 0, "Untitled - Delmesh"},
     };
     for (const auto& c : cases) {
