@@ -1,5 +1,7 @@
 #include "app/delmesh_view.h"
 
+#include <new>
+
 #include "app/command_table.h"
 #include "app/drawing.h"
 #include "app/resources.h"
@@ -19,7 +21,16 @@ bool CDelmeshView::OnCommand(int id)
 {
     for (const ViewCommand& command : ViewCommands()) {
         if (command.id == id) {
-            (this->*command.handler)();
+            try {
+                (this->*command.handler)();
+            } catch (const std::bad_alloc&) {
+                // The points stay loaded; what the algorithms held is let go
+                // so the next command starts with the memory free.
+                sweep.ReleaseSweep();
+                vexa.ReleaseVexa();
+                ShowProblem(NOT_ENOUGH_MEMORY);
+                window.InvalidateRect(true);
+            }
             return true;
         }
     }
@@ -47,15 +58,9 @@ void CDelmeshView::OnDraw(DeviceContext& dc)
     DrawPointCrosses(dc);
 }
 
-void CDelmeshView::OnLoadPnt()
-{
-    LoadPointFile({"pnt", "2D Points (*.pnt)|*.pnt", PointFormat::Pnt});
-}
+void CDelmeshView::OnLoadPnt() { LoadPointFile({"pnt", "2D Points (*.pnt)|*.pnt", PointFormat::Pnt}); }
 
-void CDelmeshView::OnLoadDat()
-{
-    LoadPointFile({"dat", "2D Points (*.dat)|*.dat", PointFormat::Dat});
-}
+void CDelmeshView::OnLoadDat() { LoadPointFile({"dat", "2D Points (*.dat)|*.dat", PointFormat::Dat}); }
 
 void CDelmeshView::LoadPointFile(const LoadKind& kind)
 {

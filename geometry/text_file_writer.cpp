@@ -167,6 +167,11 @@ bool TextFileWriter::Open(const std::string& path)
     error.clear();
     buffer.clear();
     ok = true;
+    if (path.empty()) {
+        error = "the output file name is empty";
+        ok = false;
+        return false;
+    }
 
     std::string location;
     bool descriptor = false;
