@@ -110,9 +110,9 @@ inline bool AllFinite(const Expansion& e)
 // vouch for it (same convention as ExactInCircleSign), 0 when it cannot. The
 // determinant is expanded along the squared lengths, with the forward-error
 // bound of that arrangement (a little more than the classic 10 rounding
-// units, for slack), plus an allowance for products that fell below the
-// normal range: each loses at most a subnormal, which the squared lengths
-// and the cofactors carry into the determinant.
+// units, for slack). That bound holds while every product stays a normal
+// double, which differences of at least FILTER_DIFFERENCE_FLOOR (or exactly
+// 0) ensure; a smaller one leaves the sign to the exact test.
 inline int CertainInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd)
 {
     const double ax = xa - xd, ay = ya - yd;
@@ -125,31 +125,23 @@ inline int CertainInCircleSign(double xa, double ya, double xb, double yb, doubl
     const double bb = bx * bx + by * by;
     const double cc = cx * cx + cy * cy;
     const double det = aa * (bxcy - cxby) + bb * (cxay - axcy) + cc * (axby - bxay);
-    const double bcSize = std::fabs(bxcy) + std::fabs(cxby);
-    const double caSize = std::fabs(cxay) + std::fabs(axcy);
-    const double abSize = std::fabs(axby) + std::fabs(bxay);
-    const double permanent = bcSize * aa + caSize * bb + abSize * cc;
-    const double subnormalLoss = 64.0 * SUBNORMAL_SLACK * (1.0 + (aa + bb + cc) + (bcSize + caSize + abSize));
-    const double bound = 16.0 * UNIT_ROUNDOFF * permanent + subnormalLoss;
-    if (std::isfinite(permanent)) {
-        if (det > bound) return 1;
-        if (-det > bound) return -1;
-    }
-    return 0;
+    const double permanent = (std::fabs(bxcy) + std::fabs(cxby)) * aa + (std::fabs(cxay) + std::fabs(axcy)) * bb +
+                             (std::fabs(axby) + std::fabs(bxay)) * cc;
+    const double bound = 16.0 * UNIT_ROUNDOFF * permanent;
+    if (!std::isfinite(permanent) || !(det > bound || -det > bound)) return 0;
+    auto tiny = [](double d) { return d != 0.0 && std::fabs(d) < FILTER_DIFFERENCE_FLOOR; };
+    if (tiny(ax) | tiny(ay) | tiny(bx) | tiny(by) | tiny(cx) | tiny(cy)) return 0;
+    return det > 0 ? 1 : -1;
 }
 
-// The sign of InCircleDeterminant's determinant, exactly: for a clockwise
-// triangle A B C (y up), -1 when D lies strictly inside its circumcircle,
-// 0 on it, +1 outside. Exact for every finite input whose products do not
-// overflow; beyond that the rounded determinant's sign (0 for not a number).
-// The exact sum is formed only when the certain sign is 0, and whole numbers
-// only when a product of that sum falls below the normal doubles.
-inline int ExactInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd)
-{
-    const int certain = CertainInCircleSign(xa, ya, xb, yb, xc, yc, xd, yd);
-    if (certain != 0) return certain;
+namespace exact_in_circle_detail {
 
-    using namespace exact_in_circle_detail;
+// The sign when the filter could not vouch for it. Kept out of line: the
+// filter answers almost every call, and its callers' loops should not carry
+// this path's expansions in their frames.
+[[gnu::noinline]] inline int UncertainInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc,
+                                                   double xd, double yd)
+{
     bool belowFloor = false;
     const Expansion ax = Difference(xa, xd), ay = Difference(ya, yd);
     const Expansion bx = Difference(xb, xd), by = Difference(yb, yd);
@@ -169,4 +161,19 @@ inline int ExactInCircleSign(double xa, double ya, double xb, double yb, double 
     if (belowFloor) return IntegerInCircleSign(xa, ya, xb, yb, xc, yc, xd, yd);
     if (det.empty()) return 0;
     return det.back() > 0 ? 1 : -1;
+}
+
+}  // namespace exact_in_circle_detail
+
+// The sign of InCircleDeterminant's determinant, exactly: for a clockwise
+// triangle A B C (y up), -1 when D lies strictly inside its circumcircle,
+// 0 on it, +1 outside. Exact for every finite input whose products do not
+// overflow; beyond that the rounded determinant's sign (0 for not a number).
+// The exact sum is formed only when the certain sign is 0, and whole numbers
+// only when a product of that sum falls below the normal doubles.
+inline int ExactInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd)
+{
+    const int certain = CertainInCircleSign(xa, ya, xb, yb, xc, yc, xd, yd);
+    if (certain != 0) return certain;
+    return exact_in_circle_detail::UncertainInCircleSign(xa, ya, xb, yb, xc, yc, xd, yd);
 }
