@@ -1,5 +1,7 @@
 #include "app/delmesh_view.h"
 
+#include <new>
+
 #include "app/command_table.h"
 #include "app/drawing.h"
 #include "app/resources.h"
@@ -20,7 +22,16 @@ bool CDelmeshView::OnCommand(int id)
 {
     for (const ViewCommand& command : ViewCommands()) {
         if (command.id == id) {
-            (this->*command.handler)();
+            try {
+                (this->*command.handler)();
+            } catch (const std::bad_alloc&) {
+                // The points stay loaded; what the algorithms held is let go
+                // so the next command starts with the memory free.
+                sweep.ReleaseSweep();
+                vexa.ReleaseVexa();
+                ShowProblem(NOT_ENOUGH_MEMORY);
+                window.InvalidateRect(true);
+            }
             return true;
         }
     }

@@ -42,5 +42,6 @@ constexpr const char* SETTINGS_KEY = "Local AppWizard-Generated Applications";
 constexpr int RECENT_FILE_COUNT = 8;
 
 constexpr const char* POINTS_NOT_LOADED = "Points are not loaded";
-constexpr const char* SWEEP_TIMING_DONE = "Terminated. See results in triangSweep.CPU";
-constexpr const char* VEXA_TIMING_DONE = "Terminated. See results in triangulationF.CPU";
+constexpr const char* NOT_ENOUGH_MEMORY = "Not enough memory to finish the command; the points are kept.";
+constexpr const char* SWEEP_TIMING_DONE = "Terminated. See results in triangSweep.cpu";
+constexpr const char* VEXA_TIMING_DONE = "Terminated. See results in triangulationF.cpu";

@@ -1,5 +1,7 @@
 #include "cli/cli_input.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 
 #include "app/resources.h"
@@ -8,11 +10,20 @@
 
 namespace {
 
+// Digits only on both sides: "%u" would take a sign and wrap a number too
+// large for 32 bits round to a small one.
 bool ParseSize(const std::string& text, int& width, int& height)
 {
-    unsigned w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%u%c%u%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    unsigned long long w = 0, h = 0;
+    auto whole = [](const char* first, const char* last, unsigned long long& value) {
+        if (first == last || !std::isdigit(static_cast<unsigned char>(*first))) return false;
+        auto r = std::from_chars(first, last, value);
+        return r.ec == std::errc() && r.ptr == last;
+    };
+    const char* begin = text.data();
+    if (!whole(begin, begin + x, w) || !whole(begin + x + 1, begin + text.size(), h)) return false;
     if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
@@ -56,8 +67,7 @@ bool Report(const CommandError& error, const InputOptions& options, int& exitSta
     case CommandProblem::None:
         return true;
     case CommandProblem::NoPoints:
-        std::printf("%s\n", POINTS_NOT_LOADED);
-        ReportFailure(exitStatus, options.input + ": no points to work on");
+        ReportFailure(exitStatus, options.input + ": " + POINTS_NOT_LOADED + ": the file holds no points");
         return false;
     case CommandProblem::Failed:
         ReportFailure(exitStatus, error.message);

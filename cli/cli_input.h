@@ -31,7 +31,7 @@ void AddInputOptions(CLI::App* command, InputOptions& options, bool draws);
 bool LoadInput(const InputOptions& options, PointSet& points, int& exitStatus);
 
 // A command's error as the command line reports it; false when there was one.
-// The message "Points are not loaded" keeps its place on stdout.
+// "Points are not loaded" is said once, on stderr, as every failure is.
 bool Report(const CommandError& error, const InputOptions& options, int& exitStatus);
 
 // The drawing area of the view, in memory, when --image asks for a picture.

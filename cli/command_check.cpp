@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,16 @@ void AddCheckCommand(CLI::App& app, int& exitStatus)
     cmd->add_option("--tolerance", options->tolerance,
                     "distance in x and in y within which a point that is no vertex counts as coinciding with one "
                     "(default: the larger of 1e-15 and 1e-12 of the shorter side of the box)")
-        ->check(CLI::NonNegativeNumber);
+        ->check([](const std::string& text) {
+            // A tolerance of "nan" would compare false with every distance
+            // and silently read as none at all.
+            double value = 0;
+            std::istringstream in(text);
+            in >> value;
+            return in && in.eof() && std::isfinite(value) && value >= 0
+                       ? std::string()
+                       : std::string("tolerance must be a finite number, 0 or more");
+        });
     cmd->callback([options, &exitStatus] {
         RunCheck(options->input, options->trn, options->format, options->tolerance, exitStatus);
     });

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -19,7 +20,14 @@ void AddStressCommand(CLI::App& app, int& exitStatus)
         "stress",
         "the stress run: random sets of 50 points triangulated one after another, each first recorded in "
         "hangUp.txt and 0.pnt; unbounded unless --passes");
-    cmd->add_option("--passes", options->passes, "stop after this many passes")->check(CLI::NonNegativeNumber);
+    cmd->add_option("--passes", options->passes, "stop after this many passes")->check([](const std::string& text) {
+        // A count beyond 64 bits would saturate and run for ever.
+        int64_t value = 0;
+        auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+        return r.ec == std::errc() && r.ptr == text.data() + text.size() && value >= 0
+                   ? std::string()
+                   : std::string("passes must be a whole number from 0 to 9223372036854775807");
+    });
     cmd->add_flag("--check", options->check, "validate every pass exactly; stop at the first failing set");
     cmd->add_option("--seed", options->seed, "seed of the generator (default: the clock)")
         ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,24 @@ void AddAllCommands(CLI::App& app, int& exitStatus)
 
 void ReportFailure(int& exitStatus, const std::string& message)
 {
-    std::fprintf(stderr, "delmesh: %s\n", message.c_str());
+    // One line whatever the message holds: a line break in a file name
+    // would split it, a NUL byte cut it short.
+    std::string line = "delmesh: ";
+    for (char c : message) {
+        unsigned char b = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            line += "\\n";
+        } else if ((b < 0x20 && c != '\t') || b == 0x7f) {
+            static const char hex[] = "0123456789abcdef";
+            line += "\\x";
+            line += hex[b >> 4];
+            line += hex[b & 15];
+        } else {
+            line += c;
+        }
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
     exitStatus = 1;
 }
 
@@ -34,6 +53,10 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Delmesh: Delaunay triangulations of planar point sets, two algorithms compared", "delmesh"};
     app.require_subcommand(1);
+    app.footer(
+        "A file with no points: store, sweep and cluster succeed with no triangles (store writes an empty "
+        "Output.trn); vexa, cpu-sweep and cpu-vexa refuse it with \"Points are not loaded\" and exit 1, as the "
+        "workbench's commands do.");
     int exitStatus = 0;
     AddAllCommands(app, exitStatus);
     try {
@@ -45,6 +68,13 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return 2;
+    } catch (const std::bad_alloc&) {
+        // Any allocation of any command: a file being written is discarded
+        // on the way out, so nothing half-written stays.
+        std::string command = "delmesh";
+        for (const CLI::App* sub : app.get_subcommands()) command = sub->get_name();
+        ReportFailure(exitStatus, command + ": not enough memory to finish");
+        return 1;
     }
     return exitStatus;
 }

@@ -57,7 +57,24 @@ struct LatticePoint {
     int32_t centreX, centreY;
 };
 
-enum Scale { INTEGERS, FAR_FROM_ORIGIN, THOUSANDTHS, JITTERED, ROUNDED_CIRCLES, FEW_EPS_ACROSS, SCALES };
+// The scales from TINY on bring the magnitudes where the products of the
+// exact tests fall below the normal doubles. Scale bytes from
+// TINY_SCALE_BYTE up choose them, so that the bytes below keep the scales
+// they always had.
+enum Scale {
+    INTEGERS,
+    FAR_FROM_ORIGIN,
+    THOUSANDTHS,
+    JITTERED,
+    ROUNDED_CIRCLES,
+    FEW_EPS_ACROSS,
+    SCALES,
+    TINY = SCALES,
+    TINY_X,
+    TINY_BESIDE_INTEGERS,
+    ALL_SCALES
+};
+constexpr uint8_t TINY_SCALE_BYTE = 240;
 
 std::vector<LatticePoint> Decode(ByteSource& in, Scale& scale, uint32_t& seed)
 {
@@ -65,7 +82,10 @@ std::vector<LatticePoint> Decode(ByteSource& in, Scale& scale, uint32_t& seed)
     // the compiler's choice, and the replay must decode as the fuzzer did.
     seed = in.Next();
     seed |= static_cast<uint32_t>(in.Next()) << 8;
-    scale = static_cast<Scale>(in.Next() % SCALES);
+    uint8_t scaleByte = in.Next();
+    scale =
+        static_cast<Scale>(scaleByte >= TINY_SCALE_BYTE ? SCALES + (scaleByte - TINY_SCALE_BYTE) % (ALL_SCALES - SCALES)
+                                                        : scaleByte % SCALES);
     // Few values per axis, so points share coordinates and rows and columns.
     int32_t paletteX[16], paletteY[16];
     for (int i = 0; i < 16; ++i) paletteX[i] = static_cast<int8_t>(in.Next()) / 4;
@@ -154,6 +174,23 @@ void ToDoubles(const std::vector<LatticePoint>& lattice, Scale scale, std::vecto
         default:
             break;
         }
+        // Powers of two scale exactly, so the lattice's lines and circles stay
+        // lines and circles however small.
+        switch (scale) {
+        case TINY:
+            x *= 0x1p-560;
+            y *= 0x1p-560;
+            break;
+        case TINY_X:
+            x *= 0x1p-560;
+            break;
+        case TINY_BESIDE_INTEGERS:
+            if (q.jitterX != 0) x *= 1e-168;
+            if (q.jitterY != 0) y *= 1e-168;
+            break;
+        default:
+            break;
+        }
         xs.push_back(x);
         ys.push_back(y);
     }
@@ -180,8 +217,8 @@ bool AllOnOneLine(const std::vector<LatticePoint>& lattice)
 // every respect whatever the scale; only points within the tolerance of a
 // vertex may be left out, and no triangles are right only for points on one
 // line, such copies aside.
-void Judge(const char* algorithm, const MeshView& mesh, const std::vector<double>& xs,
-           const std::vector<double>& ys, bool mayBeEmpty)
+void Judge(const char* algorithm, const MeshView& mesh, const std::vector<double>& xs, const std::vector<double>& ys,
+           bool mayBeEmpty)
 {
     if (mesh.triangleCount == 0 && !mayBeEmpty)
         Fault(algorithm, "no triangles, though the points are not all on one line", xs, ys);
@@ -223,8 +260,7 @@ void RunVexa(const std::vector<double>& xs, const std::vector<double>& ys, uint3
 
     Random15 random;
     random.Seed(seed);
-    std::vector<int32_t> inputIndex =
-        VexaTriangulation::ShufflePoints(n, points.xs.data(), points.ys.data(), random);
+    std::vector<int32_t> inputIndex = VexaTriangulation::ShufflePoints(n, points.xs.data(), points.ys.data(), random);
     VexaTriangulation vexa;
     vexa.BuildVexa(n, points.xs.data(), points.ys.data(), points.minX, points.minY, points.maxX, points.maxY);
     vexa.TriangulateVexa();

@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "geometry/in_circle.h"
+#include "geometry/integer_signs.h"
 #include "geometry/predicate_tiers.h"
 
 namespace exact_in_circle_detail {
@@ -75,13 +76,15 @@ inline Expansion Difference(double a, double b)
 }
 
 // The exact product of two expansions, each partial product split into its
-// rounded value and its exact error.
-inline Expansion Product(const Expansion& f, const Expansion& g)
+// rounded value and its exact error. Sets belowFloor when a partial product
+// is too small for that split to be exact.
+inline Expansion Product(const Expansion& f, const Expansion& g, bool& belowFloor)
 {
     Expansion e;
     for (double x : f)
         for (double y : g) {
             double p = x * y;
+            if (std::fabs(p) < EXACT_PRODUCT_FLOOR) belowFloor = true;
             Grow(e, std::fma(x, y, -p));
             Grow(e, p);
         }
@@ -107,7 +110,9 @@ inline bool AllFinite(const Expansion& e)
 // vouch for it (same convention as ExactInCircleSign), 0 when it cannot. The
 // determinant is expanded along the squared lengths, with the forward-error
 // bound of that arrangement (a little more than the classic 10 rounding
-// units, for slack).
+// units, for slack). That bound holds while every product stays a normal
+// double, which differences of at least FILTER_DIFFERENCE_FLOOR (or exactly
+// 0) ensure; a smaller one leaves the sign to the exact test.
 inline int CertainInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd)
 {
     const double ax = xa - xd, ay = ya - yd;
@@ -123,38 +128,52 @@ inline int CertainInCircleSign(double xa, double ya, double xb, double yb, doubl
     const double permanent = (std::fabs(bxcy) + std::fabs(cxby)) * aa + (std::fabs(cxay) + std::fabs(axcy)) * bb +
                              (std::fabs(axby) + std::fabs(bxay)) * cc;
     const double bound = 16.0 * UNIT_ROUNDOFF * permanent;
-    if (std::isfinite(permanent)) {
-        if (det > bound) return 1;
-        if (-det > bound) return -1;
-    }
-    return 0;
+    if (!std::isfinite(permanent) || !(det > bound || -det > bound)) return 0;
+    auto tiny = [](double d) { return d != 0.0 && std::fabs(d) < FILTER_DIFFERENCE_FLOOR; };
+    if (tiny(ax) | tiny(ay) | tiny(bx) | tiny(by) | tiny(cx) | tiny(cy)) return 0;
+    return det > 0 ? 1 : -1;
 }
 
-// The sign of InCircleDeterminant's determinant, exactly: for a clockwise
-// triangle A B C (y up), -1 when D lies strictly inside its circumcircle,
-// 0 on it, +1 outside. Exact for every finite input whose products neither
-// overflow nor underflow; beyond that the rounded determinant's sign (0 for
-// not a number). The exact sum is formed only when the certain sign is 0.
-inline int ExactInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd)
-{
-    const int certain = CertainInCircleSign(xa, ya, xb, yb, xc, yc, xd, yd);
-    if (certain != 0) return certain;
+namespace exact_in_circle_detail {
 
-    using namespace exact_in_circle_detail;
+// The sign when the filter could not vouch for it. Kept out of line: the
+// filter answers almost every call, and its callers' loops should not carry
+// this path's expansions in their frames.
+[[gnu::noinline]] inline int UncertainInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc,
+                                                   double xd, double yd)
+{
+    bool belowFloor = false;
     const Expansion ax = Difference(xa, xd), ay = Difference(ya, yd);
     const Expansion bx = Difference(xb, xd), by = Difference(yb, yd);
     const Expansion cx = Difference(xc, xd), cy = Difference(yc, yd);
-    const Expansion aa = Sum(Product(ax, ax), Product(ay, ay), 1.0);
-    const Expansion bb = Sum(Product(bx, bx), Product(by, by), 1.0);
-    const Expansion cc = Sum(Product(cx, cx), Product(cy, cy), 1.0);
-    const Expansion bc = Sum(Product(bx, cy), Product(cx, by), -1.0);
-    const Expansion ca = Sum(Product(cx, ay), Product(ax, cy), -1.0);
-    const Expansion ab = Sum(Product(ax, by), Product(bx, ay), -1.0);
-    const Expansion det = Sum(Sum(Product(aa, bc), Product(bb, ca), 1.0), Product(cc, ab), 1.0);
+    const Expansion aa = Sum(Product(ax, ax, belowFloor), Product(ay, ay, belowFloor), 1.0);
+    const Expansion bb = Sum(Product(bx, bx, belowFloor), Product(by, by, belowFloor), 1.0);
+    const Expansion cc = Sum(Product(cx, cx, belowFloor), Product(cy, cy, belowFloor), 1.0);
+    const Expansion bc = Sum(Product(bx, cy, belowFloor), Product(cx, by, belowFloor), -1.0);
+    const Expansion ca = Sum(Product(cx, ay, belowFloor), Product(ax, cy, belowFloor), -1.0);
+    const Expansion ab = Sum(Product(ax, by, belowFloor), Product(bx, ay, belowFloor), -1.0);
+    const Expansion det =
+        Sum(Sum(Product(aa, bc, belowFloor), Product(bb, ca, belowFloor), 1.0), Product(cc, ab, belowFloor), 1.0);
     if (!AllFinite(det) || !AllFinite(aa) || !AllFinite(bb) || !AllFinite(cc)) {
         double rounded = InCircleDeterminant(xa, ya, xb, yb, xc, yc, xd, yd);
         return (rounded > 0) - (rounded < 0);
     }
+    if (belowFloor) return IntegerInCircleSign(xa, ya, xb, yb, xc, yc, xd, yd);
     if (det.empty()) return 0;
     return det.back() > 0 ? 1 : -1;
+}
+
+}  // namespace exact_in_circle_detail
+
+// The sign of InCircleDeterminant's determinant, exactly: for a clockwise
+// triangle A B C (y up), -1 when D lies strictly inside its circumcircle,
+// 0 on it, +1 outside. Exact for every finite input whose products do not
+// overflow; beyond that the rounded determinant's sign (0 for not a number).
+// The exact sum is formed only when the certain sign is 0, and whole numbers
+// only when a product of that sum falls below the normal doubles.
+inline int ExactInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd)
+{
+    const int certain = CertainInCircleSign(xa, ya, xb, yb, xc, yc, xd, yd);
+    if (certain != 0) return certain;
+    return exact_in_circle_detail::UncertainInCircleSign(xa, ya, xb, yb, xc, yc, xd, yd);
 }

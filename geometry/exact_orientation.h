@@ -7,17 +7,17 @@
 #include <cmath>
 
 #include "geometry/exact_in_circle.h"
+#include "geometry/integer_signs.h"
 #include "geometry/orientation_sign.h"
 #include "geometry/predicates.h"
 
-// -1 clockwise, +1 counter-clockwise (y up), 0 exactly collinear. Exact for
-// every finite input whose products neither overflow nor underflow; the
-// exact sum is formed only when the rounded determinant cannot vouch for
-// its sign.
-inline int ExactOrientationSign(double x1, double y1, double x2, double y2, double x3, double y3)
+namespace exact_orientation_detail {
+
+// The sign when the filter could not vouch for it. Kept out of line: the
+// filter answers almost every call, and the sweep's and the grid's loops run
+// faster with only the filter inlined into them.
+[[gnu::noinline]] inline int UncertainOrientationSign(double x1, double y1, double x2, double y2, double x3, double y3)
 {
-    int certain = CertainOrientationSign(x1, y1, x2, y2, x3, y3);
-    if (certain != 0) return certain;
     // (x1 - x3)(y2 - y3) - (y1 - y3)(x2 - x3) exactly: both products vanish
     // when a factor's coordinates are equal. Rows and columns of a lattice
     // meet this all the time and need no expansion.
@@ -33,11 +33,26 @@ inline int ExactOrientationSign(double x1, double y1, double x2, double y2, doub
             double o = Orientation(x1, y1, x2, y2, x3, y3);
             return (o > 0) - (o < 0);
         }
+        if (std::fabs(p) < EXACT_PRODUCT_FLOOR && f[0] != 0.0 && f[1] != 0.0)
+            return IntegerOrientationSign(x1, y1, x2, y2, x3, y3);
         exact_in_circle_detail::Grow(sum, std::fma(f[0], f[1], -p));
         exact_in_circle_detail::Grow(sum, p);
     }
     if (sum.empty()) return 0;
     return sum.back() > 0 ? 1 : -1;
+}
+
+}  // namespace exact_orientation_detail
+
+// -1 clockwise, +1 counter-clockwise (y up), 0 exactly collinear. Exact for
+// every finite input whose products do not overflow; the exact sum is formed
+// only when the rounded determinant cannot vouch for its sign, and whole
+// numbers only when a product of that sum falls below the normal doubles.
+inline int ExactOrientationSign(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    int certain = CertainOrientationSign(x1, y1, x2, y2, x3, y3);
+    if (certain != 0) return certain;
+    return exact_orientation_detail::UncertainOrientationSign(x1, y1, x2, y2, x3, y3);
 }
 
 // The turn tests of decisions that build a triangle: the exact sign, with no

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Where(const std::string& path, int line) { return path + ": line " + std::to_string(line) + ": "; }
+std::string Where(const std::string& path, int64_t line) { return path + ": line " + std::to_string(line) + ": "; }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
     long long declared = 0;
     bool overflow = false;
     in.SkipSpace();
-    int countLine = in.Line();
+    int64_t countLine = in.Line();
     if (!in.Integer(declared, overflow)) {
         return refuse(Where(path, countLine) + "expected the number of points first, found " + in.Sample());
     }
@@ -85,7 +85,7 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
         ys.reserve(room);
         for (int32_t i = 0; i < count; ++i) {
             in.SkipSpace();
-            int line = in.Line();
+            int64_t line = in.Line();
             auto item = [&] { return "point " + std::to_string(i + 1) + " of " + std::to_string(count); };
             if (in.AtEnd()) {
                 return refuse(Where(path, line) + "the file ends after " + std::to_string(i) + " of the " +
@@ -100,7 +100,7 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
                     return refuse(Where(path, in.Line()) + item() + ": expected a comma after x, found " + in.Sample());
             }
             in.SkipSpace();
-            int yLine = in.Line();
+            int64_t yLine = in.Line();
             if (!in.Real(y))
                 return refuse(Where(path, yLine) + item() + ": expected a y coordinate, found " + in.Sample());
             if (const char* fault = CoordinateFault(x, y)) return refuse(Where(path, line) + item() + ": " + fault);

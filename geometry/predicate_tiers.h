@@ -17,8 +17,26 @@
 // Exact (exact_orientation.h, ExactInCircleSign): the true sign, from the
 //   certain sign when it answers and from a sum without loss otherwise.
 //   Every decision that builds, splits or flips a triangle ends here, so no
-//   triangle is ever flat or turned over.
+//   triangle is ever flat or turned over. When a product of that sum falls
+//   below the normal doubles (coordinates or differences of about 1e-150 in
+//   a turn, 1e-75 in a circle test) its error is no longer a double, and the
+//   sign comes from whole numbers instead (integer_signs.h).
 
 // 2^-53, the unit roundoff of double arithmetic: the largest relative error
 // of one rounded operation.
 constexpr double UNIT_ROUNDOFF = 0x1p-53;
+
+// The least magnitude of a product that is a normal double with its rounding
+// error a double too (both factors' last digits stay above the smallest
+// subnormal). Below it the sum without loss is not without loss.
+constexpr double EXACT_PRODUCT_FLOOR = 0x1p-968;
+
+// The least nonzero difference of coordinates with which every product of
+// the in-circle filter, up to the fourth degree, stays a normal double, so
+// that its relative error bound holds.
+constexpr double FILTER_DIFFERENCE_FLOOR = 0x1p-240;
+
+// An absolute allowance a filter adds to its relative bound for products
+// that fell below the normal range: a few times the smallest subnormal, the
+// most each such product can be off by.
+constexpr double SUBNORMAL_SLACK = 0x1p-1070;

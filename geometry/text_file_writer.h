@@ -38,6 +38,7 @@ private:
     std::string target;        // as the caller named it, for messages
     std::string renameTarget;  // the file that is replaced: links resolved
     std::string temporary;     // empty when writing in place
+    int pendingSlot = -1;      // where a stop by a signal finds the temporary file
     std::FILE* file = nullptr;
     std::string buffer;
     std::string error;

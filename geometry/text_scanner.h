@@ -5,6 +5,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -39,7 +40,10 @@ public:
         }
         return false;
     }
-    int Line() const { return line; }
+    int64_t Line() const { return line; }
+    // Where a token starts, to quote it whole when it is refused after reading.
+    const char* Position() const { return p; }
+    void Rewind(const char* to) { p = to; }  // within the current line
 
     // "%d": an optionally signed decimal integer. Returns false when there is
     // none; *overflow tells a number too large for 64 bits.
@@ -83,13 +87,28 @@ public:
     {
         const char* q = p;
         while (q < end && q - p < 20 && *q != '\n' && *q != '\r') ++q;
-        return q == p ? std::string("end of file") : "\"" + std::string(p, q) + "\"";
+        if (q == p) return "end of file";
+        // Bytes that would cut the message short (NUL) or garble it are
+        // shown as escapes.
+        std::string quoted = "\"";
+        for (const char* c = p; c < q; ++c) {
+            unsigned char b = static_cast<unsigned char>(*c);
+            if ((b >= 0x20 && b != 0x7f) || b == '\t') {
+                quoted += *c;
+            } else {
+                static const char hex[] = "0123456789abcdef";
+                quoted += "\\x";
+                quoted += hex[b >> 4];
+                quoted += hex[b & 15];
+            }
+        }
+        return quoted + "\"";
     }
 
 private:
     const char* p;
     const char* end;
-    int line = 1;
+    int64_t line = 1;  // a file of more than 2^31 lines is only large, not wrong
 };
 
 // Opens a file for reading and returns its descriptor, or -1 with *why

@@ -33,13 +33,11 @@ std::string FormatTime(double seconds)
         text += digits.substr(static_cast<size_t>(e), 3);
         return text;
     }
+    // The zeros after the point come from the rounded digits' exponent: a
+    // sum just below 0.01 or 0.1 rounds up to it, and counting zeros on the
+    // sum itself would show it ten times too small.
     text = "0.";
-    double scaled = seconds;
-    for (;;) {
-        scaled *= 10.0;
-        if (!(scaled < 1.0)) break;
-        text += '0';
-    }
+    text.append(static_cast<size_t>(-e), '0');
     text += digits.substr(0, 3);
     return text;
 }

@@ -5,11 +5,19 @@
 
 namespace {
 
-// Reads one "%d" item of the layout; false when it is missing or out of range.
+// Reads one "%d" item of the layout; false when it is missing, out of range
+// or only the start of a token ("1.9", "0x1"), and then the scanner stands
+// at the token again so the message quotes it.
 bool ReadCount(TextScanner& in, long long& value, long long max)
 {
+    in.SkipSpace();
+    const char* start = in.Position();
     bool overflow = false;
-    return in.Integer(value, overflow) && !overflow && value >= 0 && value <= max;
+    if (in.Integer(value, overflow) && !overflow && value >= 0 && value <= max &&
+        (in.AtTokenEnd() || *in.Position() == ','))
+        return true;
+    in.Rewind(start);
+    return false;
 }
 
 }  // namespace
@@ -74,6 +82,8 @@ int ReadTriangulationFile(const std::string& path, TriangulationFile& file, std:
                 result.corners.push_back(static_cast<int32_t>(v));
             }
         }
+        in.SkipSpace();
+        if (!in.AtEnd()) return refuse("text after the last triangle: " + in.Sample());
     } catch (const std::bad_alloc&) {
         if (error) *error = path + ": not enough memory to read the file";
         return 0;

@@ -31,7 +31,7 @@ TEST_F(ViewTest, EachTimingCommandShowsItsFiguresWritesItsReportAndSaysWhere)
          {IDC_FIRST_PHASE, IDC_SWEEP_TIME, IDC_TOTAL_TIME},
          "triangSweep.cpu",
          4,
-         "Terminated. See results in triangSweep.CPU"},
+         "Terminated. See results in triangSweep.cpu"},
         {ID_CPU_VEXA,
          Lattice(6, 1.0),
          IDD_VEXA_DIALOG,
@@ -39,7 +39,7 @@ TEST_F(ViewTest, EachTimingCommandShowsItsFiguresWritesItsReportAndSaysWhere)
          {IDC_FIRST_PHASE, IDC_TRIANGULATION_TIME, IDC_TOTAL_TIME},
          "triangulationF.cpu",
          7,
-         "Terminated. See results in triangulationF.CPU"},
+         "Terminated. See results in triangulationF.cpu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.report);

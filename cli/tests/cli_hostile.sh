@@ -34,7 +34,7 @@ hostile_expect_refused() {  # path phrase command...
     for f in Output.trn triangSweep.cpu triangulationF.cpu; do
         [ "$(cat "$f")" = kept ] || fail "$* on $(basename "$path"): $f changed"
     done
-    ls -A | grep -qE '\.[A-Za-z0-9]{6}$' && fail "$* on $(basename "$path"): left a temporary file: $(ls -A)"
+    ls -A | grep -qE '\.([A-Za-z0-9]{6}|partial-[A-Za-z0-9]{6})$' && fail "$* on $(basename "$path"): left a temporary file: $(ls -A)"
 }
 
 hostile_run_all() {  # path phrase: every command on one bad input
@@ -188,3 +188,61 @@ INNER
 fi
 
 cd "$work"
+
+# Options whose value cannot be read as given: usage, exit 2, nothing run.
+# Before, "%u" wrapped the sizes round to small ones, "nan" passed as a
+# tolerance and a count of passes beyond 64 bits saturated and ran for ever.
+mkdir -p "$work/options" && cd "$work/options"
+printf '3\n0, 0\n1, 0\n0, 1\n' >three.pnt
+"$DELMESH" store three.pnt --output three.trn >/dev/null 2>&1 || fail "store three.pnt failed"
+while IFS='|' read -r words; do
+    read -ra args <<<"$words"
+    timeout 20 "$DELMESH" "${args[@]}" >out.txt 2>err.txt
+    got=$?
+    [ "$got" -eq 2 ] || fail "delmesh $words: exit $got, wanted 2; stderr: $(head -c 300 err.txt)"
+done <<'ROWS'
+sweep three.pnt --size 4294968320x768
+sweep three.pnt --size -4294967295x7
+sweep three.pnt --size +5x7
+sweep three.pnt --size 5x7x
+check three.pnt three.trn --tolerance nan
+check three.pnt three.trn --tolerance inf
+stress --passes 99999999999999999999999
+stress --passes -1
+ROWS
+
+# Messages stay one line and whole: a line break in a file name, an empty
+# output name, a NUL byte in a bad token.
+"$DELMESH" store "$(printf 'two\nlines.pnt')" >out.txt 2>err.txt
+[ "$?" -eq 1 ] && [ "$(wc -l <err.txt)" -eq 1 ] || fail "a name with a line break: $(cat err.txt)"
+grep -qF 'two\nlines.pnt' err.txt || fail "a name with a line break is not shown escaped: $(cat err.txt)"
+"$DELMESH" store three.pnt --output "" >out.txt 2>err.txt
+[ "$?" -eq 1 ] && grep -qF "the output file name is empty" err.txt || fail "--output \"\": $(cat err.txt)"
+printf '1\nx\0y, 2\n' >nul.pnt
+"$DELMESH" store nul.pnt >out.txt 2>err.txt
+grep -qF 'x\x00y' err.txt || fail "a NUL byte cut the message: $(cat -v err.txt)"
+
+# The timing commands name the report they wrote as it is named on disk.
+"$DELMESH" cpu-sweep three.pnt >out.txt 2>err.txt || fail "cpu-sweep: $(cat err.txt)"
+grep -qF "See results in triangSweep.cpu" out.txt && [ -f triangSweep.cpu ] || fail "cpu-sweep names $(tail -1 out.txt)"
+"$DELMESH" cpu-vexa three.pnt >out.txt 2>err.txt || fail "cpu-vexa: $(cat err.txt)"
+grep -qF "See results in triangulationF.cpu" out.txt && [ -f triangulationF.cpu ] || fail "cpu-vexa names $(tail -1 out.txt)"
+cd "$work"
+
+# Out of memory in the middle of the work: one line, exit 1, no file left
+# half-written. The sanitizers' allocator aborts on a failed allocation by
+# design, so their builds skip this.
+if ! grep -qa __asan_init "$DELMESH"; then
+    mkdir -p "$work/memory" && cd "$work/memory"
+    "$DELMESH" generate --count 300000 --seed 1 --output many.pnt >/dev/null 2>&1 || fail "generate many.pnt"
+    for c in vexa store; do
+        (ulimit -v 100000 && "$DELMESH" "$c" many.pnt --output many.trn) >out.txt 2>err.txt
+        got=$?
+        [ "$got" -eq 127 ] && continue  # the program's libraries alone do not fit here
+        [ "$got" -eq 1 ] || fail "$c without memory: exit $got, wanted 1; $(head -c 300 err.txt)"
+        [ "$(wc -l <err.txt)" -eq 1 ] && grep -qF "not enough memory" err.txt ||
+            fail "$c without memory: $(head -c 300 err.txt)"
+        [ -z "$(ls -A | grep -v -e '^many.pnt$' -e '^out.txt$' -e '^err.txt$')" ] || fail "$c without memory left $(ls -A)"
+    done
+    cd "$work"
+fi

@@ -30,20 +30,31 @@ grep -q '^No of points: 4$' out.txt || fail "cpu-sweep --format dat: $(cat out.t
 expect_status 0 "cpu-sweep" "$DELMESH" cpu-sweep "$DATA/sample.pnt"
 grep -q '^Sweep-line triangulation algorithm$' out.txt || fail "cpu-sweep title missing: $(cat out.txt)"
 grep -q '^Time for sorting (s): [0-9]' out.txt || fail "cpu-sweep time missing: $(cat out.txt)"
-[ "$(tail -n 1 out.txt)" = "Terminated. See results in triangSweep.CPU" ] || fail "cpu-sweep final message: $(tail -n 1 out.txt)"
+[ "$(tail -n 1 out.txt)" = "Terminated. See results in triangSweep.cpu" ] || fail "cpu-sweep final message: $(tail -n 1 out.txt)"
 [ "$(wc -l < triangSweep.cpu)" -eq 4 ] || fail "triangSweep.cpu does not have 4 lines"
 [ "$(head -n 1 triangSweep.cpu)" = "no of point 12 " ] || fail "triangSweep.cpu first line: $(head -n 1 triangSweep.cpu)"
 grep -q '^Triangulation time  [0-9]*\.[0-9]\{6\} $' triangSweep.cpu || fail "triangSweep.cpu time line: $(cat triangSweep.cpu)"
 
 expect_status 0 "cpu-vexa" "$DELMESH" cpu-vexa "$DATA/sample.pnt"
 grep -q '^No of Point-in-Triangle tests: [1-9]' out.txt || fail "cpu-vexa tests missing: $(cat out.txt)"
-[ "$(tail -n 1 out.txt)" = "Terminated. See results in triangulationF.CPU" ] || fail "cpu-vexa final message"
+[ "$(tail -n 1 out.txt)" = "Terminated. See results in triangulationF.cpu" ] || fail "cpu-vexa final message"
 [ "$(wc -l < triangulationF.cpu)" -eq 7 ] || fail "triangulationF.cpu does not have 7 lines"
 grep -q '^No of the next closest point seach [0-9]* $' triangulationF.cpu || fail "triangulationF.cpu line 6: $(cat triangulationF.cpu)"
 
 printf '0\n' > empty.pnt
 expect_status 1 "cpu-vexa on no points" "$DELMESH" cpu-vexa empty.pnt
-grep -q 'Points are not loaded' out.txt || fail "cpu-vexa did not say the points are not loaded"
+# Said once, on stderr, as every failure is.
+grep -q 'Points are not loaded' err.txt || fail "cpu-vexa did not say the points are not loaded: $(cat err.txt)"
+[ "$(wc -l <err.txt)" -eq 1 ] && [ ! -s out.txt ] || fail "cpu-vexa on no points: not one line on stderr alone"
+for c in store sweep cluster; do
+    expect_status 0 "$c on no points" "$DELMESH" "$c" empty.pnt
+done
+for c in vexa cpu-sweep; do
+    expect_status 1 "$c on no points" "$DELMESH" "$c" empty.pnt
+    [ "$(wc -l <err.txt)" -eq 1 ] && [ ! -s out.txt ] || fail "$c on no points: not one line on stderr alone"
+done
+"$DELMESH" --help >help.txt 2>&1
+grep -q 'no points' help.txt || fail "--help does not say what an empty point set does"
 mkdir -p blocked/triangSweep.cpu
 cd blocked
 expect_status 1 "cpu-sweep with an unwritable report" "$DELMESH" cpu-sweep "$DATA/sample.pnt"

@@ -95,6 +95,36 @@ TEST(TriangulateCommands, BothResultsLeadBackToTheInputAndPassTheExactCheck)
     }
 }
 
+TEST(TriangulateCommands, SetsSoSmallThatTheExactTestsProductsUnderflowPassTheExactCheck)
+{
+    // Once: no triangles from the sweep for the first (its turns are about
+    // 1e-337), a counter-clockwise triangle from the Vexa triangulation for
+    // the second, boundaries turning inward beside integers for the third.
+    std::vector<std::pair<double, double>> beside;
+    for (int i = 0; i < 40; ++i) {
+        double tiny = ((i * 7) % 9 - 4) * 1e-168;
+        beside.emplace_back(i % 3 == 0 ? tiny : (i * 5) % 7 - 3, i % 4 == 1 ? tiny : (i * 3) % 5 - 2);
+    }
+    const Input inputs[] = {
+        {"one tiny axis", Points({{2.6497349136889905e-169, 2.6497349136889905e-169},
+                                  {5.299469827377981e-169, 1},
+                                  {7.949204741066971e-169, 2}})},
+        {"1e-300 across", Points({{0, 0}, {1e-300, 1e-300}, {2e-300, 0}})},
+        {"tiny beside integers", Points(beside)},
+    };
+    for (const Input& input : inputs) {
+        SweepTriangulation sweep;
+        ExpectTrueToTheInput(input.name, RunSweep(sweep, input.points), input.points);
+        for (uint32_t seed : {1u, 6u}) {
+            PointSet shuffled = input.points;
+            VexaTriangulation vexa;
+            VexaResult result;
+            RunVexa(vexa, shuffled, seed, result);
+            ExpectTrueToTheInput(input.name, result.mesh, input.points);
+        }
+    }
+}
+
 TEST(TriangulateCommands, AReleasedRunReadsAsEmptyButKeepsItsCounters)
 {
     PointSet points = Inputs()[0].points;
@@ -121,9 +151,9 @@ protected:
     void SetUp() override
     {
         previous = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() /
-              ("delmesh_commands_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("delmesh_commands_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         std::filesystem::current_path(dir);
     }

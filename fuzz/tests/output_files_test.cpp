@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "fuzz/tests/temp_folder.h"
 
 #include "geometry/point_file.h"
+#include "geometry/text_file_writer.h"
 
 namespace {
 
@@ -134,6 +136,141 @@ TEST_F(OutputFilesTest, UncreatablePathsAreRefusedWithoutLeftovers)
     }
     EXPECT_EQ(Slurp(plain), "kept\n");
     EXPECT_EQ(Listing(), "folder.pnt\nplain.pnt\n");
+}
+
+// An open descriptor named as the output is written through as it was
+// opened: a log opened for appending keeps its lines and stays the same file.
+TEST_F(OutputFilesTest, ADescriptorIsWrittenThroughAndKeepsWhatItHeld)
+{
+    std::string log = dir + "/log.txt";
+    std::ofstream(log) << "old line\n";
+    int fd = open(log.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(fd, 0);
+    struct stat before {};
+    ASSERT_EQ(stat(log.c_str(), &before), 0);
+    for (std::string name : {"/proc/self/fd/", "/dev/fd/"}) {
+        std::string error;
+        EXPECT_EQ(WriteTextFile(name + std::to_string(fd), "mesh\n", &error), 1) << error;
+    }
+    close(fd);
+    struct stat after {};
+    ASSERT_EQ(stat(log.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "a new file was renamed over the log";
+    EXPECT_EQ(Slurp(log), "old line\nmesh\nmesh\n");
+    EXPECT_EQ(Listing(), "log.txt\n");
+}
+
+// Links as open(2) follows them: a chain that never ends is refused with the
+// system's message, and so is a link planted by another user in a sticky
+// folder everyone may write (the kernel's protected-links rule); neither link
+// is replaced.
+TEST_F(OutputFilesTest, ALinkLoopAndAPlantedLinkAreRefused)
+{
+    ASSERT_EQ(symlink("lb", (dir + "/la").c_str()), 0);
+    ASSERT_EQ(symlink("la", (dir + "/lb").c_str()), 0);
+    std::string error;
+    EXPECT_EQ(WriteTextFile(dir + "/la", "text\n", &error), 0);
+    EXPECT_NE(error.find("Too many levels of symbolic links"), std::string::npos) << error;
+    struct stat info {};
+    ASSERT_EQ(lstat((dir + "/la").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+
+    if (geteuid() != 0) GTEST_SKIP() << "planting a link of another user takes root";
+    std::string sticky = dir + "/tmp";
+    ASSERT_EQ(mkdir(sticky.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
+    std::string victim = dir + "/victim.txt";
+    std::ofstream(victim) << "mine\n";
+    std::string planted = sticky + "/out.txt";
+    ASSERT_EQ(symlink(victim.c_str(), planted.c_str()), 0);
+    ASSERT_EQ(lchown(planted.c_str(), 65534, 65534), 0);
+    error.clear();
+    EXPECT_EQ(WriteTextFile(planted, "text\n", &error), 0);
+    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    EXPECT_EQ(Slurp(victim), "mine\n");
+    ASSERT_EQ(lstat(planted.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+
+// Run as another user: a read-only file is refused as open(2) refuses it,
+// and a writable file in a folder we may not write is refused naming the
+// folder. Root would write both, so the checks run in a child as nobody.
+TEST_F(OutputFilesTest, AFileOrFolderWeMayNotWriteIsRefusedAndSaysWhich)
+{
+    std::string open = dir + "/open";
+    std::string closed = dir + "/closed";
+    ASSERT_EQ(mkdir(open.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(open.c_str(), 0777), 0);
+    ASSERT_EQ(mkdir(closed.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    std::string readOnly = open + "/read_only.txt";
+    std::string inClosed = closed + "/writable.txt";
+    std::ofstream(readOnly) << "kept\n";
+    std::ofstream(inClosed) << "kept\n";
+    ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(inClosed.c_str(), 0666), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(readOnly.c_str(), 65534, 65534), 0);
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        std::string error;
+        if (WriteTextFile(readOnly, "text\n", &error) != 0) _exit(11);
+        if (error.find("Permission denied") == std::string::npos) _exit(12);
+        error.clear();
+        if (WriteTextFile(inClosed, "text\n", &error) != 0) _exit(13);
+        if (error.find("folder " + closed) == std::string::npos) _exit(14);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no user switch, 11/13 written, 12/14 message";
+    EXPECT_EQ(Slurp(readOnly), "kept\n");
+    EXPECT_EQ(Slurp(inClosed), "kept\n");
+    chmod(dir.c_str(), 0700);
+}
+
+// Stopped by a signal in the middle of a write, the program leaves neither
+// the temporary file nor a changed target.
+TEST_F(OutputFilesTest, AStopBySignalRemovesTheTemporaryFile)
+{
+    std::string target = dir + "/Output.trn";
+    std::ofstream(target) << "old\n";
+    for (int signal : {SIGINT, SIGTERM}) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TextFileWriter writer;
+            if (!writer.Open(target)) _exit(10);
+            writer.Buffer() = std::string(3 << 20, 'x');
+            if (!writer.FlushIfLarge()) _exit(11);
+            raise(signal);
+            _exit(12);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+        EXPECT_EQ(Listing(), "Output.trn\n") << "signal " << signal;
+        EXPECT_EQ(Slurp(target), "old\n");
+    }
+}
+
+// The temporary name fits wherever the name itself fits, and says what it is.
+TEST_F(OutputFilesTest, NamesUpToTheLongestAllowedAreWritten)
+{
+    for (size_t length : {200u, 249u, 250u, 255u}) {
+        std::string name = dir + "/" + std::string(length, 'n');
+        std::string error;
+        EXPECT_EQ(WriteTextFile(name, "text\n", &error), 1) << length << ": " << error;
+        EXPECT_EQ(Slurp(name), "text\n") << length;
+        unlink(name.c_str());
+    }
+    TextFileWriter writer;
+    ASSERT_TRUE(writer.Open(dir + "/Output.trn"));
+    EXPECT_NE(Listing().find(".Output.trn.partial-"), std::string::npos) << Listing();
 }
 
 }  // namespace

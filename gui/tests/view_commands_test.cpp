@@ -71,8 +71,8 @@ struct TimingCase {
 TEST_F(WorkbenchTest, TimingDialogsShowTheSixFiguresInTheirEditBoxes)
 {
     const TimingCase cases[] = {
-        {"CPU_Sweep", {1002, 1005, 1006, 1007, 1008, 1009}, "Terminated. See results in triangSweep.CPU"},
-        {"CPU_Vexa", {1002, 1005, 1010, 1007, 1011, 1009}, "Terminated. See results in triangulationF.CPU"},
+        {"CPU_Sweep", {1002, 1005, 1006, 1007, 1008, 1009}, "Terminated. See results in triangSweep.cpu"},
+        {"CPU_Vexa", {1002, 1005, 1010, 1007, 1011, 1009}, "Terminated. See results in triangulationF.cpu"},
     };
     LoadPoints(5);
     for (const TimingCase& c : cases) {

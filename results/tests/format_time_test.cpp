@@ -18,3 +18,19 @@ TEST(FormatTime, ShowsFiveSignificantDigitsWithAtMostThreeDecimals)
 }
 
 TEST(FormatTime, AFailedClockReadingStaysReadable) { EXPECT_EQ(FormatTime(-0.001), "-0.00100"); }
+
+TEST(FormatTime, ASumThatRoundsUpToAPowerOfTenKeepsItsMagnitude)
+{
+    // The timing dialogs' totals: phases in milliseconds whose sum lands a
+    // rounding error below 0.01 or 0.1.
+    struct Case {
+        double first, second;
+        const char* total;
+    };
+    const Case cases[] = {
+        {0.009, 0.001, "0.0100"},    {0.010, 0.090, "0.100"},     {0.014, 0.086, "0.100"},
+        {0.029, 0.071, "0.100"},     {0.0009, 0.0001, "0.00100"}, {0.0999996, 0.0, "0.100"},
+        {0.00999996, 0.0, "0.0100"}, {0.0099994, 0.0, "0.00999"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatTime(c.first + c.second), c.total) << c.first << " + " << c.second;
+}
