@@ -35,11 +35,11 @@ TEST_F(WorkbenchTest, CtrlOLoadsThePointFileItNamesByItsExtension)
     // Not points: the warning, and the title, list and points stay.
     ShownMessage shown;
     answerer.Expect(PressOk(shown));
-    app->Dialogs().AnswerFileDialog(WriteFile("notes.txt"));
+    app->Dialogs().AnswerFileDialog(WriteFile("notes.doc"));
     QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_TRUE(answerer.AllAnswered());
-    EXPECT_NE(shown.text.indexOf("notes.txt"), -1) << shown.text.toStdString();
+    EXPECT_NE(shown.text.indexOf("notes.doc"), -1) << shown.text.toStdString();
     EXPECT_EQ(Frame().windowTitle(), "cloud.dat - Delmesh");
     EXPECT_EQ(app->RecentFiles().Files().size(), 2u);
 }
