@@ -1,7 +1,7 @@
 #include "geometry/fixed_format.h"
 #include "geometry/text_file_writer.h"
 #include "results/mesh_files.h"
-#include "results/vertex_order.h"
+#include "results/mesh_text_lines.h"
 
 int WriteOff(const MeshView& mesh, const std::string& path, std::string* error)
 {
@@ -13,26 +13,6 @@ int WriteOff(const MeshView& mesh, const std::string& path, std::string* error)
         out += ' ';
         AppendInt(out, mesh.triangleCount);
         out += " 0\n";
-        for (int32_t v = 0; v < order.Count(); ++v) {
-            int32_t p = order.Point(v);
-            AppendShortest(out, mesh.x[p]);
-            out += ' ';
-            AppendShortest(out, mesh.y[p]);
-            out += ' ';
-            AppendShortest(out, mesh.Height(p));
-            out += '\n';
-            if (!writer.FlushIfLarge()) return false;
-        }
-        bool ok = true;
-        ForEachFace(mesh, order, [&](int32_t a, int32_t b, int32_t c) {
-            out += '3';
-            for (int32_t v : {a, b, c}) {
-                out += ' ';
-                AppendInt(out, v);
-            }
-            out += '\n';
-            ok = ok && writer.FlushIfLarge();
-        });
-        return ok;
+        return AppendVertexLines(writer, mesh, order, "") && AppendFaceLines(writer, mesh, order, '3', 0);
     });
 }
