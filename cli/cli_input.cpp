@@ -6,6 +6,7 @@
 
 #include "app/resources.h"
 #include "commands/load_points.h"
+#include "commands/triangulate.h"
 #include "geometry/point_file.h"
 
 namespace {
@@ -101,4 +102,17 @@ bool Picture::Save(int& exitStatus)
     }
     std::printf("wrote %s\n", path.c_str());
     return true;
+}
+
+void DrawSweepResult(const InputOptions& options, int& exitStatus, MeshStyle (*styleFor)(const PointSet& points))
+{
+    PointSet points;
+    if (!LoadInput(options, points, exitStatus)) return;
+    SweepTriangulation sweep;
+    MeshView mesh = RunSweep(sweep, points);
+    Picture picture(options);
+    if (DeviceContext* dc = picture.Clear())
+        DrawMesh(*dc, mesh, styleFor(points), {points.minX, points.minY, points.maxX, points.maxY}, picture.Width(),
+                 picture.Height());
+    picture.Save(exitStatus);
 }

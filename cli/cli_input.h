@@ -34,6 +34,11 @@ bool LoadInput(const InputOptions& options, PointSet& points, int& exitStatus);
 // "Points are not loaded" is said once, on stderr, as every failure is.
 bool Report(const CommandError& error, const InputOptions& options, int& exitStatus);
 
+// Loads INPUT, runs the sweep-line triangulation and draws it as the view
+// does, in the style the points call for (the clusters' threshold depends on
+// their box); writes the picture when --image asks for one.
+void DrawSweepResult(const InputOptions& options, int& exitStatus, MeshStyle (*styleFor)(const PointSet& points));
+
 // The drawing area of the view, in memory, when --image asks for a picture.
 class Picture {
 public:

@@ -37,11 +37,12 @@ void RunVexaCommand(const VexaOptions& options, int& exitStatus)
     if (!options.output.empty() && !WriteTriangulation(mesh, options.output, &error))
         return ReportFailure(exitStatus, error);
     const MeshCounters& c = mesh.counters;
-    std::printf("vexa: %d points, %d triangles, %lld point-in-triangle tests, %lld next-closest searches, "
-                "%lld tested points, %lld swaps, %d given up, %lld walked\n",
-                points.count, mesh.triangleCount, static_cast<long long>(c.pointInTriangleTests),
-                static_cast<long long>(c.nextClosestSearches), static_cast<long long>(c.testedPoints),
-                static_cast<long long>(c.swaps), c.givenUp, static_cast<long long>(c.walked));
+    std::printf(
+        "vexa: %d points, %d triangles, %lld point-in-triangle tests, %lld next-closest searches, "
+        "%lld tested points, %lld swaps, %d given up, %lld walked\n",
+        points.count, mesh.triangleCount, static_cast<long long>(c.pointInTriangleTests),
+        static_cast<long long>(c.nextClosestSearches), static_cast<long long>(c.testedPoints),
+        static_cast<long long>(c.swaps), c.givenUp, static_cast<long long>(c.walked));
     picture.Save(exitStatus);
 }
 
@@ -49,7 +50,8 @@ void AddVexaCommand(CLI::App& app, int& exitStatus)
 {
     auto options = std::make_shared<VexaOptions>();
     CLI::App* cmd = app.add_subcommand(
-        "vexa", "Execute_Vexa: the Vexa triangulation, drawn as in the view; --output writes it in the Output.trn layout");
+        "vexa",
+        "Execute_Vexa: the Vexa triangulation, drawn as in the view; --output writes it in the Output.trn layout");
     AddInputOptions(cmd, options->input, true);
     cmd->add_option("--output", options->output, "write the triangulation to this file");
     cmd->add_option("--seed", options->seed, "seed of the shuffle (default: the clock)")
