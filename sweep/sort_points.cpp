@@ -135,16 +135,20 @@ void SweepTriangulation::SortPointsByY(int32_t lo, int32_t hi)
         [](const SweepPoint& u, const SweepPoint& v) { return u.y < v.y || (u.y == v.y && u.index < v.index); });
 }
 
-// When no two y are equal, every correct sort yields the one ascending order,
-// the same the quicksort above gives. Then a distribution by value is faster
-// and free of the quicksort's mispredicted branches: each y gets a bucket
-// number, monotone in y, with about one record per bucket. The records are
-// built straight into the order of the high half of that number (one pass
-// over memory), each such group is put in the order of the low half within
-// the cache, and the few records that share a whole number are sorted among
-// themselves. Equal y, or values the buckets cannot measure, build nothing
-// and return false, so that the quicksort decides their order.
-bool SweepTriangulation::SortDistinctByY(int32_t count, const double* xs, const double* ys)
+// A distribution by value is faster than the quicksort and free of its
+// mispredicted branches: each y gets a bucket number, monotone in y, with
+// about one record per bucket. The records are built straight into the order
+// of the high half of that number (one pass over memory), each such group is
+// put in the order of the low half within the cache, and the few records
+// that share a whole number are sorted among themselves. When no two y are
+// equal, every correct sort yields the one ascending order, the quicksort's
+// among them, and that is the result. Equal y take the order the quicksort's
+// exchanges give them; the exchanges depend only on how keys compare, so they
+// are made on each y's rank among the distinct values, with its input index:
+// eight bytes a record rather than the whole point. Values the buckets cannot
+// measure build nothing and return false, so that the quicksort on the
+// records decides.
+bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const double* ys)
 {
     double lowest = ys[0], highest = ys[0];
     for (int32_t t = 0; t < count; ++t) {
@@ -189,14 +193,37 @@ bool SweepTriangulation::SortDistinctByY(int32_t count, const double* xs, const 
     }
 
     auto byY = [](const SweepPoint& u, const SweepPoint& v) { return u.y < v.y; };
+    bool distinct = true;
     for (int32_t first = 0; first < count;) {
         const int32_t b = bucketOf(sorted[first].y);
         int32_t last = first + 1;
         while (last < count && bucketOf(sorted[last].y) == b) ++last;
         if (last - first > 1) std::sort(sorted.get() + first, sorted.get() + last, byY);
-        for (int32_t t = first + 1; t < last; ++t)
-            if (sorted[t].y == sorted[t - 1].y) return false;
+        for (int32_t t = first + 1; t < last && distinct; ++t)
+            if (sorted[t].y == sorted[t - 1].y) distinct = false;
         first = last;
+    }
+    if (!distinct) {
+        struct RankedIndex {
+            int32_t rank;
+            int32_t index;
+        };
+        std::unique_ptr<RankedIndex[]> ranked(new RankedIndex[count]);
+        int32_t rank = 0;
+        for (int32_t t = 0; t < count; ++t) {
+            if (t > 0 && sorted[t].y != sorted[t - 1].y) ++rank;
+            ranked[sorted[t].index] = RankedIndex{rank, sorted[t].index};
+        }
+        int64_t budget = ScanBudget(count);
+        ExchangeSort(
+            ranked.get(), 0, count - 1, budget, [](const RankedIndex& r) { return r.rank; },
+            [](const RankedIndex& u, const RankedIndex& v) {
+                return u.rank < v.rank || (u.rank == v.rank && u.index < v.index);
+            });
+        for (int32_t t = 0; t < count; ++t) {
+            const int32_t v = ranked[t].index;
+            sorted[t] = SweepPoint{v, xs[v], ys[v]};
+        }
     }
     sweepPoints = std::move(sorted);
     return true;
