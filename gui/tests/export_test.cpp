@@ -30,9 +30,9 @@ TEST_F(WorkbenchTest, ExportViewWritesTheWindowsPixelsAsPngAndItsStrokesAsSvg)
     QXmlStreamReader xml(&svg);
     while (!xml.atEnd()) xml.readNext();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    QSvgRenderer renderer((folder / "view.svg").c_str());
+    QSvgRenderer renderer(QString::fromStdString((folder / "view.svg").string()));
     ASSERT_TRUE(renderer.isValid());
-    EXPECT_EQ(renderer.defaultSize(), Frame().ViewWindow().size());
+    EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), Frame().ViewWindow().size()));
     const std::string text = FileText((folder / "view.svg").string());
     for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"}) EXPECT_NE(text.find(colour), std::string::npos) << colour;
     EXPECT_TRUE(answerer.unexpected.empty());
@@ -67,7 +67,6 @@ TEST_F(WorkbenchTest, ExportMeshWritesWhatTheCommandLineWritesForTheSameRun)
             for (int j = 0; j < 9; ++j) out << i * 3 + j * 0.29 << " " << j * 3 + i * 0.17 << " " << i * 100 + j << "\n";
     }
     const std::string input = (folder / "survey.xyz").string();
-    ASSERT_TRUE(app->OpenDocumentFile(input));
 
     struct Case {
         const char* item;
@@ -81,12 +80,15 @@ TEST_F(WorkbenchTest, ExportMeshWritesWhatTheCommandLineWritesForTheSameRun)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
+        // Loaded afresh each time: the Vexa triangulation leaves the loaded
+        // points in its shuffled order, which the next run then starts from.
+        ASSERT_TRUE(app->OpenDocumentFile(input));
         Choose("Triangulation", c.item);
         const std::string shown = (folder / c.file).string(), expected = (folder / ("cli-" + std::string(c.file))).string();
         app->Dialogs().AnswerFileDialog(shown);
         Choose("&File", "Export &Mesh...");
         PointSet points;
-        ASSERT_FALSE(LoadPoints(points, input, PointFormatForPath(input)));
+        ASSERT_FALSE(::LoadPoints(points, input, PointFormatForPath(input)));
         MeshWritten written;
         // The test workbench seeds the Vexa shuffle with 4321.
         ASSERT_FALSE(MeshToFile(points, c.algorithm, 4321u, expected, {}, written));

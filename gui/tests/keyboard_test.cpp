@@ -31,7 +31,9 @@ TEST_F(WorkbenchTest, EachKeyReachesOneCommandAndSparesNavigationAndCancel)
         const bool navigation = CMainFrame::CommandId(action) == 0 && action->text().isEmpty();
         for (const QKeySequence& key : action->shortcuts()) {
             ++uses[key.toString()];
-            if (!navigation) EXPECT_EQ(reserved.count(key.toString()), 0u) << action->text().toStdString();
+            if (!navigation) {
+                EXPECT_EQ(reserved.count(key.toString()), 0u) << action->text().toStdString();
+            }
         }
     }
     // Qt runs neither action of a key two of them hold.

@@ -96,8 +96,9 @@ TEST_F(WorkbenchTest, EqualAspectDrawsASquareWorldBoxSquareAndCentred)
     const QImage kept = ViewPixels();
     const QRect square = Extent(kept, RED_PIXEL);
     EXPECT_LE(std::abs(square.width() - square.height()), 1);
-    EXPECT_LE(std::abs(square.left() - (kept.width() - 1 - square.right())), 1) << "centred across";
-    EXPECT_LE(std::abs(square.top() - (kept.height() - 1 - square.bottom())), 1) << "centred up and down";
+    // Within the pixel each end of an axis loses to truncation and the flip.
+    EXPECT_LE(std::abs(square.left() - (kept.width() - 1 - square.right())), 2) << "centred across";
+    EXPECT_LE(std::abs(square.top() - (kept.height() - 1 - square.bottom())), 2) << "centred up and down";
 
     // Zoomed, a world unit stays as long across as up.
     QTest::keyClick(&Frame(), Qt::Key_Minus);
