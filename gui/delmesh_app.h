@@ -14,6 +14,7 @@
 #include "gui/main_frame.h"
 #include "gui/recent_file_list.h"
 #include "gui/scene_navigator.h"
+#include "gui/triangle_under_pointer.h"
 #include "gui/workbench_status.h"
 #include "platform/qt/qt_dialogs.h"
 
@@ -50,6 +51,7 @@ public:
     const RecentFileList& RecentFiles() const { return recentFiles; }
     SceneNavigator& Navigator() { return *navigator; }
     WorkbenchStatus& Status() { return *status; }
+    TriangleUnderPointer& TriangleStatus() { return *triangleStatus; }
 
     // Where the window's place and the file dialogs' folder are kept.
     static constexpr const char* WINDOW_GEOMETRY_KEY = "Settings/Window Geometry";
@@ -73,4 +75,5 @@ private:
     std::unique_ptr<CDelmeshView> view;
     std::unique_ptr<SceneNavigator> navigator;
     std::unique_ptr<WorkbenchStatus> status;
+    std::unique_ptr<TriangleUnderPointer> triangleStatus;
 };
