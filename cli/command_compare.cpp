@@ -46,6 +46,12 @@ public:
         stop.sa_flags = SA_RESETHAND;
         sigemptyset(&stop.sa_mask);
         installed = ::sigaction(SIGINT, &stop, &previous) == 0;
+        // Started with Ctrl-C ignored (in the background of a script, under
+        // nohup): it stays ignored.
+        if (installed && previous.sa_handler == SIG_IGN) {
+            ::sigaction(SIGINT, &previous, nullptr);
+            installed = false;
+        }
     }
     ~InterruptAsStop()
     {
