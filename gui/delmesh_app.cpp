@@ -11,6 +11,7 @@
 
 #include "app/command_table.h"
 #include "app/resources.h"
+#include "app/run_comparison.h"
 #include "geometry/point_file.h"
 #include "gui/about_dlg.h"
 #include "gui/application_icon.h"
@@ -142,6 +143,11 @@ bool CDelmeshApp::OnCmdMsg(int id)
     case ID_APP_EXIT:
         OnAppExit();
         return true;
+    case ID_COMPARE_LOADED:
+    case ID_COMPARE_SERIES:
+        OnCompare(id == ID_COMPARE_SERIES);
+        AfterCommand(id, clock.nsecsElapsed() / 1e9);
+        return true;
     default:
         return false;
     }
@@ -204,3 +210,23 @@ void CDelmeshApp::OnAppAbout()
 }
 
 void CDelmeshApp::OnAppExit() { frame->close(); }
+
+void CDelmeshApp::OnCompare(bool series)
+{
+    ComparisonRequest request;
+    request.name = document.GetTitle();
+    request.series = series;
+    std::vector<InputComparison> comparisons;
+    if (RunComparison(view->points, request, comparisons)) {
+        dialogs.MessageBox(POINTS_NOT_LOADED);
+        return;
+    }
+    if (!compareWindow) {
+        const FileDialogRequest saveCsv{FileDialogKind::Save, "csv", "compare.csv", "CSV Files (*.csv)|*.csv|",
+                                        FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT};
+        compareWindow = std::make_unique<CompareWindow>(
+            frame.get(), [this, saveCsv](std::string& path) { return dialogs.RunFileDialog(saveCsv, path); },
+            [this](const std::string& error) { dialogs.MessageBox(error, MESSAGE_OK | MESSAGE_ICON_WARNING); });
+    }
+    compareWindow->Show(comparisons);
+}

@@ -29,6 +29,7 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
         {"Meassurement", {{"CPU_Vexa", 32774}, {"CPU_Sweep", 32777}}},
         {"Clustering", {{"DoClustering", 32781}}},
         {"&Help", {{"&About Delmesh...", 57664}}},
+        {"&Compare", {{"Compare on Loaded Points", 32782}, {"Compare Size Series", 32783}}},
     };
     const QList<QAction*> popups = Frame().menuBar()->actions();
     ASSERT_EQ(popups.size(), static_cast<int>(expected.size()));
