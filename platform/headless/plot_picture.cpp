@@ -18,23 +18,40 @@ namespace {
 const QColor LINE_COLOURS[] = {QColor(0, 114, 178), QColor(213, 94, 0), QColor(0, 158, 115), QColor(204, 121, 167),
                                QColor(230, 159, 0), QColor(86, 180, 233)};
 
-struct Decades {
-    int low = 0, high = 1;  // powers of ten at the ends of the axis
+// An axis in decimal logarithms, a little wider than the values it shows.
+struct LogRange {
+    double low = 0.0, high = 1.0;
 };
 
-Decades Span(double lo, double hi)
+LogRange RangeOf(double lo, double hi)
 {
     if (!(lo <= hi)) return {};
-    Decades d{static_cast<int>(std::floor(std::log10(lo))), static_cast<int>(std::ceil(std::log10(hi)))};
-    if (d.high <= d.low) d.high = d.low + 1;
-    return d;
+    LogRange r{std::log10(lo), std::log10(hi)};
+    double pad = 0.08 * std::max(1.0, r.high - r.low);
+    r.low -= pad;
+    r.high += pad;
+    return r;
 }
 
-QString PowerOfTen(int e)
+QString TickText(int m, int e)
 {
-    if (e >= 0 && e <= 6) return QString::number(std::pow(10.0, e), 'f', 0);
-    if (e < 0 && e >= -3) return QString::number(std::pow(10.0, e), 'f', -e);
-    return QStringLiteral("1e%1").arg(e);
+    double v = m * std::pow(10.0, e);
+    if (e >= 0 && e <= 7) return QString::number(v, 'f', 0);
+    if (e < 0 && e >= -3) return QString::number(v, 'f', -e);
+    return QStringLiteral("%1e%2").arg(m).arg(e);
+}
+
+// Calls f(m, e, labelled) for every tick m * 10^e (m = 1..9) inside the
+// range; powers of ten are labelled, and 2 and 5 times them too when the
+// range spans less than two decades.
+template <class F> void ForEachTick(const LogRange& r, F f)
+{
+    const bool narrow = r.high - r.low < 2.0;
+    for (int e = static_cast<int>(std::floor(r.low)); e <= static_cast<int>(std::ceil(r.high)); ++e)
+        for (int m = 1; m < 10; ++m) {
+            double at = std::log10(m * std::pow(10.0, e));
+            if (at >= r.low && at <= r.high) f(m, e, m == 1 || (narrow && (m == 2 || m == 5)));
+        }
 }
 
 }  // namespace
@@ -59,39 +76,40 @@ void PaintLogLogPlot(QPainter& painter, const QRectF& area, const LogLogPlot& pl
                 yLo = std::min(yLo, l.ys[i]);
                 yHi = std::max(yHi, l.ys[i]);
             }
-    // A little room around the outermost marks, so none sits on the frame.
-    const Decades dx = Span(xLo / 1.2, xHi * 1.2), dy = Span(yLo / 1.2, yHi * 1.2);
+    const LogRange rx = RangeOf(xLo, xHi), ry = RangeOf(yLo, yHi);
 
-    const QRectF frame(area.left() + 5 * line, area.top() + 2.5 * line, area.width() - 6.5 * line,
+    // The legend stands right of the frame, where it hides no line.
+    double longest = 0;
+    for (const PlotLine& l : plot.lines)
+        longest = std::max(longest, metrics.horizontalAdvance(QString::fromStdString(l.name)));
+    const double legendWidth = plot.lines.empty() ? 0.0 : 3.2 * line + longest;
+    const QRectF frame(area.left() + 5 * line, area.top() + 2.5 * line, area.width() - 6.5 * line - legendWidth,
                        area.height() - 5.5 * line);
-    auto toX = [&](double x) { return frame.left() + (std::log10(x) - dx.low) / (dx.high - dx.low) * frame.width(); };
+    auto toX = [&](double x) { return frame.left() + (std::log10(x) - rx.low) / (rx.high - rx.low) * frame.width(); };
     auto toY = [&](double y) {
-        return frame.bottom() - (std::log10(y) - dy.low) / (dy.high - dy.low) * frame.height();
+        return frame.bottom() - (std::log10(y) - ry.low) / (ry.high - ry.low) * frame.height();
     };
 
-    // Grid: a line per decade, lighter ones at 2..9 times it.
-    for (int e = dx.low; e <= dx.high; ++e) {
-        for (int m = 1; m < 10 && (m == 1 || e < dx.high); ++m) {
-            double x = toX(m * std::pow(10.0, e));
-            painter.setPen(QPen(m == 1 ? QColor(200, 200, 200) : QColor(235, 235, 235), 1));
-            painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
-        }
+    // Grid: a line per tick, darker at the labelled ones.
+    const QColor minor(235, 235, 235), major(195, 195, 195);
+    ForEachTick(rx, [&](int m, int e, bool labelled) {
+        double x = toX(m * std::pow(10.0, e));
+        painter.setPen(QPen(labelled ? major : minor, 1));
+        painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
+        if (!labelled) return;
         painter.setPen(Qt::black);
-        double x = toX(std::pow(10.0, e));
         painter.drawText(QRectF(x - 3 * line, frame.bottom() + 0.2 * line, 6 * line, line), Qt::AlignHCenter,
-                         PowerOfTen(e));
-    }
-    for (int e = dy.low; e <= dy.high; ++e) {
-        for (int m = 1; m < 10 && (m == 1 || e < dy.high); ++m) {
-            double y = toY(m * std::pow(10.0, e));
-            painter.setPen(QPen(m == 1 ? QColor(200, 200, 200) : QColor(235, 235, 235), 1));
-            painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
-        }
+                         TickText(m, e));
+    });
+    ForEachTick(ry, [&](int m, int e, bool labelled) {
+        double y = toY(m * std::pow(10.0, e));
+        painter.setPen(QPen(labelled ? major : minor, 1));
+        painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
+        if (!labelled) return;
         painter.setPen(Qt::black);
-        double y = toY(std::pow(10.0, e));
         painter.drawText(QRectF(frame.left() - 4.8 * line, y - 0.5 * line, 4.6 * line, line), Qt::AlignRight,
-                         PowerOfTen(e));
-    }
+                         TickText(m, e));
+    });
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);
@@ -107,7 +125,8 @@ void PaintLogLogPlot(QPainter& painter, const QRectF& area, const LogLogPlot& pl
                      QString::fromStdString(plot.yLabel));
     painter.restore();
 
-    // The lines, each with a mark at every measured point, and a legend.
+    // The lines, each with a mark at every measured point, then the legend.
+    std::vector<QColor> colours;
     for (size_t n = 0; n < plot.lines.size(); ++n) {
         const PlotLine& l = plot.lines[n];
         QColor colour = LINE_COLOURS[n % (sizeof LINE_COLOURS / sizeof LINE_COLOURS[0])];
@@ -130,8 +149,12 @@ void PaintLogLogPlot(QPainter& painter, const QRectF& area, const LogLogPlot& pl
         painter.drawPath(path);
         painter.setBrush(colour);
         for (const QPointF& p : marks) painter.drawEllipse(p, line / 5, line / 5);
-
-        QPointF key(frame.left() + 0.8 * line, frame.top() + (n + 0.9) * line * 1.2);
+        colours.push_back(colour);
+    }
+    for (size_t n = 0; n < plot.lines.size(); ++n) {
+        const PlotLine& l = plot.lines[n];
+        painter.setPen(QPen(colours[n], std::max(2.0, line / 8)));
+        QPointF key(frame.right() + 0.8 * line, frame.top() + (n + 0.5) * line * 1.2);
         painter.drawLine(key, key + QPointF(1.8 * line, 0));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(key.x() + 2.2 * line, key.y() - 0.55 * line, 12 * line, line), Qt::AlignLeft,
