@@ -11,7 +11,7 @@
 #include "geometry/point_set.h"
 
 struct ComparisonRequest {
-    std::string name;      // of the loaded points, for the table
+    std::string name;     // of the loaded points, for the table
     bool series = false;  // a size series instead of the points alone
     int runs = 3;
     // Asked between runs; true ends the comparison with what it has.

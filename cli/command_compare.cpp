@@ -153,9 +153,10 @@ void RunCompare(const CompareCommandOptions& options, int& exitStatus)
 void AddCompareCommand(CLI::App& app, int& exitStatus)
 {
     auto options = std::make_shared<CompareCommandOptions>();
-    CLI::App* cmd = app.add_subcommand(
-        "compare", "both algorithms and CGAL's Delaunay triangulation side by side: times, counters, memory, "
-                   "validity, agreement");
+    CLI::App* cmd =
+        app.add_subcommand("compare",
+                           "both algorithms and CGAL's Delaunay triangulation side by side: times, counters, memory, "
+                           "validity, agreement");
     cmd->add_option("INPUT", options->inputs, "point files (.pnt, .dat, .xyz, .txt, .csv or .node)");
     cmd->add_option("--sizes", options->sizes, "generated point sets of these sizes, N,N,...")
         ->delimiter(',')
@@ -172,7 +173,8 @@ void AddCompareCommand(CLI::App& app, int& exitStatus)
     cmd->add_option("--plot", options->plot, "draw time per point against n (log-log) into FILE.svg or FILE.png")
         ->check([](const std::string& path) {
             PlotFormat format;
-            return PlotFormatForPath(path, format) ? std::string() : std::string("the plot must be a .svg or .png file");
+            return PlotFormatForPath(path, format) ? std::string()
+                                                   : std::string("the plot must be a .svg or .png file");
         });
     cmd->add_option("--seed", options->seedValue,
                     "seed of the generated points, the Vexa shuffle and CGAL's random order (default: fixed seeds)");

@@ -92,8 +92,10 @@ MeshView CgalTriangulation::Mesh()
     MeshView mesh;
     if (!input || (!state->bulk && !state->hierarchy)) return mesh;
     if (records.empty()) {
-        if (state->bulk) ToRecords(*state->bulk, records);
-        else ToRecords(*state->hierarchy, records);
+        if (state->bulk)
+            ToRecords(*state->bulk, records);
+        else
+            ToRecords(*state->hierarchy, records);
     }
     mesh.pointCount = input->count;
     if (input->count == 0) return mesh;

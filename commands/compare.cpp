@@ -71,7 +71,10 @@ class CgalContender : public Contender {
 public:
     explicit CgalContender(CgalInsertion how) : how(how) {}
     void Prepare(const PointSet&) override { cgal = std::make_unique<CgalTriangulation>(); }
-    void Run(const PointSet& points, uint32_t seed, PhaseTimes& times) override { cgal->Run(points, how, seed, &times); }
+    void Run(const PointSet& points, uint32_t seed, PhaseTimes& times) override
+    {
+        cgal->Run(points, how, seed, &times);
+    }
     MeshView Mesh() override { return cgal->Mesh(); }
     void Release() override { cgal.reset(); }
 
@@ -129,9 +132,20 @@ void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUN
     for (int a = 0; a < COMPARE_ALGORITHM_COUNT; ++a) {
         Slot& s = slots[a];
         if (!s.judged) continue;
-        s.result.agrees = s.result.valid && reference.judged && reference.result.valid && cells[a].SameCells(cells[REFERENCE]);
+        s.result.agrees =
+            s.result.valid && reference.judged && reference.result.valid && cells[a].SameCells(cells[REFERENCE]);
     }
     comparison.cocircularGroups = reference.judged ? reference.result.cocircularGroups : 0;
+}
+
+// Without triangles no point is used, so unused points say nothing of
+// copies: count those beyond the first of each site instead.
+int32_t CountCopies(const PointSet& points, double tolerance)
+{
+    std::vector<int32_t> sites = CopySites(points, tolerance);
+    int32_t distinct = 0;
+    for (int32_t p = 0; p < points.count; ++p) distinct += sites[p] == p;
+    return points.count - distinct;
 }
 
 }  // namespace
@@ -203,7 +217,8 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
             s.result.triangles = mesh.triangleCount;
             s.result.hasCounters = ALGORITHMS[a] == CompareAlgorithm::Sweep || ALGORITHMS[a] == CompareAlgorithm::Vexa;
             if (s.result.hasCounters) s.result.counters = mesh.counters;
-            s.result.merged = CountUnusedPoints(mesh);
+            s.result.merged =
+                mesh.triangleCount > 0 ? CountUnusedPoints(mesh) : CountCopies(points, mesh.copyTolerance);
             s.result.copyTolerance = mesh.copyTolerance;
             s.firstMesh = mesh;
             s.judged = true;

@@ -42,7 +42,7 @@ struct AlgorithmResult {
     int32_t triangles = 0;
     bool valid = false;
     std::string failure;           // the checker's first complaint, when invalid
-    int32_t merged = 0;            // points no triangle uses: copies merged by its tolerance
+    int32_t merged = 0;            // copies merged by its tolerance: points no triangle uses
     double copyTolerance = 0.0;    // its own tolerance for copies
     int32_t cocircularGroups = 0;  // cells of four or more cocircular sites
     bool agrees = false;           // same cells as the reference

@@ -92,9 +92,9 @@ std::string Verdict(const InputComparison& input)
 
 std::string CompareTable(const std::vector<InputComparison>& inputs)
 {
-    std::vector<std::string> headings = {"input", "points", "algorithm", "runs", "first s", "second s", "total s",
-                                         "spread s", "ns/point", "bytes/point", "triangles", "merged", "valid",
-                                         "agrees"};
+    std::vector<std::string> headings = {"input",     "points",  "algorithm", "runs",     "first s",
+                                         "second s",  "total s", "spread s",  "ns/point", "bytes/point",
+                                         "triangles", "merged",  "valid",     "agrees"};
     for (const Counter& c : Counters()) headings.push_back(c.heading);
     std::vector<std::vector<std::string>> rows = {headings};
     for (const InputComparison& input : inputs) {
@@ -147,14 +147,13 @@ std::string CompareCsv(const std::vector<InputComparison>& inputs)
     text += "\n";
     for (const InputComparison& input : inputs) {
         for (const AlgorithmResult& r : input.results) {
-            text += CsvField(input.name) + "," + std::to_string(input.points) + "," + CompareAlgorithmName(r.algorithm) +
-                    "," + std::to_string(r.runs);
+            text += CsvField(input.name) + "," + std::to_string(input.points) + "," +
+                    CompareAlgorithmName(r.algorithm) + "," + std::to_string(r.runs);
             for (const RunFigures* f : {&r.first, &r.second, &r.total})
                 text += "," + Number(f->median) + "," + Number(f->min) + "," + Number(f->max);
             text += "," + (r.peakBytesPerPoint < 0 ? std::string() : Number(r.peakBytesPerPoint));
-            text += "," + std::to_string(r.triangles) + "," + std::to_string(r.merged) + "," +
-                    Number(r.copyTolerance) + "," + std::to_string(r.cocircularGroups) + "," +
-                    TrueFalse(r.valid) + "," + TrueFalse(r.agrees);
+            text += "," + std::to_string(r.triangles) + "," + std::to_string(r.merged) + "," + Number(r.copyTolerance) +
+                    "," + std::to_string(r.cocircularGroups) + "," + TrueFalse(r.valid) + "," + TrueFalse(r.agrees);
             for (const Counter& c : Counters())
                 text += "," + (r.hasCounters ? std::to_string(c.get(r.counters)) : std::string());
             text += "\n";
@@ -166,8 +165,7 @@ std::string CompareCsv(const std::vector<InputComparison>& inputs)
 std::string CompareJson(const std::vector<InputComparison>& inputs)
 {
     auto figures = [](const RunFigures& f) {
-        return "{\"median\": " + Number(f.median) + ", \"min\": " + Number(f.min) + ", \"max\": " + Number(f.max) +
-               "}";
+        return "{\"median\": " + Number(f.median) + ", \"min\": " + Number(f.min) + ", \"max\": " + Number(f.max) + "}";
     };
     std::string text = "{\"inputs\": [";
     for (size_t i = 0; i < inputs.size(); ++i) {
@@ -195,7 +193,8 @@ std::string CompareJson(const std::vector<InputComparison>& inputs)
                 text += "{";
                 bool firstCounter = true;
                 for (const Counter& c : Counters()) {
-                    text += (firstCounter ? "\"" : ", \"") + std::string(c.json) + "\": " + std::to_string(c.get(r.counters));
+                    text += (firstCounter ? "\"" : ", \"") + std::string(c.json) +
+                            "\": " + std::to_string(c.get(r.counters));
                     firstCounter = false;
                 }
                 text += "}";

@@ -54,7 +54,8 @@ std::vector<int32_t> CopySites(const PointSet& points, double tolerance)
             auto first = std::lower_bound(order.begin() + static_cast<std::ptrdiff_t>(run),
                                           order.begin() + static_cast<std::ptrdiff_t>(end), ys[p] - tolerance,
                                           [&](int32_t q, double y) { return ys[q] < y; });
-            for (; first != order.begin() + static_cast<std::ptrdiff_t>(end) && ys[*first] <= ys[p] + tolerance; ++first)
+            for (; first != order.begin() + static_cast<std::ptrdiff_t>(end) && ys[*first] <= ys[p] + tolerance;
+                 ++first)
                 Join(parent, p, *first);
             run = end;
         }

@@ -21,10 +21,7 @@ struct DelaunayCells {
     // that the comparison takes for one point. They belong to no cell.
     int64_t collapsed = 0;
 
-    bool SameCells(const DelaunayCells& other) const
-    {
-        return triangles == other.triangles && groups == other.groups;
-    }
+    bool SameCells(const DelaunayCells& other) const { return triangles == other.triangles && groups == other.groups; }
 };
 
 // sites: the site of every input point (CopySites); the mesh's coordinates

@@ -50,8 +50,7 @@ CompareWindow::CompareWindow(QWidget* parent, std::function<bool(std::string&)> 
     copy = new QPushButton("Copy", this);
     exportCsv = new QPushButton("Export CSV...", this);
     auto* close = new QPushButton("Close", this);
-    connect(copy, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(table->toPlainText()); });
+    connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(table->toPlainText()); });
     connect(exportCsv, &QPushButton::clicked, this, [this] { ExportCsv(); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 

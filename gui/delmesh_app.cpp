@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
@@ -217,7 +218,10 @@ void CDelmeshApp::OnCompare(bool series)
     request.name = document.GetTitle();
     request.series = series;
     std::vector<InputComparison> comparisons;
-    if (RunComparison(view->points, request, comparisons)) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    CommandError error = RunComparison(view->points, request, comparisons);
+    QGuiApplication::restoreOverrideCursor();
+    if (error) {
         dialogs.MessageBox(POINTS_NOT_LOADED);
         return;
     }

@@ -125,7 +125,8 @@ TEST(Compare, ABrokenResultIsInvalidAndDisagrees)
         EXPECT_FALSE(comparison.agree) << name;
         for (const AlgorithmResult& r : comparison.results) {
             bool victim = r.algorithm == b.victim;
-            EXPECT_EQ(r.valid, !victim) << name << " broken, " << CompareAlgorithmName(r.algorithm) << ": " << r.failure;
+            EXPECT_EQ(r.valid, !victim) << name << " broken, " << CompareAlgorithmName(r.algorithm) << ": "
+                                        << r.failure;
             EXPECT_EQ(r.agrees, !victim) << name << " broken, " << CompareAlgorithmName(r.algorithm);
         }
     }
@@ -155,6 +156,37 @@ TEST(Compare, AStopKeepsWhatWasMeasured)
     EXPECT_TRUE(comparison.results[0].valid);
     // Without the reference nothing can be said to agree.
     EXPECT_FALSE(comparison.agree);
+}
+
+TEST(Compare, WithoutTrianglesOnlyCopiesCountAsMerged)
+{
+    struct Degenerate {
+        const char* name;
+        std::vector<double> xs, ys;
+        int32_t merged;
+    };
+    for (const Degenerate& d : {Degenerate{"a line", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, 0},
+                                Degenerate{"one point four times", {1, 1, 1, 1}, {2, 2, 2, 2}, 3},
+                                Degenerate{"a line with a copy", {0, 1, 1, 2}, {0, 1, 1, 2}, 1}}) {
+        PointSet points;
+        ResetBox(points);
+        points.count = static_cast<int32_t>(d.xs.size());
+        points.xs = d.xs;
+        points.ys = d.ys;
+        points.xs.push_back(0.0);
+        points.ys.push_back(0.0);
+        points.minX = points.minY = 0.0;
+        points.maxX = points.maxY = 4.0;
+        WidenBox(points);
+        InputComparison comparison;
+        ASSERT_FALSE(CompareOnPoints(d.name, points, TwoRuns(), comparison)) << d.name;
+        EXPECT_TRUE(comparison.agree) << d.name;
+        for (const AlgorithmResult& r : comparison.results) {
+            EXPECT_EQ(r.triangles, 0) << d.name << ", " << CompareAlgorithmName(r.algorithm);
+            EXPECT_TRUE(r.valid) << d.name << ", " << CompareAlgorithmName(r.algorithm) << ": " << r.failure;
+            EXPECT_EQ(r.merged, d.merged) << d.name << ", " << CompareAlgorithmName(r.algorithm);
+        }
+    }
 }
 
 TEST(Compare, RefusesAnEmptySet)

@@ -15,8 +15,8 @@
 namespace {
 
 // Colours that stay apart for readers with the common colour deficiencies.
-const QColor LINE_COLOURS[] = {QColor(0, 114, 178), QColor(213, 94, 0), QColor(0, 158, 115), QColor(204, 121, 167),
-                               QColor(230, 159, 0), QColor(86, 180, 233)};
+const QColor LINE_COLOURS[] = {QColor(0, 114, 178),   QColor(213, 94, 0),  QColor(0, 158, 115),
+                               QColor(204, 121, 167), QColor(230, 159, 0), QColor(86, 180, 233)};
 
 // An axis in decimal logarithms, a little wider than the values it shows.
 struct LogRange {
@@ -169,9 +169,12 @@ bool PlotFormatForPath(const std::string& path, PlotFormat& format)
     if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
     std::string extension = path.substr(dot + 1);
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension == "png") format = PlotFormat::Png;
-    else if (extension == "svg") format = PlotFormat::Svg;
-    else return false;
+    if (extension == "png")
+        format = PlotFormat::Png;
+    else if (extension == "svg")
+        format = PlotFormat::Svg;
+    else
+        return false;
     return true;
 }
 
