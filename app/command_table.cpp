@@ -32,6 +32,8 @@ const std::vector<MenuPopup>& MainMenu()
         {"Meassurement", {{ID_CPU_VEXA, "CPU_Vexa"}, {ID_CPU_SWEEP, "CPU_Sweep"}}},
         {"Clustering", {{ID_DO_CLUSTERING, "DoClustering"}}},
         {"&Help", {{ID_APP_ABOUT, "&About Delmesh..."}}},
+        // After the menus the workbench always had, so that none moves.
+        {"&Compare", {{ID_COMPARE_LOADED, "Compare on Loaded Points"}, {ID_COMPARE_SERIES, "Compare Size Series"}}},
     };
     return menu;
 }

@@ -21,6 +21,10 @@ constexpr int ID_STRESS_RUN = 32778;  // no menu item, no key: reaches the view 
 constexpr int ID_EXECUTE_AND_STORE = 32779;
 constexpr int ID_DO_CLUSTERING = 32781;
 
+// The workbench's own commands, handled by the application.
+constexpr int ID_COMPARE_LOADED = 32782;
+constexpr int ID_COMPARE_SERIES = 32783;
+
 // The framework's standard commands.
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "bench/bench_inputs.h"
+#include "geometry/point_kinds.h"
 #include "geometry/random15.h"
 #include "grid/vexa_triangulation.h"
 #include "sweep/sweep_triangulation.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/bench_inputs.h"
+#include "geometry/point_kinds.h"
 #include "bench/triangulation_runs.h"
 
 namespace {

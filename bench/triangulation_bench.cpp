@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "bench/bench_inputs.h"
+#include "geometry/point_kinds.h"
 #include "bench/triangulation_runs.h"
 #include "results/mesh_output.h"
 #include "sweep/sweep_triangulation.h"

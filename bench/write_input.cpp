@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/bench_inputs.h"
+#include "geometry/point_kinds.h"
 #include "geometry/point_file.h"
 
 int main(int argc, char** argv)

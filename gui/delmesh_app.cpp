@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 
 #include "app/command_table.h"
 #include "app/resources.h"
+#include "app/run_comparison.h"
 #include "geometry/point_file.h"
 #include "gui/about_dlg.h"
 #include "gui/application_icon.h"
@@ -154,6 +156,11 @@ bool CDelmeshApp::OnCmdMsg(int id)
     case ID_APP_EXIT:
         OnAppExit();
         return true;
+    case ID_COMPARE_LOADED:
+    case ID_COMPARE_SERIES:
+        OnCompare(id == ID_COMPARE_SERIES);
+        AfterCommand(id, clock.nsecsElapsed() / 1e9);
+        return true;
     default:
         return false;
     }
@@ -216,3 +223,26 @@ void CDelmeshApp::OnAppAbout()
 }
 
 void CDelmeshApp::OnAppExit() { frame->close(); }
+
+void CDelmeshApp::OnCompare(bool series)
+{
+    ComparisonRequest request;
+    request.name = document.GetTitle();
+    request.series = series;
+    std::vector<InputComparison> comparisons;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    CommandError error = RunComparison(view->points, request, comparisons);
+    QGuiApplication::restoreOverrideCursor();
+    if (error) {
+        dialogs.MessageBox(POINTS_NOT_LOADED);
+        return;
+    }
+    if (!compareWindow) {
+        const FileDialogRequest saveCsv{FileDialogKind::Save, "csv", "compare.csv", "CSV Files (*.csv)|*.csv|",
+                                        FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT};
+        compareWindow = std::make_unique<CompareWindow>(
+            frame.get(), [this, saveCsv](std::string& path) { return dialogs.RunFileDialog(saveCsv, path); },
+            [this](const std::string& error) { dialogs.MessageBox(error, MESSAGE_OK | MESSAGE_ICON_WARNING); });
+    }
+    compareWindow->Show(comparisons);
+}

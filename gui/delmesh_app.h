@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/delmesh_view.h"
+#include "gui/compare_window.h"
 #include "gui/delmesh_doc.h"
 #include "gui/main_frame.h"
 #include "gui/recent_file_list.h"
@@ -43,8 +44,13 @@ public:
     // Loads the point file (".dat" as Load DAT, anything else as Load PNT);
     // a file that cannot be loaded is reported in the window and false.
     bool OpenDocumentFile(const std::string& path);
+    // Compares the algorithms on the loaded points (or on a size series of
+    // them) and shows the Compare window.
+    void OnCompare(bool series);
 
     CMainFrame& MainFrame() { return *frame; }
+    // Null until the first comparison.
+    CompareWindow* Comparison() { return compareWindow.get(); }
     CDelmeshView& View() { return *view; }
     CDelmeshDoc& Document() { return document; }
     QtDialogs& Dialogs() { return dialogs; }
@@ -76,4 +82,5 @@ private:
     std::unique_ptr<SceneNavigator> navigator;
     std::unique_ptr<WorkbenchStatus> status;
     std::unique_ptr<TriangleUnderPointer> triangleStatus;
+    std::unique_ptr<CompareWindow> compareWindow;
 };

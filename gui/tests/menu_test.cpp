@@ -48,6 +48,7 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
           {"Equal &Aspect", 0},
           {"&Circumcircle", 0}}},
         {"&Help", {{"&About Delmesh...", 57664}}},
+        {"&Compare", {{"Compare on Loaded Points", 32782}, {"Compare Size Series", 32783}}},
     };
     const QList<QAction*> popups = Frame().menuBar()->actions();
     ASSERT_EQ(popups.size(), static_cast<int>(expected.size()));

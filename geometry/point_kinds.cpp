@@ -1,4 +1,4 @@
-#include "bench/bench_inputs.h"
+#include "geometry/point_kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,9 +58,9 @@ void BoxAsLoaded(PointSet& points)
     WidenBox(points);
 }
 
-void Uniform(PointSet& points, int32_t count)
+void Uniform(PointSet& points, int32_t count, uint64_t seed)
 {
-    BenchRandom random(INPUT_SEED);
+    BenchRandom random(seed);
     Allocate(points, count);
     for (int32_t i = 0; i < count; ++i) {
         points.xs[i] = SIDE * random.Unit();
@@ -69,9 +69,9 @@ void Uniform(PointSet& points, int32_t count)
     BoxAsLoaded(points);
 }
 
-void Clusters(PointSet& points, int32_t count)
+void Clusters(PointSet& points, int32_t count, uint64_t seed)
 {
-    BenchRandom random(INPUT_SEED + 1);
+    BenchRandom random(seed + 1);
     double cx[CLUSTER_COUNT], cy[CLUSTER_COUNT], spread[CLUSTER_COUNT];
     for (int32_t c = 0; c < CLUSTER_COUNT; ++c) {
         cx[c] = SIDE * random.Unit();
@@ -131,22 +131,22 @@ bool ParseInputKind(const std::string& name, InputKind& kind)
     return false;
 }
 
-PointSet MakeInput(InputKind kind, int32_t count)
+PointSet MakeInput(InputKind kind, int32_t count, std::optional<uint64_t> seed)
 {
     PointSet points;
     switch (kind) {
     case InputKind::UNIFORM:
-        Uniform(points, count);
+        Uniform(points, count, seed.value_or(INPUT_SEED));
         break;
     case InputKind::CLUSTERS:
-        Clusters(points, count);
+        Clusters(points, count, seed.value_or(INPUT_SEED));
         break;
     case InputKind::REGULAR_GRID:
         RegularGrid(points, count);
         break;
     case InputKind::LATTICE: {
         Random15 random;
-        random.Seed(LATTICE_SEED);
+        random.Seed(seed ? static_cast<uint32_t>(*seed) : LATTICE_SEED);
         GenerateLatticePoints(points, count, random);
         break;
     }

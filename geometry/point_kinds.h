@@ -1,8 +1,10 @@
 #pragma once
-// The point sets the benchmarks run on. Each is made from a fixed seed, so
-// every run of the benchmarks triangulates exactly the same points.
+// The point sets the benchmarks and the comparison run on. Each is made from
+// a fixed seed unless one is given, so every run triangulates exactly the
+// same points.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "geometry/point_set.h"
@@ -21,4 +23,6 @@ bool ParseInputKind(const std::string& name, InputKind& kind);
 // count points of the kind (a regular grid rounds count down to a square),
 // with the box a load would give them: the data box widened by 1% (the
 // lattice keeps the generator's box).
-PointSet MakeInput(InputKind kind, int32_t count);
+// With a seed, the uniform and clustered points and the lattice draw from it
+// instead of their fixed seeds.
+PointSet MakeInput(InputKind kind, int32_t count, std::optional<uint64_t> seed = std::nullopt);

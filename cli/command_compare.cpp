@@ -1,0 +1,191 @@
+#include <QGuiApplication>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/growth_plot.h"
+#include "app/resources.h"
+#include "cli/cli_input.h"
+#include "cli/progress.h"
+#include "commands/compare.h"
+#include "commands/compare_text.h"
+#include "commands/load_points.h"
+#include "geometry/point_kinds.h"
+#include "geometry/text_file_writer.h"
+#include "platform/headless/plot_picture.h"
+
+namespace {
+
+struct CompareCommandOptions {
+    std::vector<std::string> inputs;
+    std::vector<int32_t> sizes;
+    std::string kind = "uniform";
+    int runs = 3;
+    std::string format = "table";
+    std::string plot;
+    uint32_t seedValue = 0;
+    std::optional<uint32_t> seed;  // absent: the fixed seeds
+};
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void NoteInterrupt(int) { interrupted = 1; }
+
+// Ctrl-C ends the run under way and then the comparison, so that what was
+// measured is still printed; a second Ctrl-C stops at once, as usual.
+class InterruptAsStop {
+public:
+    InterruptAsStop()
+    {
+        interrupted = 0;
+        struct sigaction stop {};
+        stop.sa_handler = NoteInterrupt;
+        stop.sa_flags = SA_RESETHAND;
+        sigemptyset(&stop.sa_mask);
+        installed = ::sigaction(SIGINT, &stop, &previous) == 0;
+        // Started with Ctrl-C ignored (in the background of a script, under
+        // nohup): it stays ignored.
+        if (installed && previous.sa_handler == SIG_IGN) {
+            ::sigaction(SIGINT, &previous, nullptr);
+            installed = false;
+        }
+    }
+    ~InterruptAsStop()
+    {
+        if (installed) ::sigaction(SIGINT, &previous, nullptr);
+    }
+    bool Stopped() const { return interrupted != 0; }
+
+private:
+    struct sigaction previous {};
+    bool installed = false;
+};
+
+// What to compare on, in order: the files, then the generated sizes.
+struct Source {
+    std::string file;  // empty: generated
+    int32_t size = 0;
+};
+
+void PrintResults(const CompareCommandOptions& options, const std::vector<InputComparison>& done)
+{
+    std::string text = options.format == "json"  ? CompareJson(done)
+                       : options.format == "csv" ? CompareCsv(done)
+                                                 : CompareTable(done);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+bool WritePlot(const CompareCommandOptions& options, const std::vector<InputComparison>& done, int& exitStatus)
+{
+    if (options.plot.empty()) return true;
+    // Text needs Qt's font database, which only a GUI application opens; the
+    // offscreen platform needs no display.
+    static int argc = 3;
+    static char name[] = "delmesh", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
+    std::unique_ptr<QGuiApplication> fonts;
+    // Its start-up notes (no runtime folder, and the like) are no concern
+    // of a user who asked for a file.
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    if (!QCoreApplication::instance()) fonts = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    PlotFormat format = PlotFormat::Svg;
+    PlotFormatForPath(options.plot, format);
+    std::string error;
+    if (WriteTextFile(options.plot, RenderLogLogPlot(GrowthPlot(done), format, 960, 640), &error)) return true;
+    ReportFailure(exitStatus, error);
+    return false;
+}
+
+void RunCompare(const CompareCommandOptions& options, int& exitStatus)
+{
+    InputKind kind = InputKind::UNIFORM;
+    ParseInputKind(options.kind, kind);
+    std::vector<Source> sources;
+    for (const std::string& file : options.inputs) sources.push_back({file, 0});
+    for (int32_t size : options.sizes) sources.push_back({{}, size});
+
+    InterruptAsStop interrupt;
+    std::vector<InputComparison> done;
+    std::string failure;
+    for (const Source& source : sources) {
+        if (interrupt.Stopped()) break;
+        PointSet points;
+        ResetBox(points);
+        std::string name;
+        if (source.file.empty()) {
+            points = MakeInput(kind, source.size, options.seed);
+            name = std::string(InputKindName(kind)) + " " + std::to_string(source.size);
+        } else {
+            name = source.file;
+            CommandError error = LoadPoints(points, source.file, PointFormatForPath(source.file));
+            if (!error && points.count == 0)
+                error = CommandError::Failed(source.file + ": " + POINTS_NOT_LOADED + ": the file holds no points");
+            if (error) {
+                failure = error.message;
+                break;
+            }
+        }
+        CompareOptions compare;
+        compare.runs = options.runs;
+        if (options.seed) compare.seed = *options.seed;
+        compare.stopRequested = [&interrupt] { return interrupt.Stopped(); };
+        Progress progress("compare " + name, int64_t{COMPARE_ALGORITHM_COUNT} * options.runs);
+        int64_t step = 0;
+        compare.progress = [&](CompareAlgorithm, int, int) { progress.Update(step++); };
+        InputComparison comparison;
+        CompareOnPoints(name, points, compare, comparison);
+        if (!comparison.results.empty()) done.push_back(std::move(comparison));
+    }
+    PrintResults(options, done);
+    if (!WritePlot(options, done, exitStatus)) return;
+    if (!failure.empty()) {
+        ReportFailure(exitStatus, failure);
+    } else if (interrupt.Stopped()) {
+        ReportFailure(exitStatus, "compare: stopped by Ctrl-C; the figures printed are those measured before it");
+    }
+}
+
+void AddCompareCommand(CLI::App& app, int& exitStatus)
+{
+    auto options = std::make_shared<CompareCommandOptions>();
+    CLI::App* cmd =
+        app.add_subcommand("compare",
+                           "both algorithms and CGAL's Delaunay triangulation side by side: times, counters, memory, "
+                           "validity, agreement");
+    cmd->add_option("INPUT", options->inputs, "point files (.pnt, .dat, .xyz, .txt, .csv or .node)");
+    cmd->add_option("--sizes", options->sizes, "generated point sets of these sizes, N,N,...")
+        ->delimiter(',')
+        ->check(CLI::Range(3, 100000000));
+    cmd->add_option("--kind", options->kind, "kind of the generated points")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"uniform", "lattice", "clusters", "grid"}));
+    cmd->add_option("--runs", options->runs, "runs of each algorithm, interleaved")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1000));
+    cmd->add_option("--format", options->format, "how the figures are printed")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"table", "csv", "json"}));
+    cmd->add_option("--plot", options->plot, "draw time per point against n (log-log) into FILE.svg or FILE.png")
+        ->check([](const std::string& path) {
+            PlotFormat format;
+            return PlotFormatForPath(path, format) ? std::string()
+                                                   : std::string("the plot must be a .svg or .png file");
+        });
+    cmd->add_option("--seed", options->seedValue,
+                    "seed of the generated points, the Vexa shuffle and CGAL's random order (default: fixed seeds)");
+    cmd->callback([options, cmd, &exitStatus] {
+        if (options->inputs.empty() && options->sizes.empty())
+            throw CLI::ValidationError("compare", "give INPUT files or --sizes");
+        if (cmd->count("--seed") > 0) options->seed = options->seedValue;
+        RunCompare(*options, exitStatus);
+    });
+}
+
+const CommandRegistration registration(93, AddCompareCommand);
+
+}  // namespace

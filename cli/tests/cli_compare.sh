@@ -1,0 +1,74 @@
+# delmesh compare: the JSON parses and keeps its keys, CSV has one row per
+# input and algorithm, a grid's cocircular groups are counted, bad input and
+# bad usage are refused, the plot is written, and Ctrl-C prints what was
+# measured so far.
+
+expect_status 0 "compare sample as json" "$DELMESH" compare "$DATA/sample.pnt" --format json --runs 1
+python3 - out.txt <<'PY' || fail "compare json: $(head -c 600 out.txt)"
+import json, sys
+doc = json.load(open(sys.argv[1]))
+(only,) = doc["inputs"]
+assert only["name"].endswith("sample.pnt") and only["points"] == 12 and only["agree"] is True, only
+names = [r["algorithm"] for r in only["results"]]
+assert names == ["sweep", "vexa", "cgal", "cgal-random"], names
+for r in only["results"]:
+    for key in ("valid", "triangles", "seconds", "runs", "first_seconds", "second_seconds", "total_seconds",
+                "peak_bytes_per_point", "merged", "cocircular_groups", "agrees", "counters"):
+        assert key in r, (key, r)
+    assert r["valid"] is True and r["agrees"] is True and r["triangles"] > 0, r
+    assert (r["counters"] is None) == r["algorithm"].startswith("cgal"), r
+assert set(only["results"][1]["counters"]) >= {"swaps", "point_in_triangle_tests", "next_closest_searches",
+                                                "tested_points", "given_up", "walked"}
+PY
+[ -s err.txt ] && fail "compare printed on stderr without a terminal: $(cat err.txt)"
+
+expect_status 0 "compare a grid as csv" "$DELMESH" compare --sizes 400,900 --kind grid --runs 1 --format csv
+[ "$(wc -l < out.txt)" -eq 9 ] || fail "csv is not a header and 8 rows: $(cat out.txt)"
+python3 - out.txt <<'PY' || fail "compare csv: $(cat out.txt)"
+import csv, sys
+rows = list(csv.DictReader(open(sys.argv[1])))
+assert [r["input"] for r in rows[:4]] == ["grid 400"] * 4, rows
+for r in rows:
+    side = int(r["points"]) ** 0.5
+    assert int(r["cocircular_groups"]) == (side - 1) ** 2, r
+    assert r["valid"] == "true" and r["agrees"] == "true", r
+PY
+
+expect_status 0 "compare table with a plot" "$DELMESH" compare --sizes 300,1000 --runs 1 --plot growth.svg
+head -n 1 out.txt | grep -q '^input  *points  *algorithm' || fail "table heading: $(head -n 1 out.txt)"
+grep -q 'uniform 1000: all results valid' out.txt || fail "table verdict: $(cat out.txt)"
+grep -q '<svg' growth.svg || fail "growth.svg is no SVG"
+expect_status 0 "compare plot as png" "$DELMESH" compare --sizes 300,1000 --runs 1 --plot growth.png
+[ "$(head -c 4 growth.png | tail -c 3)" = "PNG" ] || fail "growth.png is no PNG"
+
+printf '3\n0, 0\n1, x\n2, 2\n' > broken.pnt
+expect_status 1 "compare a malformed file" "$DELMESH" compare broken.pnt
+grep -q 'broken.pnt' err.txt || fail "compare does not name the bad file: $(cat err.txt)"
+expect_status 1 "compare a missing file" "$DELMESH" compare nowhere.pnt
+grep -q 'nowhere.pnt' err.txt || fail "compare does not name the missing file: $(cat err.txt)"
+expect_status 2 "compare without inputs" "$DELMESH" compare
+expect_status 2 "compare with a plot of no image format" "$DELMESH" compare --sizes 100 --plot growth.txt
+expect_status 2 "compare with a size too small" "$DELMESH" compare --sizes 2
+expect_status 1 "compare with a plot into a missing folder" "$DELMESH" compare --sizes 100 --runs 1 --plot nowhere/g.svg
+grep -q 'nowhere/g.svg' err.txt || fail "compare does not name the plot file: $(cat err.txt)"
+
+# Ctrl-C once the handler is in place (SigCgt names the caught signals;
+# SIGINT is bit 2): the runs so far are printed, then a one-line notice. Job
+# control on, or the background job would start with Ctrl-C ignored.
+set -m
+"$DELMESH" compare --sizes 20000 --runs 1000 --format csv >out.txt 2>err.txt &
+pid=$!
+set +m
+for _ in $(seq 200); do
+    caught=$(awk '/^SigCgt:/ {print $2}' /proc/$pid/status 2>/dev/null)
+    [ -n "$caught" ] && [ $((0x$caught & 2)) -ne 0 ] && break
+    sleep 0.05
+done
+sleep 0.5
+kill -INT $pid
+wait $pid
+status=$?
+[ "$status" -eq 1 ] || fail "compare stopped by Ctrl-C: exit $status, wanted 1"
+[ "$(head -n 1 out.txt | cut -d, -f1)" = "input" ] || fail "nothing printed after Ctrl-C: $(cat out.txt)"
+[ "$(wc -l < out.txt)" -ge 2 ] || fail "no rows printed after Ctrl-C"
+grep -q 'stopped by Ctrl-C' err.txt || fail "no notice of the stop: $(cat err.txt)"

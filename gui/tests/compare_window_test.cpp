@@ -1,0 +1,79 @@
+// The Compare menu: on the loaded points it shows the table in a window of
+// its own, whose text can be selected, copied and exported as CSV; a size
+// series adds the growth plot; without points it says so.
+
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <fstream>
+#include <sstream>
+
+#include "gui/compare_window.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST_F(WorkbenchTest, CompareShowsTheTableOfTheLoadedPointsToCopyAndExport)
+{
+    LoadPoints(12);
+    Choose("&Compare", "Compare on Loaded Points");
+    CompareWindow* window = app->Comparison();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->Plot().isVisible()) << "one input has no growth to plot";
+    const QString table = window->Table().toPlainText();
+    for (const char* algorithm : {"sweep", "vexa", "cgal", "cgal-random"})
+        EXPECT_TRUE(table.contains(QString(" ") + algorithm + " ")) << algorithm << "\n" << table.toStdString();
+    EXPECT_TRUE(table.contains("points.pnt: all results valid")) << table.toStdString();
+    EXPECT_TRUE(window->Table().textInteractionFlags() & Qt::TextSelectableByMouse);
+
+    window->CopyButton().click();
+    EXPECT_EQ(QApplication::clipboard()->text(), table);
+
+    const std::string csv = (folder / "compare.csv").string();
+    app->Dialogs().AnswerFileDialog(csv);
+    window->ExportButton().click();
+    const std::string written = FileText(csv);
+    EXPECT_EQ(written.rfind("input,points,algorithm,", 0), 0u) << written;
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 5) << written;
+}
+
+TEST_F(WorkbenchTest, CompareSizeSeriesDrawsTheGrowthPlot)
+{
+    LoadPoints(40);  // 1,000 then 1,600 points
+    Choose("&Compare", "Compare Size Series");
+    CompareWindow* window = app->Comparison();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Plot().isVisible());
+    const QString table = window->Table().toPlainText();
+    EXPECT_TRUE(table.contains("points.pnt (first 1000)")) << table.toStdString();
+    EXPECT_TRUE(table.contains(" 1600 ")) << table.toStdString();
+    // The lines are drawn in colour on white and grey.
+    QImage plot = window->Plot().grab().toImage();
+    int coloured = 0;
+    for (int y = 0; y < plot.height(); ++y)
+        for (int x = 0; x < plot.width(); ++x) {
+            QColor c = plot.pixelColor(x, y);
+            coloured += std::abs(c.red() - c.blue()) > 60;
+        }
+    EXPECT_GT(coloured, 100);
+}
+
+TEST_F(WorkbenchTest, CompareWithoutPointsSaysSo)
+{
+    ShownMessage shown;
+    answerer.Expect(PressOk(shown));
+    Choose("&Compare", "Compare on Loaded Points");
+    EXPECT_EQ(shown.text, "Points are not loaded");
+    EXPECT_EQ(app->Comparison(), nullptr);
+}
