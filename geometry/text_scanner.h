@@ -16,7 +16,7 @@ class TextScanner {
 public:
     explicit TextScanner(const std::string& text) : p(text.data()), end(text.data() + text.size()) {}
     // A piece of a file (one line of it), whose line number is given.
-    TextScanner(const char* first, const char* last, int lineNumber) : p(first), end(last), line(lineNumber) {}
+    TextScanner(const char* first, const char* last, int64_t lineNumber) : p(first), end(last), line(lineNumber) {}
 
     void SkipSpace()
     {
