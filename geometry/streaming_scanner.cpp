@@ -61,16 +61,18 @@ void StreamingScanner::Fill()
     }
     for (;;) {
         size_t old = buffer.size();
-        buffer.resize(old + BLOCK);
+        size_t want = NextReadSize(BLOCK, size, consumed);
+        buffer.resize(old + want);
         ssize_t n = 0;
         do {
-            n = ::read(fd, &buffer[old], BLOCK);
+            n = ::read(fd, &buffer[old], want);
         } while (n < 0 && errno == EINTR);
         if (n < 0) {
             failure = std::string("cannot read file: ") + std::strerror(errno);
             n = 0;
         }
         buffer.resize(old + static_cast<size_t>(n));
+        consumed += n;
         if (n == 0) {
             ended = true;
             return;

@@ -87,6 +87,7 @@ private:
 
     int fd = -1;
     int64_t size = -1;
+    int64_t consumed = 0;  // bytes read from the file so far
     bool ended = false;
     std::string buffer;
     size_t at = 0;
