@@ -53,6 +53,9 @@ struct Input {
     const int32_t* corners;
     const int32_t* neighbours;
     double tolerance;
+    const TrianglePlace& place;
+
+    std::string Triangle(int32_t t) const { return "triangle " + std::to_string(t) + (place ? place(t) : ""); }
 
     Point At(int32_t v) const { return Point(xs[v], ys[v]); }
     const int32_t* Corners(int32_t t) const { return corners + 3 * static_cast<int64_t>(t); }
@@ -100,12 +103,12 @@ std::string CheckTriangles(const Input& in, std::vector<uint8_t>& used, Directed
         const int32_t* c = in.Corners(t);
         for (int e = 0; e < 3; ++e) {
             if (c[e] < 0 || c[e] >= in.pointCount) {
-                return "triangle " + std::to_string(t) + " names vertex " + std::to_string(c[e]) +
+                return in.Triangle(t) + " names vertex " + std::to_string(c[e]) +
                        ", which is not a point";
             }
         }
         if (CGAL::orientation(in.At(c[0]), in.At(c[1]), in.At(c[2])) != CGAL::CLOCKWISE) {
-            return "triangle " + std::to_string(t) + " (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " +
+            return in.Triangle(t) + " (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " +
                    std::to_string(c[2]) + ") is not strictly clockwise";
         }
         for (int e = 0; e < 3; ++e) {
@@ -135,9 +138,10 @@ std::string CheckEdgeDirections(const Input& in, DirectedEdges& edges)
         std::sort(first, last);
         for (auto e = first; last - e > 1; ++e) {  // e + 1 would step off an empty (null) range
             if (e->to == (e + 1)->to) {
+                auto numbered = [&](int32_t t) { return std::to_string(t) + (in.place ? in.place(t) : ""); };
                 return "edge " + std::to_string(p) + "-" + std::to_string(e->to) +
-                       " is used in the same direction by triangles " + std::to_string(e->triangle) + " and " +
-                       std::to_string((e + 1)->triangle);
+                       " is used in the same direction by triangles " + numbered(e->triangle) + " and " +
+                       numbered((e + 1)->triangle);
             }
         }
     }
@@ -165,7 +169,7 @@ std::string CheckEdges(const Input& in, const DirectedEdges& edges, Boundary& bo
             int32_t other = across ? across->triangle : -1;
             if (in.neighbours && in.neighbours[3 * static_cast<int64_t>(t) + e] != other) {
                 static const char* names[] = {"ij", "jk", "ki"};
-                return "triangle " + std::to_string(t) + " names " +
+                return in.Triangle(t) + " names " +
                        std::to_string(in.neighbours[3 * static_cast<int64_t>(t) + e]) + " across edge " + names[e] +
                        ", but the triangle there is " + std::to_string(other);
             }
@@ -184,7 +188,7 @@ std::string CheckEdges(const Input& in, const DirectedEdges& edges, Boundary& bo
             int32_t a = c[(e + 2) % 3], b = third(other, u, v);
             if (CGAL::side_of_bounded_circle(in.At(u), in.At(v), in.At(a), in.At(b)) == CGAL::ON_BOUNDED_SIDE) {
                 return "edge " + std::to_string(u) + "-" + std::to_string(v) + " is not Delaunay: vertex " +
-                       Vertex(b, in.xs, in.ys) + " lies inside the circumcircle of triangle " + std::to_string(t);
+                       Vertex(b, in.xs, in.ys) + " lies inside the circumcircle of " + in.Triangle(t);
             }
         }
     }
@@ -253,23 +257,27 @@ std::string CheckOnOneLine(const Input& in, CheckReport& report)
         if (close && !seen) ends.push_back(p);
     }
     // Whether every point is on the line through a and b or a copy of a
-    // point on it; counts the copies.
+    // point on it; counts the copies: those off the line, and those on it
+    // that repeat a point on it exactly.
     auto holdsAll = [&](int32_t a, int32_t b, int32_t& copies) {
         std::vector<int32_t> onLine, offLine;
         for (int32_t p = 0; p < in.pointCount; ++p)
             (CGAL::collinear(in.At(a), in.At(b), in.At(p)) ? onLine : offLine).push_back(p);
-        std::sort(onLine.begin(), onLine.end(), [&](int32_t u, int32_t v) { return xs[u] < xs[v]; });
+        std::sort(onLine.begin(), onLine.end(),
+                  [&](int32_t u, int32_t v) { return xs[u] < xs[v] || (xs[u] == xs[v] && ys[u] < ys[v]); });
         for (int32_t p : offLine)
             if (!HasCopyIn(onLine, p, xs, ys, tolerance)) return false;
         copies = static_cast<int32_t>(offLine.size());
+        for (size_t i = 1; i < onLine.size(); ++i) copies += in.At(onLine[i]) == in.At(onLine[i - 1]);
         return true;
     };
     bool oneCluster = true;
     for (int32_t p = 0; p < in.pointCount && oneCluster; ++p) oneCluster = near(p, 0);
     bool onOneLine = oneCluster;
-    if (oneCluster) {
-        for (int32_t p = 1; p < in.pointCount; ++p) report.coincident += in.At(p) != in.At(0);
-    }
+    // The first point stands for the cluster; every other point, an exact
+    // copy or not, coincides with it, as a copy of a vertex does where
+    // there are triangles.
+    if (oneCluster) report.coincident = in.pointCount - 1;
     for (size_t i = 0; i < ends.size() && !onOneLine; ++i)
         for (size_t j = i + 1; j < ends.size() && !onOneLine; ++j)
             onOneLine = holdsAll(ends[i], ends[j], report.coincident);
@@ -354,12 +362,13 @@ std::string CheckReport::Summary() const
 }
 
 CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const double* ys, int32_t triangleCount,
-                               const int32_t* corners, const int32_t* neighbours, double coincidenceTolerance)
+                               const int32_t* corners, const int32_t* neighbours, double coincidenceTolerance,
+                               const TrianglePlace& place)
 {
     CheckReport report;
     report.points = pointCount;
     report.triangles = triangleCount;
-    const Input in{pointCount, xs, ys, triangleCount, corners, neighbours, coincidenceTolerance};
+    const Input in{pointCount, xs, ys, triangleCount, corners, neighbours, coincidenceTolerance, place};
     // The first failing phase decides; the counts stay as far as they got.
     auto verdict = [&](std::string failure) {
         report.ok = failure.empty();

@@ -7,6 +7,7 @@
 // circumcircle. The predicates are exact on the doubles given.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "geometry/tolerance.h"
@@ -16,7 +17,10 @@ struct CheckReport {
     std::string failure;     // the first failing check, empty when ok
     int32_t points = 0;      // points given
     int32_t vertices = 0;    // distinct points used by a triangle
-    int32_t coincident = 0;  // points not used, each coinciding with a vertex
+    // Points not used, each coinciding with a vertex, exactly or within the
+    // tolerance; without triangles, the points that repeat one standing for
+    // them (the first of a cluster, the points on the line).
+    int32_t coincident = 0;
     int32_t triangles = 0;
     int32_t boundaryEdges = 0;
     int64_t interiorEdges = 0;
@@ -25,10 +29,14 @@ struct CheckReport {
     std::string Summary() const;
 };
 
+// Where triangle t comes from, said after "triangle t" in a verdict (" on
+// line 12" for one read from a file); nothing when not given.
+using TrianglePlace = std::function<std::string(int32_t t)>;
+
 // corners: 3 per triangle, indices into xs/ys. neighbours, when given: 3 per
 // triangle in the order ij, jk, ki (-1 for none); each must name the triangle
 // across that edge. A point that is no vertex must lie within
 // coincidenceTolerance of a vertex in both coordinates.
 CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const double* ys, int32_t triangleCount,
                                const int32_t* corners, const int32_t* neighbours = nullptr,
-                               double coincidenceTolerance = EPS);
+                               double coincidenceTolerance = EPS, const TrianglePlace& place = {});

@@ -80,7 +80,12 @@ bool Report(const CommandError& error, const InputOptions& options, int& exitSta
 Picture::Picture(const InputOptions& options) : path(options.image)
 {
     ParseSize(options.size, width, height);
-    if (!path.empty()) window = std::make_unique<HeadlessWindow>(width, height);
+    if (path.empty()) return;
+    window = std::make_unique<HeadlessWindow>(width, height);
+    // A QImage that cannot get its pixels is null, and every stroke on it
+    // would only warn; nothing is drawn or written then.
+    if (window->Image().isNull())
+        throw NotEnoughMemory("a " + std::to_string(width) + "x" + std::to_string(height) + " image");
 }
 
 DeviceContext* Picture::Clear()

@@ -42,6 +42,7 @@ void DrawSweepResult(const InputOptions& options, int& exitStatus, MeshStyle (*s
 // The drawing area of the view, in memory, when --image asks for a picture.
 class Picture {
 public:
+    // Throws NotEnoughMemory when the image cannot be had.
     explicit Picture(const InputOptions& options);
     bool Wanted() const { return window != nullptr; }
     int Width() const { return width; }

@@ -34,7 +34,8 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
     std::vector<uint8_t> listed(static_cast<size_t>(points.count), 0);
     for (size_t p = 0; p < file.pointIndex.size(); ++p) {
         int32_t index = file.pointIndex[p];
-        std::string where = trn + ": point " + std::to_string(p) + " (line " + std::to_string(p + 2) + "): ";
+        std::string where =
+            trn + ": point " + std::to_string(p) + " (line " + std::to_string(file.pointLines[p]) + "): ";
         if (index < 0 || index >= points.count) {
             return ReportFailure(exitStatus,
                                  where + "input index " + std::to_string(index) + " is not a point of " + input);
@@ -55,9 +56,10 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
     double side = std::min(points.maxX - points.minX, points.maxY - points.minY);
     double tolerance = std::isfinite(side) ? std::max(EPS, 1e-12 * side) : EPS;
     if (givenTolerance >= 0) tolerance = givenTolerance;
+    auto place = [&file](int32_t t) { return " on line " + std::to_string(file.triangleLines[t]); };
     CheckReport report =
         CheckTriangulation(points.count, points.xs.data(), points.ys.data(), static_cast<int32_t>(corners.size() / 3),
-                           corners.data(), nullptr, tolerance);
+                           corners.data(), nullptr, tolerance, place);
     std::printf("%s\n", report.Summary().c_str());
     if (!report.ok) ReportFailure(exitStatus, trn + ": " + report.failure);
 }

@@ -11,6 +11,7 @@ namespace {
 struct VexaOptions {
     InputOptions input;
     std::string output;
+    bool outputGiven = false;  // --output "" is a name, an empty one, not no file
     int64_t seed = -1;
 };
 
@@ -34,7 +35,7 @@ void RunVexaCommand(const VexaOptions& options, int& exitStatus)
         DrawPlacedPoints(*dc, mesh, box, picture.Width(), picture.Height());
     }
     std::string error;
-    if (!options.output.empty() && !WriteTriangulation(mesh, options.output, &error))
+    if (options.outputGiven && !WriteTriangulation(mesh, options.output, &error))
         return ReportFailure(exitStatus, error);
     const MeshCounters& c = mesh.counters;
     std::printf(
@@ -53,10 +54,13 @@ void AddVexaCommand(CLI::App& app, int& exitStatus)
         "vexa",
         "Execute_Vexa: the Vexa triangulation, drawn as in the view; --output writes it in the Output.trn layout");
     AddInputOptions(cmd, options->input, true);
-    cmd->add_option("--output", options->output, "write the triangulation to this file");
+    CLI::Option* output = cmd->add_option("--output", options->output, "write the triangulation to this file");
     cmd->add_option("--seed", options->seed, "seed of the shuffle (default: the clock)")
         ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
-    cmd->callback([options, &exitStatus] { RunVexaCommand(*options, exitStatus); });
+    cmd->callback([options, output, &exitStatus] {
+        options->outputGiven = output->count() > 0;
+        RunVexaCommand(*options, exitStatus);
+    });
 }
 
 const CommandRegistration registration(30, AddVexaCommand);

@@ -5,6 +5,9 @@
 // is wrong); usage errors exit 2 before any callback runs.
 
 #include <CLI/CLI.hpp>
+#include <new>
+#include <string>
+#include <utility>
 
 using AddCommand = void (*)(CLI::App& app, int& exitStatus);
 
@@ -17,3 +20,15 @@ void AddAllCommands(CLI::App& app, int& exitStatus);
 
 // Prints "delmesh: <message>" on stderr and sets the status to 1.
 void ReportFailure(int& exitStatus, const std::string& message);
+
+// Memory ran out for something the command can name ("a 16384x16384
+// image"): reported as any exhausted allocation is, "delmesh: COMMAND: not
+// enough memory for WHAT", exit 1, before any file is written.
+class NotEnoughMemory : public std::bad_alloc {
+public:
+    explicit NotEnoughMemory(std::string forWhat) : forWhat(std::move(forWhat)) {}
+    const std::string& For() const { return forWhat; }
+
+private:
+    std::string forWhat;
+};

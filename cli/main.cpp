@@ -68,12 +68,13 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return 2;
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc& e) {
         // Any allocation of any command: a file being written is discarded
         // on the way out, so nothing half-written stays.
         std::string command = "delmesh";
         for (const CLI::App* sub : app.get_subcommands()) command = sub->get_name();
-        ReportFailure(exitStatus, command + ": not enough memory to finish");
+        const auto* named = dynamic_cast<const NotEnoughMemory*>(&e);
+        ReportFailure(exitStatus, command + ": not enough memory " + (named ? "for " + named->For() : "to finish"));
         return 1;
     }
     return exitStatus;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "geometry/text_scanner.h"
@@ -21,6 +22,8 @@ LineSource::~LineSource()
 bool LineSource::Open(const std::string& path, std::string& why)
 {
     fd = OpenTextFile(path, why, &regular);
+    struct stat info {};
+    if (fd >= 0 && regular && ::fstat(fd, &info) == 0) size = static_cast<int64_t>(info.st_size);
     return fd >= 0;
 }
 
@@ -51,15 +54,17 @@ bool LineSource::Fill()
         start = 0;
     }
     size_t old = buffer.size();
-    buffer.resize(old + BLOCK);
+    size_t want = NextReadSize(BLOCK, size, consumed);
+    buffer.resize(old + want);
     for (;;) {
-        ssize_t n = ::read(fd, buffer.data() + old, BLOCK);
+        ssize_t n = ::read(fd, buffer.data() + old, want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             failure = std::string("cannot read file: ") + std::strerror(errno);
             n = 0;
         }
         buffer.resize(old + static_cast<size_t>(n));
+        consumed += n;
         if (n == 0) ended = true;
         return n > 0;
     }

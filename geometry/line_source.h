@@ -37,6 +37,8 @@ private:
 
     int fd = -1;
     bool regular = false;
+    int64_t size = -1;      // of a regular file
+    int64_t consumed = 0;  // bytes read for lines so far
     bool ended = false;
     std::string buffer;
     size_t start = 0;  // first character not yet handed out

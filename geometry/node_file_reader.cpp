@@ -75,7 +75,7 @@ int ReadNodeFile(PointSet& points, const std::string& path, std::string* error)
             std::string_view line = WithoutComment(text);
             if (IsBlank(line)) continue;
             const std::string where = "line " + std::to_string(source.Line()) + ": ";
-            TextScanner in(line.data(), line.data() + line.size(), static_cast<int>(source.Line()));
+            TextScanner in(line.data(), line.data() + line.size(), source.Line());
             if (!headerRead) {
                 std::string fault = ReadHeader(in, header);
                 if (!fault.empty()) return refuse(where + fault);

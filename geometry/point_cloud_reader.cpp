@@ -67,7 +67,7 @@ int ReadPointCloud(PointSet& points, const std::string& path, std::string* error
             const bool first = !contentSeen;
             contentSeen = true;
             const std::string where = "line " + std::to_string(source.Line()) + ": ";
-            TextScanner in(line.data(), line.data() + line.size(), static_cast<int>(source.Line()));
+            TextScanner in(line.data(), line.data() + line.size(), source.Line());
             double v[4];
             int count = 0;
             std::string found;

@@ -1,11 +1,13 @@
 #include "geometry/point_file.h"
-#include "geometry/text_scanner.h"
+#include "geometry/streaming_scanner.h"
 
 #include <climits>
 #include <cmath>
 #include <new>
 
 namespace {
+
+constexpr size_t FIRST_PIPE_POINTS = 1 << 16;
 
 std::string Where(const std::string& path, int64_t line) { return path + ": line " + std::to_string(line) + ": "; }
 
@@ -43,16 +45,17 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
 {
     if (format == PointFormat::Xyz) return ReadPointCloud(points, path, error);
     if (format == PointFormat::Node) return ReadNodeFile(points, path, error);
+    StreamingScanner in;
     std::string why;
+    // A file that cannot be read to its end is refused for that, whatever
+    // the part before looks like.
     auto refuse = [&](std::string message) {
-        if (error) *error = std::move(message);
+        in.SkipRest();
+        if (error) *error = in.Failure().empty() ? std::move(message) : path + ": " + in.Failure();
         return 0;
     };
+    if (!in.Open(path, why)) return refuse(path + ": " + why);
 
-    std::string text;
-    if (!ReadTextFile(path, text, why)) return refuse(path + ": " + why);
-
-    TextScanner in(text);
     long long declared = 0;
     bool overflow = false;
     in.SkipSpace();
@@ -79,8 +82,10 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
     double maxX = points.maxX, maxY = points.maxY, minX = points.minX, minY = points.minY;
     try {
         // Never trust the count for the allocation: a pair takes at least three
-        // characters, so the text bounds how many there can be.
-        size_t room = std::min(static_cast<size_t>(count), text.size() / 3 + 1) + 1;
+        // characters, so the file's size bounds how many there can be. A pipe
+        // has no size; its arrays grow as its points come.
+        size_t bound = in.Size() >= 0 ? static_cast<size_t>(in.Size()) / 3 + 1 : FIRST_PIPE_POINTS;
+        size_t room = std::min(static_cast<size_t>(count), bound) + 1;
         xs.reserve(room);
         ys.reserve(room);
         for (int32_t i = 0; i < count; ++i) {
@@ -113,6 +118,10 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
         }
         xs.push_back(0.0);
         ys.push_back(0.0);
+        // The text after the points is never read as points, but a file that
+        // fails to read there is no more sound than one failing earlier.
+        in.SkipRest();
+        if (!in.Failure().empty()) return refuse("");
     } catch (const std::bad_alloc&) {
         return refuse(path + ": not enough memory for " + std::to_string(count) + " points");
     }

@@ -16,7 +16,7 @@ class TextScanner {
 public:
     explicit TextScanner(const std::string& text) : p(text.data()), end(text.data() + text.size()) {}
     // A piece of a file (one line of it), whose line number is given.
-    TextScanner(const char* first, const char* last, int lineNumber) : p(first), end(last), line(lineNumber) {}
+    TextScanner(const char* first, const char* last, int64_t lineNumber) : p(first), end(last), line(lineNumber) {}
 
     void SkipSpace()
     {
@@ -115,6 +115,17 @@ private:
 // (without the path) when it cannot be opened, is a directory or a device.
 // *regular tells a regular file from a pipe.
 int OpenTextFile(const std::string& path, std::string& why, bool* regular = nullptr);
+
+// How much to read next into a buffer of a file read in blocks: a block,
+// or, near the end of a regular file of known size, what is left of it (at
+// least 4 KiB, to see its end or that it grew). A small file then costs no
+// block's worth of memory to allocate and clear.
+inline size_t NextReadSize(size_t block, int64_t fileSize, int64_t readSoFar)
+{
+    if (fileSize < 0 || fileSize - readSoFar >= static_cast<int64_t>(block)) return block;
+    int64_t left = fileSize - readSoFar;
+    return static_cast<size_t>(left < 4095 ? 4095 : left) + 1;
+}
 
 // Reads a whole file into text. False with *why (without the path) when it
 // cannot be opened or read, is a directory, or does not fit in memory.

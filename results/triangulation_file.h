@@ -18,6 +18,10 @@ struct TriangulationFile {
     std::vector<int32_t> pointIndex;  // input index of each point line
     std::vector<double> xs, ys;       // coordinates as written (rounded to 1e-6)
     std::vector<int32_t> corners;     // 3 per triangle: positions in the point section
+    // The line each point and each triangle starts on, for messages about
+    // them (the layout puts one on each line, but a file edited by hand
+    // need not).
+    std::vector<int64_t> pointLines, triangleLines;
 };
 
 // Reads the layout; returns 1, or 0 with *error naming the file and the line

@@ -47,8 +47,10 @@ int ReadTriangulationFile(const std::string& path, TriangulationFile& file, std:
         result.pointIndex.reserve(room);
         result.xs.reserve(room);
         result.ys.reserve(room);
+        result.pointLines.reserve(room);
         for (long long p = 0; p < points; ++p) {
             in.SkipSpace();
+            const int64_t line = in.Line();
             long long index = 0;
             double x = 0, y = 0;
             if (!ReadCount(in, index, INT32_MAX - 1))
@@ -62,13 +64,17 @@ int ReadTriangulationFile(const std::string& path, TriangulationFile& file, std:
             result.pointIndex.push_back(static_cast<int32_t>(index));
             result.xs.push_back(x);
             result.ys.push_back(y);
+            result.pointLines.push_back(line);
         }
         long long triangles = 0;
         in.SkipSpace();
         if (!ReadCount(in, triangles, INT32_MAX / 3))
             return refuse("expected the number of triangles, found " + in.Sample());
         result.corners.reserve(std::min<size_t>(static_cast<size_t>(triangles) * 3, text.size() / 2 + 3));
+        result.triangleLines.reserve(result.corners.capacity() / 3);
         for (long long t = 0; t < triangles; ++t) {
+            in.SkipSpace();
+            result.triangleLines.push_back(in.Line());
             for (int c = 0; c < 3; ++c) {
                 in.SkipSpace();
                 if (c > 0 && !in.Take(','))

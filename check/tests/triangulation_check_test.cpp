@@ -167,6 +167,61 @@ TEST(TriangulationCheck, CoincidentPointsAndDegenerateSets)
     EXPECT_TRUE(Check(nothing).ok);
 }
 
+// Without triangles the points that repeat one standing for them count as
+// coincident, exact copies as much as copies within the tolerance, as copies
+// of a vertex count where there are triangles.
+TEST(TriangulationCheck, CountsExactCopiesAsCoincident)
+{
+    struct Case {
+        const char* name;
+        Fixture fixture;
+        int32_t coincident;
+    };
+    const Case cases[] = {
+        {"one point", {{3}, {4}, {}, {}}, 0},
+        {"five exact copies", {{3, 3, 3, 3, 3}, {4, 4, 4, 4, 4}, {}, {}}, 4},
+        {"exact and near copies", {{3, 3, 3 + 1e-15, 3}, {4, 4, 4, 4 - 1e-15}, {}, {}}, 3},
+        {"two distinct points", {{0, 1}, {0, 1}, {}, {}}, 0},
+        {"a line repeating a point", {{0, 1, 2, 1, 1}, {0, 1, 2, 1, 1}, {}, {}}, 2},
+        {"a line with a near copy off it", {{0, 1, 2, 1}, {0, 1, 2, 1 + 0x1p-51}, {}, {}}, 1},
+        {"a triangle with an exact copy of a vertex", {{0, 0, 1, 0}, {0, 1, 0, 0}, {0, 1, 2}, {}}, 1},
+    };
+    for (const Case& c : cases) {
+        CheckReport r = Check(c.fixture);
+        EXPECT_TRUE(r.ok) << c.name << ": " << r.failure;
+        EXPECT_EQ(r.coincident, c.coincident) << c.name;
+    }
+    std::vector<double> xs(1000000, 0.25), ys(1000000, -7);
+    CheckReport many = CheckTriangulation(1000000, xs.data(), ys.data(), 0, nullptr);
+    EXPECT_TRUE(many.ok) << many.failure;
+    EXPECT_EQ(many.coincident, 999999);
+}
+
+// A caller that read the triangles from a file has every verdict about one
+// say where it stands; without it the verdicts read as before.
+TEST(TriangulationCheck, VerdictsSayWhereTheTriangleStands)
+{
+    auto onLine = [](int32_t t) { return " on line " + std::to_string(10 + 2 * t); };
+    auto check = [&](const Fixture& f, bool placed) {
+        return CheckTriangulation(static_cast<int32_t>(f.xs.size()), f.xs.data(), f.ys.data(),
+                                  static_cast<int32_t>(f.corners.size() / 3), f.corners.data(), nullptr, EPS,
+                                  placed ? TrianglePlace(onLine) : TrianglePlace())
+            .failure;
+    };
+    Fixture ccw = SquareFan();
+    std::swap(ccw.corners[4], ccw.corners[5]);
+    EXPECT_EQ(check(ccw, true), "triangle 1 on line 12 (4, 2, 1) is not strictly clockwise");
+    EXPECT_EQ(check(ccw, false), "triangle 1 (4, 2, 1) is not strictly clockwise");
+    Fixture twice = SquareFan();
+    twice.corners.insert(twice.corners.end(), {4, 0, 1});
+    EXPECT_EQ(check(twice, true), "edge 0-1 is used in the same direction by triangles 0 on line 10 and 4 on line 18");
+    EXPECT_EQ(check(twice, false), "edge 0-1 is used in the same direction by triangles 0 and 4");
+    Fixture longDiagonal{{0, 2, 4, 2}, {0, -1, 0, 1}, {0, 3, 2, 0, 2, 1}, {}};
+    EXPECT_NE(check(longDiagonal, true).find("lies inside the circumcircle of triangle 1 on line 12"),
+              std::string::npos)
+        << check(longDiagonal, true);
+}
+
 // CGAL's own Delaunay triangulation of random sets, written clockwise, must
 // pass; flipping one interior edge of a set in general position must not.
 TEST(TriangulationCheck, AgreesWithAReferenceTriangulation)

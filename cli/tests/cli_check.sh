@@ -45,3 +45,26 @@ cp square.pnt near.pnt
 sed -i '7s/.*/1.0000001, 1/' near.pnt
 expect_status 1 "check refuses a near point that is no vertex" "$DELMESH" check near.pnt good.trn
 expect_status 0 "check with a tolerance accepts it as coincident" "$DELMESH" check near.pnt good.trn --tolerance 1e-6
+
+# A verdict about a triangle names the line it stands on, counted in the
+# file, not from the layout: ccw.trn has a blank line before its triangles.
+sed -e 's/^0, 2, 3 $/0, 3, 2 /' -e '7G' good.trn > ccw_spaced.trn
+sed -e '7s/.*/5 /' -e '$a 0, 2, 3 ' good.trn > twice.trn
+printf '4\n0, 0\n2, -1\n4, 0\n2, 1\n' > kite.pnt
+printf '4\n0, 0, 0\n1, 2, -1\n2, 4, 0\n3, 2, 1\n2\n0, 3, 2\n0, 2, 1\n' > kite.trn
+while IFS='|' read -r points trn says; do
+    expect_status 1 "check refuses $trn" "$DELMESH" check "$points" "$trn"
+    [ "$(cat err.txt)" = "delmesh: $trn: $says" ] || fail "check names the triangle's line: $(cat err.txt)"
+    grep -qF "INVALID: $says (" out.txt || fail "check's summary names the triangle's line: $(cat out.txt)"
+done <<'ROWS'
+square.pnt|ccw_spaced.trn|triangle 1 on line 10 (4, 2, 1) is not strictly clockwise
+square.pnt|twice.trn|edge 1-2 is used in the same direction by triangles 1 on line 9 and 4 on line 12
+kite.pnt|kite.trn|edge 0-2 is not Delaunay: vertex 3 (2, 1) lies inside the circumcircle of triangle 1 on line 8
+ROWS
+
+# Exact copies of one point are coincident, as copies of a vertex are.
+{ echo 5000; for i in $(seq 5000); do echo "0.25, -7"; done; } > copies.pnt
+"$DELMESH" store copies.pnt --output copies.trn >/dev/null 2>&1 || fail "store copies.pnt"
+expect_status 0 "check accepts copies of one point" "$DELMESH" check copies.pnt copies.trn
+grep -qx 'valid Delaunay triangulation: 5000 points, 0 vertices, 4999 coincident, 0 triangles, 0 boundary edges, 0 interior edges' out.txt ||
+    fail "copies of one point: $(cat out.txt)"

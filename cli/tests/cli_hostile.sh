@@ -216,8 +216,13 @@ ROWS
 "$DELMESH" store "$(printf 'two\nlines.pnt')" >out.txt 2>err.txt
 [ "$?" -eq 1 ] && [ "$(wc -l <err.txt)" -eq 1 ] || fail "a name with a line break: $(cat err.txt)"
 grep -qF 'two\nlines.pnt' err.txt || fail "a name with a line break is not shown escaped: $(cat err.txt)"
-"$DELMESH" store three.pnt --output "" >out.txt 2>err.txt
-[ "$?" -eq 1 ] && grep -qF "the output file name is empty" err.txt || fail "--output \"\": $(cat err.txt)"
+# vexa's --output is optional, but given empty it is a name as empty as
+# store's.
+for c in store vexa; do
+    "$DELMESH" $c three.pnt --output "" >out.txt 2>err.txt
+    [ "$?" -eq 1 ] && [ "$(cat err.txt)" = "delmesh: the output file name is empty" ] ||
+        fail "$c --output \"\": $(cat err.txt)"
+done
 printf '1\nx\0y, 2\n' >nul.pnt
 "$DELMESH" store nul.pnt >out.txt 2>err.txt
 grep -qF 'x\x00y' err.txt || fail "a NUL byte cut the message: $(cat -v err.txt)"
@@ -227,6 +232,32 @@ grep -qF 'x\x00y' err.txt || fail "a NUL byte cut the message: $(cat -v err.txt)
 grep -qF "See results in triangSweep.cpu" out.txt && [ -f triangSweep.cpu ] || fail "cpu-sweep names $(tail -1 out.txt)"
 "$DELMESH" cpu-vexa three.pnt >out.txt 2>err.txt || fail "cpu-vexa: $(cat err.txt)"
 grep -qF "See results in triangulationF.cpu" out.txt && [ -f triangulationF.cpu ] || fail "cpu-vexa names $(tail -1 out.txt)"
+cd "$work"
+
+# An image that cannot be had: one line naming it, exit 1, no picture and no
+# triangulation written, none of the painter's warnings. The sanitizers'
+# allocator refuses it by a size limit (and warns once itself), a plain build
+# by an address-space limit.
+mkdir -p "$work/image" && cd "$work/image"
+printf '3\n0, 0\n1, 0\n0, 1\n' >three.pnt
+for c in sweep cluster vexa; do
+    args=("$c" three.pnt --image big.png --size 16384x16384)
+    [ "$c" = vexa ] && args+=(--output big.trn)
+    if grep -qa __asan_init "$DELMESH"; then
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1:max_allocation_size_mb=512" \
+            "$DELMESH" "${args[@]}" >out.txt 2>all.txt
+        got=$?
+        grep -v 'AddressSanitizer failed to allocate' all.txt >err.txt
+    else
+        (ulimit -v 900000 && "$DELMESH" "${args[@]}") >out.txt 2>err.txt
+        got=$?
+        [ "$got" -eq 127 ] && continue  # the program's libraries alone do not fit here
+    fi
+    [ "$got" -eq 1 ] || fail "$c with an image beyond memory: exit $got, wanted 1; $(head -c 300 err.txt)"
+    [ "$(cat err.txt)" = "delmesh: $c: not enough memory for a 16384x16384 image" ] ||
+        fail "$c with an image beyond memory: $(head -c 600 err.txt)"
+    [ ! -s out.txt ] && [ ! -e big.png ] && [ ! -e big.trn ] || fail "$c with an image beyond memory wrote $(ls)"
+done
 cd "$work"
 
 # Out of memory in the middle of the work: one line, exit 1, no file left

@@ -127,6 +127,44 @@ TEST_F(PointFileTest, MalformedFilesAreRefusedNamingFileAndPlaceAndLoseNothing)
     }
 }
 
+// The system's files are read in blocks of 64 KiB: a number, a run of white
+// space or a quoted refusal that crosses from one block into the next reads
+// as it would from the whole text. Every number is placed across a block's
+// end in one of the files, the long ones across several.
+TEST_F(PointFileTest, NumbersAndRefusalsAcrossTheReadingBlocksReadAsFromTheWholeText)
+{
+    const size_t block = 1 << 16;
+    for (size_t shift = 0; shift < 24; shift += 3) {
+        std::string text = "5\n" + std::string(block - 2 - 4 - shift, ' ');
+        const std::string numbers[] = {"-1234.5678e-3", "0.5", "7", "0." + std::string(3 * block, '0') + "25",
+                                       "42",            "-9e-2", "3", "1e-320",                             "0.125",
+                                       "6"};
+        text += "\n\n" + numbers[0] + ", " + numbers[1] + "\n" + numbers[2] + ",\n" + numbers[3] + "\n" + numbers[4] +
+                std::string(block + shift, ' ') + "," + numbers[5] + "\r\n" + numbers[6] + "," + numbers[7] + "\n" +
+                numbers[8] + " , " + numbers[9];
+        PointSet p;
+        ResetBox(p);
+        std::string error;
+        ASSERT_EQ(ReadPointFile(p, Write("blocks.pnt", text), PointFormat::Pnt, &error), 1) << shift << ": " << error;
+        ASSERT_EQ(p.count, 5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(p.xs[i], std::strtod(numbers[2 * i].c_str(), nullptr)) << shift << ", point " << i;
+            EXPECT_EQ(p.ys[i], std::strtod(numbers[2 * i + 1].c_str(), nullptr)) << shift << ", point " << i;
+        }
+
+        // A refusal quotes twenty characters, here from both sides of a
+        // block's end, and names the line after more than a block of breaks.
+        const size_t breaks = 2 * block - 19 + shift / 2;
+        std::string bad = "2\n1, 2" + std::string(breaks, '\n') + "3, x_" + std::string(30, 'y') + "\n";
+        p = Loaded();
+        std::string path = Write("bad.pnt", bad);
+        EXPECT_EQ(ReadPointFile(p, path, PointFormat::Pnt, &error), 0);
+        EXPECT_EQ(error, path + ": line " + std::to_string(breaks + 2) +
+                             ": point 2 of 2: expected a y coordinate, found \"x_" + std::string(18, 'y') + "\"");
+        EXPECT_EQ(p.xs, Loaded().xs);
+    }
+}
+
 TEST_F(PointFileTest, UnreadablePathsAreRefused)
 {
     std::string longPath = dir;

@@ -63,3 +63,19 @@ TEST(TextScanner, CountsLinesBeyondTwoToTheThirtyOne)
     // the line, not a negative number.
     EXPECT_GE(std::numeric_limits<decltype(TextScanner(std::string()).Line())>::max(), int64_t{1} << 40);
 }
+
+// Each point and triangle remembers the line it starts on, so a verdict on
+// one can name it; a file laid out by hand puts them on other lines than
+// the writer does.
+TEST(TriangulationFileReader, KeepsTheLineOfEachPointAndTriangle)
+{
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("delmesh_trn_lines_" + std::to_string(::getpid()) + ".trn");
+    std::ofstream(path, std::ios::binary) << "3\n0, 0, 0\n\n1, 1, 0\n2, 0, 1\n2\n2, 0, 1\n\n\n1,\n 0, 2\n";
+    TriangulationFile file;
+    std::string error;
+    ASSERT_EQ(ReadTriangulationFile(path.string(), file, &error), 1) << error;
+    std::filesystem::remove(path);
+    EXPECT_EQ(file.pointLines, (std::vector<int64_t>{2, 4, 5}));
+    EXPECT_EQ(file.triangleLines, (std::vector<int64_t>{7, 10}));
+}
