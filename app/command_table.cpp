@@ -31,9 +31,10 @@ const std::vector<MenuPopup>& MainMenu()
           {ID_EXECUTE_AND_STORE, "ExecuteAndStore"}}},
         {"Meassurement", {{ID_CPU_VEXA, "CPU_Vexa"}, {ID_CPU_SWEEP, "CPU_Sweep"}}},
         {"Clustering", {{ID_DO_CLUSTERING, "DoClustering"}}},
-        {"&Help", {{ID_APP_ABOUT, "&About Delmesh..."}}},
-        // After the menus the workbench always had, so that none moves.
+        // After the menus the workbench always had; Help stays last, where
+        // users look for it.
         {"&Compare", {{ID_COMPARE_LOADED, "Compare on Loaded Points"}, {ID_COMPARE_SERIES, "Compare Size Series"}}},
+        {"&Help", {{ID_APP_ABOUT, "&About Delmesh..."}}},
     };
     return menu;
 }

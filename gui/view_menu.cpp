@@ -22,8 +22,10 @@ QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderP
 {
     auto* menu = new QMenu("&View", &frame);
     // Help stays last, where users look for it.
-    const QList<QAction*> popups = frame.menuBar()->actions();
-    frame.menuBar()->insertMenu(popups.isEmpty() ? nullptr : popups.back(), menu);
+    QAction* help = nullptr;
+    for (QAction* popup : frame.menuBar()->actions())
+        if (popup->text() == "&Help") help = popup;
+    frame.menuBar()->insertMenu(help, menu);
 
     const SceneLayers shown = navigator.Layers();
     auto layer = [&navigator](bool SceneLayers::*which) {

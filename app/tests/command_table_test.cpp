@@ -64,6 +64,6 @@ TEST(CommandTable, TheMenuReadsAsTheWorkbenchShowsIt)
               "Triangulation: Execute_Vexa Execute_Sweep ExecuteAndStore\n"
               "Meassurement: CPU_Vexa CPU_Sweep\n"
               "Clustering: DoClustering\n"
-              "&Help: &About Delmesh...\n"
-              "&Compare: Compare on Loaded Points Compare Size Series\n");
+              "&Compare: Compare on Loaded Points Compare Size Series\n"
+              "&Help: &About Delmesh...\n");
 }

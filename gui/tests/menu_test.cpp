@@ -39,6 +39,7 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
         {"Triangulation", {{"Execute_Vexa", 32773}, {"Execute_Sweep", 32776}, {"ExecuteAndStore", 32779}}},
         {"Meassurement", {{"CPU_Vexa", 32774}, {"CPU_Sweep", 32777}}},
         {"Clustering", {{"DoClustering", 32781}}},
+        {"&Compare", {{"Compare on Loaded Points", 32782}, {"Compare Size Series", 32783}}},
         {"&View",
          {{"&Points", 0},
           {"&Edges", 0},
@@ -48,7 +49,6 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
           {"Equal &Aspect", 0},
           {"&Circumcircle", 0}}},
         {"&Help", {{"&About Delmesh...", 57664}}},
-        {"&Compare", {{"Compare on Loaded Points", 32782}, {"Compare Size Series", 32783}}},
     };
     const QList<QAction*> popups = Frame().menuBar()->actions();
     ASSERT_EQ(popups.size(), static_cast<int>(expected.size()));
