@@ -10,10 +10,13 @@
 #include <string>
 
 #include "app/delmesh_view.h"
+#include "gui/busy_frame.h"
+#include "gui/command_worker.h"
 #include "gui/delmesh_doc.h"
 #include "gui/main_frame.h"
 #include "gui/recent_file_list.h"
 #include "gui/scene_navigator.h"
+#include "gui/work_indicator.h"
 #include "gui/workbench_status.h"
 #include "platform/qt/qt_dialogs.h"
 
@@ -40,7 +43,8 @@ public:
     void OnAppAbout();
     void OnAppExit();
     // Loads the point file (".dat" as Load DAT, anything else as Load PNT);
-    // a file that cannot be loaded is reported in the window and false.
+    // a file that cannot be loaded is reported in the window and false, as
+    // is a load the user stopped or one asked for while a command works.
     bool OpenDocumentFile(const std::string& path);
 
     CMainFrame& MainFrame() { return *frame; }
@@ -50,6 +54,8 @@ public:
     const RecentFileList& RecentFiles() const { return recentFiles; }
     SceneNavigator& Navigator() { return *navigator; }
     WorkbenchStatus& Status() { return *status; }
+    CommandWorker& Worker() { return *worker; }
+    WorkIndicator& Work() { return *workIndicator; }
 
     // Where the window's place and the file dialogs' folder are kept.
     static constexpr const char* WINDOW_GEOMETRY_KEY = "Settings/Window Geometry";
@@ -63,6 +69,9 @@ private:
     // After every command: the status bar, and the folder a dialog chose.
     void AfterCommand(int id, double seconds);
     void SaveWindowPlace();
+    // The status bar's progress and stop button, the busy cursor and the
+    // greyed commands while the worker runs.
+    void StartWorkIndicators();
 
     ViewSettings viewSettings;
     QtDialogs dialogs;
@@ -73,4 +82,8 @@ private:
     std::unique_ptr<CDelmeshView> view;
     std::unique_ptr<SceneNavigator> navigator;
     std::unique_ptr<WorkbenchStatus> status;
+    // Runs the view's work; goes before the view, whose state its thread uses.
+    std::unique_ptr<CommandWorker> worker;
+    std::unique_ptr<WorkIndicator> workIndicator;
+    std::unique_ptr<BusyFrame> busyFrame;
 };
