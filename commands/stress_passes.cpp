@@ -18,7 +18,10 @@ StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint3
     random.Seed(seed);
     PrepareStressPoints(points);
     StressOutcome outcome;
-    BeginWorkPhase(progress, WorkPhase::StressPasses, passes ? *passes : 0);
+    if (progress) {
+        progress->total.store(passes ? *passes : 0, std::memory_order_relaxed);
+        progress->phase.store(WorkPhase::StressPasses, std::memory_order_relaxed);
+    }
     for (int64_t pass = 0; !passes || pass < *passes; ++pass) {
         // Every pass: one takes a fraction of a millisecond, and the count
         // is what the user watches.
