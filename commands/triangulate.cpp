@@ -46,6 +46,7 @@ void RunVexaSteps(VexaTriangulation& vexa, PointSet& points, std::optional<uint3
         points.zs.resize(result.inputHeights.size());
         for (int32_t p = 0; p < points.count; ++p) points.zs[p] = result.inputHeights[result.inputIndex[p]];
     }
+    BeginWorkPhase(vexa.progress, WorkPhase::Building, points.count);
     vexa.BuildVexa(points.count, points.xs.data(), points.ys.data(), points.minX, points.minY, points.maxX,
                    points.maxY);
     first.Stop();

@@ -20,6 +20,7 @@ enum class WorkPhase : int32_t {
     Sorting,
     Sweeping,
     Shuffling,
+    Building,
     Inserting,
     StressPasses,
 };

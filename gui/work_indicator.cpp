@@ -10,10 +10,12 @@ constexpr int REFRESH_MS = 100;
 
 QString Count(int64_t n) { return QLocale(QLocale::English).toString(static_cast<qlonglong>(n)); }
 
-// The verb of a phase and what it counts.
+// The verb of a phase and what it counts; some phases know their size but
+// have no point to report from until they end.
 struct PhaseWords {
     const char* verb;
     const char* items;
+    bool counts = true;
 };
 
 PhaseWords WordsOf(WorkPhase phase)
@@ -26,11 +28,13 @@ PhaseWords WordsOf(WorkPhase phase)
     case WorkPhase::Writing:
         return {"Writing", "points"};
     case WorkPhase::Sorting:
-        return {"Sorting", "points"};
+        return {"Sorting", "points", false};
     case WorkPhase::Sweeping:
         return {"Sweeping", "points"};
     case WorkPhase::Shuffling:
-        return {"Shuffling", "points"};
+        return {"Shuffling", "points", false};
+    case WorkPhase::Building:
+        return {"Building the grid of", "points", false};
     case WorkPhase::Inserting:
         return {"Inserting", "points"};
     case WorkPhase::StressPasses:
@@ -104,6 +108,8 @@ QString WorkIndicator::Text(WorkPhase phase, int64_t done, int64_t total, bool s
     QString text = words.verb;
     if (phase == WorkPhase::StressPasses)
         text += QString(": %1 %2").arg(Count(done), words.items);
+    else if (total > 0 && !words.counts)
+        text += QString(" %1 %2...").arg(Count(total), words.items);
     else if (total > 0)
         text += QString(" %1 / %2 %3").arg(Count(done), Count(total), words.items);
     else

@@ -268,6 +268,7 @@ TEST(WorkIndicatorText, SaysThePhaseAndHowFarItHasCome)
         {WorkPhase::Sweeping, 1234000, 10000000, false, "Sweeping 1,234,000 / 10,000,000 points"},
         {WorkPhase::Inserting, 0, 12, false, "Inserting 0 / 12 points"},
         {WorkPhase::Reading, 0, 0, false, "Reading..."},
+        {WorkPhase::Sorting, 0, 2000, false, "Sorting 2,000 points..."},
         {WorkPhase::Writing, 4096, 5000, true, "Writing 4,096 / 5,000 points - stopping"},
         {WorkPhase::StressPasses, 1500, 0, false, "Stress run: 1,500 passes"},
     };
