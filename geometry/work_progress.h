@@ -61,6 +61,12 @@ inline void BeginWorkPhase(WorkProgress* progress, WorkPhase phase, int64_t tota
     if (progress->cancelRequested.load(std::memory_order_relaxed)) throw WorkCancelled{};
 }
 
+// Stops the work when asked to, between steps that count nothing.
+inline void StopIfAsked(const WorkProgress* progress)
+{
+    if (progress && progress->cancelRequested.load(std::memory_order_relaxed)) throw WorkCancelled{};
+}
+
 // Notes that done items are finished and stops the work when asked to.
 inline void ReportWork(WorkProgress* progress, int64_t done)
 {
