@@ -14,11 +14,15 @@
 #include "geometry/point_file.h"
 #include "gui/about_dlg.h"
 #include "gui/application_icon.h"
+#include "gui/file_menu_additions.h"
+#include "gui/point_file_drop.h"
+#include "gui/view_menu.h"
 #include "gui/workbench_command_line.h"
 
 namespace {
-// Open offers any file; it is read as points by its extension.
-const FileDialogRequest OPEN_DOCUMENT_REQUEST{FileDialogKind::Open, "", "", "All Files (*)|*|",
+// Open offers the point files first, then any file; each is read as points
+// by its extension.
+const FileDialogRequest OPEN_DOCUMENT_REQUEST{FileDialogKind::Open, "", "", POINT_FILES_FILTER,
                                               FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT};
 
 // Every point format the command line reads, by its extension; anything
@@ -63,7 +67,15 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     navigator->InstallKeys(*frame);
     status = std::make_unique<WorkbenchStatus>(*frame->statusBar());
     status->SetCounts(0, 0);
-    navigator->pointerMoved = [this](std::optional<WorldPoint> at) { status->SetPointer(at); };
+    triangleStatus = std::make_unique<TriangleUnderPointer>(view->scene, *navigator, frame->ViewWindow(),
+                                                            *frame->statusBar());
+    navigator->pointerMoved = [this](std::optional<WorldPoint> at) {
+        status->SetPointer(at);
+        triangleStatus->PointerAt(at);
+    };
+    AddFileMenuItems({*frame, dialogs, view->scene, *navigator, *triangleStatus, [this] { return view->points.count; }});
+    AddViewMenu(*frame, *navigator, *triangleStatus);
+    new PointFileDrop(*frame, [this](const std::string& path) { OpenDocumentFile(path); });
     frame->closing = [this] {
         // The work would outlive the window it reports to.
         worker->StopAndWait();

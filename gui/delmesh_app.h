@@ -16,6 +16,7 @@
 #include "gui/main_frame.h"
 #include "gui/recent_file_list.h"
 #include "gui/scene_navigator.h"
+#include "gui/triangle_under_pointer.h"
 #include "gui/work_indicator.h"
 #include "gui/workbench_status.h"
 #include "platform/qt/qt_dialogs.h"
@@ -54,6 +55,7 @@ public:
     const RecentFileList& RecentFiles() const { return recentFiles; }
     SceneNavigator& Navigator() { return *navigator; }
     WorkbenchStatus& Status() { return *status; }
+    TriangleUnderPointer& TriangleStatus() { return *triangleStatus; }
     CommandWorker& Worker() { return *worker; }
     WorkIndicator& Work() { return *workIndicator; }
 
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<CDelmeshView> view;
     std::unique_ptr<SceneNavigator> navigator;
     std::unique_ptr<WorkbenchStatus> status;
+    std::unique_ptr<TriangleUnderPointer> triangleStatus;
     // Runs the view's work; goes before the view, whose state its thread uses.
     std::unique_ptr<CommandWorker> worker;
     std::unique_ptr<WorkIndicator> workIndicator;

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <map>
 
+#include "app/command_keys.h"
 #include "app/command_table.h"
 #include "app/resources.h"
 
@@ -40,6 +41,7 @@ QAction* CMainFrame::CommandAction(const QString& text, int id)
 {
     auto* action = new QAction(text, this);
     action->setData(id);
+    if (const char* keys = CommandKey(id)) action->setShortcut(QKeySequence(QString::fromUtf8(keys)));
     connect(action, &QAction::triggered, this, [this, id] { router(id); });
     return action;
 }

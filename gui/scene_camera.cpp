@@ -52,3 +52,15 @@ WorldPoint WorldAt(const SceneCamera& camera, const WorldBox& box, double px, do
     FractionAt(camera, px, py, width, height, u, v);
     return {box.minX + u * (box.maxX - box.minX), box.minY + v * (box.maxY - box.minY)};
 }
+
+WorldBox EqualAspectBox(const WorldBox& box, int width, int height)
+{
+    const double w = std::max(width, 1), h = std::max(height, 1);
+    const double rangeX = box.maxX - box.minX, rangeY = box.maxY - box.minY;
+    // The world per pixel the more crowded axis needs, for both.
+    const double perPixel = std::max(rangeX / w, rangeY / h);
+    if (!(perPixel > 0.0)) return box;
+    const double centreX = box.minX + 0.5 * rangeX, centreY = box.minY + 0.5 * rangeY;
+    const double halfX = 0.5 * perPixel * w, halfY = 0.5 * perPixel * h;
+    return {centreX - halfX, centreY - halfY, centreX + halfX, centreY + halfY};
+}

@@ -35,5 +35,9 @@ SceneCamera ZoomedAt(const SceneCamera& camera, double factor, double px, double
 // Moved so that the picture follows the pointer by (dx, dy) pixels.
 SceneCamera Panned(const SceneCamera& camera, double dx, double dy, int width, int height);
 
+// The box widened along one axis, about its centre, so that a world unit
+// covers as many pixels across as up a width x height view.
+WorldBox EqualAspectBox(const WorldBox& box, int width, int height);
+
 // The world point under pixel (px, py).
 WorldPoint WorldAt(const SceneCamera& camera, const WorldBox& box, double px, double py, int width, int height);

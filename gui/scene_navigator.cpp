@@ -28,7 +28,44 @@ void SceneNavigator::FollowScene()
 void SceneNavigator::OnDraw(DeviceContext& dc)
 {
     FollowScene();
-    DrawScene(dc, scene, VisibleBox(camera, scene.box), widget.width(), widget.height());
+    DrawScene(dc, scene, ShownBox(), widget.width(), widget.height(), layers, Voronoi());
+}
+
+void SceneNavigator::DrawShown(DeviceContext& dc)
+{
+    FollowScene();
+    dc.FillRect({0, 0, widget.width(), widget.height()}, Brush{dc.GetBkColor()});
+    DrawScene(dc, scene, ShownBox(), widget.width(), widget.height(), layers, Voronoi());
+}
+
+const VoronoiDiagram* SceneNavigator::Voronoi()
+{
+    if (!layers.voronoi || scene.content != Scene::Content::Mesh) return nullptr;
+    if (!voronoiBuilt || voronoiGeneration != scene.generation) {
+        voronoi = BuildVoronoiDiagram(scene.Triangles());
+        voronoiGeneration = scene.generation;
+        voronoiBuilt = true;
+    }
+    return &voronoi;
+}
+
+WorldBox SceneNavigator::BaseBox() const
+{
+    return equalAspect ? EqualAspectBox(scene.box, widget.width(), widget.height()) : scene.box;
+}
+
+WorldBox SceneNavigator::ShownBox() const { return VisibleBox(camera, BaseBox()); }
+
+void SceneNavigator::SetLayers(const SceneLayers& next)
+{
+    layers = next;
+    widget.InvalidateRect(true);
+}
+
+void SceneNavigator::SetEqualAspect(bool on)
+{
+    equalAspect = on;
+    widget.InvalidateRect(true);
 }
 
 void SceneNavigator::Show(const SceneCamera& next)
@@ -86,7 +123,7 @@ void SceneNavigator::TellPointer(QPointF at)
 {
     if (!pointerMoved) return;
     if (scene.content == Scene::Content::Nothing) return pointerMoved(std::nullopt);
-    pointerMoved(WorldAt(camera, scene.box, at.x(), at.y(), widget.width(), widget.height()));
+    pointerMoved(WorldAt(camera, BaseBox(), at.x(), at.y(), widget.width(), widget.height()));
 }
 
 bool SceneNavigator::eventFilter(QObject* watched, QEvent* event)

@@ -3,7 +3,8 @@
 // window at every repaint, at the window's size, and moves the camera with
 // the wheel (zoom at the pointer), a drag (pan) and the keys + - arrows and
 // Home (fit). A new picture from a command is shown at the fit view, as the
-// command drew it.
+// command drew it. The layers and the equal-aspect option change how the
+// scene is drawn, never the scene.
 
 #include <QObject>
 #include <QPointF>
@@ -31,6 +32,19 @@ public:
 
     const SceneCamera& Camera() const { return camera; }
 
+    const SceneLayers& Layers() const { return layers; }
+    void SetLayers(const SceneLayers& next);
+    // On, a world unit is as many pixels across as up, the picture centred;
+    // off, the box fills the window, x and y each stretched to it.
+    bool EqualAspect() const { return equalAspect; }
+    void SetEqualAspect(bool on);
+
+    // The part of the world the window shows now.
+    WorldBox ShownBox() const;
+    // The picture as the window shows it, drawn into another surface of the
+    // window's size.
+    void DrawShown(DeviceContext& dc);
+
     // Told the world point under the pointer, or nothing when it leaves the
     // view or there is no picture.
     std::function<void(std::optional<WorldPoint>)> pointerMoved;
@@ -43,6 +57,10 @@ private:
     void FollowScene();
     void Show(const SceneCamera& next);
     void TellPointer(QPointF at);
+    // The box the camera moves over: the scene's, widened to the window's
+    // shape when the aspect is kept.
+    WorldBox BaseBox() const;
+    const VoronoiDiagram* Voronoi();
 
     const Scene& scene;
     QtViewWidget& widget;
@@ -50,4 +68,10 @@ private:
     uint64_t shownGeneration;
     bool dragging = false;
     QPointF dragFrom;
+    SceneLayers layers;
+    bool equalAspect = false;
+    // Built when the layer is first shown for a picture, kept for repaints.
+    VoronoiDiagram voronoi;
+    uint64_t voronoiGeneration = 0;
+    bool voronoiBuilt = false;
 };

@@ -24,7 +24,7 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
         if (xs[t] < xMinOfRun) xMinOfRun = xs[t];
         if (xs[t] > xMaxOfRun) xMaxOfRun = xs[t];
     }
-    if (!SortDistinctByY(count, xs, ys)) {
+    if (!SortByYRanks(count, xs, ys)) {
         sweepPoints.reset(new SweepPoint[count]);
         for (int32_t t = 0; t < count; ++t) sweepPoints[t] = SweepPoint{t, xs[t], ys[t]};
         SortPointsByY(0, count - 1);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,6 +22,81 @@ int64_t ScanBudget(int32_t n)
     return std::max<int64_t>(16 * bits * n, int64_t{1} << 26);
 }
 
+// One partition step of the quicksort below, as two scans that stop at keys
+// not below and not above the pivot and exchange what they stopped at; the
+// order of equal keys is made by these exchanges. Returns the scans' final
+// positions: [lo, b] and [a, hi] are the parts.
+//
+// On long parts the same exchanges are found a block at a time: the k-th
+// record from the left that the left scan would stop at is always exchanged
+// with the k-th from the right that the right scan would stop at, as long as
+// the two lie apart, and the blocks are taken so that they do. Collecting
+// those positions needs no branch on the keys, which the plain scans
+// mispredict about once per record. Where the blocks would meet, the plain
+// scans carry on from the state the exchanges left.
+template <class Item, class KeyOf, class Key>
+void PartitionStep(Item* p, int32_t lo, int32_t hi, Key pivot, KeyOf key, int32_t& aOut, int32_t& bOut)
+{
+    constexpr int32_t BLOCK = 32;
+    int32_t a = lo, b = hi;
+    bool exchanged = false;
+    if (hi - lo + 1 >= 2 * BLOCK) {
+        uint8_t left[BLOCK], right[BLOCK];
+        int32_t leftCount = 0, leftNext = 0, rightCount = 0, rightNext = 0;
+        int32_t leftBase = 0, rightBase = 0;
+        // Records outside [scanLeft, scanRight] have been looked at; every
+        // pending left stop lies below scanLeft and every pending right stop
+        // above scanRight, so a pending pair always lies apart.
+        int32_t scanLeft = lo, scanRight = hi;
+        for (;;) {
+            if (leftNext == leftCount && scanRight - scanLeft + 1 >= BLOCK) {
+                leftBase = scanLeft;
+                leftCount = leftNext = 0;
+                for (int32_t t = 0; t < BLOCK; ++t) {
+                    left[leftCount] = static_cast<uint8_t>(t);
+                    leftCount += !(key(p[leftBase + t]) < pivot);
+                }
+                scanLeft += BLOCK;
+            }
+            if (rightNext == rightCount && scanRight - scanLeft + 1 >= BLOCK) {
+                rightBase = scanRight;
+                rightCount = rightNext = 0;
+                for (int32_t t = 0; t < BLOCK; ++t) {
+                    right[rightCount] = static_cast<uint8_t>(t);
+                    rightCount += !(key(p[rightBase - t]) > pivot);
+                }
+                scanRight -= BLOCK;
+            }
+            const int32_t pairs = std::min(leftCount - leftNext, rightCount - rightNext);
+            if (pairs == 0) break;
+            for (int32_t k = 0; k < pairs; ++k)
+                std::swap(p[leftBase + left[leftNext + k]], p[rightBase - right[rightNext + k]]);
+            leftNext += pairs;
+            rightNext += pairs;
+            a = leftBase + left[leftNext - 1] + 1;
+            b = rightBase - right[rightNext - 1] - 1;
+            exchanged = true;
+        }
+        // The plain scans stop once they have crossed after an exchange.
+        if (exchanged && a > b) {
+            aOut = a;
+            bOut = b;
+            return;
+        }
+    }
+    do {
+        while (key(p[a]) < pivot) ++a;
+        while (key(p[b]) > pivot) --b;
+        if (a <= b) {
+            std::swap(p[a], p[b]);
+            ++a;
+            --b;
+        }
+    } while (a <= b);
+    aOut = a;
+    bOut = b;
+}
+
 // A quicksort on key alone whose exchanges fix the order of equal keys:
 // readers and stored files depend on that order, so the partition steps are
 // exactly these. The two parts of a partition are disjoint and sorted
@@ -37,17 +113,8 @@ void ExchangeSort(Item* p, int32_t lo, int32_t hi, int64_t& budget, KeyOf key, L
             return;
         }
         budget -= hi - lo + 1;
-        auto pivot = key(p[lo + (hi - lo) / 2]);
-        int32_t a = lo, b = hi;
-        do {
-            while (key(p[a]) < pivot) ++a;
-            while (key(p[b]) > pivot) --b;
-            if (a <= b) {
-                std::swap(p[a], p[b]);
-                ++a;
-                --b;
-            }
-        } while (a <= b);
+        int32_t a, b;
+        PartitionStep(p, lo, hi, key(p[lo + (hi - lo) / 2]), key, a, b);
         if (b - lo < hi - a) {
             if (lo < b) ExchangeSort(p, lo, b, budget, key, keyThenIndex);
             lo = a;
@@ -68,16 +135,20 @@ void SweepTriangulation::SortPointsByY(int32_t lo, int32_t hi)
         [](const SweepPoint& u, const SweepPoint& v) { return u.y < v.y || (u.y == v.y && u.index < v.index); });
 }
 
-// When no two y are equal, every correct sort yields the one ascending order,
-// the same the quicksort above gives. Then a distribution by value is faster
-// and free of the quicksort's mispredicted branches: each y gets a bucket
-// number, monotone in y, with about one record per bucket. The records are
-// built straight into the order of the high half of that number (one pass
-// over memory), each such group is put in the order of the low half within
-// the cache, and the few records that share a whole number are sorted among
-// themselves. Equal y, or values the buckets cannot measure, build nothing
-// and return false, so that the quicksort decides their order.
-bool SweepTriangulation::SortDistinctByY(int32_t count, const double* xs, const double* ys)
+// A distribution by value is faster than the quicksort and free of its
+// mispredicted branches: each y gets a bucket number, monotone in y, with
+// about one record per bucket. The records are built straight into the order
+// of the high half of that number (one pass over memory), each such group is
+// put in the order of the low half within the cache, and the few records
+// that share a whole number are sorted among themselves. When no two y are
+// equal, every correct sort yields the one ascending order, the quicksort's
+// among them, and that is the result. Equal y take the order the quicksort's
+// exchanges give them; the exchanges depend only on how keys compare, so they
+// are made on each y's rank among the distinct values, with its input index:
+// eight bytes a record rather than the whole point. Values the buckets cannot
+// measure build nothing and return false, so that the quicksort on the
+// records decides.
+bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const double* ys)
 {
     double lowest = ys[0], highest = ys[0];
     for (int32_t t = 0; t < count; ++t) {
@@ -122,14 +193,37 @@ bool SweepTriangulation::SortDistinctByY(int32_t count, const double* xs, const 
     }
 
     auto byY = [](const SweepPoint& u, const SweepPoint& v) { return u.y < v.y; };
+    bool distinct = true;
     for (int32_t first = 0; first < count;) {
         const int32_t b = bucketOf(sorted[first].y);
         int32_t last = first + 1;
         while (last < count && bucketOf(sorted[last].y) == b) ++last;
         if (last - first > 1) std::sort(sorted.get() + first, sorted.get() + last, byY);
-        for (int32_t t = first + 1; t < last; ++t)
-            if (sorted[t].y == sorted[t - 1].y) return false;
+        for (int32_t t = first + 1; t < last && distinct; ++t)
+            if (sorted[t].y == sorted[t - 1].y) distinct = false;
         first = last;
+    }
+    if (!distinct) {
+        struct RankedIndex {
+            int32_t rank;
+            int32_t index;
+        };
+        std::unique_ptr<RankedIndex[]> ranked(new RankedIndex[count]);
+        int32_t rank = 0;
+        for (int32_t t = 0; t < count; ++t) {
+            if (t > 0 && sorted[t].y != sorted[t - 1].y) ++rank;
+            ranked[sorted[t].index] = RankedIndex{rank, sorted[t].index};
+        }
+        int64_t budget = ScanBudget(count);
+        ExchangeSort(
+            ranked.get(), 0, count - 1, budget, [](const RankedIndex& r) { return r.rank; },
+            [](const RankedIndex& u, const RankedIndex& v) {
+                return u.rank < v.rank || (u.rank == v.rank && u.index < v.index);
+            });
+        for (int32_t t = 0; t < count; ++t) {
+            const int32_t v = ranked[t].index;
+            sorted[t] = SweepPoint{v, xs[v], ys[v]};
+        }
     }
     sweepPoints = std::move(sorted);
     return true;

@@ -79,9 +79,10 @@ protected:
 
     // The steps, which tests drive on a prepared state.
     void SortPointsByY(int32_t lo, int32_t hi);
-    // Builds sweepPoints sorted by y when no two y are equal; false (and
-    // nothing built) otherwise.
-    bool SortDistinctByY(int32_t count, const double* xs, const double* ys);
+    // Builds sweepPoints in the order SortPointsByY gives, by distributing
+    // the values; false (and nothing built) when they cannot be distributed:
+    // NaN, one value only, or a range beyond the largest double.
+    bool SortByYRanks(int32_t count, const double* xs, const double* ys);
     int32_t SeedTriangles();
     int32_t SeedHorizontalStart();
     int32_t SeedVerticalStart();

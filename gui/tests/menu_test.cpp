@@ -9,10 +9,11 @@
 namespace {
 
 struct Item {
-    QString text;  // empty: a separator
+    QString text;
     int id;        // SUBMENU: a submenu by that name
 };
 constexpr int SUBMENU = -1;
+constexpr int SEPARATOR = -2;
 struct Popup {
     QString title;
     std::vector<Item> items;
@@ -22,12 +23,30 @@ struct Popup {
 
 TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
 {
+    // The workbench's own items (Open, the exports, the View menu) send no
+    // command id of the view's.
     const std::vector<Popup> expected = {
-        {"&File", {{"Load PNT", 32771}, {"Load DAT", 32775}, {"Recent Files", SUBMENU}, {"", 0}, {"E&xit", 57665}}},
+        {"&File",
+         {{"Load PNT", 32771},
+          {"Load DAT", 32775},
+          {"&Open...", 57601},
+          {"Export &View...", 0},
+          {"Export &Mesh...", 0},
+          {"Recent Files", SUBMENU},
+          {"", SEPARATOR},
+          {"E&xit", 57665}}},
         {"Random", {{"Generate Points", 32772}}},
         {"Triangulation", {{"Execute_Vexa", 32773}, {"Execute_Sweep", 32776}, {"ExecuteAndStore", 32779}}},
         {"Meassurement", {{"CPU_Vexa", 32774}, {"CPU_Sweep", 32777}}},
         {"Clustering", {{"DoClustering", 32781}}},
+        {"&View",
+         {{"&Points", 0},
+          {"&Edges", 0},
+          {"&Fill", 0},
+          {"&Voronoi", 0},
+          {"", SEPARATOR},
+          {"Equal &Aspect", 0},
+          {"&Circumcircle", 0}}},
         {"&Help", {{"&About Delmesh...", 57664}}},
     };
     const QList<QAction*> popups = Frame().menuBar()->actions();
@@ -40,7 +59,7 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
         ASSERT_EQ(items.size(), static_cast<int>(expected[p].items.size()));
         for (size_t i = 0; i < expected[p].items.size(); ++i) {
             const Item& want = expected[p].items[i];
-            if (want.id == 0) {
+            if (want.id == SEPARATOR) {
                 EXPECT_TRUE(items[i]->isSeparator());
                 continue;
             }
@@ -51,7 +70,7 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
             }
             EXPECT_EQ(items[i]->text(), want.text);
             EXPECT_EQ(CMainFrame::CommandId(items[i]), want.id) << want.text.toStdString();
-            EXPECT_TRUE(items[i]->shortcuts().isEmpty()) << "menu items carry no keys of their own";
+            EXPECT_FALSE(items[i]->shortcut().isEmpty()) << want.text.toStdString() << " shows no key";
         }
     }
 }

@@ -15,7 +15,7 @@ QPen ToQPen(const Pen& pen)
 }
 }  // namespace
 
-HeadlessDeviceContext::HeadlessDeviceContext(QImage& image) : painter(&image)
+HeadlessDeviceContext::HeadlessDeviceContext(QPaintDevice& device) : painter(&device)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(ToQPen(pen));

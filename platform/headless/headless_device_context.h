@@ -1,6 +1,7 @@
 #pragma once
 // A device context drawing into an image through QPainter, without
-// antialiasing, so every line lands on whole pixels as a window's would.
+// antialiasing, so every line lands on whole pixels as a window's would. Any
+// other paint device (an SVG drawing) takes the same strokes.
 
 #include <QImage>
 #include <QPainter>
@@ -9,7 +10,7 @@
 
 class HeadlessDeviceContext : public DeviceContext {
 public:
-    explicit HeadlessDeviceContext(QImage& image);
+    explicit HeadlessDeviceContext(QPaintDevice& device);
     ~HeadlessDeviceContext() override;
 
     Colour GetBkColor() const override { return DEFAULT_BACKGROUND; }
@@ -19,6 +20,9 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Polygon(const PixelPoint* points, int count) override;
+
+    // For what is drawn on the same device beside the context's strokes.
+    QPainter& Painter() { return painter; }
 
 private:
     QPainter painter;

@@ -28,10 +28,12 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, const IconL
         switch (control.kind) {
         case ControlKind::Static: {
             // Labels read from their top left and wrap at word ends, as a
-            // template's static texts do.
+            // template's static texts do. Their text can be selected and
+            // copied, as the figures beside them can.
             auto* label = new QLabel(text, this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(true);
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             widget = label;
             break;
         }

@@ -217,6 +217,15 @@ TEST(SortPointsByY, OrdinaryOrdersKeepTheExchangeOrderExactly)
     for (int i = 0; i < 200000; ++i) cases[1].push_back(micro(random) * 1e-6 * 1000);  // six decimals
     for (int i = 0; i < 200000; ++i) cases[2].push_back(i % 450);                      // a grid by columns
     for (int i = 0; i < 200000; ++i) cases[3].push_back((200000 - i) / 7);             // descending runs
+    // Parts near the size where exchanges are found a block at a time, with
+    // two, three or many values: where the blocks meet, the plain scans must
+    // carry on from exactly the exchanges made.
+    for (int n : {63, 64, 65, 96, 127, 128, 129, 200, 257, 1000, 4099}) {
+        for (int values : {2, 3, 40, 1 << 20}) {
+            cases.emplace_back();
+            for (int i = 0; i < n; ++i) cases.back().push_back(static_cast<double>(random() % values));
+        }
+    }
     for (size_t c = 0; c < cases.size(); ++c)
         EXPECT_EQ(Indices(Sorted(cases[c], true)), Indices(Sorted(cases[c], false))) << "case " << c;
 }

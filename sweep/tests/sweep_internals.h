@@ -14,7 +14,7 @@ public:
     using SweepTriangulation::front;
     using SweepTriangulation::lowerChain;
     using SweepTriangulation::SortPointsByY;
-    using SweepTriangulation::SortDistinctByY;
+    using SweepTriangulation::SortByYRanks;
     using SweepTriangulation::SeedTriangles;
     using SweepTriangulation::SeedHorizontalStart;
     using SweepTriangulation::SeedVerticalStart;

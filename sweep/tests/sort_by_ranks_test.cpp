@@ -25,14 +25,15 @@ void ExpectSameRecords(const SweepPoint* got, const std::vector<SweepPoint>& wan
         ASSERT_EQ(got[t].index, want[t].index) << what << " at " << t;
         ASSERT_EQ(got[t].x, want[t].x) << what << " at " << t;
         ASSERT_EQ(got[t].y, want[t].y) << what << " at " << t;
+        ASSERT_EQ(std::signbit(got[t].y), std::signbit(want[t].y)) << what << " at " << t;
     }
 }
 
 }  // namespace
 
-// With all y different the distribution sort must give exactly the
-// quicksort's records, whatever the spread of the values.
-TEST(SortDistinctByY, GivesTheExchangeSortsOrderWhenNoTwoYAreEqual)
+// The distribution must give exactly the quicksort's records, whatever the
+// spread of the values and however many of them are equal.
+TEST(SortByYRanks, GivesTheExchangeSortsOrder)
 {
     std::mt19937_64 random(11);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -50,6 +51,15 @@ TEST(SortDistinctByY, GivesTheExchangeSortsOrderWhenNoTwoYAreEqual)
         {"descending", 4000, [](auto&, auto&, auto&, int32_t t) { return -0.5 * t; }},
         {"negative and tiny", 4000, [](auto& r, auto& u, auto&, int32_t) { return -1e-300 * (1.0 + u(r)); }},
         {"two points", 2, [](auto&, auto&, auto&, int32_t t) { return 1.0 - t; }},
+        {"six decimals", 60000, [](auto& r, auto& u, auto&, int32_t) { return std::round(1e4 * u(r)) / 1e6; }},
+        {"lattice rows", 50000, [](auto& r, auto& u, auto&, int32_t) { return std::floor(200.0 * u(r)) - 100.0; }},
+        {"two values", 5000, [](auto& r, auto& u, auto&, int32_t) { return u(r) < 0.5 ? 1.0 : 2.0; }},
+        {"grid by columns", 40000, [](auto&, auto&, auto&, int32_t t) { return double(t % 200); }},
+        // Past the quicksort's budget, where the rest is sorted by (y, index).
+        {"tent", 100000, [](auto&, auto&, auto&, int32_t t) { return double(t < 50000 ? t : 100000 - t); }},
+        {"circle in angle order", 100000,
+         [](auto&, auto&, auto&, int32_t t) { return std::round(1e6 * std::sin(6.283185307179586 * t / 100000)) / 1e6; }},
+        {"zero and minus zero", 3000, [](auto&, auto&, auto&, int32_t t) { return t % 3 == 0 ? -0.0 : t % 3 == 1 ? 0.0 : 1.0; }},
     };
     for (const Case& c : cases) {
         std::vector<double> xs, ys;
@@ -59,14 +69,14 @@ TEST(SortDistinctByY, GivesTheExchangeSortsOrderWhenNoTwoYAreEqual)
         }
         std::vector<SweepPoint> want = ExchangeSorted(xs, ys);
         SweepInternals sweep;
-        ASSERT_TRUE(sweep.SortDistinctByY(c.count, xs.data(), ys.data())) << c.name;
+        ASSERT_TRUE(sweep.SortByYRanks(c.count, xs.data(), ys.data())) << c.name;
         ExpectSameRecords(sweep.sweepPoints.get(), want, c.name);
     }
 }
 
-// Equal y (zero and minus zero are equal), NaN or an unmeasurable range
-// build nothing: the quicksort alone decides such orders.
-TEST(SortDistinctByY, RefusesEqualYNaNAndInfinities)
+// NaN, one value or an unmeasurable range build nothing: the quicksort on
+// the records decides such orders.
+TEST(SortByYRanks, RefusesNaNOneValueAndInfinities)
 {
     const double nan = std::nan("");
     const double inf = INFINITY;
@@ -75,8 +85,6 @@ TEST(SortDistinctByY, RefusesEqualYNaNAndInfinities)
         std::vector<double> ys;
     };
     const Case cases[] = {
-        {"two equal y", {3.0, 1.0, 2.0, 1.0}},
-        {"zero and minus zero", {0.0, 5.0, -0.0}},
         {"NaN", {1.0, nan, 2.0}},
         {"infinity", {1.0, inf, 2.0}},
         {"all equal", {4.0, 4.0, 4.0}},
@@ -85,7 +93,7 @@ TEST(SortDistinctByY, RefusesEqualYNaNAndInfinities)
     for (const Case& c : cases) {
         std::vector<double> xs(c.ys.size(), 0.0);
         SweepInternals sweep;
-        EXPECT_FALSE(sweep.SortDistinctByY(static_cast<int32_t>(c.ys.size()), xs.data(), c.ys.data())) << c.name;
+        EXPECT_FALSE(sweep.SortByYRanks(static_cast<int32_t>(c.ys.size()), xs.data(), c.ys.data())) << c.name;
         EXPECT_FALSE(sweep.sweepPoints) << c.name;
     }
 }

@@ -1,0 +1,123 @@
+#include <QFile>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include "commands/load_points.h"
+#include "commands/mesh_to_file.h"
+#include "commands/tests/mesh_file_readers.h"
+#include "gui/file_menu_additions.h"
+#include "workbench_fixture.h"
+
+TEST_F(WorkbenchTest, ExportViewWritesTheWindowsPixelsAsPngAndItsStrokesAsSvg)
+{
+    LoadPoints(10);
+    Choose("Triangulation", "Execute_Vexa");
+    Choose("&View", "&Voronoi");
+    QTest::keyClick(&Frame(), Qt::Key_Plus);
+    QTest::keyClick(&Frame(), Qt::Key_Right);
+
+    app->Dialogs().AnswerFileDialog((folder / "view.png").string());
+    Choose("&File", "Export &View...");
+    const QImage png((folder / "view.png").c_str());
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), ViewPixels().convertToFormat(QImage::Format_RGB32));
+
+    app->Dialogs().AnswerFileDialog((folder / "view.svg").string());
+    Choose("&File", "Export &View...");
+    QFile svg((folder / "view.svg").c_str());
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    while (!xml.atEnd()) xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    QSvgRenderer renderer(QString::fromStdString((folder / "view.svg").string()));
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), Frame().ViewWindow().size()));
+    const std::string text = FileText((folder / "view.svg").string());
+    for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"}) EXPECT_NE(text.find(colour), std::string::npos) << colour;
+    EXPECT_TRUE(answerer.unexpected.empty());
+}
+
+TEST_F(WorkbenchTest, ExportViewRefusesAFormatItCannotWriteAndLeavesNoFile)
+{
+    LoadPoints(4);
+    ShownMessage shown;
+    answerer.Expect(PressOk(shown));
+    app->Dialogs().AnswerFileDialog((folder / "view.bmp").string());
+    Choose("&File", "Export &View...");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_TRUE(shown.text.contains("view.bmp")) << shown.text.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(folder / "view.bmp"));
+
+    // A folder that is not there: named, and nothing written.
+    answerer.Expect(PressOk(shown));
+    app->Dialogs().AnswerFileDialog((folder / "missing" / "view.png").string());
+    Choose("&File", "Export &View...");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_TRUE(shown.text.contains("missing/view.png")) << shown.text.toStdString();
+}
+
+TEST_F(WorkbenchTest, ExportMeshWritesWhatTheCommandLineWritesForTheSameRun)
+{
+    // Heights in the third column, to ride along to the files.
+    {
+        std::ofstream out("survey.xyz");
+        out << "x y z\n";
+        for (int i = 0; i < 9; ++i)
+            for (int j = 0; j < 9; ++j) out << i * 3 + j * 0.29 << " " << j * 3 + i * 0.17 << " " << i * 100 + j << "\n";
+    }
+    const std::string input = (folder / "survey.xyz").string();
+
+    struct Case {
+        const char* item;
+        MeshAlgorithm algorithm;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"Execute_Sweep", MeshAlgorithm::Sweep, "sweep.obj"},
+        {"Execute_Vexa", MeshAlgorithm::Vexa, "vexa.ply"},
+        {"Execute_Vexa", MeshAlgorithm::Vexa, "vexa.node"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        // Loaded afresh each time: the Vexa triangulation leaves the loaded
+        // points in its shuffled order, which the next run then starts from.
+        ASSERT_TRUE(app->OpenDocumentFile(input));
+        Choose("Triangulation", c.item);
+        const std::string shown = (folder / c.file).string(), expected = (folder / ("cli-" + std::string(c.file))).string();
+        app->Dialogs().AnswerFileDialog(shown);
+        Choose("&File", "Export &Mesh...");
+        PointSet points;
+        ASSERT_FALSE(::LoadPoints(points, input, PointFormatForPath(input)));
+        MeshWritten written;
+        // The test workbench seeds the Vexa shuffle with 4321.
+        ASSERT_FALSE(MeshToFile(points, c.algorithm, 4321u, expected, {}, written));
+        EXPECT_EQ(FileText(shown), FileText(expected));
+        ReleasePoints(points);
+    }
+    EXPECT_EQ(FileText(WithExtension((folder / "vexa.node").string(), ".ele")),
+              FileText(WithExtension((folder / "cli-vexa.node").string(), ".ele")));
+
+    // Read back: every input point in input order with its height.
+    const MeshReadBack back = ReadObjBack((folder / "sweep.obj").string());
+    ASSERT_TRUE(back.fault.empty()) << back.fault;
+    ASSERT_EQ(back.xs.size(), 81u);
+    EXPECT_EQ(back.zs[10], 101.0);
+    EXPECT_EQ(back.xs[10], 3 + 0.29);
+    EXPECT_EQ(back.faces.size(), static_cast<size_t>(app->View().scene.TriangleCount()));
+    EXPECT_TRUE(answerer.unexpected.empty());
+}
+
+TEST_F(WorkbenchTest, ExportMeshWithoutAResultSaysSoAndAsksForNoFile)
+{
+    ShownMessage noPoints, noMesh;
+    answerer.Expect(PressOk(noPoints));
+    Choose("&File", "Export &Mesh...");
+    LoadPoints(4);
+    answerer.Expect(PressOk(noMesh));
+    Choose("&File", "Export &Mesh...");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_EQ(noPoints.text, POINTS_NOT_LOADED);
+    EXPECT_EQ(noMesh.text, NO_MESH_TO_EXPORT);
+    EXPECT_EQ(app->Dialogs().fileRequests.size(), 1u) << "only the load asked for a file";
+}

@@ -1,0 +1,122 @@
+#include "gui/triangle_under_pointer.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "geometry/circumcentre.h"
+#include "geometry/screen_coord.h"
+
+namespace {
+
+const QColor HIGHLIGHT(255, 0, 255);
+// A circle wider than this many pixels is drawn no more: near a flat hull
+// triangle it is as good as a straight line, and the painter's coordinates
+// would not hold it.
+constexpr double LARGEST_RADIUS = 1e5;
+
+// A transparent layer over the view that the pointer passes through.
+class Overlay : public QWidget {
+public:
+    Overlay(QWidget& view, const TriangleUnderPointer& owner) : QWidget(&view), owner(owner)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(view.rect());
+        view.installEventFilter(this);
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        owner.Paint(painter);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        return false;
+    }
+
+private:
+    const TriangleUnderPointer& owner;
+};
+
+QString Corner(double x, double y) { return QString("(%1, %2)").arg(x, 0, 'g', 10).arg(y, 0, 'g', 10); }
+
+}  // namespace
+
+TriangleUnderPointer::TriangleUnderPointer(const Scene& scene, SceneNavigator& navigator, QtViewWidget& view,
+                                           QStatusBar& bar)
+    : scene(scene), navigator(navigator), label(new QLabel(&bar)), overlay(new Overlay(view, *this))
+{
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bar.addPermanentWidget(label);
+}
+
+TriangleUnderPointer::~TriangleUnderPointer() { delete overlay.data(); }
+
+int32_t TriangleUnderPointer::Triangle() const
+{
+    return triangleGeneration == scene.generation && scene.content == Scene::Content::Mesh ? triangle : -1;
+}
+
+void TriangleUnderPointer::PointerAt(std::optional<WorldPoint> at)
+{
+    const int32_t before = Triangle();
+    triangle = -1;
+    triangleGeneration = scene.generation;
+    if (at && scene.content == Scene::Content::Mesh) {
+        // A new picture gets a new index; the old one named its triangles.
+        if (!locator || locatorGeneration != scene.generation) {
+            locator = std::make_unique<TriangleLocator>(scene.Triangles());
+            locatorGeneration = scene.generation;
+        }
+        triangle = locator->Locate(at->x, at->y);
+    }
+    if (triangle < 0) {
+        label->clear();
+    } else {
+        const int32_t* c = &scene.corners[3 * static_cast<size_t>(triangle)];
+        label->setText("triangle " + Corner(scene.xs[c[0]], scene.ys[c[0]]) + " " +
+                       Corner(scene.xs[c[1]], scene.ys[c[1]]) + " " + Corner(scene.xs[c[2]], scene.ys[c[2]]));
+    }
+    if (circleShown && triangle != before && overlay) overlay->update();
+}
+
+void TriangleUnderPointer::ShowCircle(bool on)
+{
+    circleShown = on;
+    if (overlay) overlay->update();
+}
+
+void TriangleUnderPointer::Paint(QPainter& painter) const
+{
+    const int32_t t = Triangle();
+    if (!circleShown || t < 0 || !overlay) return;
+    const int width = overlay->width(), height = overlay->height();
+    const WorldBox box = navigator.ShownBox();
+    const double rangeX = box.maxX - box.minX, rangeY = box.maxY - box.minY;
+    const int32_t* c = &scene.corners[3 * static_cast<size_t>(t)];
+    // The corners land where the mesh drew them.
+    QPoint corners[3];
+    for (int n = 0; n < 3; ++n)
+        corners[n] = QPoint(ScreenCoord(scene.xs[c[n]], box.minX, rangeX, width),
+                            height - ScreenCoord(scene.ys[c[n]], box.minY, rangeY, height));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(HIGHLIGHT, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(corners, 3);
+
+    const CircleCentre centre = Circumcentre(scene.xs[c[0]], scene.ys[c[0]], scene.xs[c[1]], scene.ys[c[1]],
+                                             scene.xs[c[2]], scene.ys[c[2]]);
+    const double radius = std::hypot(scene.xs[c[0]] - centre.x, scene.ys[c[0]] - centre.y);
+    // World to pixels scales x and y apart unless the aspect is kept, so
+    // the circle is drawn as the ellipse the mapping makes of it.
+    const double rx = radius * width / rangeX, ry = radius * height / rangeY;
+    const double px = (centre.x - box.minX) * width / rangeX, py = height - (centre.y - box.minY) * height / rangeY;
+    if (!(rx < LARGEST_RADIUS && ry < LARGEST_RADIUS) || !std::isfinite(px) || !std::isfinite(py)) return;
+    if (std::fabs(px) > LARGEST_RADIUS * 4 || std::fabs(py) > LARGEST_RADIUS * 4) return;
+    painter.drawEllipse(QPointF(px, py), rx, ry);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The View menu: which layers of the last result are drawn (points, edges,
+// fill, Voronoi diagram), whether a world unit keeps one size on both axes,
+// and whether the triangle under the pointer shows its circumcircle. Each is
+// a check item with a key; none changes the result itself.
+
+#include <QMainWindow>
+#include <QMenu>
+
+#include "gui/scene_navigator.h"
+#include "gui/triangle_under_pointer.h"
+
+// Adds the menu before Help and returns it.
+QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderPointer& triangle);

@@ -1,0 +1,33 @@
+#pragma once
+// Finds the triangle a point lies in, fast enough to follow the pointer over
+// ten million triangles: a coarse grid remembers a triangle near each cell,
+// and a walk across neighbours goes from there (or from the triangle found
+// last, when that is nearer) to the point. A walk in a Delaunay mesh never
+// circles; should one on some other mesh do so, the search falls back to
+// testing every triangle.
+
+#include <cstdint>
+#include <vector>
+
+#include "mesh/voronoi_diagram.h"
+
+class TriangleLocator {
+public:
+    // The arrays must outlive the locator.
+    explicit TriangleLocator(const TriangleArrays& mesh);
+
+    // The triangle that holds (x, y), on its edges included; -1 when the
+    // point lies outside the mesh.
+    int32_t Locate(double x, double y);
+
+private:
+    bool Holds(int32_t t, double x, double y) const;
+    int32_t StartNear(double x, double y) const;
+    int32_t Scan(double x, double y) const;
+
+    TriangleArrays mesh;
+    double minX = 0, minY = 0, cellWidth = 1, cellHeight = 1;
+    int32_t columns = 0, rows = 0;
+    std::vector<int32_t> cellTriangle;
+    int32_t last = -1;
+};
