@@ -22,20 +22,50 @@ bool CDelmeshView::OnCommand(int id)
 {
     for (const ViewCommand& command : ViewCommands()) {
         if (command.id == id) {
+            lastCommandStopped = false;
             try {
                 (this->*command.handler)();
             } catch (const std::bad_alloc&) {
-                // The points stay loaded; what the algorithms held is let go
-                // so the next command starts with the memory free.
-                sweep.ReleaseSweep();
-                vexa.ReleaseVexa();
-                ShowProblem(NOT_ENOUGH_MEMORY);
-                window.InvalidateRect(true);
+                ReportOutOfMemory();
             }
             return true;
         }
     }
     return false;
+}
+
+void CDelmeshView::ReportOutOfMemory()
+{
+    // The points stay loaded; what the algorithms held is let go so the next
+    // command starts with the memory free.
+    sweep.ReleaseSweep();
+    vexa.ReleaseVexa();
+    ShowProblem(NOT_ENOUGH_MEMORY);
+    window.InvalidateRect(true);
+}
+
+void CDelmeshView::Run(CommandWork work, std::function<void()> apply)
+{
+    progress.Reset();
+    lastCommandStopped = false;
+    sweep.progress = &progress;
+    vexa.progress = &progress;
+    auto complete = [this, apply = std::move(apply)](std::exception_ptr failure) {
+        try {
+            if (failure) std::rethrow_exception(failure);
+            apply();
+        } catch (const WorkCancelled&) {
+            // The work kept what it made to itself and the commands released
+            // the algorithms: there is nothing to undo.
+            lastCommandStopped = true;
+        } catch (const std::bad_alloc&) {
+            ReportOutOfMemory();
+        }
+    };
+    if (settings.runner)
+        settings.runner(std::move(work), std::move(complete));
+    else
+        RunInPlace(std::move(work), std::move(complete));
 }
 
 void CDelmeshView::ShowProblem(const std::string& text) { dialogs.MessageBox(text, MESSAGE_OK | MESSAGE_ICON_WARNING); }
@@ -82,9 +112,21 @@ void CDelmeshView::LoadPointFile(const LoadKind& kind)
 
 CommandError CDelmeshView::LoadPointsFrom(const std::string& path, PointFormat format)
 {
+    // Read into a set of its own, which replaces the points only once it is
+    // complete: the window goes on drawing the old ones meanwhile.
+    PointSet loaded;
+    CommandError error = CommandError::Stopped();
+    Run([&] { error = LoadPoints(loaded, path, format, &progress); }, [&] { ShowLoaded(loaded, error, path); });
+    return error;
+}
+
+void CDelmeshView::ShowLoaded(PointSet& loaded, const CommandError& error, const std::string& path)
+{
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    CommandError error = LoadPoints(points, path, format);
-    if (!error) drawPoints = 1;
+    if (!error) {
+        points = std::move(loaded);
+        drawPoints = 1;
+    }
     if (drawPoints == 1)
         ShowCrosses(scene, points);
     else
@@ -95,7 +137,6 @@ CommandError CDelmeshView::LoadPointsFrom(const std::string& path, PointFormat f
     window.InvalidateRect(true);
     window.ReleaseDC(std::move(dc));
     if (!error && settings.pointsLoaded) settings.pointsLoaded(path);
-    return error;
 }
 
 void CDelmeshView::OnExecuteVexa()
@@ -103,42 +144,55 @@ void CDelmeshView::OnExecuteVexa()
     if (points.count == 0) {
         dialogs.MessageBox(POINTS_NOT_LOADED);
     } else {
+        // The shuffle works on a copy, which becomes the points (in their
+        // new order, as a run leaves them) only when the run is complete.
+        PointSet shuffled = points;
         VexaResult result;
-        RunVexa(vexa, points, settings.seed, result);
-        drawPoints = 0;
-        std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-        DrawMesh(*dc, result.mesh, FILLED_MESH, Box(), drawArea.right, drawArea.bottom);
-        DrawPlacedPoints(*dc, result.mesh, Box(), drawArea.right, drawArea.bottom);
-        window.ReleaseDC(std::move(dc));
-        ShowMesh(scene, result.mesh, FILLED_MESH, Box(), true);
+        Run([&] { RunVexa(vexa, shuffled, settings.seed, result); },
+            [&] {
+                points = std::move(shuffled);
+                drawPoints = 0;
+                std::unique_ptr<DeviceContext> dc = ClearDrawArea();
+                DrawMesh(*dc, result.mesh, FILLED_MESH, Box(), drawArea.right, drawArea.bottom);
+                DrawPlacedPoints(*dc, result.mesh, Box(), drawArea.right, drawArea.bottom);
+                window.ReleaseDC(std::move(dc));
+                ShowMesh(scene, result.mesh, FILLED_MESH, Box(), true);
+            });
     }
     vexa.ReleaseVexa();
 }
 
 void CDelmeshView::OnExecuteSweep()
 {
-    MeshView mesh = RunSweep(sweep, points);
-    std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    DrawMesh(*dc, mesh, OUTLINED_MESH, Box(), drawArea.right, drawArea.bottom);
-    window.ReleaseDC(std::move(dc));
-    ShowMesh(scene, mesh, OUTLINED_MESH, Box(), false);
+    MeshView mesh;
+    Run([&] { mesh = RunSweep(sweep, points); },
+        [&] {
+            std::unique_ptr<DeviceContext> dc = ClearDrawArea();
+            DrawMesh(*dc, mesh, OUTLINED_MESH, Box(), drawArea.right, drawArea.bottom);
+            window.ReleaseDC(std::move(dc));
+            ShowMesh(scene, mesh, OUTLINED_MESH, Box(), false);
+        });
     sweep.ReleaseSweep();
 }
 
 void CDelmeshView::OnExecuteAndStore()
 {
-    ShowError(StoreSweep(sweep, points, settings.storeFile));
+    CommandError error;
+    Run([&] { error = StoreSweep(sweep, points, settings.storeFile); }, [&] { ShowError(error); });
     sweep.ReleaseSweep();
 }
 
 void CDelmeshView::OnDoClustering()
 {
-    MeshView mesh = RunSweep(sweep, points);
-    std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    MeshStyle style = ClusterStyle(ClusterThreshold(points.minX, points.maxX));
-    DrawMesh(*dc, mesh, style, Box(), drawArea.right, drawArea.bottom);
-    window.ReleaseDC(std::move(dc));
-    ShowMesh(scene, mesh, style, Box(), false);
+    MeshView mesh;
+    Run([&] { mesh = RunSweep(sweep, points); },
+        [&] {
+            std::unique_ptr<DeviceContext> dc = ClearDrawArea();
+            MeshStyle style = ClusterStyle(ClusterThreshold(points.minX, points.maxX));
+            DrawMesh(*dc, mesh, style, Box(), drawArea.right, drawArea.bottom);
+            window.ReleaseDC(std::move(dc));
+            ShowMesh(scene, mesh, style, Box(), false);
+        });
     sweep.ReleaseSweep();
 }
 
@@ -146,7 +200,7 @@ void CDelmeshView::ShowError(const CommandError& error)
 {
     if (error.problem == CommandProblem::NoPoints)
         dialogs.MessageBox(POINTS_NOT_LOADED);
-    else if (error)
+    else if (error.problem == CommandProblem::Failed)
         ShowProblem(error.message);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The view: the one place where every user action lands. It owns the point
-// set and the drawing extent, runs each command synchronously from start to
-// end, and draws into its window through the platform layer only, so the
-// desktop shell, the command line and the tests all drive the same handlers.
+// set and the drawing extent, runs each command from start to end (its long
+// part through the runner it is given), and draws into its window through
+// the platform layer only, so the desktop shell, the command line and the
+// tests all drive the same handlers.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/command_runner.h"
 #include "app/drawing.h"
 #include "app/scene.h"
 #include "commands/command_error.h"
@@ -17,6 +19,7 @@
 #include "geometry/point_file.h"
 #include "geometry/point_set.h"
 #include "geometry/random_points.h"
+#include "geometry/work_progress.h"
 #include "grid/vexa_triangulation.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
@@ -39,6 +42,9 @@ struct ViewSettings {
     std::function<void(int32_t)> generateProgress;
     // Told the path of every point file loaded.
     std::function<void(const std::string&)> pointsLoaded;
+    // Where the commands' work runs; unset, in place (RunInPlace). A runner
+    // returns once the completion has run.
+    CommandRunner runner;
 };
 
 class CDelmeshView : public PaintClient {
@@ -58,7 +64,8 @@ public:
     void OnLoadPnt();
     void OnLoadDat();
     // A load without its file dialog: the file named on the command line,
-    // opened as a document or chosen from the recent files.
+    // opened as a document or chosen from the recent files. Stopped when
+    // the user stopped it, with the points as they were.
     CommandError LoadPointsFrom(const std::string& path, PointFormat format);
     void OnGeneratePoints();
     void OnExecuteVexa();
@@ -83,6 +90,12 @@ public:
     ViewSettings settings;
     // Passes the last stress run completed.
     int64_t stressPassesDone = 0;
+    // How far the running command's work has come; setting its
+    // cancelRequested stops the work at its next check, and the command then
+    // leaves the points, the picture and the files as they were.
+    WorkProgress progress;
+    // Whether the last command was stopped that way.
+    bool lastCommandStopped = false;
 
 private:
     struct LoadKind {
@@ -91,6 +104,12 @@ private:
         PointFormat format;
     };
     void LoadPointFile(const LoadKind& kind);
+    // Runs work through the runner, then apply (both algorithms watched by
+    // progress); work that was stopped applies nothing, and work that ran
+    // out of memory is told as such.
+    void Run(CommandWork work, std::function<void()> apply);
+    void ReportOutOfMemory();
+    void ShowLoaded(PointSet& loaded, const CommandError& error, const std::string& path);
     // Tells the user, with the warning icon, what could not be done.
     void ShowProblem(const std::string& text);
     // "Points are not loaded" as a plain message, a failure with the warning

@@ -20,11 +20,19 @@ void CDelmeshView::OnGeneratePoints()
     if (!dialogs.RunFileDialog(request, path)) return;
 
     // The points are made, kept and drawn even when they cannot be saved; the
-    // user learns that the file is missing.
-    ShowError(GeneratePoints(points, path, settings.generateCount, seed, settings.generateProgress));
+    // user learns that the file is missing. They are made apart and replace
+    // the old ones at the end: a stopped generation leaves both the points
+    // and the file as they were.
+    PointSet made;
+    CommandError error;
+    Run([&] { error = GeneratePoints(made, path, settings.generateCount, seed, settings.generateProgress, &progress); },
+        [&] {
+            points = std::move(made);
+            ShowError(error);
 
-    std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    DrawPointCrosses(*dc);
-    window.ReleaseDC(std::move(dc));
-    ShowCrosses(scene, points);
+            std::unique_ptr<DeviceContext> dc = ClearDrawArea();
+            DrawPointCrosses(*dc);
+            window.ReleaseDC(std::move(dc));
+            ShowCrosses(scene, points);
+        });
 }

@@ -71,6 +71,7 @@ bool Report(const CommandError& error, const InputOptions& options, int& exitSta
         ReportFailure(exitStatus, options.input + ": " + POINTS_NOT_LOADED + ": the file holds no points");
         return false;
     case CommandProblem::Failed:
+    case CommandProblem::Stopped:  // nothing stops a command-line run
         ReportFailure(exitStatus, error.message);
         return false;
     }

@@ -9,6 +9,7 @@ enum class CommandProblem {
     None,
     NoPoints,  // the command needs points and none are loaded
     Failed,    // message names the file and what is wrong
+    Stopped,   // the user stopped the work; nothing it would have changed has changed
 };
 
 struct CommandError {
@@ -18,4 +19,5 @@ struct CommandError {
     explicit operator bool() const { return problem != CommandProblem::None; }
     static CommandError NoPoints() { return {CommandProblem::NoPoints, {}}; }
     static CommandError Failed(std::string message) { return {CommandProblem::Failed, std::move(message)}; }
+    static CommandError Stopped() { return {CommandProblem::Stopped, {}}; }
 };

@@ -5,13 +5,13 @@
 #include "geometry/random_points.h"
 
 CommandError GeneratePoints(PointSet& points, const std::string& path, int32_t count, uint32_t seed,
-                            const std::function<void(int32_t)>& progress)
+                            const std::function<void(int32_t)>& progress, WorkProgress* watch)
 {
     Random15& random = SharedRandom();
     random.Seed(seed);
-    GenerateLatticePoints(points, count, random, progress);
+    GenerateLatticePoints(points, count, random, progress, watch);
     std::string error;
-    if (!WritePointFile(path, points.count, points.xs.data(), points.ys.data(), &error))
+    if (!WritePointFile(path, points.count, points.xs.data(), points.ys.data(), &error, watch))
         return CommandError::Failed(error);
     return {};
 }

@@ -6,9 +6,12 @@
 
 #include "commands/command_error.h"
 #include "geometry/point_set.h"
+#include "geometry/work_progress.h"
 
 // Makes count lattice points on the shared generator seeded with seed and
 // writes them to path as ".pnt". The points are made and kept even when the
-// file cannot be written; the error then says so.
+// file cannot be written; the error then says so. A stop through watch
+// throws WorkCancelled before the file is replaced, with the set half drawn:
+// a caller that can be stopped generates into a set of its own.
 CommandError GeneratePoints(PointSet& points, const std::string& path, int32_t count, uint32_t seed,
-                            const std::function<void(int32_t)>& progress = {});
+                            const std::function<void(int32_t)>& progress = {}, WorkProgress* watch = nullptr);

@@ -8,6 +8,13 @@ CommandError StoreSweep(SweepTriangulation& sweep, const PointSet& points, const
                         const std::string& dumpFolder)
 {
     MeshView mesh = RunSweep(sweep, points);
+    try {
+        // The last moment a stop leaves the file as it was.
+        BeginWorkPhase(sweep.progress, WorkPhase::Writing, 0);
+    } catch (const WorkCancelled&) {
+        sweep.ReleaseSweep();
+        throw;
+    }
     std::string error;
     if (!WriteTriangulation(mesh, path, &error)) return CommandError::Failed(error);
     if (dumpFolder.empty()) return {};

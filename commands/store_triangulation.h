@@ -11,6 +11,7 @@
 // "Output.trn" layout. With a dump folder the diagnostic files of the
 // finished run go there as well ("TRIANGLES.TXT", "SkipEntries.txt",
 // "AFLow.txt", "DCL.txt"). The result stays in sweep for the caller to read
-// and release.
+// and release. A stop through the sweep's progress record before the file is
+// written releases the run and ends in WorkCancelled.
 CommandError StoreSweep(SweepTriangulation& sweep, const PointSet& points, const std::string& path,
                         const std::string& dumpFolder = "");

@@ -12,13 +12,29 @@ std::string CheckStressPass(const MeshView& mesh)
 }
 
 StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint32_t seed,
-                              std::optional<int64_t> passes, const StressCheck& check)
+                              std::optional<int64_t> passes, const StressCheck& check, WorkProgress* progress)
 {
     Random15& random = SharedRandom();
     random.Seed(seed);
     PrepareStressPoints(points);
     StressOutcome outcome;
+    if (progress) {
+        progress->total.store(passes ? *passes : 0, std::memory_order_relaxed);
+        progress->phase.store(WorkPhase::StressPasses, std::memory_order_relaxed);
+    }
     for (int64_t pass = 0; !passes || pass < *passes; ++pass) {
+        // Every pass: one takes a fraction of a millisecond, and the count
+        // is what the user watches.
+        if (progress) {
+            progress->done.store(pass, std::memory_order_relaxed);
+            if (progress->cancelRequested.load(std::memory_order_relaxed)) {
+                // The record is there for a pass that failed; a run the user
+                // ended has none.
+                RemoveStressRecord();
+                outcome.stopped = true;
+                return outcome;
+            }
+        }
         std::string error;
         // A pass that cannot be recorded would leave nothing to study if it
         // failed, which is the whole point of the run.

@@ -7,6 +7,7 @@
 
 #include "commands/command_error.h"
 #include "geometry/point_set.h"
+#include "geometry/work_progress.h"
 #include "mesh/mesh_view.h"
 #include "sweep/sweep_triangulation.h"
 
@@ -19,11 +20,16 @@ std::string CheckStressPass(const MeshView& mesh);
 
 struct StressOutcome {
     int64_t passesDone = 0;
+    // Asked to stop: the run ended between passes and removed its record.
+    bool stopped = false;
     CommandError error;  // a pass that could not be recorded, or the first that failed its check
 };
 
 // One random set after another, each recorded before it is triangulated, on
 // the shared generator seeded with seed; passes unset runs until a pass fails
-// (or forever). The points end as the last pass's set.
+// (or forever). The points end as the last pass's set. With progress, the
+// passes done are reported, and a stop ends the run cleanly before the next
+// pass.
 StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint32_t seed,
-                              std::optional<int64_t> passes, const StressCheck& check = {});
+                              std::optional<int64_t> passes, const StressCheck& check = {},
+                              WorkProgress* progress = nullptr);

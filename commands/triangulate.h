@@ -2,7 +2,8 @@
 // Both triangulations run on the view's points. The result stays in the
 // algorithm object, read through the returned mesh view, until the caller
 // releases it (ReleaseSweep, ReleaseVexa); the objects are the caller's so
-// that counters which outlive a run keep doing so.
+// that counters which outlive a run keep doing so. A run stopped through the
+// object's progress record is released here and ends in WorkCancelled.
 
 #include <cstdint>
 #include <optional>

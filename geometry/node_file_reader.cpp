@@ -54,7 +54,7 @@ std::string ReadHeader(TextScanner& in, NodeHeader& header)
 
 }  // namespace
 
-int ReadNodeFile(PointSet& points, const std::string& path, std::string* error)
+int ReadNodeFile(PointSet& points, const std::string& path, std::string* error, WorkProgress* progress)
 {
     auto refuse = [&](const std::string& message) {
         if (error) *error = path + ": " + message;
@@ -64,6 +64,7 @@ int ReadNodeFile(PointSet& points, const std::string& path, std::string* error)
     std::string why;
     if (!source.Open(path, why)) return refuse(why);
     int64_t lines = source.CountLines();
+    BeginWorkPhase(progress, WorkPhase::Reading, lines > 0 ? lines : 0);
 
     PointIntake intake(points);
     NodeHeader header;
@@ -72,6 +73,7 @@ int ReadNodeFile(PointSet& points, const std::string& path, std::string* error)
     std::string_view text;
     try {
         while (source.Next(text)) {
+            if (progress && WorkCheckDue(source.Line())) ReportWork(progress, source.Line());
             std::string_view line = WithoutComment(text);
             if (IsBlank(line)) continue;
             const std::string where = "line " + std::to_string(source.Line()) + ": ";

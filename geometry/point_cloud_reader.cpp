@@ -39,7 +39,7 @@ LineRead ReadNumbers(TextScanner& in, double v[4], int& count, std::string& foun
 
 }  // namespace
 
-int ReadPointCloud(PointSet& points, const std::string& path, std::string* error)
+int ReadPointCloud(PointSet& points, const std::string& path, std::string* error, WorkProgress* progress)
 {
     auto refuse = [&](const std::string& message) {
         if (error) *error = path + ": " + message;
@@ -51,6 +51,7 @@ int ReadPointCloud(PointSet& points, const std::string& path, std::string* error
 
     PointIntake intake(points);
     int64_t lines = source.CountLines();
+    BeginWorkPhase(progress, WorkPhase::Reading, lines > 0 ? lines : 0);
     // Two or three numbers per line: heights are reserved for only once the
     // first point line shows them.
     if (lines >= 0 && !intake.Reserve(lines, false)) return refuse("not enough memory for the points");
@@ -61,6 +62,7 @@ int ReadPointCloud(PointSet& points, const std::string& path, std::string* error
     std::string_view text;
     try {
         while (source.Next(text)) {
+            if (progress && WorkCheckDue(source.Line())) ReportWork(progress, source.Line());
             std::string_view line = WithoutComment(text);
             if (source.Line() == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
             if (IsBlank(line)) continue;

@@ -41,10 +41,12 @@ bool PointFormatNamed(const std::string& name, PointFormat& format)
     return false;
 }
 
-int ReadPointFile(PointSet& points, const std::string& path, PointFormat format, std::string* error)
+int ReadPointFile(PointSet& points, const std::string& path, PointFormat format, std::string* error,
+                  WorkProgress* progress)
 {
-    if (format == PointFormat::Xyz) return ReadPointCloud(points, path, error);
-    if (format == PointFormat::Node) return ReadNodeFile(points, path, error);
+    if (format == PointFormat::Xyz) return ReadPointCloud(points, path, error, progress);
+    if (format == PointFormat::Node) return ReadNodeFile(points, path, error, progress);
+    BeginWorkPhase(progress, WorkPhase::Reading, 0);
     StreamingScanner in;
     std::string why;
     // A file that cannot be read to its end is refused for that, whatever
@@ -88,7 +90,9 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
         size_t room = std::min(static_cast<size_t>(count), bound) + 1;
         xs.reserve(room);
         ys.reserve(room);
+        BeginWorkPhase(progress, WorkPhase::Reading, count);
         for (int32_t i = 0; i < count; ++i) {
+            if (progress && WorkCheckDue(i)) ReportWork(progress, i);
             in.SkipSpace();
             int64_t line = in.Line();
             auto item = [&] { return "point " + std::to_string(i + 1) + " of " + std::to_string(count); };

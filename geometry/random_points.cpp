@@ -14,7 +14,7 @@ double DrawLatticeCoordinate(Random15& random, double minBound, double maxBound)
 }
 
 void GenerateLatticePoints(PointSet& points, int32_t count, Random15& random,
-                           const std::function<void(int32_t)>& progress)
+                           const std::function<void(int32_t)>& progress, WorkProgress* watch)
 {
     ReleasePoints(points);
     points.count = count;
@@ -22,7 +22,9 @@ void GenerateLatticePoints(PointSet& points, int32_t count, Random15& random,
     points.ys.assign(static_cast<size_t>(count) + 1, 0.0);
     points.minX = points.minY = -GENERATED_BOX;
     points.maxX = points.maxY = GENERATED_BOX;
+    BeginWorkPhase(watch, WorkPhase::Generating, count);
     for (int32_t i = 0; i < count; ++i) {
+        if (watch && WorkCheckDue(i)) ReportWork(watch, i);
         points.xs[i] = DrawLatticeCoordinate(random, points.minX, points.maxX);
         points.ys[i] = DrawLatticeCoordinate(random, points.minY, points.maxY);
         if (progress && (i & 0xFFFFF) == 0) progress(i);

@@ -6,6 +6,7 @@
 
 #include "geometry/point_set.h"
 #include "geometry/random15.h"
+#include "geometry/work_progress.h"
 
 constexpr int32_t GENERATED_POINT_COUNT = 10000000;
 constexpr double GENERATED_BOX = 100.0;
@@ -16,6 +17,8 @@ double DrawLatticeCoordinate(Random15& random, double minBound, double maxBound)
 // Replaces the points with count fresh lattice points drawn from random (four
 // draws a point: sign and magnitude of x, then of y) and sets the box to
 // -100..100 without margin. progress, when given,
-// is called now and then with the number of points made so far.
+// is called now and then with the number of points made so far. A stop
+// through watch throws WorkCancelled and leaves the set half drawn: a caller
+// that can be stopped draws into a set of its own.
 void GenerateLatticePoints(PointSet& points, int32_t count, Random15& random,
-                           const std::function<void(int32_t)>& progress = {});
+                           const std::function<void(int32_t)>& progress = {}, WorkProgress* watch = nullptr);

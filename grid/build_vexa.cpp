@@ -16,6 +16,9 @@ void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys,
     recordCount = n + 3;
     // Unwritten records read as the super-triangle, which every reader skips.
     triangles.assign(2 * static_cast<size_t>(n) + 6, GridTriangle{n, n + 1, n + 2, -1, -1, -1, false});
+    // Filling gigabytes of records takes seconds at ten million points: a
+    // stop is looked at between the fills.
+    StopIfAsked(progress);
     triangleLinks.clear();
     freeLinks = -1;
 
@@ -25,12 +28,15 @@ void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys,
     blank.incidentCount = 0;
     blank.overflow = -1;
     pointRecords.assign(static_cast<size_t>(n) + 10, blank);
+    StopIfAsked(progress);
     for (int32_t r = 0; r < n; ++r) {
         pointRecords[r].x = xs[r];
         pointRecords[r].y = ys[r];
     }
 
+    StopIfAsked(progress);
     BuildGrid(minX, minY, maxX, maxY, n);
+    StopIfAsked(progress);
 
     // The super-triangle holds the square from -M to M: its edges pass about
     // 4.47 M from the origin. A box at the origin with no extent (one point

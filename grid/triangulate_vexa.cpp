@@ -14,7 +14,10 @@ void VexaTriangulation::TriangulateVexa()
     AddIncident(0, 2);
     vexaTriangleCount = 3;
     InsertIntoGrid(0);
+    WorkProgress* const watch = progress;
+    BeginWorkPhase(watch, WorkPhase::Inserting, n);
     for (int32_t p = 1; p < n; ++p) {
+        if (watch && WorkCheckDue(p)) ReportWork(watch, p);
         currentPoint = p;
         InsertPoint(p);
     }

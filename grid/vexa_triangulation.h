@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "geometry/random15.h"
+#include "geometry/work_progress.h"
 #include "grid/grid_records.h"
 #include "mesh/mesh_view.h"
 
@@ -45,6 +46,10 @@ public:
     int64_t GetNextClosestSearches() const { return nextClosestSearches; }
     int64_t GetTestedPoints() const { return testedPoints; }
     int64_t GetVexaSwapCount() const { return vexaSwapCount; }
+
+    // When set, the insertion reports the points it has placed and stops
+    // with WorkCancelled once asked to; the caller then releases the run.
+    WorkProgress* progress = nullptr;
 
 protected:
     // The working state and steps. Readers see a run through Mesh(); tests

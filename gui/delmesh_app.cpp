@@ -60,7 +60,10 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     dialogs.SetIcon(IDI_APPLICATION_ICON, icon);
     dialogs.SetOwner(frame.get());
     viewSettings.pointsLoaded = [this](const std::string& path) { OnPointsLoaded(path); };
+    worker = std::make_unique<CommandWorker>();
+    viewSettings.runner = worker->Runner();
     view = std::make_unique<CDelmeshView>(frame->ViewWindow(), dialogs, viewSettings);
+    StartWorkIndicators();
     navigator = std::make_unique<SceneNavigator>(view->scene, frame->ViewWindow());
     frame->ViewWindow().SetPaintClient(navigator.get());
     navigator->InstallKeys(*frame);
@@ -75,7 +78,11 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     AddFileMenuItems({*frame, dialogs, view->scene, *navigator, *triangleStatus, [this] { return view->points.count; }});
     AddViewMenu(*frame, *navigator, *triangleStatus);
     new PointFileDrop(*frame, [this](const std::string& path) { OpenDocumentFile(path); });
-    frame->closing = [this] { SaveWindowPlace(); };
+    frame->closing = [this] {
+        // The work would outlive the window it reports to.
+        worker->StopAndWait();
+        SaveWindowPlace();
+    };
     frame->ShowRecentFiles(recentFiles.Files(), [this](const std::string& path) { OpenDocumentFile(path); });
     {
         QSettings settings;
@@ -137,6 +144,9 @@ void CDelmeshApp::RunCommandsLater(const std::vector<int>& commands, const std::
 
 bool CDelmeshApp::OnCmdMsg(int id)
 {
+    // One command at a time; the menus say so, and keys or a second path in
+    // must not get round them.
+    if (worker && worker->Busy() && id != ID_APP_EXIT && id != ID_APP_ABOUT) return true;
     QElapsedTimer clock;
     clock.start();
     if (view && view->OnCommand(id)) {
@@ -181,6 +191,7 @@ void CDelmeshApp::OnFileOpen()
 
 bool CDelmeshApp::OpenDocumentFile(const std::string& path)
 {
+    if (worker->Busy()) return false;
     QElapsedTimer clock;
     clock.start();
     bool loaded = !view->LoadPointsFrom(path, FormatOfPath(path));
@@ -203,11 +214,27 @@ void CDelmeshApp::AfterCommand(int id, double seconds)
 {
     const Scene& scene = view->scene;
     status->SetCounts(view->points.count, scene.content == Scene::Content::Mesh ? scene.TriangleCount() : 0);
-    status->SetCommand(CommandName(id), seconds);
+    status->SetCommand(CommandName(id) + (view->lastCommandStopped ? " (stopped)" : ""), seconds);
     if (!dialogs.Folder().empty()) {
         QSettings settings;
         settings.setValue(LAST_FOLDER_KEY, QString::fromStdString(dialogs.Folder()));
     }
+}
+
+void CDelmeshApp::StartWorkIndicators()
+{
+    worker->requestStop = [this] { view->progress.cancelRequested = true; };
+    workIndicator = std::make_unique<WorkIndicator>(*frame, view->progress, worker->requestStop);
+    busyFrame = std::make_unique<BusyFrame>(*frame, frame->RecentFilesMenu());
+    worker->workingChanged = [this](bool working) {
+        if (working) {
+            busyFrame->Enter();
+            workIndicator->Show();
+        } else {
+            workIndicator->Hide();
+            busyFrame->Leave();
+        }
+    };
 }
 
 void CDelmeshApp::SaveWindowPlace()

@@ -10,12 +10,15 @@
 #include <string>
 
 #include "app/delmesh_view.h"
+#include "gui/busy_frame.h"
+#include "gui/command_worker.h"
 #include "gui/compare_window.h"
 #include "gui/delmesh_doc.h"
 #include "gui/main_frame.h"
 #include "gui/recent_file_list.h"
 #include "gui/scene_navigator.h"
 #include "gui/triangle_under_pointer.h"
+#include "gui/work_indicator.h"
 #include "gui/workbench_status.h"
 #include "platform/qt/qt_dialogs.h"
 
@@ -42,7 +45,8 @@ public:
     void OnAppAbout();
     void OnAppExit();
     // Loads the point file (".dat" as Load DAT, anything else as Load PNT);
-    // a file that cannot be loaded is reported in the window and false.
+    // a file that cannot be loaded is reported in the window and false, as
+    // is a load the user stopped or one asked for while a command works.
     bool OpenDocumentFile(const std::string& path);
     // Compares the algorithms on the loaded points (or on a size series of
     // them) and shows the Compare window.
@@ -58,6 +62,8 @@ public:
     SceneNavigator& Navigator() { return *navigator; }
     WorkbenchStatus& Status() { return *status; }
     TriangleUnderPointer& TriangleStatus() { return *triangleStatus; }
+    CommandWorker& Worker() { return *worker; }
+    WorkIndicator& Work() { return *workIndicator; }
 
     // Where the window's place and the file dialogs' folder are kept.
     static constexpr const char* WINDOW_GEOMETRY_KEY = "Settings/Window Geometry";
@@ -71,6 +77,9 @@ private:
     // After every command: the status bar, and the folder a dialog chose.
     void AfterCommand(int id, double seconds);
     void SaveWindowPlace();
+    // The status bar's progress and stop button, the busy cursor and the
+    // greyed commands while the worker runs.
+    void StartWorkIndicators();
 
     ViewSettings viewSettings;
     QtDialogs dialogs;
@@ -83,4 +92,8 @@ private:
     std::unique_ptr<WorkbenchStatus> status;
     std::unique_ptr<TriangleUnderPointer> triangleStatus;
     std::unique_ptr<CompareWindow> compareWindow;
+    // Runs the view's work; goes before the view, whose state its thread uses.
+    std::unique_ptr<CommandWorker> worker;
+    std::unique_ptr<WorkIndicator> workIndicator;
+    std::unique_ptr<BusyFrame> busyFrame;
 };

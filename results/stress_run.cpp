@@ -1,5 +1,7 @@
 #include "results/stress_run.h"
 
+#include <cstdio>
+
 #include "geometry/fixed_format.h"
 #include "geometry/point_file.h"
 #include "geometry/text_file_writer.h"
@@ -34,4 +36,10 @@ int RecordStressPass(int64_t pass, PointSet& points, Random15& random, std::stri
     passLine += " \n";
     if (!WriteTextFile(STRESS_PASS_FILE, passLine, error)) return 0;
     return WritePointFile(STRESS_POINTS_FILE, points.count, points.xs.data(), points.ys.data(), error);
+}
+
+void RemoveStressRecord()
+{
+    std::remove(STRESS_PASS_FILE);
+    std::remove(STRESS_POINTS_FILE);
 }

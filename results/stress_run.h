@@ -27,3 +27,6 @@ double DrawStressCoordinate(Random15& random, double minBound, double maxBound);
 // "0.pnt" the points. Returns 1, or 0 with *error naming a file that could
 // not be written (the points are drawn all the same).
 int RecordStressPass(int64_t pass, PointSet& points, Random15& random, std::string* error = nullptr);
+
+// Removes "hangUp.txt" and "0.pnt", as far as they are there.
+void RemoveStressRecord();

@@ -17,6 +17,7 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
         return 0;
     }
 
+    BeginWorkPhase(progress, WorkPhase::Sorting, count);
     xMinOfRun = EMPTY_BOX_MIN;
     xMaxOfRun = EMPTY_BOX_MAX;
     for (int32_t t = 0; t < count; ++t) {

@@ -3,7 +3,10 @@
 void SweepTriangulation::TriangulateSweep(int32_t firstPending)
 {
     if (!front) return;
+    WorkProgress* const watch = progress;
+    BeginWorkPhase(watch, WorkPhase::Sweeping, sweepPointCount);
     for (int32_t a = firstPending; a < sweepPointCount; ++a) {
+        if (watch && WorkCheckDue(a)) ReportWork(watch, a);
         InsertPoint(a);
         if (checkInvariants && invariantFailure.empty()) {
             std::string failure = CheckInvariants();

@@ -17,6 +17,7 @@
 
 #include "front/lower_chain.h"
 #include "front/simple_skip_list.h"
+#include "geometry/work_progress.h"
 #include "mesh/mesh_view.h"
 #include "sweep/sweep_records.h"
 
@@ -56,6 +57,10 @@ public:
     // first violation is kept in invariantFailure (the run itself goes on).
     bool checkInvariants = false;
     std::string invariantFailure;
+
+    // When set, the sweep reports the points it has inserted and stops with
+    // WorkCancelled once asked to; the caller then releases the run.
+    WorkProgress* progress = nullptr;
     // "" when every triangle is clockwise, neighbours are mirrored, BTF is
     // right and every front and chain node names the owner of its edge.
     std::string CheckInvariants() const;

@@ -88,8 +88,9 @@ TEST_F(WorkbenchTest, AcceleratorsAreTheStandardKeysOnly)
         {57637, {"Ctrl+V", "Shift+Ins"}},
         {57680, {"F6"}},
         {57681, {"Shift+F6"}},
-        // Moving about the picture sends no command.
-        {0, {"+", "=", "-", "Home", "Left", "Right", "Up", "Down"}},
+        // Moving about the picture, and stopping a command at work, send
+        // no command.
+        {0, {"+", "=", "-", "Home", "Left", "Right", "Up", "Down", "Esc"}},
     };
     std::map<int, std::set<QString>> found;
     for (QAction* action : Frame().actions()) {

@@ -1,0 +1,12 @@
+#include "app/command_runner.h"
+
+void RunInPlace(CommandWork work, CommandCompletion completion)
+{
+    std::exception_ptr failure;
+    try {
+        work();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    completion(failure);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The frame while a command works: the busy cursor, and every menu item and
+// key that would start another command greyed out (the recent files too).
+// Navigation, About and Exit stay: looking at the picture and leaving are
+// never in the way of the work.
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <vector>
+
+class BusyFrame {
+public:
+    BusyFrame(QMainWindow& frame, QMenu& recentFiles);
+
+    void Enter();
+    // Gives back exactly what Enter took: what was disabled before stays so.
+    void Leave();
+
+private:
+    QMainWindow& frame;
+    QMenu& recentFiles;
+    std::vector<QPointer<QAction>> disabled;
+};

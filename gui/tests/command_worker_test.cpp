@@ -1,0 +1,277 @@
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <set>
+
+#include "commands/store_triangulation.h"
+#include "commands/triangulate.h"
+#include "geometry/point_file.h"
+#include "results/stress_run.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+// Points in general position on the unit square, the same for a given count.
+PointSet ScatteredPoints(int32_t count)
+{
+    PointSet points;
+    points.count = count;
+    points.xs.assign(static_cast<size_t>(count) + 1, 0.0);
+    points.ys.assign(static_cast<size_t>(count) + 1, 0.0);
+    uint64_t state = 88172645463325252ull;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    for (int32_t i = 0; i < count; ++i) {
+        points.xs[i] = next();
+        points.ys[i] = next();
+    }
+    points.minX = points.minY = -0.01;
+    points.maxX = points.maxY = 1.01;
+    return points;
+}
+
+std::set<std::string> FilesIn(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What the window looked like at one moment of the work.
+struct WhileWorking {
+    bool seen = false;
+    bool commandsEnabled = true;
+    bool busyCursor = false;
+    QString progress;
+    QString stopButton;
+    bool zoomed = false;
+};
+
+}  // namespace
+
+class CommandWorkerTest : public WorkbenchTest {
+protected:
+    // A small picture on screen, then many points behind it: the work takes
+    // seconds, and whatever it might disturb is there to be compared.
+    void PrepareBigSet(int32_t count)
+    {
+        LoadPoints(4);
+        Choose("Triangulation", "Execute_Sweep");
+        app->View().points = ScatteredPoints(count);
+    }
+
+    // Chooses the item; once its work has reached the phase and done some of
+    // it (and the status bar has caught up with it, when told what it says),
+    // notes how the window looks and calls stop.
+    WhileWorking ChooseAndStop(const QString& popup, const QString& item, WorkPhase phase,
+                               const std::function<void()>& stop, const QString& progressSays = {})
+    {
+        WhileWorking seen;
+        QTimer watcher;
+        watcher.setInterval(1);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            const WorkProgress& progress = app->View().progress;
+            if (seen.seen || progress.phase != phase || progress.done == 0) return;
+            if (!app->Work().Label().text().startsWith(progressSays)) return;
+            seen.seen = true;
+            seen.commandsEnabled = MenuItem("Triangulation", "Execute_Sweep")->isEnabled() ||
+                                   MenuItem("&File", "Load PNT")->isEnabled();
+            seen.busyCursor = Frame().cursor().shape() == Qt::BusyCursor;
+            seen.progress = app->Work().Label().text();
+            seen.stopButton = app->Work().StopButton().isVisible() ? app->Work().StopButton().text() : QString();
+            stop();
+        });
+        watcher.start();
+        Choose(popup, item);
+        watcher.stop();
+        return seen;
+    }
+
+    void PressEscape() { QTest::keyClick(&Frame(), Qt::Key_Escape); }
+    void ClickStop() { app->Work().StopButton().click(); }
+};
+
+TEST_F(CommandWorkerTest, WindowStaysAliveDuringAMillionPointSweepAndEscapeLeavesEverythingAsItWas)
+{
+    PrepareBigSet(1000000);
+    std::ofstream("Output.trn") << "an earlier result\n";
+    const std::vector<double> xs = app->View().points.xs;
+    const uint64_t generation = app->View().scene.generation;
+    const QImage picture = ViewPixels();
+    const std::set<std::string> files = FilesIn(folder);
+
+    WhileWorking seen = ChooseAndStop("Triangulation", "ExecuteAndStore", WorkPhase::Sweeping, [&] {
+        // The view still answers: it paints, and zooms.
+        EXPECT_EQ(ViewPixels(), picture) << "the view does not paint while the work runs";
+        QTest::keyClick(&Frame(), Qt::Key_Plus);
+        QApplication::processEvents();
+        EXPECT_FALSE(IsFit(app->Navigator().Camera())) << "the view does not zoom while the work runs";
+        app->Navigator().Fit();
+        PressEscape();
+    }, "Sweeping ");
+    ASSERT_TRUE(seen.seen) << "the event loop stood still for the whole sweep";
+    EXPECT_FALSE(seen.commandsEnabled);
+    EXPECT_TRUE(seen.busyCursor);
+    EXPECT_TRUE(seen.progress.startsWith("Sweeping ") && seen.progress.endsWith(" / 1,000,000 points"))
+        << seen.progress.toStdString();
+    EXPECT_EQ(seen.stopButton, "Cancel");
+
+    EXPECT_FALSE(app->Worker().Busy());
+    EXPECT_TRUE(app->View().lastCommandStopped);
+    EXPECT_EQ(Contents("Output.trn"), "an earlier result\n");
+    EXPECT_EQ(FilesIn(folder), files) << "a temporary file was left behind";
+    EXPECT_EQ(app->View().points.xs, xs);
+    EXPECT_EQ(app->View().scene.generation, generation);
+    EXPECT_EQ(ViewPixels(), picture);
+    EXPECT_TRUE(answerer.unexpected.empty()) << "a stopped command said something";
+    EXPECT_NE(app->Status().Text().indexOf("ExecuteAndStore (stopped)"), -1) << app->Status().Text().toStdString();
+    EXPECT_TRUE(MenuItem("Triangulation", "Execute_Sweep")->isEnabled()) << "the commands stay greyed";
+    EXPECT_NE(Frame().cursor().shape(), Qt::BusyCursor);
+    EXPECT_FALSE(app->Work().Label().isVisible());
+}
+
+TEST_F(CommandWorkerTest, EveryLongCommandStoppedMidwayLeavesPointsPictureAndFilesAsTheyWere)
+{
+    const int32_t count = 400000;
+    {
+        // A file to load: as large as the set the other commands work on.
+        PointSet big = ScatteredPoints(count);
+        ASSERT_TRUE(WritePointFile("big.pnt", count, big.xs.data(), big.ys.data()));
+    }
+    const struct {
+        const char* popup;
+        const char* item;
+        WorkPhase phase;
+        const char* existingFile;  // a file the command would write, there beforehand
+        bool byEscape;
+        bool byClosing;
+    } cases[] = {
+        {"Triangulation", "Execute_Vexa", WorkPhase::Inserting, nullptr, false, false},
+        {"Clustering", "DoClustering", WorkPhase::Sweeping, nullptr, true, false},
+        {"Meassurement", "CPU_Sweep", WorkPhase::Sweeping, "triangSweep.cpu", true, false},
+        {"Meassurement", "CPU_Vexa", WorkPhase::Inserting, "triangulationF.cpu", false, false},
+        {"&File", "Load PNT", WorkPhase::Reading, nullptr, true, false},
+        {"Random", "Generate Points", WorkPhase::Generating, "generated.pnt", false, false},
+        {"Random", "Generate Points", WorkPhase::Writing, "generated.pnt", true, false},
+        {"Triangulation", "ExecuteAndStore", WorkPhase::Sweeping, "Output.trn", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " stopped while " + std::to_string(static_cast<int>(c.phase)));
+        Start();
+        PrepareBigSet(count);
+        app->View().settings.generateCount = count;
+        if (c.existingFile) std::ofstream(c.existingFile) << "kept\n";
+        if (std::string(c.item) == "Load PNT") app->Dialogs().AnswerFileDialog((folder / "big.pnt").string());
+        if (std::string(c.item) == "Generate Points") app->Dialogs().AnswerFileDialog((folder / "generated.pnt").string());
+        const PointSet before = app->View().points;
+        const uint64_t generation = app->View().scene.generation;
+        const QImage picture = ViewPixels();
+        const std::set<std::string> files = FilesIn(folder);
+
+        WhileWorking seen = ChooseAndStop(c.popup, c.item, c.phase, [&] {
+            if (c.byClosing)
+                Frame().close();
+            else if (c.byEscape)
+                PressEscape();
+            else
+                ClickStop();
+        });
+        ASSERT_TRUE(seen.seen);
+        EXPECT_FALSE(seen.commandsEnabled);
+        EXPECT_FALSE(app->Worker().Busy());
+        EXPECT_TRUE(app->View().lastCommandStopped);
+        if (c.existingFile) {
+            EXPECT_EQ(Contents(c.existingFile), "kept\n");
+        }
+        EXPECT_EQ(FilesIn(folder), files);
+        EXPECT_EQ(app->View().points.count, before.count);
+        EXPECT_EQ(app->View().points.xs, before.xs) << "the points moved";
+        EXPECT_EQ(app->View().points.ys, before.ys);
+        EXPECT_EQ(app->View().scene.generation, generation);
+        if (!c.byClosing) {
+            EXPECT_EQ(ViewPixels(), picture);
+        }
+        EXPECT_TRUE(answerer.unexpected.empty());
+    }
+}
+
+TEST_F(CommandWorkerTest, WorkThatIsNotStoppedGivesWhatTheCommandGivesWithoutTheWorker)
+{
+    const int32_t count = 20000;
+    PointSet points = ScatteredPoints(count);
+    app->View().points = points;
+
+    Choose("Triangulation", "ExecuteAndStore");
+    SweepTriangulation sweep;
+    ASSERT_FALSE(StoreSweep(sweep, points, "direct.trn"));
+    EXPECT_EQ(Contents("Output.trn"), Contents("direct.trn"));
+
+    // The run leaves the points in the order of its shuffle, as it always did.
+    Choose("Triangulation", "Execute_Vexa");
+    VexaTriangulation vexa;
+    VexaResult result;
+    RunVexa(vexa, points, 4321, result);
+    EXPECT_EQ(app->View().points.xs, points.xs);
+    EXPECT_EQ(app->View().points.ys, points.ys);
+    EXPECT_EQ(app->View().scene.TriangleCount(), result.mesh.triangleCount);
+    EXPECT_FALSE(app->View().lastCommandStopped);
+    EXPECT_TRUE(answerer.unexpected.empty());
+}
+
+TEST_F(CommandWorkerTest, TheStressRunCountsItsPassesUntilStopRemovesItsRecord)
+{
+    LoadPoints(3);
+    const std::vector<double> xs = app->View().points.xs;
+    app->View().settings.stressPasses.reset();
+    QString shown;
+    QString button;
+    QTimer watcher;
+    watcher.setInterval(1);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!shown.isEmpty() || app->View().progress.done < 3) return;
+        if (!app->Work().Label().text().startsWith("Stress run")) return;
+        EXPECT_TRUE(std::filesystem::exists(STRESS_POINTS_FILE));
+        shown = app->Work().Label().text();
+        button = app->Work().StopButton().text();
+        app->Work().StopButton().click();
+    });
+    watcher.start();
+    app->OnCmdMsg(ID_STRESS_RUN);
+    watcher.stop();
+    EXPECT_TRUE(shown.startsWith("Stress run: ") && shown.endsWith(" passes")) << shown.toStdString();
+    EXPECT_EQ(button, "Stop");
+    EXPECT_GE(app->View().stressPassesDone, 3);
+    EXPECT_FALSE(std::filesystem::exists(STRESS_PASS_FILE));
+    EXPECT_FALSE(std::filesystem::exists(STRESS_POINTS_FILE));
+    EXPECT_EQ(app->View().points.xs, xs);
+    EXPECT_TRUE(answerer.unexpected.empty());
+}
+
+TEST(WorkIndicatorText, SaysThePhaseAndHowFarItHasCome)
+{
+    const struct {
+        WorkPhase phase;
+        int64_t done, total;
+        bool stopping;
+        const char* text;
+    } cases[] = {
+        {WorkPhase::Sweeping, 1234000, 10000000, false, "Sweeping 1,234,000 / 10,000,000 points"},
+        {WorkPhase::Inserting, 0, 12, false, "Inserting 0 / 12 points"},
+        {WorkPhase::Reading, 0, 0, false, "Reading..."},
+        {WorkPhase::Sorting, 0, 2000, false, "Sorting 2,000 points..."},
+        {WorkPhase::Writing, 4096, 5000, true, "Writing 4,096 / 5,000 points - stopping"},
+        {WorkPhase::StressPasses, 1500, 0, false, "Stress run: 1,500 passes"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkIndicator::Text(c.phase, c.done, c.total, c.stopping).toStdString(), c.text);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The running command in the status bar: what it is doing and how far it has
+// come ("Sweeping 1,234,000 / 10,000,000 points"), read from its progress
+// record a few times a second, and a button that stops it, which Esc
+// presses as well. The stress run, which only ends when the user ends it,
+// counts passes and offers Stop.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+#include "geometry/work_progress.h"
+
+class WorkIndicator : public QObject {
+public:
+    WorkIndicator(QMainWindow& frame, const WorkProgress& progress, std::function<void()> stop);
+
+    void Show();
+    void Hide();
+
+    // What the label says for the record as it is now.
+    static QString Text(WorkPhase phase, int64_t done, int64_t total, bool stopping);
+
+    QLabel& Label() { return *label; }
+    QPushButton& StopButton() { return *button; }
+
+private:
+    void Update();
+    void Stop();
+
+    const WorkProgress& progress;
+    std::function<void()> stop;
+    QLabel* label;
+    QPushButton* button;
+    QAction* escape;
+    QTimer timer;
+    bool stopping = false;
+};
