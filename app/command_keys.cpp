@@ -19,6 +19,8 @@ const char* CommandKey(int id)
         {ID_CPU_VEXA, "Ctrl+Shift+U"},
         {ID_CPU_SWEEP, "Ctrl+U"},
         {ID_DO_CLUSTERING, "Ctrl+K"},
+        {ID_COMPARE_LOADED, "Ctrl+R"},
+        {ID_COMPARE_SERIES, "Ctrl+Shift+R"},
         {ID_APP_ABOUT, "F1"},
     };
     for (const Key& key : keys)

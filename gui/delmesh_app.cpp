@@ -1,11 +1,11 @@
 #include "gui/delmesh_app.h"
 
 #include <cstdio>
+#include <new>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
@@ -14,6 +14,7 @@
 #include "app/resources.h"
 #include "app/run_comparison.h"
 #include "geometry/point_file.h"
+#include "geometry/work_progress.h"
 #include "gui/about_dlg.h"
 #include "gui/application_icon.h"
 #include "gui/file_menu_additions.h"
@@ -256,10 +257,25 @@ void CDelmeshApp::OnCompare(bool series)
     ComparisonRequest request;
     request.name = document.GetTitle();
     request.series = series;
+    // On the worker like every long command: the window keeps painting, and
+    // Esc or Cancel ends the comparison between runs with what it measured.
+    view->progress.Reset();
+    request.stopRequested = [this] { return view->progress.cancelRequested.load(); };
     std::vector<InputComparison> comparisons;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    CommandError error = RunComparison(view->points, request, comparisons);
-    QGuiApplication::restoreOverrideCursor();
+    CommandError error;
+    std::exception_ptr failed;
+    worker->Runner()([&] { error = RunComparison(view->points, request, comparisons); },
+                     [&failed](std::exception_ptr failure) { failed = failure; });
+    if (failed) {
+        try {
+            std::rethrow_exception(failed);
+        } catch (const WorkCancelled&) {
+            return;
+        } catch (const std::bad_alloc&) {
+            dialogs.MessageBox(NOT_ENOUGH_MEMORY, MESSAGE_OK | MESSAGE_ICON_WARNING);
+            return;
+        }
+    }
     if (error) {
         dialogs.MessageBox(POINTS_NOT_LOADED);
         return;
