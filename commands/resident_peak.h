@@ -1,7 +1,7 @@
 #pragma once
-// The growth of this process's resident memory over a stretch of work, as
-// bench/peak_memory measures it in a process of its own: the high-water mark
-// is lowered to the current resident size before the work and read after it.
+// The growth of this process's resident memory over a stretch of work (the
+// comparison's figure, and the benchmark's in a process of its own): the
+// high-water mark is lowered to the current resident size before the work and read after it.
 // In a process that has run other work before, memory the allocator still
 // holds would hide part of the growth, so free memory is handed back to the
 // system first; what the work finds already resident (its input) is not
