@@ -63,14 +63,10 @@ inline MeshReadBack ReadObjBack(const std::string& path)
     return m;
 }
 
-inline MeshReadBack ReadOffBack(const std::string& path)
+// The vertex and face lines OFF and ASCII PLY share: "x y z" per vertex,
+// "3 a b c" per face, nothing after them.
+inline MeshReadBack ReadTextVerticesAndFaces(std::istream& in, size_t vertices, size_t faces, MeshReadBack& m)
 {
-    MeshReadBack m;
-    std::istringstream in(FileText(path));
-    std::string magic;
-    size_t vertices = 0, faces = 0, edges = 0;
-    in >> magic >> vertices >> faces >> edges;
-    if (magic != "OFF") m.fault = "no OFF";
     for (size_t v = 0; v < vertices; ++v) {
         double x, y, z;
         in >> x >> y >> z;
@@ -86,6 +82,17 @@ inline MeshReadBack ReadOffBack(const std::string& path)
     std::string rest;
     if (!in || (in >> rest)) m.fault = "bad or extra content";
     return m;
+}
+
+inline MeshReadBack ReadOffBack(const std::string& path)
+{
+    MeshReadBack m;
+    std::istringstream in(FileText(path));
+    std::string magic;
+    size_t vertices = 0, faces = 0, edges = 0;
+    in >> magic >> vertices >> faces >> edges;
+    if (magic != "OFF") m.fault = "no OFF";
+    return ReadTextVerticesAndFaces(in, vertices, faces, m);
 }
 
 inline MeshReadBack ReadPlyBack(const std::string& path)
@@ -115,21 +122,7 @@ inline MeshReadBack ReadPlyBack(const std::string& path)
     const char* stop = text.data() + text.size();
     if (format == "ascii") {
         std::istringstream in(std::string(p, stop));
-        for (size_t v = 0; v < vertices; ++v) {
-            double x, y, z;
-            in >> x >> y >> z;
-            m.xs.push_back(x), m.ys.push_back(y), m.zs.push_back(z);
-        }
-        for (size_t f = 0; f < faces; ++f) {
-            int n;
-            std::array<int32_t, 3> face;
-            in >> n >> face[0] >> face[1] >> face[2];
-            if (n != 3) m.fault = "face of " + std::to_string(n);
-            m.faces.push_back(face);
-        }
-        std::string rest;
-        if (!in || (in >> rest)) m.fault = "bad or extra content";
-        return m;
+        return ReadTextVerticesAndFaces(in, vertices, faces, m);
     }
     if (format != "binary_little_endian") return m.fault = "format " + format, m;
     if (static_cast<size_t>(stop - p) != vertices * 24 + faces * 13) return m.fault = "wrong size", m;

@@ -9,25 +9,12 @@
 #include <unistd.h>
 
 #include "geometry/point_file.h"
+#include "geometry/tests/temp_folder_test.h"
 
 namespace {
 
-class PointCloudTest : public ::testing::Test {
+class PointCloudTest : public TempFolderTest {
 protected:
-    std::string dir;
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/delmesh_clouds_XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-    std::string Write(const std::string& name, const std::string& text)
-    {
-        std::string path = dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
     static PointSet Loaded()
     {
         PointSet p;

@@ -8,25 +8,12 @@
 #include <sys/stat.h>
 
 #include "geometry/point_file.h"
+#include "geometry/tests/temp_folder_test.h"
 
 namespace {
 
-class PointFileTest : public ::testing::Test {
+class PointFileTest : public TempFolderTest {
 protected:
-    std::string dir;
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/delmesh_points_XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-    std::string Write(const std::string& name, const std::string& text)
-    {
-        std::string path = dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
     static std::string Slurp(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);
