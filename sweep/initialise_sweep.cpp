@@ -25,7 +25,7 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
         if (xs[t] > xMaxOfRun) xMaxOfRun = xs[t];
     }
     if (!SortByYRanks(count, xs, ys)) {
-        sweepPoints.reset(new SweepPoint[count]);
+        sweepPoints = NewLargeArray<SweepPoint>(count);
         for (int32_t t = 0; t < count; ++t) sweepPoints[t] = SweepPoint{t, xs[t], ys[t]};
         SortPointsByY(0, count - 1);
     }
@@ -34,7 +34,7 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
         std::swap(sweepPoints[0], sweepPoints[1]);
 
     // Left uninitialised on purpose: records become valid as they are written.
-    sweepTriangles.reset(new SweepTriangle[2 * static_cast<size_t>(count)]);
+    sweepTriangles = NewLargeArray<SweepTriangle>(2 * static_cast<size_t>(count));
     sweepPointCount = count;
     if (count == 2) return 2;
 

@@ -172,7 +172,7 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
     std::vector<int32_t> group((size_t{1} << (bits - lowBits)) + 1);
     for (int32_t t = 0; t < count; ++t) ++group[(bucketOf(ys[t]) >> lowBits) + 1];
     for (size_t g = 1; g < group.size(); ++g) group[g] += group[g - 1];
-    std::unique_ptr<SweepPoint[]> sorted(new SweepPoint[count]);
+    LargeArray<SweepPoint> sorted = NewLargeArray<SweepPoint>(count);
     {
         std::vector<int32_t> next(group.begin(), group.end() - 1);
         for (int32_t t = 0; t < count; ++t) sorted[next[bucketOf(ys[t]) >> lowBits]++] = SweepPoint{t, xs[t], ys[t]};
@@ -208,7 +208,7 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
             int32_t rank;
             int32_t index;
         };
-        std::unique_ptr<RankedIndex[]> ranked(new RankedIndex[count]);
+        LargeArray<RankedIndex> ranked = NewLargeArray<RankedIndex>(count);
         int32_t rank = 0;
         for (int32_t t = 0; t < count; ++t) {
             if (t > 0 && sorted[t].y != sorted[t - 1].y) ++rank;

@@ -17,6 +17,7 @@
 
 #include "front/lower_chain.h"
 #include "front/simple_skip_list.h"
+#include "geometry/large_array.h"
 #include "geometry/work_progress.h"
 #include "mesh/mesh_view.h"
 #include "sweep/sweep_records.h"
@@ -68,9 +69,9 @@ public:
 protected:
     // State of the run. Readers see it through Mesh(); tests reach it
     // through a test-only subclass (sweep/tests/sweep_internals.h).
-    std::unique_ptr<SweepPoint[]> sweepPoints;  // sorted by y
+    LargeArray<SweepPoint> sweepPoints;  // sorted by y
     int32_t sweepPointCount = 0;
-    std::unique_ptr<SweepTriangle[]> sweepTriangles;  // room for 2 * sweepPointCount
+    LargeArray<SweepTriangle> sweepTriangles;  // room for 2 * sweepPointCount
     int32_t triangleCount = 0;
     int32_t swapCount = 0;  // edge flips of this run
     std::unique_ptr<SimpleSkipList> front;

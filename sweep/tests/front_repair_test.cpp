@@ -18,11 +18,11 @@ public:
         const int32_t n = static_cast<int32_t>(frontPoints.size());
         double xMin = frontPoints.front().first, xMax = frontPoints.back().first;
         sweep.sweepPointCount = n + 1;
-        sweep.sweepPoints.reset(new SweepPoint[n + 1]);
+        sweep.sweepPoints = NewLargeArray<SweepPoint>(n + 1);
         for (int32_t v = 0; v < n; ++v) sweep.sweepPoints[v] = {v, frontPoints[v].first, frontPoints[v].second};
         const int32_t z = n;
         sweep.sweepPoints[z] = {z, (xMin + xMax) / 2, -1e4};
-        sweep.sweepTriangles.reset(new SweepTriangle[2 * (n + 1)]);
+        sweep.sweepTriangles = NewLargeArray<SweepTriangle>(2 * (n + 1));
         for (int32_t t = 0; t + 1 < n; ++t)
             sweep.sweepTriangles[t] = {t, t + 1, z, -1, t - 1, t + 2 < n ? t + 1 : -1, true};
         sweep.triangleCount = n - 1;

@@ -12,10 +12,10 @@ void BuildPair(SweepInternals& sweep, double x3, double y3)
 {
     {
         const double xs[4] = {0, 0, 1, x3}, ys[4] = {0, 1, 0, y3};
-        sweep.sweepPoints.reset(new SweepPoint[4]);
+        sweep.sweepPoints = NewLargeArray<SweepPoint>(4);
         for (int32_t v = 0; v < 4; ++v) sweep.sweepPoints[v] = {v, xs[v], ys[v]};
         sweep.sweepPointCount = 4;
-        sweep.sweepTriangles.reset(new SweepTriangle[8]);
+        sweep.sweepTriangles = NewLargeArray<SweepTriangle>(8);
         sweep.sweepTriangles[0] = {0, 1, 2, 1, -1, -1, true};
         sweep.sweepTriangles[1] = {1, 0, 3, 0, -1, -1, true};
         sweep.triangleCount = 2;

@@ -157,7 +157,7 @@ TEST(SortPointsByY, EqualYKeepTheOrderOfThePartitionSteps)
 {
     const double ys[] = {1, 0, 1, 0, 1, 0, 2};
     SweepInternals sweep;
-    sweep.sweepPoints.reset(new SweepPoint[7]);
+    sweep.sweepPoints = NewLargeArray<SweepPoint>(7);
     for (int32_t v = 0; v < 7; ++v) sweep.sweepPoints[v] = {v, 0.0, ys[v]};
     sweep.SortPointsByY(0, 6);
     std::vector<int32_t> order;
@@ -193,7 +193,7 @@ std::vector<SweepPoint> Sorted(const std::vector<double>& ys, bool bounded)
         return records;
     }
     SweepInternals sweep;
-    sweep.sweepPoints.reset(new SweepPoint[n]);
+    sweep.sweepPoints = NewLargeArray<SweepPoint>(n);
     std::copy(records.begin(), records.end(), sweep.sweepPoints.get());
     sweep.SortPointsByY(0, n - 1);
     return std::vector<SweepPoint>(sweep.sweepPoints.get(), sweep.sweepPoints.get() + n);
@@ -269,7 +269,7 @@ std::vector<int32_t> SortedRun(const Points& input, int32_t runLength, bool stab
 {
     SweepInternals sorted;
     const int32_t n = static_cast<int32_t>(input.size());
-    sorted.sweepPoints.reset(new SweepPoint[n]);
+    sorted.sweepPoints = NewLargeArray<SweepPoint>(n);
     for (int32_t v = 0; v < n; ++v) sorted.sweepPoints[v] = {v, input[v].first, input[v].second};
     sorted.SortPointsByY(0, n - 1);
     SweepPoint* p = sorted.sweepPoints.get();

@@ -13,7 +13,7 @@ std::vector<SweepPoint> ExchangeSorted(const std::vector<double>& xs, const std:
 {
     const int32_t n = static_cast<int32_t>(xs.size());
     SweepInternals sweep;
-    sweep.sweepPoints.reset(new SweepPoint[n]);
+    sweep.sweepPoints = NewLargeArray<SweepPoint>(n);
     for (int32_t t = 0; t < n; ++t) sweep.sweepPoints[t] = SweepPoint{t, xs[t], ys[t]};
     sweep.SortPointsByY(0, n - 1);
     return std::vector<SweepPoint>(sweep.sweepPoints.get(), sweep.sweepPoints.get() + n);
