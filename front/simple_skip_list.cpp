@@ -20,13 +20,14 @@ SimpleSkipList::SimpleSkipList(int32_t pointCount, double xMinimum, double xMaxi
       bucketWidth((xMaximum - xMinimum) / bucketCount),
       head(nullptr),
       tail(nullptr),
-      buckets(static_cast<size_t>(bucketCount), nullptr)
+      buckets(static_cast<size_t>(bucketCount), nullptr),
+      occupied((static_cast<size_t>(bucketCount) + 63) / 64, 0)
 {
     head = TakeNode(FRONT_HEAD_X, 0.0, -1, -1, 0);
     tail = TakeNode(FRONT_TAIL_X, 0.0, -1, -1, -1);
     head->next = tail;
     tail->prev = head;
-    buckets[0] = head;
+    SetEntry(0, head);
 }
 
 SimpleSkipList::~SimpleSkipList()
@@ -82,10 +83,27 @@ void SimpleSkipList::ReleaseNode(FrontNode* p)
     freeNodes = p;
 }
 
+void SimpleSkipList::SetEntry(int32_t b, FrontNode* node)
+{
+    buckets[b] = node;
+    const uint64_t bit = uint64_t{1} << (b & 63);
+    if (node != nullptr)
+        occupied[b >> 6] |= bit;
+    else
+        occupied[b >> 6] &= ~bit;
+}
+
 FrontNode* SimpleSkipList::EntryAtOrBelow(int32_t b) const
 {
-    while (b > 0 && buckets[b] == nullptr) --b;
-    return buckets[b];
+    // The nearest filled bucket at or below b, 64 buckets a step: the front
+    // holds far fewer nodes than there are buckets once the input is large.
+    int32_t word = b >> 6;
+    uint64_t bits = occupied[word] & (~uint64_t{0} >> (63 - (b & 63)));
+    while (bits == 0) {
+        if (word == 0) return buckets[0];
+        bits = occupied[--word];
+    }
+    return buckets[(word << 6) + 63 - __builtin_clzll(bits)];
 }
 
 void SimpleSkipList::LinkBetween(FrontNode* node, FrontNode* left, FrontNode* right)
@@ -116,7 +134,7 @@ int SimpleSkipList::Insert(double x, double y, int32_t vertex, int32_t triangle)
         if (e == buckets[b] && e != head && x <= e->x) {
             e->prev->triangle = triangle;
             LinkBetween(node, e->prev, e);
-            buckets[b] = node;
+            SetEntry(b, node);
         } else {
             e->triangle = triangle;
             LinkBetween(node, e, e->next);
@@ -128,7 +146,7 @@ int SimpleSkipList::Insert(double x, double y, int32_t vertex, int32_t triangle)
     while (e->next->x < x) e = e->next;
     e->triangle = triangle;
     LinkBetween(node, e, e->next);
-    buckets[b] = node;
+    SetEntry(b, node);
     return 1;
 }
 
@@ -145,7 +163,7 @@ int SimpleSkipList::InsertLeftmost(double x, double y, int32_t vertex, int32_t t
         int32_t b = BucketOf(x);
         if (b != 0) {
             node->bucket = b;
-            if (buckets[b] == nullptr || buckets[b]->x > x) buckets[b] = node;
+            if (buckets[b] == nullptr || buckets[b]->x > x) SetEntry(b, node);
         }
         return 1;
     }
@@ -199,9 +217,9 @@ void SimpleSkipList::Remove(FrontNode* p, int32_t triangle)
     if (p == nullptr || p == head || p == tail) return;
     if (p->bucket != p->prev->bucket && p->bucket != 0) {
         if (p->next->bucket == p->bucket) {
-            if (buckets[p->bucket] == p) buckets[p->bucket] = p->next;
+            if (buckets[p->bucket] == p) SetEntry(p->bucket, p->next);
         } else {
-            buckets[p->bucket] = nullptr;
+            SetEntry(p->bucket, nullptr);
         }
     }
     p->prev->triangle = triangle;
@@ -213,7 +231,7 @@ void SimpleSkipList::RemoveFirst()
 {
     FrontNode* p = head->next;
     if (p == tail) return;
-    if (buckets[p->bucket] == p) buckets[p->bucket] = p->next->bucket == p->bucket ? p->next : nullptr;
+    if (buckets[p->bucket] == p) SetEntry(p->bucket, p->next->bucket == p->bucket ? p->next : nullptr);
     Unlink(p);
     ReleaseNode(p);
 }
@@ -222,7 +240,7 @@ void SimpleSkipList::RemoveLast()
 {
     FrontNode* p = tail->prev;
     if (p == head) return;
-    if (buckets[p->bucket] == p) buckets[p->bucket] = nullptr;
+    if (buckets[p->bucket] == p) SetEntry(p->bucket, nullptr);
     Unlink(p);
     ReleaseNode(p);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "front/front_node.h"
+#include "geometry/large_array.h"
 
 // Results of Locate.
 constexpr int LOCATE_INSIDE = 0;        // above the edge (left, right)
@@ -56,6 +57,18 @@ public:
     // x. 1 when found, 0 when no such front edge was met.
     int SetEdgeTriangle(double x, int32_t a, int32_t b, int32_t triangle);
 
+    // Hints for a search for x that comes soon; nothing changes. The bucket
+    // entries of a large front miss the cache on every search, since each new
+    // point falls anywhere along x: the sweep asks for the entry two points
+    // ahead and for the node it names one point ahead.
+    void PrefetchEntry(double x) const
+    {
+        const int32_t b = BucketOf(x);
+        __builtin_prefetch(&buckets[b]);
+        __builtin_prefetch(&occupied[b >> 6]);
+    }
+    void PrefetchEntryNode(double x) const { __builtin_prefetch(EntryAtOrBelow(BucketOf(x))); }
+
     // min(trunc((x - xMin) / bucketWidth), bucketCount - 1), and 0 for keys
     // below xMin, for a width that is not positive, and for NaN.
     int32_t BucketOf(double x) const;
@@ -70,15 +83,18 @@ public:
     FrontNode* tail;
     FrontNode* leftCursor = nullptr;
     FrontNode* rightCursor = nullptr;
-    std::vector<FrontNode*> buckets;  // buckets[0] is always head
+    LargeVector<FrontNode*> buckets;  // buckets[0] is always head; changed through SetEntry only
     FrontNode* freeNodes = nullptr;
 
 private:
     FrontNode* TakeNode(double x, double y, int32_t vertex, int32_t triangle, int32_t bucket);
     void ReleaseNode(FrontNode* p);
     FrontNode* EntryAtOrBelow(int32_t b) const;
+    // Sets buckets[b] and its bit in occupied.
+    void SetEntry(int32_t b, FrontNode* node);
     static void LinkBetween(FrontNode* node, FrontNode* left, FrontNode* right);
     static void Unlink(FrontNode* p);
 
     int64_t nodesAllocated = 0;
+    std::vector<uint64_t> occupied;  // bit b set when buckets[b] is not null
 };

@@ -220,9 +220,20 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
             [](const RankedIndex& u, const RankedIndex& v) {
                 return u.rank < v.rank || (u.rank == v.rank && u.index < v.index);
             });
-        for (int32_t t = 0; t < count; ++t) {
-            const int32_t v = ranked[t].index;
-            sorted[t] = SweepPoint{v, xs[v], ys[v]};
+        // Ranks lie in the same places in both orders, so a value held by one
+        // point is already where it belongs; only the members of a group of
+        // equal values are fetched again, in the exchange order (their y may
+        // differ in the sign of a zero).
+        for (int32_t t = 0; t < count;) {
+            int32_t end = t + 1;
+            while (end < count && ranked[end].rank == ranked[t].rank) ++end;
+            if (end - t > 1) {
+                for (int32_t u = t; u < end; ++u) {
+                    const int32_t v = ranked[u].index;
+                    sorted[u] = SweepPoint{v, xs[v], ys[v]};
+                }
+            }
+            t = end;
         }
     }
     sweepPoints = std::move(sorted);

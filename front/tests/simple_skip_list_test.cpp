@@ -196,7 +196,7 @@ TEST(SimpleSkipListTest, InsertLeftmostOnTheFirstVerticalLineGoesAboveTheWholeRu
     ASSERT_EQ(front.InsertLeftmost(0.0005, 0, 0, 5), 1);
     ASSERT_EQ(front.Insert(0.0007, 0, 9, 5), 1);
     ASSERT_EQ(front.Insert(0.0005 + 5e-16, 3, 3, 5), 1);  // right of the run, within EPS of its x
-    std::vector<FrontNode*> entries = front.buckets;
+    LargeVector<FrontNode*> entries = front.buckets;
     ASSERT_NE(entries[1], nullptr);
     ASSERT_NE(entries[2], nullptr);
     ASSERT_EQ(front.InsertLeftmost(0.0005, 1, 1, 6), 1);
@@ -333,7 +333,7 @@ TEST_F(RemoveTest, TheOnlyNodeOfABucketEmptiesIt)
 
 TEST_F(RemoveTest, ANodeThatIsNoEntryLeavesTheEntriesAlone)
 {
-    std::vector<FrontNode*> entries = front.buckets;
+    LargeVector<FrontNode*> entries = front.buckets;
     front.Remove(NodeOf(front, 3), 77);
     EXPECT_EQ(front.buckets, entries);
     EXPECT_EQ(NodeOf(front, 2)->triangle, 77);
@@ -499,6 +499,45 @@ TEST(SimpleSkipListTest, LongRandomRunKeepsEntriesSearchesAndNodeCount)
     }
     EXPECT_GT(largest, 100u);
     EXPECT_EQ(front.NodesAllocated(), static_cast<int64_t>(largest) + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Many buckets and few nodes, as in a large run: searches skip long runs of
+// empty buckets, across the 64-bucket words of the occupancy bits, and must
+// land exactly where a walk from the left end lands.
+TEST(SimpleSkipListTest, SearchesOverMostlyEmptyBucketsMatchAWalkFromTheLeftEnd)
+{
+    SimpleSkipList front(400000, 0.0, 1000.0);  // 4001 buckets
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> along(-10.0, 1010.0);
+    std::vector<FrontNode*> nodes;
+    for (int32_t step = 0; step < 3000; ++step) {
+        if (nodes.size() > 60 && random() % 3 == 0) {
+            size_t pick = random() % nodes.size();
+            front.Remove(nodes[pick], step);
+            nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(pick));
+        } else if (front.Insert(along(random), 0.0, step, step)) {
+            nodes.clear();
+            for (FrontNode* p = front.head->next; p != front.tail; p = p->next) nodes.push_back(p);
+        }
+        ExpectEntriesConsistent(front);
+        for (int k = 0; k < 4; ++k) {
+            const double x = along(random);
+            FrontNode* walk = front.head->next;
+            while (walk != front.tail && x > walk->x) walk = walk->next;
+            FrontNode *left = nullptr, *right = nullptr;
+            const int code = front.Locate(x, 1.0, left, right);
+            if (walk == front.tail) {
+                ASSERT_EQ(code, LOCATE_BEYOND_RIGHT) << step;
+                ASSERT_EQ(left, front.tail->prev) << step;
+            } else {
+                ASSERT_EQ(right, walk) << "step " << step << " x " << x;
+            }
+        }
+    }
 }
 
 }  // namespace
