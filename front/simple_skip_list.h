@@ -59,8 +59,8 @@ public:
 
     // Hints for a search for x that comes soon; nothing changes. The bucket
     // entries of a large front miss the cache on every search, since each new
-    // point falls anywhere along x: the sweep asks for the entry two points
-    // ahead and for the node it names one point ahead.
+    // point falls anywhere along x: the sweep asks for the entry four points
+    // ahead and for the node it names two points ahead.
     void PrefetchEntry(double x) const
     {
         const int32_t b = BucketOf(x);

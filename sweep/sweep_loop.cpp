@@ -7,8 +7,8 @@ void SweepTriangulation::TriangulateSweep(int32_t firstPending)
     BeginWorkPhase(watch, WorkPhase::Sweeping, sweepPointCount);
     for (int32_t a = firstPending; a < sweepPointCount; ++a) {
         if (watch && WorkCheckDue(a)) ReportWork(watch, a);
-        if (a + 2 < sweepPointCount) front->PrefetchEntry(Point(a + 2).x);
-        if (a + 1 < sweepPointCount) front->PrefetchEntryNode(Point(a + 1).x);
+        if (a + 4 < sweepPointCount) front->PrefetchEntry(Point(a + 4).x);
+        if (a + 2 < sweepPointCount) front->PrefetchEntryNode(Point(a + 2).x);
         InsertPoint(a);
         if (checkInvariants && invariantFailure.empty()) {
             std::string failure = CheckInvariants();
