@@ -159,7 +159,9 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
     }
     int32_t bits = 1;
     while ((int64_t{1} << bits) < count) ++bits;
-    const int32_t lowBits = bits / 2;
+    // At most 4096 groups: the scatter writes to every group at once, and
+    // beyond that many the groups' current lines no longer stay in cache.
+    const int32_t lowBits = std::max(bits / 2, bits - 12);
     const int32_t lowMask = (1 << lowBits) - 1;
     const int32_t buckets = 1 << bits;
     const double scale = buckets / (highest - lowest);
