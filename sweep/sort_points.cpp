@@ -224,15 +224,25 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
             });
         // Ranks lie in the same places in both orders, so a value held by one
         // point is already where it belongs; only the members of a group of
-        // equal values are fetched again, in the exchange order (their y may
-        // differ in the sign of a zero).
+        // equal values are put in the exchange order (their y may differ in
+        // the sign of a zero, so records move whole). A small group is
+        // reordered from its own records, a large one fetched again.
+        constexpr int32_t SMALL_GROUP = 8;
         for (int32_t t = 0; t < count;) {
             int32_t end = t + 1;
             while (end < count && ranked[end].rank == ranked[t].rank) ++end;
-            if (end - t > 1) {
+            if (end - t > SMALL_GROUP) {
                 for (int32_t u = t; u < end; ++u) {
                     const int32_t v = ranked[u].index;
                     sorted[u] = SweepPoint{v, xs[v], ys[v]};
+                }
+            } else if (end - t > 1) {
+                SweepPoint group[SMALL_GROUP];
+                std::copy(sorted.get() + t, sorted.get() + end, group);
+                for (int32_t u = t; u < end; ++u) {
+                    int32_t k = 0;
+                    while (group[k].index != ranked[u].index) ++k;
+                    sorted[u] = group[k];
                 }
             }
             t = end;
