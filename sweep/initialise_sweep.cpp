@@ -24,7 +24,11 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
         if (xs[t] < xMinOfRun) xMinOfRun = xs[t];
         if (xs[t] > xMaxOfRun) xMaxOfRun = xs[t];
     }
-    if (!SortByYRanks(count, xs, ys)) {
+    // Left uninitialised on purpose: records become valid as they are written.
+    // Until then the sort works in the block: pages touched for the first
+    // time cost as much as the sort itself, and these are touched anyway.
+    sweepTriangles = NewLargeArray<SweepTriangle>(2 * static_cast<size_t>(count));
+    if (!SortByYRanks(count, xs, ys, sweepTriangles.get())) {
         sweepPoints = NewLargeArray<SweepPoint>(count);
         for (int32_t t = 0; t < count; ++t) sweepPoints[t] = SweepPoint{t, xs[t], ys[t]};
         SortPointsByY(0, count - 1);
@@ -33,8 +37,6 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
     if (sweepPoints[0].y == sweepPoints[1].y && sweepPoints[1].x > sweepPoints[0].x)
         std::swap(sweepPoints[0], sweepPoints[1]);
 
-    // Left uninitialised on purpose: records become valid as they are written.
-    sweepTriangles = NewLargeArray<SweepTriangle>(2 * static_cast<size_t>(count));
     sweepPointCount = count;
     if (count == 2) return 2;
 

@@ -148,7 +148,7 @@ void SweepTriangulation::SortPointsByY(int32_t lo, int32_t hi)
 // eight bytes a record rather than the whole point. Values the buckets cannot
 // measure build nothing and return false, so that the quicksort on the
 // records decides.
-bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const double* ys)
+bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const double* ys, void* rankRoom)
 {
     double lowest = ys[0], highest = ys[0];
     for (int32_t t = 0; t < count; ++t) {
@@ -210,7 +210,12 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
             int32_t rank;
             int32_t index;
         };
-        LargeArray<RankedIndex> ranked = NewLargeArray<RankedIndex>(count);
+        LargeArray<RankedIndex> own;
+        RankedIndex* ranked = static_cast<RankedIndex*>(rankRoom);
+        if (ranked == nullptr) {
+            own = NewLargeArray<RankedIndex>(count);
+            ranked = own.get();
+        }
         int32_t rank = 0;
         for (int32_t t = 0; t < count; ++t) {
             if (t > 0 && sorted[t].y != sorted[t - 1].y) ++rank;
@@ -218,7 +223,7 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
         }
         int64_t budget = ScanBudget(count);
         ExchangeSort(
-            ranked.get(), 0, count - 1, budget, [](const RankedIndex& r) { return r.rank; },
+            ranked, 0, count - 1, budget, [](const RankedIndex& r) { return r.rank; },
             [](const RankedIndex& u, const RankedIndex& v) {
                 return u.rank < v.rank || (u.rank == v.rank && u.index < v.index);
             });

@@ -82,8 +82,9 @@ protected:
     void SortPointsByY(int32_t lo, int32_t hi);
     // Builds sweepPoints in the order SortPointsByY gives, by distributing
     // the values; false (and nothing built) when they cannot be distributed:
-    // NaN, one value only, or a range beyond the largest double.
-    bool SortByYRanks(int32_t count, const double* xs, const double* ys);
+    // NaN, one value only, or a range beyond the largest double. rankRoom,
+    // when given, is room for 8 bytes a point that the sort may use.
+    bool SortByYRanks(int32_t count, const double* xs, const double* ys, void* rankRoom = nullptr);
     int32_t SeedTriangles();
     int32_t SeedHorizontalStart();
     int32_t SeedVerticalStart();
