@@ -94,7 +94,7 @@ int VexaTriangulation::BuildGrid(double minX, double minY, double maxX, double m
         }
     }
 
-    candidates.assign(1, Candidate{-1, 0.0, 0});
+    candidates.assign(1, Candidate{0.0, -1, 0});
     candidateCursor = 0;
     bestCandidate = -1;
     return 1;

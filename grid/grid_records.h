@@ -43,17 +43,23 @@ struct TriangleLink {
     int32_t next;  // -1 ends the list
 };
 
-// One point. Records 0 to n - 1 are the input points, n to n + 2 the corners of
-// the super-triangle (which never hold incident triangles).
+// One point's place. Records 0 to n - 1 are the input points, n to n + 2 the
+// corners of the super-triangle. Only the coordinates: the search and the
+// location read them for many points at random, so four points share a cache
+// line; what else a point has lies in arrays of its own beside this one.
 struct GridPoint {
     double x;
     double y;
-    int32_t tried;     // 1 once tried as a start point for the point being inserted (scan below 500 only)
-    uint8_t inserted;  // 0 once the triangulation gave the point up
-    uint8_t slotUsed[INCIDENT_SLOTS];
+};
+
+// The triangles around one input point (the super-triangle's corners have
+// none). A slot holds a triangle index or -1 when free: triangle indices are
+// never negative. The record fills two cache lines exactly, and the slots that
+// the location tries first share the first.
+struct alignas(64) IncidentSet {
     int32_t slots[INCIDENT_SLOTS];
-    int32_t incidentCount;  // used slots plus links
-    int32_t overflow;       // newest link first; only non-empty while all slots are used
+    int32_t count;     // used slots plus links
+    int32_t overflow;  // newest link first; only non-empty while all slots are used
 };
 
 // The triangle record, laid out as the sweep's (see mesh/triangle_record.h
@@ -88,7 +94,7 @@ struct SearchStep {
 // A point scanned for the current query, remembered so the next-nearest
 // search can continue instead of starting over.
 struct Candidate {
-    int32_t point;
     double distance;  // squared
-    uint8_t used;     // 1 once returned
+    int32_t point;
+    uint8_t used;  // 1 once returned
 };

@@ -6,12 +6,11 @@
 void VexaTriangulation::AddIncident(int32_t p, int32_t t)
 {
     if (p < 0 || p >= pointCount) return;
-    GridPoint& point = pointRecords[p];
-    if (point.incidentCount < INCIDENT_SLOTS) {
+    IncidentSet& set = incidentSets[p];
+    if (set.count < INCIDENT_SLOTS) {
         for (int32_t s = 0; s < INCIDENT_SLOTS; ++s) {
-            if (!point.slotUsed[s]) {
-                point.slotUsed[s] = 1;
-                point.slots[s] = t;
+            if (set.slots[s] < 0) {
+                set.slots[s] = t;
                 break;
             }
         }
@@ -24,26 +23,26 @@ void VexaTriangulation::AddIncident(int32_t p, int32_t t)
             link = static_cast<int32_t>(triangleLinks.size());
             triangleLinks.push_back(TriangleLink{});
         }
-        triangleLinks[link] = TriangleLink{t, point.overflow};
-        point.overflow = link;
+        triangleLinks[link] = TriangleLink{t, set.overflow};
+        set.overflow = link;
     }
-    ++point.incidentCount;
+    ++set.count;
 }
 
 void VexaTriangulation::RemoveIncident(int32_t p, int32_t t)
 {
-    if (p < 0 || p >= pointCount) return;
-    GridPoint& point = pointRecords[p];
+    // A free slot reads -1: no triangle index matches it.
+    if (p < 0 || p >= pointCount || t < 0) return;
+    IncidentSet& set = incidentSets[p];
     for (int32_t s = 0; s < INCIDENT_SLOTS; ++s) {
-        if (!point.slotUsed[s] || point.slots[s] != t) continue;
-        point.slotUsed[s] = 0;
-        --point.incidentCount;
-        if (point.overflow >= 0) {
+        if (set.slots[s] != t) continue;
+        set.slots[s] = -1;
+        --set.count;
+        if (set.overflow >= 0) {
             // Keep every slot used while links exist: the newest link refills it.
-            int32_t link = point.overflow;
-            point.slots[s] = triangleLinks[link].triangle;
-            point.slotUsed[s] = 1;
-            point.overflow = triangleLinks[link].next;
+            int32_t link = set.overflow;
+            set.slots[s] = triangleLinks[link].triangle;
+            set.overflow = triangleLinks[link].next;
             triangleLinks[link].next = freeLinks;
             freeLinks = link;
         }

@@ -162,7 +162,7 @@ int VexaTriangulation::ScanPoint(int32_t q)
         bestCandidate = candidateCursor;
     }
     ++candidateCursor;
-    if (candidateCursor == static_cast<int32_t>(candidates.size())) candidates.push_back(Candidate{-1, 0.0, 0});
+    if (candidateCursor == static_cast<int32_t>(candidates.size())) candidates.push_back(Candidate{0.0, -1, 0});
     return 0;
 }
 

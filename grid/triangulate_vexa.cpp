@@ -27,11 +27,11 @@ void VexaTriangulation::Attempt(int32_t s, int32_t& found, int32_t& neighbour)
 {
     found = -1;
     neighbour = -1;
-    const GridPoint& start = pointRecords[s];
+    const IncidentSet& start = incidentSets[s];
     const double px = pointRecords[currentPoint].x;
     const double py = pointRecords[currentPoint].y;
     for (int32_t slot = 0; slot < INCIDENT_SLOTS; ++slot) {
-        if (!start.slotUsed[slot]) continue;
+        if (start.slots[slot] < 0) continue;
         if (LocatePoint(px, py, start.slots[slot], found, neighbour) != LOC_OUTSIDE) return;
     }
     for (int32_t link = start.overflow; link >= 0; link = triangleLinks[link].next)
@@ -47,8 +47,8 @@ int32_t VexaTriangulation::NextScannedStart(int32_t p)
     double best = FAR_DISTANCE;
     int32_t s = -1;
     for (int32_t q = 0; q < p; ++q) {
+        if (triedMarks[q]) continue;
         const GridPoint& point = pointRecords[q];
-        if (point.tried) continue;
         double dx = point.x - px;
         double dy = point.y - py;
         double d = dx * dx + dy * dy;
@@ -57,21 +57,20 @@ int32_t VexaTriangulation::NextScannedStart(int32_t p)
             s = q;
         }
     }
-    if (s >= 0) pointRecords[s].tried = 1;
+    if (s >= 0) triedMarks[s] = 1;
     return s;
 }
 
 void VexaTriangulation::InsertPoint(int32_t p)
 {
-    GridPoint& point = pointRecords[p];
-    const double px = point.x;
-    const double py = point.y;
+    const double px = pointRecords[p].x;
+    const double py = pointRecords[p].y;
     int32_t s = 0;
     if (p < BRUTE_FORCE_POINTS) {
         double best = FAR_DISTANCE;
         for (int32_t q = 0; q < p; ++q) {
-            GridPoint& other = pointRecords[q];
-            other.tried = 0;
+            const GridPoint& other = pointRecords[q];
+            triedMarks[q] = 0;
             if (IsEqualTol(px, other.x, tolerance) && IsEqualTol(py, other.y, tolerance)) return;  // duplicate
             double dx = other.x - px;
             double dy = other.y - py;
@@ -81,7 +80,7 @@ void VexaTriangulation::InsertPoint(int32_t p)
                 best = d;
             }
         }
-        pointRecords[s].tried = 1;
+        triedMarks[s] = 1;
     } else {
         s = FindNearest(p);
         if (s == COINCIDENT) return;
@@ -103,7 +102,7 @@ void VexaTriangulation::InsertPoint(int32_t p)
     if (found < 0) {
         WalkToPoint(FirstIncident(nearest), found, neighbour);
         if (found < 0) {
-            point.inserted = 0;
+            insertedFlags[p] = 0;
             return;
         }
         ++walkedPoints;
@@ -118,8 +117,8 @@ void VexaTriangulation::InsertPoint(int32_t p)
 int32_t VexaTriangulation::FirstIncident(int32_t p) const
 {
     if (p < 0 || p >= pointCount) return 0;
-    const GridPoint& point = pointRecords[p];
+    const IncidentSet& set = incidentSets[p];
     for (int32_t slot = 0; slot < INCIDENT_SLOTS; ++slot)
-        if (point.slotUsed[slot]) return point.slots[slot];
-    return point.overflow >= 0 ? triangleLinks[point.overflow].triangle : 0;
+        if (set.slots[slot] >= 0) return set.slots[slot];
+    return set.overflow >= 0 ? triangleLinks[set.overflow].triangle : 0;
 }

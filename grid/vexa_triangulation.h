@@ -101,6 +101,10 @@ protected:
     // --- module state of a run ---
 
     std::vector<GridPoint> pointRecords;  // room for pointCount + 10, recordCount used
+    // Beside pointRecords, one per input point each.
+    std::vector<IncidentSet> incidentSets;
+    std::vector<uint8_t> triedMarks;     // 1 once tried as a start point for the point being inserted (scan below 500 only)
+    std::vector<uint8_t> insertedFlags;  // 0 once the triangulation gave the point up
     int32_t pointCount = 0;
     int32_t recordCount = 0;
     std::vector<GridTriangle> triangles;  // room for 2 * pointCount + 6

@@ -35,9 +35,9 @@ protected:
     void TearDown() override { vexa.ReleaseVexa(); }
     bool Holds(int32_t p, int32_t t) const
     {
-        const GridPoint& point = vexa.pointRecords[p];
+        const IncidentSet& set = vexa.incidentSets[p];
         for (int32_t s = 0; s < INCIDENT_SLOTS; ++s)
-            if (point.slotUsed[s] && point.slots[s] == t) return true;
+            if (set.slots[s] == t) return true;
         return false;
     }
     VexaInternals vexa;

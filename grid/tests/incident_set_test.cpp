@@ -15,12 +15,12 @@ protected:
         vexa.BuildVexa(2, xs, ys, 0.0, 0.0, 1.0, 1.0);
     }
     void TearDown() override { vexa.ReleaseVexa(); }
-    const GridPoint& point() const { return vexa.pointRecords[0]; }
+    const IncidentSet& point() const { return vexa.incidentSets[0]; }
     std::vector<int32_t> Held() const
     {
         std::vector<int32_t> held;
         for (int32_t s = 0; s < INCIDENT_SLOTS; ++s)
-            if (point().slotUsed[s]) held.push_back(point().slots[s]);
+            if (point().slots[s] >= 0) held.push_back(point().slots[s]);
         for (int32_t l = point().overflow; l >= 0; l = vexa.triangleLinks[l].next)
             held.push_back(vexa.triangleLinks[l].triangle);
         return held;
@@ -31,46 +31,57 @@ protected:
 TEST_F(IncidentSet, ThirtyFirstTriangleGoesToALinkAndRefillsAFreedSlot)
 {
     for (int32_t t = 100; t < 130; ++t) vexa.AddIncident(0, t);
-    EXPECT_EQ(point().incidentCount, 30);
+    EXPECT_EQ(point().count, 30);
     EXPECT_EQ(point().overflow, -1);
 
     vexa.AddIncident(0, 130);
-    EXPECT_EQ(point().incidentCount, 31);
+    EXPECT_EQ(point().count, 31);
     ASSERT_GE(point().overflow, 0);
     EXPECT_EQ(vexa.triangleLinks[point().overflow].triangle, 130);
 
     vexa.RemoveIncident(0, 105);
-    EXPECT_EQ(point().incidentCount, 30);
+    EXPECT_EQ(point().count, 30);
     EXPECT_EQ(point().overflow, -1);
     EXPECT_EQ(point().slots[5], 130);
-    EXPECT_EQ(point().slotUsed[5], 1);
 
     // The next add takes the lowest free slot again.
     vexa.RemoveIncident(0, 101);
     vexa.RemoveIncident(0, 103);
     vexa.AddIncident(0, 200);
     EXPECT_EQ(point().slots[1], 200);
-    EXPECT_EQ(point().incidentCount, 29);
+    EXPECT_EQ(point().count, 29);
 }
 
 TEST_F(IncidentSet, RemovingWhatIsNotInASlotChangesNothing)
 {
+    // A free slot reads -1: asking for -1 must not take it for a held triangle.
+    vexa.AddIncident(0, 7);
+    vexa.AddIncident(0, 8);
+    vexa.RemoveIncident(0, 7);
+    vexa.RemoveIncident(0, -1);
+    EXPECT_EQ(Held(), std::vector<int32_t>({8}));
+    EXPECT_EQ(point().count, 1);
+    vexa.RemoveIncident(0, 8);
+
     for (int32_t t = 0; t < 32; ++t) vexa.AddIncident(0, t);
     std::vector<int32_t> before = Held();
     vexa.RemoveIncident(0, 31);   // held by a link: stays
     vexa.RemoveIncident(0, 999);  // not held at all
     EXPECT_EQ(Held(), before);
-    EXPECT_EQ(point().incidentCount, 32);
+    EXPECT_EQ(point().count, 32);
 }
 
 TEST_F(IncidentSet, SuperTriangleCornersHaveNone)
 {
+    // Only the input points have a set: a write for a corner would land past
+    // the end, where the address sanitizer sees it.
+    ASSERT_EQ(vexa.incidentSets.size(), 2u);
     for (int32_t corner = 2; corner < 5; ++corner) {
         vexa.AddIncident(corner, 7);
         vexa.RemoveIncident(corner, 7);
-        EXPECT_EQ(vexa.pointRecords[corner].incidentCount, 0);
     }
     vexa.AddIncident(-1, 7);  // out of range: ignored
+    for (const IncidentSet& set : vexa.incidentSets) EXPECT_EQ(set.count, 0);
 }
 
 }  // namespace

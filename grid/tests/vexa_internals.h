@@ -23,6 +23,9 @@ public:
     using VexaTriangulation::CountGivenUpPoints;
     using VexaTriangulation::Cell;
     using VexaTriangulation::pointRecords;
+    using VexaTriangulation::incidentSets;
+    using VexaTriangulation::triedMarks;
+    using VexaTriangulation::insertedFlags;
     using VexaTriangulation::pointCount;
     using VexaTriangulation::recordCount;
     using VexaTriangulation::triangles;
