@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "grid/grid_index.h"
 #include "grid/grid_sizing.h"
@@ -76,7 +78,6 @@ int VexaTriangulation::BuildGrid(double minX, double minY, double maxX, double m
     subHeight = 0.25 * cellHeight;
 
     cells.assign(cellCount, GridCell{});
-    cellPoints.assign(cellCount * cellCapacity, -1);
     subCells.clear();
     cellEntries.clear();
     for (int32_t cx = 0; cx < cellsX; ++cx) {
@@ -87,12 +88,25 @@ int VexaTriangulation::BuildGrid(double minX, double minY, double maxX, double m
             cell.x1 = cell.x0 + cellWidth;
             cell.y1 = cell.y0 + cellHeight;
             cell.used = 0;
-            cell.points = static_cast<int32_t>((static_cast<size_t>(cx) * cellsY + cy) * cellCapacity);
+            cell.room = 0;
             cell.entries = -1;
             cell.sub = -1;
             cell.visited = 0;
         }
     }
+    // A slice as long as the points that can land in the cell, at most
+    // cellCapacity, the slices back to back: a cell's points share cache
+    // lines, and the many cells that never fill take no pages.
+    for (int32_t p = 0; p < n; ++p) {
+        GridCell& cell = CellAt(pointRecords[p].x, pointRecords[p].y);
+        if (cell.room < cellCapacity) ++cell.room;
+    }
+    int32_t start = 0;
+    for (GridCell& cell : cells) {
+        cell.points = start;
+        start += cell.room;
+    }
+    cellPoints.assign(static_cast<size_t>(start), CellPoint{0.0, 0.0, -1});
 
     candidates.assign(1, Candidate{0.0, -1, 0});
     candidateCursor = 0;
@@ -100,15 +114,33 @@ int VexaTriangulation::BuildGrid(double minX, double minY, double maxX, double m
     return 1;
 }
 
+GridCell& VexaTriangulation::CellAt(double x, double y)
+{
+    int32_t cx = ClampedCellIndex(x - gridMinX, cellWidth, cellsX);
+    int32_t cy = ClampedCellIndex(y - gridMinY, cellHeight, cellsY);
+    return Cell(cx, cy);
+}
+
+// Only a point the count at build time did not foresee gets here (one
+// registered twice, or moved since): the slice moves to the end of
+// cellPoints with the full capacity.
+void VexaTriangulation::GiveFullRoom(GridCell& cell)
+{
+    const size_t start = cellPoints.size();
+    cellPoints.resize(start + static_cast<size_t>(cellCapacity));
+    std::copy_n(cellPoints.begin() + cell.points, cell.used, cellPoints.begin() + static_cast<std::ptrdiff_t>(start));
+    cell.points = static_cast<int32_t>(start);
+    cell.room = cellCapacity;
+}
+
 void VexaTriangulation::InsertIntoGrid(int32_t p)
 {
     if (cells.empty()) return;
     const GridPoint& point = pointRecords[p];
-    int32_t cx = ClampedCellIndex(point.x - gridMinX, cellWidth, cellsX);
-    int32_t cy = ClampedCellIndex(point.y - gridMinY, cellHeight, cellsY);
-    GridCell& cell = Cell(cx, cy);
+    GridCell& cell = CellAt(point.x, point.y);
     if (cell.used < cellCapacity) {
-        cellPoints[cell.points + cell.used] = p;
+        if (cell.used == cell.room) GiveFullRoom(cell);
+        cellPoints[cell.points + cell.used] = CellPoint{point.x, point.y, p};
         ++cell.used;
         return;
     }
@@ -135,6 +167,6 @@ void VexaTriangulation::InsertIntoGrid(int32_t p)
     int32_t a = ClampedCellIndex(point.x - cell.x0, subWidth, SUB_CELLS_PER_AXIS);
     int32_t b = ClampedCellIndex(point.y - cell.y0, subHeight, SUB_CELLS_PER_AXIS);
     GridCell& sub = subCells[cell.sub + a * SUB_CELLS_PER_AXIS + b];
-    cellEntries.push_back(CellEntry{p, 0, sub.entries});
+    cellEntries.push_back(CellEntry{point.x, point.y, p, sub.entries, 0});
     sub.entries = static_cast<int32_t>(cellEntries.size()) - 1;
 }

@@ -54,35 +54,53 @@ struct GridPoint {
 
 // The triangles around one input point (the super-triangle's corners have
 // none). A slot holds a triangle index or -1 when free: triangle indices are
-// never negative. The record fills two cache lines exactly, and the slots that
-// the location tries first share the first.
+// never negative. The record fills two cache lines exactly; the count and the
+// slots filled first share the first line, and a walk over the slots stops
+// after the last used one, so most points never need the second.
 struct alignas(64) IncidentSet {
-    int32_t slots[INCIDENT_SLOTS];
     int32_t count;     // used slots plus links
     int32_t overflow;  // newest link first; only non-empty while all slots are used
+    int32_t slots[INCIDENT_SLOTS];
 };
+
+// How many of a set's slots are used: every one while links exist.
+inline int32_t UsedSlots(const IncidentSet& set) { return set.count < INCIDENT_SLOTS ? set.count : INCIDENT_SLOTS; }
 
 // The triangle record, laid out as the sweep's (see mesh/triangle_record.h
 // for its winding); BTF is never used here.
 using GridTriangle = TriangleRecord;
 
+// The cells hold copies of their points' coordinates: a search scans
+// hundreds of points a query, and reading them beside the index costs a
+// cache line per few points instead of one per point.
+
+// A point of a first-level cell, in VexaTriangulation::cellPoints.
+struct CellPoint {
+    double x;
+    double y;
+    int32_t point;
+};
+
 // A point of a second-level cell, in VexaTriangulation::cellEntries.
 struct CellEntry {
+    double x;
+    double y;
     int32_t point;
-    uint8_t visited;  // meaningful on the first entry of a cell only: the cell's search mark
     int32_t next;     // -1 ends the list
+    uint8_t visited;  // meaningful on the first entry of a cell only: the cell's search mark
 };
 
 // A cell of either level. A first-level cell holds its first cellCapacity
 // points in its slice of VexaTriangulation::cellPoints and the later ones in
 // its 4 x 4 second level; a second-level cell holds a list of entries.
 struct GridCell {
-    int32_t points;         // first level: start of the cell's slice of cellPoints
-    uint8_t visited;        // first level: search mark of the current query
-    int32_t entries;        // second level: newest entry first, -1 none
-    int32_t used;           // first level: filled entries of the slice
     double x0, y0, x1, y1;  // left, bottom, right, top
+    int32_t points;         // first level: start of the cell's slice of cellPoints
+    int32_t used;           // first level: filled entries of the slice
+    int32_t room;           // first level: length of the slice, at most cellCapacity
+    int32_t entries;        // second level: newest entry first, -1 none
     int32_t sub;            // first level: first of its 16 cells in subCells (a * 4 + b, a along x), -1 none
+    uint8_t visited;        // first level: search mark of the current query
 };
 
 struct SearchStep {

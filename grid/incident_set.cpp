@@ -31,10 +31,11 @@ void VexaTriangulation::AddIncident(int32_t p, int32_t t)
 
 void VexaTriangulation::RemoveIncident(int32_t p, int32_t t)
 {
-    // A free slot reads -1: no triangle index matches it.
-    if (p < 0 || p >= pointCount || t < 0) return;
+    if (p < 0 || p >= pointCount) return;
     IncidentSet& set = incidentSets[p];
-    for (int32_t s = 0; s < INCIDENT_SLOTS; ++s) {
+    for (int32_t s = 0, left = UsedSlots(set); left > 0; ++s) {
+        if (set.slots[s] < 0) continue;
+        --left;
         if (set.slots[s] != t) continue;
         set.slots[s] = -1;
         --set.count;

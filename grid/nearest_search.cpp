@@ -138,12 +138,11 @@ template <class Level> void VexaTriangulation::Step(const Level& level, int32_t 
     }
 }
 
-int VexaTriangulation::ScanPoint(int32_t q)
+int VexaTriangulation::ScanPoint(int32_t q, double x, double y)
 {
     ++testedPoints;
-    const GridPoint& point = pointRecords[q];
-    double dx = point.x - queryX;
-    double dy = point.y - queryY;
+    double dx = x - queryX;
+    double dy = y - queryY;
     double d = dx * dx + dy * dy;
     if (IsEqual(d, 0.0)) {
         // A point at the query's place decides the query: nothing found later
@@ -172,8 +171,9 @@ int VexaTriangulation::ScanFirstLevelCell(int32_t cx, int32_t cy)
     if (cell.visited) return 0;
     cell.visited = 1;
     visitedCells.push_back(SearchStep{cx, cy, 0});
+    const CellPoint* slice = cellPoints.data() + cell.points;
     for (int32_t i = 0; i < cell.used; ++i)
-        if (ScanPoint(cellPoints[cell.points + i])) return 1;
+        if (ScanPoint(slice[i].point, slice[i].x, slice[i].y)) return 1;
     return 0;
 }
 
@@ -181,8 +181,10 @@ void VexaTriangulation::ScanSubCell(GridCell& sub)
 {
     if (sub.entries < 0 || cellEntries[sub.entries].visited) return;
     cellEntries[sub.entries].visited = 1;
-    for (int32_t e = sub.entries; e >= 0; e = cellEntries[e].next)
-        if (ScanPoint(cellEntries[e].point)) return;
+    for (int32_t e = sub.entries; e >= 0; e = cellEntries[e].next) {
+        const CellEntry& entry = cellEntries[e];
+        if (ScanPoint(entry.point, entry.x, entry.y)) return;
+    }
 }
 
 void VexaTriangulation::SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b)

@@ -30,8 +30,9 @@ void VexaTriangulation::Attempt(int32_t s, int32_t& found, int32_t& neighbour)
     const IncidentSet& start = incidentSets[s];
     const double px = pointRecords[currentPoint].x;
     const double py = pointRecords[currentPoint].y;
-    for (int32_t slot = 0; slot < INCIDENT_SLOTS; ++slot) {
+    for (int32_t slot = 0, left = UsedSlots(start); left > 0; ++slot) {
         if (start.slots[slot] < 0) continue;
+        --left;
         if (LocatePoint(px, py, start.slots[slot], found, neighbour) != LOC_OUTSIDE) return;
     }
     for (int32_t link = start.overflow; link >= 0; link = triangleLinks[link].next)

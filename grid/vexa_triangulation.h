@@ -61,6 +61,9 @@ protected:
     // 1 when built from pointRecords, 0 when n is 0 (nothing built).
     int BuildGrid(double minX, double minY, double maxX, double maxY, int32_t n);
     void InsertIntoGrid(int32_t p);
+    // The first-level cell a place falls in, as InsertIntoGrid files it.
+    GridCell& CellAt(double x, double y);
+    void GiveFullRoom(GridCell& cell);
     void ReleaseGrid();
 
     // --- incident sets (skipped for the super-triangle corners) ---
@@ -121,7 +124,7 @@ protected:
     double subWidth = 0.0, subHeight = 0.0;
     int32_t cellCapacity = 0;
     std::vector<GridCell> cells;         // cellsX * cellsY, see Cell()
-    std::vector<int32_t> cellPoints;     // cellCapacity slots per first-level cell
+    std::vector<CellPoint> cellPoints;   // a slice per first-level cell, as long as its points need
     std::vector<GridCell> subCells;      // 16 per first-level cell that overflowed
     std::vector<CellEntry> cellEntries;  // every second-level entry
 
@@ -157,7 +160,7 @@ private:
     template <class Level> void Step(const Level& level, int32_t u, int32_t v, int32_t direction);
     template <class Level> void AxisMove(const Level& level, int32_t u, int32_t v, int32_t direction);
     template <class Level> void DiagonalMove(const Level& level, int32_t u, int32_t v, int32_t direction);
-    int ScanPoint(int32_t q);  // 1: q coincides with the query
+    int ScanPoint(int32_t q, double x, double y);  // 1: q (at x, y) coincides with the query
     int ScanFirstLevelCell(int32_t cx, int32_t cy);
     void ScanSubCell(GridCell& sub);
     void SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b);

@@ -141,12 +141,60 @@ TEST(InsertIntoGrid, TwentySeventhPointSpillsIntoSecondLevel)
     GridCell& sub = vexa.subCells[cell.sub + static_cast<int32_t>(subX) * 4 + static_cast<int32_t>(subY)];
     ASSERT_GE(sub.entries, 0);
     EXPECT_EQ(vexa.cellEntries[sub.entries].point, 26);
+    EXPECT_EQ(vexa.cellEntries[sub.entries].x, points.xs[26]);
+    EXPECT_EQ(vexa.cellEntries[sub.entries].y, points.ys[26]);
     EXPECT_EQ(vexa.cellEntries[sub.entries].visited, 0);
     EXPECT_EQ(sub.x0, cell.x0 + static_cast<int32_t>(subX) * vexa.subWidth);
 
     vexa.InsertIntoGrid(27);
     EXPECT_EQ(vexa.cellEntries[sub.entries].point, 27);
     EXPECT_EQ(vexa.cellEntries[vexa.cellEntries[sub.entries].next].point, 26);
+    vexa.ReleaseVexa();
+}
+
+// Each cell's slice is as long as the points that fall in the cell, at most
+// the capacity, and carries their coordinates beside their indices. A point
+// the build did not count (registered twice) moves its cell's slice out of
+// its neighbours' way instead of writing over them.
+TEST(InsertIntoGrid, SlicesFitTheirCellsAndCarryTheCoordinates)
+{
+    TestPoints points;
+    for (int32_t p = 0; p < 30; ++p) points.Add(0.5 + 0.01 * p, 0.5);  // cell (0, 0): more than it holds
+    points.Add(50.0, 50.0);                                             // 30: alone in its cell
+    points.Add(50.0, 53.5);                                             // 31: alone in the cell above
+    while (points.Count() < 1000) points.Add(90.0, 90.0);
+    VexaInternals vexa;
+    vexa.BuildVexa(points.Count(), points.xs.data(), points.ys.data(), 0.0, 0.0, 100.0, 100.0);
+    ASSERT_EQ(vexa.cellCapacity, 26);
+    GridCell& crowded = vexa.Cell(0, 0);
+    GridCell& lone = vexa.Cell(7, 7);
+    GridCell& above = vexa.Cell(7, 8);
+    EXPECT_EQ(crowded.room, 26);
+    EXPECT_EQ(lone.room, 1);
+    EXPECT_EQ(above.room, 1);
+    EXPECT_EQ(vexa.cellPoints.size(), 26u + 1u + 1u + 26u) << "slices back to back, no room for absent points";
+
+    for (int32_t p = 0; p < 32; ++p) vexa.InsertIntoGrid(p);
+    EXPECT_EQ(crowded.used, 26);
+    for (int32_t i = 0; i < 26; ++i) {
+        const CellPoint& entry = vexa.cellPoints[crowded.points + i];
+        EXPECT_EQ(entry.point, i);
+        EXPECT_EQ(entry.x, points.xs[i]);
+        EXPECT_EQ(entry.y, points.ys[i]);
+    }
+
+    const int32_t loneStart = lone.points;
+    vexa.InsertIntoGrid(30);  // twice: one more than counted
+    EXPECT_EQ(lone.used, 2);
+    EXPECT_NE(lone.points, loneStart) << "moved";
+    EXPECT_EQ(lone.room, 26);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(vexa.cellPoints[lone.points + i].point, 30);
+        EXPECT_EQ(vexa.cellPoints[lone.points + i].y, 50.0);
+    }
+    EXPECT_EQ(above.used, 1);
+    EXPECT_EQ(vexa.cellPoints[above.points].point, 31) << "the neighbour's slice is untouched";
+    EXPECT_EQ(vexa.cellPoints[above.points].y, 53.5);
     vexa.ReleaseVexa();
 }
 

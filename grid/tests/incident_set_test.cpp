@@ -15,7 +15,7 @@ protected:
         vexa.BuildVexa(2, xs, ys, 0.0, 0.0, 1.0, 1.0);
     }
     void TearDown() override { vexa.ReleaseVexa(); }
-    const IncidentSet& point() const { return vexa.incidentSets[0]; }
+    const ::IncidentSet& point() const { return vexa.incidentSets[0]; }
     std::vector<int32_t> Held() const
     {
         std::vector<int32_t> held;
@@ -81,7 +81,7 @@ TEST_F(IncidentSet, SuperTriangleCornersHaveNone)
         vexa.RemoveIncident(corner, 7);
     }
     vexa.AddIncident(-1, 7);  // out of range: ignored
-    for (const IncidentSet& set : vexa.incidentSets) EXPECT_EQ(set.count, 0);
+    for (const ::IncidentSet& set : vexa.incidentSets) EXPECT_EQ(set.count, 0);
 }
 
 }  // namespace
