@@ -106,7 +106,8 @@ int VexaTriangulation::BuildGrid(double minX, double minY, double maxX, double m
         cell.points = start;
         start += cell.room;
     }
-    cellPoints.assign(static_cast<size_t>(start), CellPoint{0.0, 0.0, -1});
+    cellPoints.assign(static_cast<size_t>(start), -1);
+    cellPlaces.assign(static_cast<size_t>(start), GridPoint{0.0, 0.0});
 
     candidates.assign(1, Candidate{0.0, -1, 0});
     candidateCursor = 0;
@@ -126,9 +127,13 @@ GridCell& VexaTriangulation::CellAt(double x, double y)
 // cellPoints with the full capacity.
 void VexaTriangulation::GiveFullRoom(GridCell& cell)
 {
+    // The old slice stays as it was: a candidate of the running query may
+    // still be filed there.
     const size_t start = cellPoints.size();
-    cellPoints.resize(start + static_cast<size_t>(cellCapacity));
+    cellPoints.resize(start + static_cast<size_t>(cellCapacity), -1);
+    cellPlaces.resize(start + static_cast<size_t>(cellCapacity), GridPoint{0.0, 0.0});
     std::copy_n(cellPoints.begin() + cell.points, cell.used, cellPoints.begin() + static_cast<std::ptrdiff_t>(start));
+    std::copy_n(cellPlaces.begin() + cell.points, cell.used, cellPlaces.begin() + static_cast<std::ptrdiff_t>(start));
     cell.points = static_cast<int32_t>(start);
     cell.room = cellCapacity;
 }
@@ -140,7 +145,8 @@ void VexaTriangulation::InsertIntoGrid(int32_t p)
     GridCell& cell = CellAt(point.x, point.y);
     if (cell.used < cellCapacity) {
         if (cell.used == cell.room) GiveFullRoom(cell);
-        cellPoints[cell.points + cell.used] = CellPoint{point.x, point.y, p};
+        cellPoints[cell.points + cell.used] = p;
+        cellPlaces[cell.points + cell.used] = point;
         ++cell.used;
         return;
     }

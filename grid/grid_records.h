@@ -70,16 +70,9 @@ inline int32_t UsedSlots(const IncidentSet& set) { return set.count < INCIDENT_S
 // for its winding); BTF is never used here.
 using GridTriangle = TriangleRecord;
 
-// The cells hold copies of their points' coordinates: a search scans
-// hundreds of points a query, and reading them beside the index costs a
-// cache line per few points instead of one per point.
-
-// A point of a first-level cell, in VexaTriangulation::cellPoints.
-struct CellPoint {
-    double x;
-    double y;
-    int32_t point;
-};
+// The cells hold copies of their points' coordinates: a search scans tens
+// of points a query, and reading them from the cell costs a cache line per
+// four points instead of one per point.
 
 // A point of a second-level cell, in VexaTriangulation::cellEntries.
 struct CellEntry {
@@ -91,11 +84,12 @@ struct CellEntry {
 };
 
 // A cell of either level. A first-level cell holds its first cellCapacity
-// points in its slice of VexaTriangulation::cellPoints and the later ones in
-// its 4 x 4 second level; a second-level cell holds a list of entries.
+// points in its slice of VexaTriangulation::cellPoints (their places in the
+// same slice of cellPlaces) and the later ones in its 4 x 4 second level; a
+// second-level cell holds a list of entries.
 struct GridCell {
     double x0, y0, x1, y1;  // left, bottom, right, top
-    int32_t points;         // first level: start of the cell's slice of cellPoints
+    int32_t points;         // first level: start of the cell's slice of cellPoints and cellPlaces
     int32_t used;           // first level: filled entries of the slice
     int32_t room;           // first level: length of the slice, at most cellCapacity
     int32_t entries;        // second level: newest entry first, -1 none
@@ -110,9 +104,11 @@ struct SearchStep {
 };
 
 // A point scanned for the current query, remembered so the next-nearest
-// search can continue instead of starting over.
+// search can continue instead of starting over. It is known by where the grid
+// files it, so a scan reads only the coordinates; the index is looked up for
+// the few that become the best.
 struct Candidate {
     double distance;  // squared
-    int32_t point;
-    uint8_t used;  // 1 once returned
+    int32_t filed;    // position in cellPoints, or -2 - its entry in cellEntries
+    uint8_t used;     // 1 once returned
 };

@@ -138,31 +138,86 @@ template <class Level> void VexaTriangulation::Step(const Level& level, int32_t 
     }
 }
 
-int VexaTriangulation::ScanPoint(int32_t q, double x, double y)
+// The points of a first-level slice in order, and of a second-level list
+// newest first, each with where it is filed (see Candidate).
+struct VexaTriangulation::SliceSource {
+    const GridPoint* places;
+    int32_t at;
+    int32_t end;
+    bool Next(double& x, double& y, int32_t& filed)
+    {
+        if (at == end) return false;
+        x = places[at].x;
+        y = places[at].y;
+        filed = at++;
+        return true;
+    }
+};
+
+struct VexaTriangulation::ListSource {
+    const CellEntry* entries;
+    int32_t e;
+    bool Next(double& x, double& y, int32_t& filed)
+    {
+        if (e < 0) return false;
+        const CellEntry& entry = entries[e];
+        x = entry.x;
+        y = entry.y;
+        filed = -2 - e;
+        e = entry.next;
+        return true;
+    }
+};
+
+// The running best, the cursor and the count live in locals for the length
+// of a cell: written back through the object after every point they cost
+// more than the distances.
+template <class Source> int VexaTriangulation::ScanPoints(Source source)
 {
-    ++testedPoints;
-    double dx = x - queryX;
-    double dy = y - queryY;
-    double d = dx * dx + dy * dy;
-    if (IsEqual(d, 0.0)) {
-        // A point at the query's place decides the query: nothing found later
-        // may replace the verdict, so no farther cell needs entering.
+    const double qx = queryX, qy = queryY;
+    double best = searchBest;
+    const int32_t bestBefore = bestCandidate;
+    int32_t bestAt = bestBefore;
+    int32_t cursor = candidateCursor;
+    int32_t room = static_cast<int32_t>(candidates.size());  // the list always has an entry at the cursor
+    Candidate* out = candidates.data();
+    int64_t tested = 0;
+    int coincident = 0;
+    double x, y;
+    int32_t filed;
+    while (source.Next(x, y, filed)) {
+        ++tested;
+        double dx = x - qx;
+        double dy = y - qy;
+        double d = dx * dx + dy * dy;
+        if (IsEqual(d, 0.0)) {
+            // A point at the query's place decides the query: nothing found
+            // later may replace the verdict, so no farther cell needs entering.
+            coincident = 1;
+            break;
+        }
+        out[cursor] = Candidate{d, filed, 0};
+        if (d < best) {
+            best = d;
+            bestAt = cursor;
+        }
+        if (++cursor == room) {
+            candidates.resize(2 * static_cast<size_t>(room), Candidate{0.0, -1, 0});
+            room = static_cast<int32_t>(candidates.size());
+            out = candidates.data();
+        }
+    }
+    testedPoints += tested;
+    candidateCursor = cursor;
+    bestCandidate = bestAt;
+    if (coincident) {
         searchResult = COINCIDENT;
         searchBest = 0.0;
-        return 1;
+    } else if (bestAt != bestBefore) {
+        searchResult = FiledPoint(out[bestAt].filed);
+        searchBest = best;
     }
-    Candidate& node = candidates[candidateCursor];
-    node.point = q;
-    node.distance = d;
-    node.used = 0;
-    if (d < searchBest) {
-        searchBest = d;
-        searchResult = q;
-        bestCandidate = candidateCursor;
-    }
-    ++candidateCursor;
-    if (candidateCursor == static_cast<int32_t>(candidates.size())) candidates.push_back(Candidate{0.0, -1, 0});
-    return 0;
+    return coincident;
 }
 
 int VexaTriangulation::ScanFirstLevelCell(int32_t cx, int32_t cy)
@@ -171,20 +226,14 @@ int VexaTriangulation::ScanFirstLevelCell(int32_t cx, int32_t cy)
     if (cell.visited) return 0;
     cell.visited = 1;
     visitedCells.push_back(SearchStep{cx, cy, 0});
-    const CellPoint* slice = cellPoints.data() + cell.points;
-    for (int32_t i = 0; i < cell.used; ++i)
-        if (ScanPoint(slice[i].point, slice[i].x, slice[i].y)) return 1;
-    return 0;
+    return ScanPoints(SliceSource{cellPlaces.data(), cell.points, cell.points + cell.used});
 }
 
 void VexaTriangulation::ScanSubCell(GridCell& sub)
 {
     if (sub.entries < 0 || cellEntries[sub.entries].visited) return;
     cellEntries[sub.entries].visited = 1;
-    for (int32_t e = sub.entries; e >= 0; e = cellEntries[e].next) {
-        const CellEntry& entry = cellEntries[e];
-        if (ScanPoint(entry.point, entry.x, entry.y)) return;
-    }
+    ScanPoints(ListSource{cellEntries.data(), sub.entries});
 }
 
 void VexaTriangulation::SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b)
@@ -321,11 +370,11 @@ int32_t VexaTriangulation::FindNextNearest()
     for (int32_t c = 0; c < candidateCursor; ++c) {
         const Candidate& node = candidates[c];
         if (!node.used && node.distance < searchBest) {
-            searchResult = node.point;
             searchBest = node.distance;
             bestCandidate = c;
         }
     }
+    if (bestCandidate >= 0) searchResult = FiledPoint(candidates[bestCandidate].filed);
     if (RunStart()) return FinishQuery();
     if (searchResult != COINCIDENT) RunFlood();
     return FinishQuery();

@@ -11,6 +11,7 @@ void VexaTriangulation::ReleaseGrid()
 {
     FreeVector(cells);
     FreeVector(cellPoints);
+    FreeVector(cellPlaces);
     FreeVector(subCells);
     FreeVector(cellEntries);
     FreeVector(cellQueue);

@@ -124,7 +124,8 @@ protected:
     double subWidth = 0.0, subHeight = 0.0;
     int32_t cellCapacity = 0;
     std::vector<GridCell> cells;         // cellsX * cellsY, see Cell()
-    std::vector<CellPoint> cellPoints;   // a slice per first-level cell, as long as its points need
+    std::vector<int32_t> cellPoints;     // a slice per first-level cell, as long as its points need
+    std::vector<GridPoint> cellPlaces;   // the coordinates of cellPoints, slice for slice
     std::vector<GridCell> subCells;      // 16 per first-level cell that overflowed
     std::vector<CellEntry> cellEntries;  // every second-level entry
 
@@ -160,7 +161,13 @@ private:
     template <class Level> void Step(const Level& level, int32_t u, int32_t v, int32_t direction);
     template <class Level> void AxisMove(const Level& level, int32_t u, int32_t v, int32_t direction);
     template <class Level> void DiagonalMove(const Level& level, int32_t u, int32_t v, int32_t direction);
-    int ScanPoint(int32_t q, double x, double y);  // 1: q (at x, y) coincides with the query
+    struct SliceSource;
+    struct ListSource;
+    template <class Source> int ScanPoints(Source source);  // 1: a point coincides with the query
+    int32_t FiledPoint(int32_t filed) const
+    {
+        return filed >= 0 ? cellPoints[filed] : cellEntries[static_cast<size_t>(-2 - filed)].point;
+    }
     int ScanFirstLevelCell(int32_t cx, int32_t cy);
     void ScanSubCell(GridCell& sub);
     void SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b);

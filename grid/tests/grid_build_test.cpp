@@ -177,10 +177,9 @@ TEST(InsertIntoGrid, SlicesFitTheirCellsAndCarryTheCoordinates)
     for (int32_t p = 0; p < 32; ++p) vexa.InsertIntoGrid(p);
     EXPECT_EQ(crowded.used, 26);
     for (int32_t i = 0; i < 26; ++i) {
-        const CellPoint& entry = vexa.cellPoints[crowded.points + i];
-        EXPECT_EQ(entry.point, i);
-        EXPECT_EQ(entry.x, points.xs[i]);
-        EXPECT_EQ(entry.y, points.ys[i]);
+        EXPECT_EQ(vexa.cellPoints[crowded.points + i], i);
+        EXPECT_EQ(vexa.cellPlaces[crowded.points + i].x, points.xs[i]);
+        EXPECT_EQ(vexa.cellPlaces[crowded.points + i].y, points.ys[i]);
     }
 
     const int32_t loneStart = lone.points;
@@ -189,12 +188,13 @@ TEST(InsertIntoGrid, SlicesFitTheirCellsAndCarryTheCoordinates)
     EXPECT_NE(lone.points, loneStart) << "moved";
     EXPECT_EQ(lone.room, 26);
     for (int32_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(vexa.cellPoints[lone.points + i].point, 30);
-        EXPECT_EQ(vexa.cellPoints[lone.points + i].y, 50.0);
+        EXPECT_EQ(vexa.cellPoints[lone.points + i], 30);
+        EXPECT_EQ(vexa.cellPlaces[lone.points + i].y, 50.0);
     }
+    EXPECT_EQ(vexa.cellPoints[loneStart], 30) << "the old slice stays readable";
     EXPECT_EQ(above.used, 1);
-    EXPECT_EQ(vexa.cellPoints[above.points].point, 31) << "the neighbour's slice is untouched";
-    EXPECT_EQ(vexa.cellPoints[above.points].y, 53.5);
+    EXPECT_EQ(vexa.cellPoints[above.points], 31) << "the neighbour's slice is untouched";
+    EXPECT_EQ(vexa.cellPlaces[above.points].y, 53.5);
     vexa.ReleaseVexa();
 }
 

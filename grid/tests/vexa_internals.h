@@ -47,6 +47,7 @@ public:
     using VexaTriangulation::cellCapacity;
     using VexaTriangulation::cells;
     using VexaTriangulation::cellPoints;
+    using VexaTriangulation::cellPlaces;
     using VexaTriangulation::subCells;
     using VexaTriangulation::cellEntries;
     using VexaTriangulation::queryPoint;
