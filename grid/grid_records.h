@@ -74,27 +74,23 @@ using GridTriangle = TriangleRecord;
 // of points a query, and reading them from the cell costs a cache line per
 // four points instead of one per point.
 
-// A point of a second-level cell, in VexaTriangulation::cellEntries.
-struct CellEntry {
-    double x;
-    double y;
-    int32_t point;
-    int32_t next;     // -1 ends the list
-    uint8_t visited;  // meaningful on the first entry of a cell only: the cell's search mark
-};
-
-// A cell of either level. A first-level cell holds its first cellCapacity
-// points in its slice of VexaTriangulation::cellPoints (their places in the
-// same slice of cellPlaces) and the later ones in its 4 x 4 second level; a
-// second-level cell holds a list of entries.
+// A cell of either level, its points in its slice of
+// VexaTriangulation::cellPoints (their places in the same slice of
+// cellPlaces). A first-level cell holds its first cellCapacity points and
+// the later ones in its 4 x 4 second level. A second-level cell is scanned
+// newest point first.
+//
+// Every slice is as long as the points that can land in its cell (the
+// build counts them), the slices back to back: a cell's points share cache
+// lines, and the many cells that never fill take no pages.
 struct GridCell {
     double x0, y0, x1, y1;  // left, bottom, right, top
-    int32_t points;         // first level: start of the cell's slice of cellPoints and cellPlaces
-    int32_t used;           // first level: filled entries of the slice
-    int32_t room;           // first level: length of the slice, at most cellCapacity
-    int32_t entries;        // second level: newest entry first, -1 none
+    int32_t points;         // start of the cell's slice
+    int32_t used;           // filled places of the slice
+    int32_t room;           // length of the slice; at most cellCapacity on the first level
     int32_t sub;            // first level: first of its 16 cells in subCells (a * 4 + b, a along x), -1 none
-    uint8_t visited;        // first level: search mark of the current query
+    int32_t spill;          // first level: the 16 cells sub will name once a point spills, -1 none yet
+    uint8_t visited;        // search mark of the current query
 };
 
 struct SearchStep {
@@ -109,6 +105,6 @@ struct SearchStep {
 // the few that become the best.
 struct Candidate {
     double distance;  // squared
-    int32_t filed;    // position in cellPoints, or -2 - its entry in cellEntries
+    int32_t filed;    // position in cellPoints
     uint8_t used;     // 1 once returned
 };

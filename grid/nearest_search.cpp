@@ -138,41 +138,11 @@ template <class Level> void VexaTriangulation::Step(const Level& level, int32_t 
     }
 }
 
-// The points of a first-level slice in order, and of a second-level list
-// newest first, each with where it is filed (see Candidate).
-struct VexaTriangulation::SliceSource {
-    const GridPoint* places;
-    int32_t at;
-    int32_t end;
-    bool Next(double& x, double& y, int32_t& filed)
-    {
-        if (at == end) return false;
-        x = places[at].x;
-        y = places[at].y;
-        filed = at++;
-        return true;
-    }
-};
-
-struct VexaTriangulation::ListSource {
-    const CellEntry* entries;
-    int32_t e;
-    bool Next(double& x, double& y, int32_t& filed)
-    {
-        if (e < 0) return false;
-        const CellEntry& entry = entries[e];
-        x = entry.x;
-        y = entry.y;
-        filed = -2 - e;
-        e = entry.next;
-        return true;
-    }
-};
-
 // The running best, the cursor and the count live in locals for the length
 // of a cell: written back through the object after every point they cost
-// more than the distances.
-template <class Source> int VexaTriangulation::ScanPoints(Source source)
+// more than the distances. step 1 scans the slice from its start, -1 from
+// its end (the newest point first).
+int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
 {
     const double qx = queryX, qy = queryY;
     double best = searchBest;
@@ -181,14 +151,13 @@ template <class Source> int VexaTriangulation::ScanPoints(Source source)
     int32_t cursor = candidateCursor;
     int32_t room = static_cast<int32_t>(candidates.size());  // the list always has an entry at the cursor
     Candidate* out = candidates.data();
-    int64_t tested = 0;
+    const GridPoint* places = cellPlaces.data();
+    int32_t at = step > 0 ? cell.points : cell.points + cell.used - 1;
+    const int32_t end = step > 0 ? cell.points + cell.used : cell.points - 1;
     int coincident = 0;
-    double x, y;
-    int32_t filed;
-    while (source.Next(x, y, filed)) {
-        ++tested;
-        double dx = x - qx;
-        double dy = y - qy;
+    for (; at != end; at += step) {
+        double dx = places[at].x - qx;
+        double dy = places[at].y - qy;
         double d = dx * dx + dy * dy;
         if (IsEqual(d, 0.0)) {
             // A point at the query's place decides the query: nothing found
@@ -196,7 +165,7 @@ template <class Source> int VexaTriangulation::ScanPoints(Source source)
             coincident = 1;
             break;
         }
-        out[cursor] = Candidate{d, filed, 0};
+        out[cursor] = Candidate{d, at, 0};
         if (d < best) {
             best = d;
             bestAt = cursor;
@@ -207,14 +176,15 @@ template <class Source> int VexaTriangulation::ScanPoints(Source source)
             out = candidates.data();
         }
     }
-    testedPoints += tested;
+    // Every point looked at counts, the coincident one too.
+    testedPoints += cursor - candidateCursor + coincident;
     candidateCursor = cursor;
     bestCandidate = bestAt;
     if (coincident) {
         searchResult = COINCIDENT;
         searchBest = 0.0;
     } else if (bestAt != bestBefore) {
-        searchResult = FiledPoint(out[bestAt].filed);
+        searchResult = cellPoints[out[bestAt].filed];
         searchBest = best;
     }
     return coincident;
@@ -226,14 +196,14 @@ int VexaTriangulation::ScanFirstLevelCell(int32_t cx, int32_t cy)
     if (cell.visited) return 0;
     cell.visited = 1;
     visitedCells.push_back(SearchStep{cx, cy, 0});
-    return ScanPoints(SliceSource{cellPlaces.data(), cell.points, cell.points + cell.used});
+    return ScanSlice(cell, 1);
 }
 
 void VexaTriangulation::ScanSubCell(GridCell& sub)
 {
-    if (sub.entries < 0 || cellEntries[sub.entries].visited) return;
-    cellEntries[sub.entries].visited = 1;
-    ScanPoints(ListSource{cellEntries.data(), sub.entries});
+    if (sub.used == 0 || sub.visited) return;
+    sub.visited = 1;
+    ScanSlice(sub, -1);
 }
 
 void VexaTriangulation::SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b)
@@ -309,7 +279,7 @@ void VexaTriangulation::ClearMarks()
         if (cell.sub < 0) continue;
         for (int32_t s = 0; s < SUB_CELLS; ++s) {
             GridCell& sub = subCells[cell.sub + s];
-            if (sub.entries >= 0) cellEntries[sub.entries].visited = 0;
+            sub.visited = 0;
         }
     }
     visitedCells.clear();
@@ -374,7 +344,7 @@ int32_t VexaTriangulation::FindNextNearest()
             bestCandidate = c;
         }
     }
-    if (bestCandidate >= 0) searchResult = FiledPoint(candidates[bestCandidate].filed);
+    if (bestCandidate >= 0) searchResult = cellPoints[candidates[bestCandidate].filed];
     if (RunStart()) return FinishQuery();
     if (searchResult != COINCIDENT) RunFlood();
     return FinishQuery();

@@ -13,7 +13,6 @@ void VexaTriangulation::ReleaseGrid()
     FreeVector(cellPoints);
     FreeVector(cellPlaces);
     FreeVector(subCells);
-    FreeVector(cellEntries);
     FreeVector(cellQueue);
     FreeVector(subQueue);
     FreeVector(visitedCells);

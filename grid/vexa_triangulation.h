@@ -63,7 +63,10 @@ protected:
     void InsertIntoGrid(int32_t p);
     // The first-level cell a place falls in, as InsertIntoGrid files it.
     GridCell& CellAt(double x, double y);
-    void GiveFullRoom(GridCell& cell);
+    // The second-level cell of first-level cell `cell` that a place falls in.
+    int32_t SubCellAt(const GridCell& cell, double x, double y) const;
+    int32_t MakeSubCells(const GridCell& cell);
+    void MoveSlice(GridCell& cell, int32_t room);
     void ReleaseGrid();
 
     // --- incident sets (skipped for the super-triangle corners) ---
@@ -127,7 +130,6 @@ protected:
     std::vector<int32_t> cellPoints;     // a slice per first-level cell, as long as its points need
     std::vector<GridPoint> cellPlaces;   // the coordinates of cellPoints, slice for slice
     std::vector<GridCell> subCells;      // 16 per first-level cell that overflowed
-    std::vector<CellEntry> cellEntries;  // every second-level entry
 
     // The search.
     int32_t queryPoint = -1;
@@ -161,13 +163,8 @@ private:
     template <class Level> void Step(const Level& level, int32_t u, int32_t v, int32_t direction);
     template <class Level> void AxisMove(const Level& level, int32_t u, int32_t v, int32_t direction);
     template <class Level> void DiagonalMove(const Level& level, int32_t u, int32_t v, int32_t direction);
-    struct SliceSource;
-    struct ListSource;
-    template <class Source> int ScanPoints(Source source);  // 1: a point coincides with the query
-    int32_t FiledPoint(int32_t filed) const
-    {
-        return filed >= 0 ? cellPoints[filed] : cellEntries[static_cast<size_t>(-2 - filed)].point;
-    }
+    int ScanSlice(const GridCell& cell, int32_t step);  // 1: a point coincides with the query
+
     int ScanFirstLevelCell(int32_t cx, int32_t cy);
     void ScanSubCell(GridCell& sub);
     void SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b);

@@ -49,7 +49,6 @@ public:
     using VexaTriangulation::cellPoints;
     using VexaTriangulation::cellPlaces;
     using VexaTriangulation::subCells;
-    using VexaTriangulation::cellEntries;
     using VexaTriangulation::queryPoint;
     using VexaTriangulation::queryX;
     using VexaTriangulation::queryY;
