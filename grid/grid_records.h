@@ -70,19 +70,17 @@ inline int32_t UsedSlots(const IncidentSet& set) { return set.count < INCIDENT_S
 // for its winding); BTF is never used here.
 using GridTriangle = TriangleRecord;
 
-// The cells hold copies of their points' coordinates: a search scans tens
-// of points a query, and reading them from the cell costs a cache line per
-// four points instead of one per point.
-
 // A cell of either level, its points in its slice of
-// VexaTriangulation::cellPoints (their places in the same slice of
-// cellPlaces). A first-level cell holds its first cellCapacity points and
-// the later ones in its 4 x 4 second level. A second-level cell is scanned
-// newest point first.
+// VexaTriangulation::cellPoints. A first-level cell holds its first
+// cellCapacity points and the later ones in its 4 x 4 second level. A
+// second-level cell is scanned newest point first.
 //
-// Every slice is as long as the points that can land in its cell (the
-// build counts them), the slices back to back: a cell's points share cache
-// lines, and the many cells that never fill take no pages.
+// The same slice of cellPlaces holds copies of the points' coordinates: a
+// search scans tens of points a query (hundreds in crowded cells), and
+// reading them from the cell costs a cache line per four points instead of
+// one per point. Every slice is as long as the points that can land in its
+// cell (the build counts them), the slices back to back: the many cells that
+// never fill take no pages.
 struct GridCell {
     double x0, y0, x1, y1;  // left, bottom, right, top
     int32_t points;         // start of the cell's slice

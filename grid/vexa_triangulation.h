@@ -63,8 +63,9 @@ protected:
     void InsertIntoGrid(int32_t p);
     // The first-level cell a place falls in, as InsertIntoGrid files it.
     GridCell& CellAt(double x, double y);
-    // The second-level cell of first-level cell `cell` that a place falls in.
+    // Which of the 16 cells of first-level cell `cell` a place falls in.
     int32_t SubCellAt(const GridCell& cell, double x, double y) const;
+    // Appends the 16 second-level cells of `cell`; the first one's index.
     int32_t MakeSubCells(const GridCell& cell);
     void MoveSlice(GridCell& cell, int32_t room);
     void ReleaseGrid();
@@ -127,9 +128,9 @@ protected:
     double subWidth = 0.0, subHeight = 0.0;
     int32_t cellCapacity = 0;
     std::vector<GridCell> cells;         // cellsX * cellsY, see Cell()
-    std::vector<int32_t> cellPoints;     // a slice per first-level cell, as long as its points need
+    std::vector<int32_t> cellPoints;     // a slice per cell of either level, as long as its points need
     std::vector<GridPoint> cellPlaces;   // the coordinates of cellPoints, slice for slice
-    std::vector<GridCell> subCells;      // 16 per first-level cell that overflowed
+    std::vector<GridCell> subCells;      // 16 per first-level cell that more points fall in than it holds
 
     // The search.
     int32_t queryPoint = -1;
@@ -164,7 +165,6 @@ private:
     template <class Level> void AxisMove(const Level& level, int32_t u, int32_t v, int32_t direction);
     template <class Level> void DiagonalMove(const Level& level, int32_t u, int32_t v, int32_t direction);
     int ScanSlice(const GridCell& cell, int32_t step);  // 1: a point coincides with the query
-
     int ScanFirstLevelCell(int32_t cx, int32_t cy);
     void ScanSubCell(GridCell& sub);
     void SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b);
