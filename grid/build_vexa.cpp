@@ -28,9 +28,8 @@ void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys,
         pointRecords[r].y = ys[r];
     }
     StopIfAsked(progress);
-    IncidentSet empty;
-    for (int32_t& slot : empty.slots) slot = -1;
-    empty.count = 0;
+    IncidentSet empty{};
+    empty.used = 0;
     empty.overflow = -1;
     incidentSets.assign(static_cast<size_t>(n), empty);
     StopIfAsked(progress);

@@ -53,18 +53,20 @@ struct GridPoint {
 };
 
 // The triangles around one input point (the super-triangle's corners have
-// none). A slot holds a triangle index or -1 when free: triangle indices are
-// never negative. The record fills two cache lines exactly; the count and the
-// slots filled first share the first line, and a walk over the slots stops
-// after the last used one, so most points never need the second.
+// none): the slots, a bit of `used` for each, then the links. The record
+// fills two cache lines exactly; the mask and the slots filled first share
+// the first, and a walk over the used slots in order follows the mask's bits,
+// so most points never need the second line.
 struct alignas(64) IncidentSet {
-    int32_t count;     // used slots plus links
+    uint32_t used;     // bit s: slots[s] holds a triangle
     int32_t overflow;  // newest link first; only non-empty while all slots are used
     int32_t slots[INCIDENT_SLOTS];
 };
 
-// How many of a set's slots are used: every one while links exist.
-inline int32_t UsedSlots(const IncidentSet& set) { return set.count < INCIDENT_SLOTS ? set.count : INCIDENT_SLOTS; }
+constexpr uint32_t ALL_SLOTS_USED = (1u << INCIDENT_SLOTS) - 1;
+
+// The lowest slot of a non-empty mask.
+inline int32_t LowestSlot(uint32_t bits) { return __builtin_ctz(bits); }
 
 // The triangle record, laid out as the sweep's (see mesh/triangle_record.h
 // for its winding); BTF is never used here.

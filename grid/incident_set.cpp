@@ -7,46 +7,41 @@ void VexaTriangulation::AddIncident(int32_t p, int32_t t)
 {
     if (p < 0 || p >= pointCount) return;
     IncidentSet& set = incidentSets[p];
-    if (set.count < INCIDENT_SLOTS) {
-        for (int32_t s = 0; s < INCIDENT_SLOTS; ++s) {
-            if (set.slots[s] < 0) {
-                set.slots[s] = t;
-                break;
-            }
-        }
-    } else {
-        int32_t link;
-        if (freeLinks >= 0) {
-            link = freeLinks;
-            freeLinks = triangleLinks[link].next;
-        } else {
-            link = static_cast<int32_t>(triangleLinks.size());
-            triangleLinks.push_back(TriangleLink{});
-        }
-        triangleLinks[link] = TriangleLink{t, set.overflow};
-        set.overflow = link;
+    if (set.used != ALL_SLOTS_USED) {
+        const int32_t s = LowestSlot(~set.used & ALL_SLOTS_USED);
+        set.used |= 1u << s;
+        set.slots[s] = t;
+        return;
     }
-    ++set.count;
+    int32_t link;
+    if (freeLinks >= 0) {
+        link = freeLinks;
+        freeLinks = triangleLinks[link].next;
+    } else {
+        link = static_cast<int32_t>(triangleLinks.size());
+        triangleLinks.push_back(TriangleLink{});
+    }
+    triangleLinks[link] = TriangleLink{t, set.overflow};
+    set.overflow = link;
 }
 
 void VexaTriangulation::RemoveIncident(int32_t p, int32_t t)
 {
     if (p < 0 || p >= pointCount) return;
     IncidentSet& set = incidentSets[p];
-    for (int32_t s = 0, left = UsedSlots(set); left > 0; ++s) {
-        if (set.slots[s] < 0) continue;
-        --left;
+    for (uint32_t rest = set.used; rest != 0; rest &= rest - 1) {
+        const int32_t s = LowestSlot(rest);
         if (set.slots[s] != t) continue;
-        set.slots[s] = -1;
-        --set.count;
-        if (set.overflow >= 0) {
-            // Keep every slot used while links exist: the newest link refills it.
-            int32_t link = set.overflow;
-            set.slots[s] = triangleLinks[link].triangle;
-            set.overflow = triangleLinks[link].next;
-            triangleLinks[link].next = freeLinks;
-            freeLinks = link;
+        if (set.overflow < 0) {
+            set.used &= ~(1u << s);
+            return;
         }
+        // Keep every slot used while links exist: the newest link refills it.
+        int32_t link = set.overflow;
+        set.slots[s] = triangleLinks[link].triangle;
+        set.overflow = triangleLinks[link].next;
+        triangleLinks[link].next = freeLinks;
+        freeLinks = link;
         return;
     }
 }

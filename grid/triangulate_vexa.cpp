@@ -30,11 +30,8 @@ void VexaTriangulation::Attempt(int32_t s, int32_t& found, int32_t& neighbour)
     const IncidentSet& start = incidentSets[s];
     const double px = pointRecords[currentPoint].x;
     const double py = pointRecords[currentPoint].y;
-    for (int32_t slot = 0, left = UsedSlots(start); left > 0; ++slot) {
-        if (start.slots[slot] < 0) continue;
-        --left;
-        if (LocatePoint(px, py, start.slots[slot], found, neighbour) != LOC_OUTSIDE) return;
-    }
+    for (uint32_t rest = start.used; rest != 0; rest &= rest - 1)
+        if (LocatePoint(px, py, start.slots[LowestSlot(rest)], found, neighbour) != LOC_OUTSIDE) return;
     for (int32_t link = start.overflow; link >= 0; link = triangleLinks[link].next)
         if (LocatePoint(px, py, triangleLinks[link].triangle, found, neighbour) != LOC_OUTSIDE) return;
 }
@@ -119,7 +116,6 @@ int32_t VexaTriangulation::FirstIncident(int32_t p) const
 {
     if (p < 0 || p >= pointCount) return 0;
     const IncidentSet& set = incidentSets[p];
-    for (int32_t slot = 0; slot < INCIDENT_SLOTS; ++slot)
-        if (set.slots[slot] >= 0) return set.slots[slot];
+    if (set.used != 0) return set.slots[LowestSlot(set.used)];
     return set.overflow >= 0 ? triangleLinks[set.overflow].triangle : 0;
 }
