@@ -1,5 +1,6 @@
 #include "geometry/tolerance.h"
 #include "grid/grid_index.h"
+#include "grid/prefetch.h"
 #include "grid/vexa_triangulation.h"
 
 // The flood is the same at both levels; a level says how big its table is,
@@ -186,6 +187,8 @@ int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
     } else if (bestAt != bestBefore) {
         searchResult = cellPoints[out[bestAt].filed];
         searchBest = best;
+        // Most often the point the search returns: its triangles are read next.
+        PrefetchLine(&incidentSets[searchResult]);
     }
     return coincident;
 }

@@ -1,4 +1,5 @@
 #include "geometry/tolerance.h"
+#include "grid/prefetch.h"
 #include "grid/vexa_triangulation.h"
 
 void VexaTriangulation::TriangulateVexa()
@@ -18,9 +19,20 @@ void VexaTriangulation::TriangulateVexa()
     BeginWorkPhase(watch, WorkPhase::Inserting, n);
     for (int32_t p = 1; p < n; ++p) {
         if (watch && WorkCheckDue(p)) ReportWork(watch, p);
+        if (p + 1 < n) PrefetchStartCell(p + 1);
         currentPoint = p;
         InsertPoint(p);
     }
+}
+
+// The next point's search starts in a cell that may lie anywhere: its first
+// points are asked for while this point is placed.
+void VexaTriangulation::PrefetchStartCell(int32_t q)
+{
+    if (cells.empty()) return;
+    const GridCell& cell = CellAt(pointRecords[q].x, pointRecords[q].y);
+    const int32_t ahead = cell.used < 32 ? cell.used : 32;
+    for (int32_t i = 0; i < ahead; i += 4) PrefetchLine(&cellPlaces[cell.points + i]);
 }
 
 void VexaTriangulation::Attempt(int32_t s, int32_t& found, int32_t& neighbour)
@@ -30,6 +42,7 @@ void VexaTriangulation::Attempt(int32_t s, int32_t& found, int32_t& neighbour)
     const IncidentSet& start = incidentSets[s];
     const double px = pointRecords[currentPoint].x;
     const double py = pointRecords[currentPoint].y;
+    for (uint32_t rest = start.used; rest != 0; rest &= rest - 1) PrefetchLine(&triangles[start.slots[LowestSlot(rest)]]);
     for (uint32_t rest = start.used; rest != 0; rest &= rest - 1)
         if (LocatePoint(px, py, start.slots[LowestSlot(rest)], found, neighbour) != LOC_OUTSIDE) return;
     for (int32_t link = start.overflow; link >= 0; link = triangleLinks[link].next)

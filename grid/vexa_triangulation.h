@@ -176,6 +176,7 @@ private:
 
     // Insertion internals (triangulate_vexa.cpp).
     void InsertPoint(int32_t p);
+    void PrefetchStartCell(int32_t q);
     int32_t NextScannedStart(int32_t p);
     void Attempt(int32_t s, int32_t& found, int32_t& neighbour);
     void WalkToPoint(int32_t start, int32_t& found, int32_t& neighbour);
