@@ -45,6 +45,8 @@ void VexaTriangulation::SplitEdge(int32_t t, int32_t m)
     AddIncident(p, m);
     AddIncident(p, t3);
     AddIncident(p, t4);
+    for (int32_t outer : {nki, njk, mki, mjk})
+        if (outer >= 0) PrefetchCorners(outer);
 
     // Every field to change is found before any is written: one triangle can
     // border both b-c and d-b, and its new link to m must not be mistaken for

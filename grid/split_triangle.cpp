@@ -36,6 +36,9 @@ void VexaTriangulation::SplitTriangle(int32_t t)
     AddIncident(p, t);
     AddIncident(p, t1);
     AddIncident(p, t2);
+    // The neighbours have arrived by now: the edge checks read their far corners.
+    for (int32_t outer : {nij, njk, nki})
+        if (outer >= 0) PrefetchCorners(outer);
 
     if (njk >= 0)
         if (int32_t* field = NeighbourField(triangles[njk], t)) *field = t1;

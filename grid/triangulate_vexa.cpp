@@ -42,7 +42,10 @@ void VexaTriangulation::Attempt(int32_t s, int32_t& found, int32_t& neighbour)
     const IncidentSet& start = incidentSets[s];
     const double px = pointRecords[currentPoint].x;
     const double py = pointRecords[currentPoint].y;
+    // The triangles first, all at once, then their corners: the tests below
+    // then wait for two fetches, not two for every triangle tried.
     for (uint32_t rest = start.used; rest != 0; rest &= rest - 1) PrefetchLine(&triangles[start.slots[LowestSlot(rest)]]);
+    for (uint32_t rest = start.used; rest != 0; rest &= rest - 1) PrefetchCorners(start.slots[LowestSlot(rest)]);
     for (uint32_t rest = start.used; rest != 0; rest &= rest - 1)
         if (LocatePoint(px, py, start.slots[LowestSlot(rest)], found, neighbour) != LOC_OUTSIDE) return;
     for (int32_t link = start.overflow; link >= 0; link = triangleLinks[link].next)
@@ -123,6 +126,14 @@ void VexaTriangulation::InsertPoint(int32_t p)
         SplitTriangle(found);
     else
         SplitEdge(found, neighbour);
+}
+
+void VexaTriangulation::PrefetchCorners(int32_t t) const
+{
+    const GridTriangle& tri = triangles[t];
+    PrefetchLine(&pointRecords[tri.i]);
+    PrefetchLine(&pointRecords[tri.j]);
+    PrefetchLine(&pointRecords[tri.k]);
 }
 
 int32_t VexaTriangulation::FirstIncident(int32_t p) const

@@ -88,6 +88,7 @@ protected:
     void SplitTriangle(int32_t t);
     // currentPoint on the edge shared by t and m: the two become four.
     void SplitEdge(int32_t t, int32_t m);
+    void PrefetchCorners(int32_t t) const;
     // Rotates t, then n, so that their shared edge is t's i-j; 1 when they share it.
     int AlignPair(int32_t t, int32_t n);
     void Legalize(int32_t t, int32_t n);
