@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "grid/grid_index.h"
 #include "grid/grid_sizing.h"
@@ -76,9 +78,7 @@ int VexaTriangulation::BuildGrid(double minX, double minY, double maxX, double m
     subHeight = 0.25 * cellHeight;
 
     cells.assign(cellCount, GridCell{});
-    cellPoints.assign(cellCount * cellCapacity, -1);
     subCells.clear();
-    cellEntries.clear();
     for (int32_t cx = 0; cx < cellsX; ++cx) {
         for (int32_t cy = 0; cy < cellsY; ++cy) {
             GridCell& cell = Cell(cx, cy);
@@ -87,54 +87,117 @@ int VexaTriangulation::BuildGrid(double minX, double minY, double maxX, double m
             cell.x1 = cell.x0 + cellWidth;
             cell.y1 = cell.y0 + cellHeight;
             cell.used = 0;
-            cell.points = static_cast<int32_t>((static_cast<size_t>(cx) * cellsY + cy) * cellCapacity);
-            cell.entries = -1;
+            cell.room = 0;
             cell.sub = -1;
+            cell.spill = -1;
             cell.visited = 0;
         }
     }
+    // Room for every point in its first-level cell up to the capacity; a
+    // cell that more points fall in gets its second level ready, with room
+    // in each of its cells for every point of the cell that falls there.
+    for (int32_t p = 0; p < n; ++p) {
+        const GridPoint& point = pointRecords[p];
+        GridCell& cell = CellAt(point.x, point.y);
+        if (cell.room < cellCapacity) {
+            ++cell.room;
+            continue;
+        }
+        if (cell.spill < 0) cell.spill = MakeSubCells(cell);
+        ++subCells[cell.spill + SubCellAt(cell, point.x, point.y)].room;
+    }
+    int32_t start = 0;
+    for (GridCell& cell : cells) {
+        cell.points = start;
+        start += cell.room;
+    }
+    for (GridCell& sub : subCells) {
+        sub.points = start;
+        start += sub.room;
+    }
+    cellPoints.assign(static_cast<size_t>(start), -1);
+    cellPlaces.assign(static_cast<size_t>(start), GridPoint{0.0, 0.0});
 
-    candidates.assign(1, Candidate{-1, 0.0, 0});
+    candidates.assign(1, Candidate{0.0, -1, 0});
     candidateCursor = 0;
     bestCandidate = -1;
     return 1;
+}
+
+GridCell& VexaTriangulation::CellAt(double x, double y)
+{
+    int32_t cx = ClampedCellIndex(x - gridMinX, cellWidth, cellsX);
+    int32_t cy = ClampedCellIndex(y - gridMinY, cellHeight, cellsY);
+    return Cell(cx, cy);
+}
+
+int32_t VexaTriangulation::SubCellAt(const GridCell& cell, double x, double y) const
+{
+    int32_t a = ClampedCellIndex(x - cell.x0, subWidth, SUB_CELLS_PER_AXIS);
+    int32_t b = ClampedCellIndex(y - cell.y0, subHeight, SUB_CELLS_PER_AXIS);
+    return a * SUB_CELLS_PER_AXIS + b;
+}
+
+int32_t VexaTriangulation::MakeSubCells(const GridCell& cell)
+{
+    const int32_t first = static_cast<int32_t>(subCells.size());
+    double x0 = cell.x0;
+    for (int32_t a = 0; a < SUB_CELLS_PER_AXIS; ++a) {
+        double y0 = cell.y0;
+        for (int32_t b = 0; b < SUB_CELLS_PER_AXIS; ++b) {
+            GridCell sub{};
+            sub.x0 = x0;
+            sub.x1 = x0 + subWidth;
+            sub.y0 = y0;
+            sub.y1 = y0 + subHeight;
+            sub.points = static_cast<int32_t>(cellPoints.size());
+            sub.sub = -1;
+            sub.spill = -1;
+            subCells.push_back(sub);
+            y0 += subHeight;
+        }
+        x0 += subWidth;
+    }
+    return first;
+}
+
+// Only a point the count at build time did not foresee gets here (one
+// registered twice, or moved since): the slice moves to the end of
+// cellPoints with the room given.
+void VexaTriangulation::MoveSlice(GridCell& cell, int32_t room)
+{
+    // The old slice stays as it was: a candidate of the running query may
+    // still be filed there.
+    const size_t start = cellPoints.size();
+    cellPoints.resize(start + static_cast<size_t>(room), -1);
+    cellPlaces.resize(start + static_cast<size_t>(room), GridPoint{0.0, 0.0});
+    std::copy_n(cellPoints.begin() + cell.points, cell.used, cellPoints.begin() + static_cast<std::ptrdiff_t>(start));
+    std::copy_n(cellPlaces.begin() + cell.points, cell.used, cellPlaces.begin() + static_cast<std::ptrdiff_t>(start));
+    cell.points = static_cast<int32_t>(start);
+    cell.room = room;
 }
 
 void VexaTriangulation::InsertIntoGrid(int32_t p)
 {
     if (cells.empty()) return;
     const GridPoint& point = pointRecords[p];
-    int32_t cx = ClampedCellIndex(point.x - gridMinX, cellWidth, cellsX);
-    int32_t cy = ClampedCellIndex(point.y - gridMinY, cellHeight, cellsY);
-    GridCell& cell = Cell(cx, cy);
+    GridCell& cell = CellAt(point.x, point.y);
     if (cell.used < cellCapacity) {
+        if (cell.used == cell.room) MoveSlice(cell, cellCapacity);
         cellPoints[cell.points + cell.used] = p;
+        cellPlaces[cell.points + cell.used] = point;
         ++cell.used;
         return;
     }
     if (cell.sub < 0) {
-        cell.sub = static_cast<int32_t>(subCells.size());
-        double x0 = cell.x0;
-        for (int32_t a = 0; a < SUB_CELLS_PER_AXIS; ++a) {
-            double y0 = cell.y0;
-            for (int32_t b = 0; b < SUB_CELLS_PER_AXIS; ++b) {
-                GridCell sub{};
-                sub.points = -1;
-                sub.entries = -1;
-                sub.sub = -1;
-                sub.x0 = x0;
-                sub.x1 = x0 + subWidth;
-                sub.y0 = y0;
-                sub.y1 = y0 + subHeight;
-                subCells.push_back(sub);
-                y0 += subHeight;
-            }
-            x0 += subWidth;
-        }
+        if (cell.spill < 0) cell.spill = MakeSubCells(cell);
+        cell.sub = cell.spill;
     }
-    int32_t a = ClampedCellIndex(point.x - cell.x0, subWidth, SUB_CELLS_PER_AXIS);
-    int32_t b = ClampedCellIndex(point.y - cell.y0, subHeight, SUB_CELLS_PER_AXIS);
-    GridCell& sub = subCells[cell.sub + a * SUB_CELLS_PER_AXIS + b];
-    cellEntries.push_back(CellEntry{p, 0, sub.entries});
-    sub.entries = static_cast<int32_t>(cellEntries.size()) - 1;
+    GridCell& sub = subCells[cell.sub + SubCellAt(cell, point.x, point.y)];
+    if (sub.used == sub.room) MoveSlice(sub, sub.room > 0 ? 2 * sub.room : 4);
+    cellPoints[sub.points + sub.used] = p;
+    cellPlaces[sub.points + sub.used] = point;
+    ++sub.used;
+    // A point arriving makes the cell one the query has not scanned.
+    sub.visited = 0;
 }

@@ -22,17 +22,19 @@ void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys,
     triangleLinks.clear();
     freeLinks = -1;
 
-    GridPoint blank{};
-    blank.tried = 0;
-    blank.inserted = 1;
-    blank.incidentCount = 0;
-    blank.overflow = -1;
-    pointRecords.assign(static_cast<size_t>(n) + 10, blank);
-    StopIfAsked(progress);
+    pointRecords.assign(static_cast<size_t>(n) + 10, GridPoint{0.0, 0.0});
     for (int32_t r = 0; r < n; ++r) {
         pointRecords[r].x = xs[r];
         pointRecords[r].y = ys[r];
     }
+    StopIfAsked(progress);
+    IncidentSet empty{};
+    empty.used = 0;
+    empty.overflow = -1;
+    incidentSets.assign(static_cast<size_t>(n), empty);
+    StopIfAsked(progress);
+    triedMarks.assign(static_cast<size_t>(n), 0);
+    insertedFlags.assign(static_cast<size_t>(n), 1);
 
     StopIfAsked(progress);
     BuildGrid(minX, minY, maxX, maxY, n);

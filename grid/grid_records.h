@@ -43,40 +43,54 @@ struct TriangleLink {
     int32_t next;  // -1 ends the list
 };
 
-// One point. Records 0 to n - 1 are the input points, n to n + 2 the corners of
-// the super-triangle (which never hold incident triangles).
+// One point's place. Records 0 to n - 1 are the input points, n to n + 2 the
+// corners of the super-triangle. Only the coordinates: the search and the
+// location read them for many points at random, so four points share a cache
+// line; what else a point has lies in arrays of its own beside this one.
 struct GridPoint {
     double x;
     double y;
-    int32_t tried;     // 1 once tried as a start point for the point being inserted (scan below 500 only)
-    uint8_t inserted;  // 0 once the triangulation gave the point up
-    uint8_t slotUsed[INCIDENT_SLOTS];
-    int32_t slots[INCIDENT_SLOTS];
-    int32_t incidentCount;  // used slots plus links
-    int32_t overflow;       // newest link first; only non-empty while all slots are used
 };
+
+// The triangles around one input point (the super-triangle's corners have
+// none): the slots, a bit of `used` for each, then the links. The record
+// fills two cache lines exactly; the mask and the slots filled first share
+// the first, and a walk over the used slots in order follows the mask's bits,
+// so most points never need the second line.
+struct alignas(64) IncidentSet {
+    uint32_t used;     // bit s: slots[s] holds a triangle
+    int32_t overflow;  // newest link first; only non-empty while all slots are used
+    int32_t slots[INCIDENT_SLOTS];
+};
+
+constexpr uint32_t ALL_SLOTS_USED = (1u << INCIDENT_SLOTS) - 1;
+
+// The lowest slot of a non-empty mask.
+inline int32_t LowestSlot(uint32_t bits) { return __builtin_ctz(bits); }
 
 // The triangle record, laid out as the sweep's (see mesh/triangle_record.h
 // for its winding); BTF is never used here.
 using GridTriangle = TriangleRecord;
 
-// A point of a second-level cell, in VexaTriangulation::cellEntries.
-struct CellEntry {
-    int32_t point;
-    uint8_t visited;  // meaningful on the first entry of a cell only: the cell's search mark
-    int32_t next;     // -1 ends the list
-};
-
-// A cell of either level. A first-level cell holds its first cellCapacity
-// points in its slice of VexaTriangulation::cellPoints and the later ones in
-// its 4 x 4 second level; a second-level cell holds a list of entries.
+// A cell of either level, its points in its slice of
+// VexaTriangulation::cellPoints. A first-level cell holds its first
+// cellCapacity points and the later ones in its 4 x 4 second level. A
+// second-level cell is scanned newest point first.
+//
+// The same slice of cellPlaces holds copies of the points' coordinates: a
+// search scans tens of points a query (hundreds in crowded cells), and
+// reading them from the cell costs a cache line per four points instead of
+// one per point. Every slice is as long as the points that can land in its
+// cell (the build counts them), the slices back to back: the many cells that
+// never fill take no pages.
 struct GridCell {
-    int32_t points;         // first level: start of the cell's slice of cellPoints
-    uint8_t visited;        // first level: search mark of the current query
-    int32_t entries;        // second level: newest entry first, -1 none
-    int32_t used;           // first level: filled entries of the slice
     double x0, y0, x1, y1;  // left, bottom, right, top
+    int32_t points;         // start of the cell's slice
+    int32_t used;           // filled places of the slice
+    int32_t room;           // length of the slice; at most cellCapacity on the first level
     int32_t sub;            // first level: first of its 16 cells in subCells (a * 4 + b, a along x), -1 none
+    int32_t spill;          // first level: the 16 cells sub will name once a point spills, -1 none yet
+    uint8_t visited;        // search mark of the current query
 };
 
 struct SearchStep {
@@ -86,9 +100,11 @@ struct SearchStep {
 };
 
 // A point scanned for the current query, remembered so the next-nearest
-// search can continue instead of starting over.
+// search can continue instead of starting over. It is known by where the grid
+// files it, so a scan reads only the coordinates; the index is looked up for
+// the few that become the best.
 struct Candidate {
-    int32_t point;
     double distance;  // squared
+    int32_t filed;    // position in cellPoints
     uint8_t used;     // 1 once returned
 };

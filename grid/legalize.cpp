@@ -1,6 +1,7 @@
 #include "geometry/exact_in_circle.h"
 #include "geometry/exact_orientation.h"
 #include "mesh/triangle_record.h"
+#include "grid/prefetch.h"
 #include "grid/vexa_triangulation.h"
 
 // Whether edge a-b of the clockwise triangle (a, b, c) gives way to c-d.
@@ -92,6 +93,8 @@ void VexaTriangulation::Legalize(int32_t t, int32_t n)
             GridTriangle& first = triangles[t];
             GridTriangle& second = triangles[n];
             const int32_t a = first.i, b = first.j, c = first.k, d = second.k;
+            // Read by the flip, should the check call for one.
+            if (d < pointCount) PrefetchLine(&incidentSets[d]);
             if (!FlipsEdge(a, b, c, d, n)) break;
 
             const int32_t tki = first.ki, tjk = first.jk, nki = second.ki, njk = second.jk;
@@ -107,6 +110,7 @@ void VexaTriangulation::Legalize(int32_t t, int32_t n)
             if (tjk >= 0)
                 if (int32_t* field = NeighbourField(triangles[tjk], t)) *field = n;
 
+            if (nki >= 0) PrefetchLine(&triangles[nki]);
             pendingEdges.push_back(PendingEdge{n, nki});
             n = njk;
         }

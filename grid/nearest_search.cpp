@@ -1,5 +1,6 @@
 #include "geometry/tolerance.h"
 #include "grid/grid_index.h"
+#include "grid/prefetch.h"
 #include "grid/vexa_triangulation.h"
 
 // The flood is the same at both levels; a level says how big its table is,
@@ -138,32 +139,58 @@ template <class Level> void VexaTriangulation::Step(const Level& level, int32_t 
     }
 }
 
-int VexaTriangulation::ScanPoint(int32_t q)
+// The running best, the cursor and the count live in locals for the length
+// of a cell: written back through the object after every point they cost
+// more than the distances. step 1 scans the slice from its start, -1 from
+// its end (the newest point first).
+int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
 {
-    ++testedPoints;
-    const GridPoint& point = pointRecords[q];
-    double dx = point.x - queryX;
-    double dy = point.y - queryY;
-    double d = dx * dx + dy * dy;
-    if (IsEqual(d, 0.0)) {
-        // A point at the query's place decides the query: nothing found later
-        // may replace the verdict, so no farther cell needs entering.
+    const double qx = queryX, qy = queryY;
+    double best = searchBest;
+    const int32_t bestBefore = bestCandidate;
+    int32_t bestAt = bestBefore;
+    int32_t cursor = candidateCursor;
+    int32_t room = static_cast<int32_t>(candidates.size());  // the list always has an entry at the cursor
+    Candidate* out = candidates.data();
+    const GridPoint* places = cellPlaces.data();
+    int32_t at = step > 0 ? cell.points : cell.points + cell.used - 1;
+    const int32_t end = step > 0 ? cell.points + cell.used : cell.points - 1;
+    int coincident = 0;
+    for (; at != end; at += step) {
+        double dx = places[at].x - qx;
+        double dy = places[at].y - qy;
+        double d = dx * dx + dy * dy;
+        if (IsEqual(d, 0.0)) {
+            // A point at the query's place decides the query: nothing found
+            // later may replace the verdict, so no farther cell needs entering.
+            coincident = 1;
+            break;
+        }
+        out[cursor] = Candidate{d, at, 0};
+        if (d < best) {
+            best = d;
+            bestAt = cursor;
+        }
+        if (++cursor == room) {
+            candidates.resize(2 * static_cast<size_t>(room), Candidate{0.0, -1, 0});
+            room = static_cast<int32_t>(candidates.size());
+            out = candidates.data();
+        }
+    }
+    // Every point looked at counts, the coincident one too.
+    testedPoints += cursor - candidateCursor + coincident;
+    candidateCursor = cursor;
+    bestCandidate = bestAt;
+    if (coincident) {
         searchResult = COINCIDENT;
         searchBest = 0.0;
-        return 1;
+    } else if (bestAt != bestBefore) {
+        searchResult = cellPoints[out[bestAt].filed];
+        searchBest = best;
+        // Most often the point the search returns: its triangles are read next.
+        PrefetchLine(&incidentSets[searchResult]);
     }
-    Candidate& node = candidates[candidateCursor];
-    node.point = q;
-    node.distance = d;
-    node.used = 0;
-    if (d < searchBest) {
-        searchBest = d;
-        searchResult = q;
-        bestCandidate = candidateCursor;
-    }
-    ++candidateCursor;
-    if (candidateCursor == static_cast<int32_t>(candidates.size())) candidates.push_back(Candidate{-1, 0.0, 0});
-    return 0;
+    return coincident;
 }
 
 int VexaTriangulation::ScanFirstLevelCell(int32_t cx, int32_t cy)
@@ -172,17 +199,14 @@ int VexaTriangulation::ScanFirstLevelCell(int32_t cx, int32_t cy)
     if (cell.visited) return 0;
     cell.visited = 1;
     visitedCells.push_back(SearchStep{cx, cy, 0});
-    for (int32_t i = 0; i < cell.used; ++i)
-        if (ScanPoint(cellPoints[cell.points + i])) return 1;
-    return 0;
+    return ScanSlice(cell, 1);
 }
 
 void VexaTriangulation::ScanSubCell(GridCell& sub)
 {
-    if (sub.entries < 0 || cellEntries[sub.entries].visited) return;
-    cellEntries[sub.entries].visited = 1;
-    for (int32_t e = sub.entries; e >= 0; e = cellEntries[e].next)
-        if (ScanPoint(cellEntries[e].point)) return;
+    if (sub.used == 0 || sub.visited) return;
+    sub.visited = 1;
+    ScanSlice(sub, -1);
 }
 
 void VexaTriangulation::SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b)
@@ -258,7 +282,7 @@ void VexaTriangulation::ClearMarks()
         if (cell.sub < 0) continue;
         for (int32_t s = 0; s < SUB_CELLS; ++s) {
             GridCell& sub = subCells[cell.sub + s];
-            if (sub.entries >= 0) cellEntries[sub.entries].visited = 0;
+            sub.visited = 0;
         }
     }
     visitedCells.clear();
@@ -319,11 +343,11 @@ int32_t VexaTriangulation::FindNextNearest()
     for (int32_t c = 0; c < candidateCursor; ++c) {
         const Candidate& node = candidates[c];
         if (!node.used && node.distance < searchBest) {
-            searchResult = node.point;
             searchBest = node.distance;
             bestCandidate = c;
         }
     }
+    if (bestCandidate >= 0) searchResult = cellPoints[candidates[bestCandidate].filed];
     if (RunStart()) return FinishQuery();
     if (searchResult != COINCIDENT) RunFlood();
     return FinishQuery();

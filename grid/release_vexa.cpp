@@ -11,8 +11,8 @@ void VexaTriangulation::ReleaseGrid()
 {
     FreeVector(cells);
     FreeVector(cellPoints);
+    FreeVector(cellPlaces);
     FreeVector(subCells);
-    FreeVector(cellEntries);
     FreeVector(cellQueue);
     FreeVector(subQueue);
     FreeVector(visitedCells);
@@ -30,6 +30,9 @@ void VexaTriangulation::ReleaseVexa()
     FreeVector(triangleLinks);
     freeLinks = -1;
     FreeVector(pointRecords);
+    FreeVector(incidentSets);
+    FreeVector(triedMarks);
+    FreeVector(insertedFlags);
     pointCount = 0;
     recordCount = 0;
     vexaTriangleCount = 0;
@@ -40,6 +43,6 @@ int32_t VexaTriangulation::CountGivenUpPoints() const
 {
     int32_t given = 0;
     for (int32_t p = 0; p < pointCount; ++p)
-        if (!pointRecords[p].inserted) ++given;
+        if (!insertedFlags[p]) ++given;
     return given;
 }

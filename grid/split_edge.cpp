@@ -1,4 +1,5 @@
 #include "mesh/triangle_record.h"
+#include "grid/prefetch.h"
 #include "grid/vexa_triangulation.h"
 
 void VexaTriangulation::SplitEdge(int32_t t, int32_t m)
@@ -19,6 +20,10 @@ void VexaTriangulation::SplitEdge(int32_t t, int32_t m)
     //             d
     const int32_t a = oldT.i, b = oldT.j, c = oldT.k, d = oldM.k;
     const int32_t nki = oldT.ki, njk = oldT.jk, mki = oldM.ki, mjk = oldM.jk;
+    for (int32_t outer : {nki, njk, mki, mjk})
+        if (outer >= 0) PrefetchLine(&triangles[outer]);
+    for (int32_t corner : {a, b, c, d})
+        if (corner < pointCount) PrefetchLine(&incidentSets[corner]);
     const int32_t t3 = vexaTriangleCount;
     const int32_t t4 = vexaTriangleCount + 1;
     vexaTriangleCount += 2;
@@ -40,6 +45,8 @@ void VexaTriangulation::SplitEdge(int32_t t, int32_t m)
     AddIncident(p, m);
     AddIncident(p, t3);
     AddIncident(p, t4);
+    for (int32_t outer : {nki, njk, mki, mjk})
+        if (outer >= 0) PrefetchCorners(outer);
 
     // Every field to change is found before any is written: one triangle can
     // border both b-c and d-b, and its new link to m must not be mistaken for

@@ -1,4 +1,5 @@
 #include "mesh/triangle_record.h"
+#include "grid/prefetch.h"
 #include "grid/vexa_triangulation.h"
 
 void VexaTriangulation::SplitTriangle(int32_t t)
@@ -7,6 +8,12 @@ void VexaTriangulation::SplitTriangle(int32_t t)
     const GridTriangle old = triangles[t];
     const int32_t a = old.i, b = old.j, c = old.k;
     const int32_t nij = old.ij, nki = old.ki, njk = old.jk;
+    // The outer neighbours are read by the relinking and the edge checks, the
+    // corners' incident sets right below: all asked for at once.
+    for (int32_t outer : {nij, njk, nki})
+        if (outer >= 0) PrefetchLine(&triangles[outer]);
+    for (int32_t corner : {a, b, c})
+        if (corner < pointCount) PrefetchLine(&incidentSets[corner]);
     const int32_t t1 = vexaTriangleCount;
     const int32_t t2 = vexaTriangleCount + 1;
     vexaTriangleCount += 2;
@@ -29,6 +36,9 @@ void VexaTriangulation::SplitTriangle(int32_t t)
     AddIncident(p, t);
     AddIncident(p, t1);
     AddIncident(p, t2);
+    // The neighbours have arrived by now: the edge checks read their far corners.
+    for (int32_t outer : {nij, njk, nki})
+        if (outer >= 0) PrefetchCorners(outer);
 
     if (njk >= 0)
         if (int32_t* field = NeighbourField(triangles[njk], t)) *field = t1;

@@ -1,4 +1,5 @@
 #include "geometry/tolerance.h"
+#include "grid/prefetch.h"
 #include "grid/vexa_triangulation.h"
 
 void VexaTriangulation::TriangulateVexa()
@@ -18,22 +19,35 @@ void VexaTriangulation::TriangulateVexa()
     BeginWorkPhase(watch, WorkPhase::Inserting, n);
     for (int32_t p = 1; p < n; ++p) {
         if (watch && WorkCheckDue(p)) ReportWork(watch, p);
+        if (p + 1 < n) PrefetchStartCell(p + 1);
         currentPoint = p;
         InsertPoint(p);
     }
+}
+
+// The next point's search starts in a cell that may lie anywhere: its first
+// points are asked for while this point is placed.
+void VexaTriangulation::PrefetchStartCell(int32_t q)
+{
+    if (cells.empty()) return;
+    const GridCell& cell = CellAt(pointRecords[q].x, pointRecords[q].y);
+    const int32_t ahead = cell.used < 32 ? cell.used : 32;
+    for (int32_t i = 0; i < ahead; i += 4) PrefetchLine(&cellPlaces[cell.points + i]);
 }
 
 void VexaTriangulation::Attempt(int32_t s, int32_t& found, int32_t& neighbour)
 {
     found = -1;
     neighbour = -1;
-    const GridPoint& start = pointRecords[s];
+    const IncidentSet& start = incidentSets[s];
     const double px = pointRecords[currentPoint].x;
     const double py = pointRecords[currentPoint].y;
-    for (int32_t slot = 0; slot < INCIDENT_SLOTS; ++slot) {
-        if (!start.slotUsed[slot]) continue;
-        if (LocatePoint(px, py, start.slots[slot], found, neighbour) != LOC_OUTSIDE) return;
-    }
+    // The triangles first, all at once, then their corners: the tests below
+    // then wait for two fetches, not two for every triangle tried.
+    for (uint32_t rest = start.used; rest != 0; rest &= rest - 1) PrefetchLine(&triangles[start.slots[LowestSlot(rest)]]);
+    for (uint32_t rest = start.used; rest != 0; rest &= rest - 1) PrefetchCorners(start.slots[LowestSlot(rest)]);
+    for (uint32_t rest = start.used; rest != 0; rest &= rest - 1)
+        if (LocatePoint(px, py, start.slots[LowestSlot(rest)], found, neighbour) != LOC_OUTSIDE) return;
     for (int32_t link = start.overflow; link >= 0; link = triangleLinks[link].next)
         if (LocatePoint(px, py, triangleLinks[link].triangle, found, neighbour) != LOC_OUTSIDE) return;
 }
@@ -47,8 +61,8 @@ int32_t VexaTriangulation::NextScannedStart(int32_t p)
     double best = FAR_DISTANCE;
     int32_t s = -1;
     for (int32_t q = 0; q < p; ++q) {
+        if (triedMarks[q]) continue;
         const GridPoint& point = pointRecords[q];
-        if (point.tried) continue;
         double dx = point.x - px;
         double dy = point.y - py;
         double d = dx * dx + dy * dy;
@@ -57,21 +71,20 @@ int32_t VexaTriangulation::NextScannedStart(int32_t p)
             s = q;
         }
     }
-    if (s >= 0) pointRecords[s].tried = 1;
+    if (s >= 0) triedMarks[s] = 1;
     return s;
 }
 
 void VexaTriangulation::InsertPoint(int32_t p)
 {
-    GridPoint& point = pointRecords[p];
-    const double px = point.x;
-    const double py = point.y;
+    const double px = pointRecords[p].x;
+    const double py = pointRecords[p].y;
     int32_t s = 0;
     if (p < BRUTE_FORCE_POINTS) {
         double best = FAR_DISTANCE;
         for (int32_t q = 0; q < p; ++q) {
-            GridPoint& other = pointRecords[q];
-            other.tried = 0;
+            const GridPoint& other = pointRecords[q];
+            triedMarks[q] = 0;
             if (IsEqualTol(px, other.x, tolerance) && IsEqualTol(py, other.y, tolerance)) return;  // duplicate
             double dx = other.x - px;
             double dy = other.y - py;
@@ -81,7 +94,7 @@ void VexaTriangulation::InsertPoint(int32_t p)
                 best = d;
             }
         }
-        pointRecords[s].tried = 1;
+        triedMarks[s] = 1;
     } else {
         s = FindNearest(p);
         if (s == COINCIDENT) return;
@@ -103,7 +116,7 @@ void VexaTriangulation::InsertPoint(int32_t p)
     if (found < 0) {
         WalkToPoint(FirstIncident(nearest), found, neighbour);
         if (found < 0) {
-            point.inserted = 0;
+            insertedFlags[p] = 0;
             return;
         }
         ++walkedPoints;
@@ -115,11 +128,18 @@ void VexaTriangulation::InsertPoint(int32_t p)
         SplitEdge(found, neighbour);
 }
 
+void VexaTriangulation::PrefetchCorners(int32_t t) const
+{
+    const GridTriangle& tri = triangles[t];
+    PrefetchLine(&pointRecords[tri.i]);
+    PrefetchLine(&pointRecords[tri.j]);
+    PrefetchLine(&pointRecords[tri.k]);
+}
+
 int32_t VexaTriangulation::FirstIncident(int32_t p) const
 {
     if (p < 0 || p >= pointCount) return 0;
-    const GridPoint& point = pointRecords[p];
-    for (int32_t slot = 0; slot < INCIDENT_SLOTS; ++slot)
-        if (point.slotUsed[slot]) return point.slots[slot];
-    return point.overflow >= 0 ? triangleLinks[point.overflow].triangle : 0;
+    const IncidentSet& set = incidentSets[p];
+    if (set.used != 0) return set.slots[LowestSlot(set.used)];
+    return set.overflow >= 0 ? triangleLinks[set.overflow].triangle : 0;
 }

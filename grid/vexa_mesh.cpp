@@ -17,7 +17,7 @@ MeshView VexaTriangulation::Mesh(const int32_t* inputIndex) const
     mesh.pointCount = pointCount;
     mesh.x = FieldArray<double>(&pointRecords[0].x, sizeof(GridPoint));
     mesh.y = FieldArray<double>(&pointRecords[0].y, sizeof(GridPoint));
-    mesh.inserted = FieldArray<uint8_t>(&pointRecords[0].inserted, sizeof(GridPoint));
+    mesh.inserted = FieldArray<uint8_t>(insertedFlags.data(), sizeof(uint8_t));
     if (inputIndex) mesh.inputIndex = FieldArray<int32_t>(inputIndex, sizeof(int32_t));
     mesh.records = triangles.data();
     mesh.recordCount = vexaTriangleCount;

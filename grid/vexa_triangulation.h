@@ -61,6 +61,13 @@ protected:
     // 1 when built from pointRecords, 0 when n is 0 (nothing built).
     int BuildGrid(double minX, double minY, double maxX, double maxY, int32_t n);
     void InsertIntoGrid(int32_t p);
+    // The first-level cell a place falls in, as InsertIntoGrid files it.
+    GridCell& CellAt(double x, double y);
+    // Which of the 16 cells of first-level cell `cell` a place falls in.
+    int32_t SubCellAt(const GridCell& cell, double x, double y) const;
+    // Appends the 16 second-level cells of `cell`; the first one's index.
+    int32_t MakeSubCells(const GridCell& cell);
+    void MoveSlice(GridCell& cell, int32_t room);
     void ReleaseGrid();
 
     // --- incident sets (skipped for the super-triangle corners) ---
@@ -81,6 +88,7 @@ protected:
     void SplitTriangle(int32_t t);
     // currentPoint on the edge shared by t and m: the two become four.
     void SplitEdge(int32_t t, int32_t m);
+    void PrefetchCorners(int32_t t) const;
     // Rotates t, then n, so that their shared edge is t's i-j; 1 when they share it.
     int AlignPair(int32_t t, int32_t n);
     void Legalize(int32_t t, int32_t n);
@@ -101,6 +109,10 @@ protected:
     // --- module state of a run ---
 
     std::vector<GridPoint> pointRecords;  // room for pointCount + 10, recordCount used
+    // Beside pointRecords, one per input point each.
+    std::vector<IncidentSet> incidentSets;
+    std::vector<uint8_t> triedMarks;     // 1 once tried as a start point for the point being inserted (scan below 500 only)
+    std::vector<uint8_t> insertedFlags;  // 0 once the triangulation gave the point up
     int32_t pointCount = 0;
     int32_t recordCount = 0;
     std::vector<GridTriangle> triangles;  // room for 2 * pointCount + 6
@@ -117,9 +129,9 @@ protected:
     double subWidth = 0.0, subHeight = 0.0;
     int32_t cellCapacity = 0;
     std::vector<GridCell> cells;         // cellsX * cellsY, see Cell()
-    std::vector<int32_t> cellPoints;     // cellCapacity slots per first-level cell
-    std::vector<GridCell> subCells;      // 16 per first-level cell that overflowed
-    std::vector<CellEntry> cellEntries;  // every second-level entry
+    std::vector<int32_t> cellPoints;     // a slice per cell of either level, as long as its points need
+    std::vector<GridPoint> cellPlaces;   // the coordinates of cellPoints, slice for slice
+    std::vector<GridCell> subCells;      // 16 per first-level cell that more points fall in than it holds
 
     // The search.
     int32_t queryPoint = -1;
@@ -153,7 +165,7 @@ private:
     template <class Level> void Step(const Level& level, int32_t u, int32_t v, int32_t direction);
     template <class Level> void AxisMove(const Level& level, int32_t u, int32_t v, int32_t direction);
     template <class Level> void DiagonalMove(const Level& level, int32_t u, int32_t v, int32_t direction);
-    int ScanPoint(int32_t q);  // 1: q coincides with the query
+    int ScanSlice(const GridCell& cell, int32_t step);  // 1: a point coincides with the query
     int ScanFirstLevelCell(int32_t cx, int32_t cy);
     void ScanSubCell(GridCell& sub);
     void SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b);
@@ -165,6 +177,7 @@ private:
 
     // Insertion internals (triangulate_vexa.cpp).
     void InsertPoint(int32_t p);
+    void PrefetchStartCell(int32_t q);
     int32_t NextScannedStart(int32_t p);
     void Attempt(int32_t s, int32_t& found, int32_t& neighbour);
     void WalkToPoint(int32_t start, int32_t& found, int32_t& neighbour);

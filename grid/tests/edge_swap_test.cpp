@@ -35,10 +35,8 @@ protected:
     void TearDown() override { vexa.ReleaseVexa(); }
     bool Holds(int32_t p, int32_t t) const
     {
-        const GridPoint& point = vexa.pointRecords[p];
-        for (int32_t s = 0; s < INCIDENT_SLOTS; ++s)
-            if (point.slotUsed[s] && point.slots[s] == t) return true;
-        return false;
+        std::vector<int32_t> held = HeldTriangles(vexa, p);
+        return std::find(held.begin(), held.end(), t) != held.end();
     }
     VexaInternals vexa;
 };

@@ -117,8 +117,8 @@ TEST(BuildVexa, BoxWithoutExtentGivesUsableGrid)
 }
 
 // With 1000 points in a square box each cell holds 26; the 27th point of a
-// cell opens its 4 x 4 second level, and a later one goes to the front of
-// its list.
+// cell opens its 4 x 4 second level (ready since the build counted the
+// cell's points), and a later one is scanned before it.
 TEST(InsertIntoGrid, TwentySeventhPointSpillsIntoSecondLevel)
 {
     TestPoints points;
@@ -127,26 +127,82 @@ TEST(InsertIntoGrid, TwentySeventhPointSpillsIntoSecondLevel)
     VexaInternals vexa;
     vexa.BuildVexa(points.Count(), points.xs.data(), points.ys.data(), 0.0, 0.0, 100.0, 100.0);
     ASSERT_EQ(vexa.cellCapacity, 26);
-    for (int32_t p = 0; p < 26; ++p) vexa.InsertIntoGrid(p);
     GridCell& cell = vexa.Cell(0, 0);
+    EXPECT_GE(cell.spill, 0);
+    for (int32_t p = 0; p < 26; ++p) vexa.InsertIntoGrid(p);
     EXPECT_EQ(cell.used, 26);
-    EXPECT_EQ(cell.sub, -1);
+    EXPECT_EQ(cell.sub, -1) << "a second level searched only once a point is in it";
 
     vexa.InsertIntoGrid(26);
     EXPECT_EQ(cell.used, 26);
     ASSERT_GE(cell.sub, 0);
-    EXPECT_EQ(vexa.subCells.size(), 16u);
+    EXPECT_EQ(cell.sub, cell.spill);
     const double subX = (points.xs[26] - cell.x0) / vexa.subWidth;
     const double subY = (points.ys[26] - cell.y0) / vexa.subHeight;
     GridCell& sub = vexa.subCells[cell.sub + static_cast<int32_t>(subX) * 4 + static_cast<int32_t>(subY)];
-    ASSERT_GE(sub.entries, 0);
-    EXPECT_EQ(vexa.cellEntries[sub.entries].point, 26);
-    EXPECT_EQ(vexa.cellEntries[sub.entries].visited, 0);
+    ASSERT_EQ(sub.used, 1);
+    EXPECT_EQ(sub.room, 2) << "room for the two points of the cell that fall there beyond its capacity";
+    EXPECT_EQ(vexa.cellPoints[sub.points], 26);
+    EXPECT_EQ(vexa.cellPlaces[sub.points].x, points.xs[26]);
+    EXPECT_EQ(vexa.cellPlaces[sub.points].y, points.ys[26]);
+    EXPECT_EQ(sub.visited, 0);
     EXPECT_EQ(sub.x0, cell.x0 + static_cast<int32_t>(subX) * vexa.subWidth);
 
+    // The newest point last in the slice: the scan runs from the end.
     vexa.InsertIntoGrid(27);
-    EXPECT_EQ(vexa.cellEntries[sub.entries].point, 27);
-    EXPECT_EQ(vexa.cellEntries[vexa.cellEntries[sub.entries].next].point, 26);
+    ASSERT_EQ(sub.used, 2);
+    EXPECT_EQ(vexa.cellPoints[sub.points + 1], 27);
+    EXPECT_EQ(vexa.cellPoints[sub.points], 26);
+    vexa.ReleaseVexa();
+}
+
+// Each cell's slice is as long as the points that fall in the cell, at most
+// the capacity, and carries their coordinates beside their indices. A point
+// the build did not count (registered twice) moves its cell's slice out of
+// its neighbours' way instead of writing over them.
+TEST(InsertIntoGrid, SlicesFitTheirCellsAndCarryTheCoordinates)
+{
+    TestPoints points;
+    for (int32_t p = 0; p < 30; ++p) points.Add(0.5 + 0.01 * p, 0.5);  // cell (0, 0): more than it holds
+    points.Add(50.0, 50.0);                                             // 30: alone in its cell
+    points.Add(50.0, 53.5);                                             // 31: alone in the cell above
+    while (points.Count() < 1000) points.Add(90.0, 90.0);
+    VexaInternals vexa;
+    vexa.BuildVexa(points.Count(), points.xs.data(), points.ys.data(), 0.0, 0.0, 100.0, 100.0);
+    ASSERT_EQ(vexa.cellCapacity, 26);
+    GridCell& crowded = vexa.Cell(0, 0);
+    GridCell& lone = vexa.Cell(7, 7);
+    GridCell& above = vexa.Cell(7, 8);
+    EXPECT_EQ(crowded.room, 26);
+    EXPECT_EQ(lone.room, 1);
+    EXPECT_EQ(above.room, 1);
+    EXPECT_EQ(lone.spill, -1);
+    int32_t spilled = 0;
+    for (int32_t s = 0; s < 16; ++s) spilled += vexa.subCells[crowded.spill + s].room;
+    EXPECT_EQ(spilled, 4);
+    EXPECT_EQ(vexa.cellPoints.size(), 1000u) << "slices back to back, a place for every point and no more";
+
+    for (int32_t p = 0; p < 32; ++p) vexa.InsertIntoGrid(p);
+    EXPECT_EQ(crowded.used, 26);
+    for (int32_t i = 0; i < 26; ++i) {
+        EXPECT_EQ(vexa.cellPoints[crowded.points + i], i);
+        EXPECT_EQ(vexa.cellPlaces[crowded.points + i].x, points.xs[i]);
+        EXPECT_EQ(vexa.cellPlaces[crowded.points + i].y, points.ys[i]);
+    }
+
+    const int32_t loneStart = lone.points;
+    vexa.InsertIntoGrid(30);  // twice: one more than counted
+    EXPECT_EQ(lone.used, 2);
+    EXPECT_NE(lone.points, loneStart) << "moved";
+    EXPECT_EQ(lone.room, 26);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(vexa.cellPoints[lone.points + i], 30);
+        EXPECT_EQ(vexa.cellPlaces[lone.points + i].y, 50.0);
+    }
+    EXPECT_EQ(vexa.cellPoints[loneStart], 30) << "the old slice stays readable";
+    EXPECT_EQ(above.used, 1);
+    EXPECT_EQ(vexa.cellPoints[above.points], 31) << "the neighbour's slice is untouched";
+    EXPECT_EQ(vexa.cellPlaces[above.points].y, 53.5);
     vexa.ReleaseVexa();
 }
 

@@ -107,10 +107,10 @@ TEST(TriangulateVexa, InsertionCases)
         {"duplicate below 500: skipped but kept",
          Points({{0.0, 0.0}, {4.0, 1.0}, {4.0, 1.0}, {1.0, 3.0}, {1.0 + 1e-13, 3.0 + 1.0}}), 0, 2 * 4 + 1, -1, 1e-7, 4,
          [](const VexaInternals& vexa) {
-             EXPECT_EQ(vexa.pointRecords[2].inserted, 1);
-             EXPECT_EQ(vexa.pointRecords[2].incidentCount, 0);
+             EXPECT_EQ(vexa.insertedFlags[2], 1);
+             EXPECT_EQ(HeldTriangles(vexa, 2).size(), 0u);
              // x within tolerance, y not: a point of its own.
-             EXPECT_GT(vexa.pointRecords[4].incidentCount, 0);
+             EXPECT_GT(HeldTriangles(vexa, 4).size(), 0u);
          }},
         {"four points around the edge from (0, 0) to (2, 0)", Points({{0.0, 0.0}, {2.0, 0.0}, {1.0, 1.5}, {1.0, -1.5}}),
          0, 9, -1, 1e-7, 4, nullptr},
@@ -118,14 +118,14 @@ TEST(TriangulateVexa, InsertionCases)
         // and 1: the two triangles of that edge become four.
         {"point on an edge splits two triangles into four",
          Points({{0.0, 0.0}, {2.0, 0.0}, {1.0, 1.5}, {1.0, -1.5}, {1.0, 0.0}}), 0, 11, 4, 1e-7, 5,
-         [](const VexaInternals& vexa) { EXPECT_EQ(vexa.pointRecords[4].incidentCount, 4); }},
+         [](const VexaInternals& vexa) { EXPECT_EQ(HeldTriangles(vexa, 4).size(), 4u); }},
         // None of the last point's 200 nearest points is a corner of its
         // triangle (the hull edge's ends are 500 away). It must still be
         // inserted.
         {"point beyond a crowd is walked to, not given up", PointBeyondACrowd(), 0, -1, -1, 1e-7, 254,
          [](const VexaInternals& vexa) {
              EXPECT_EQ(vexa.walkedPoints, 1);
-             EXPECT_GT(vexa.pointRecords[vexa.pointCount - 1].incidentCount, 0);
+             EXPECT_GT(HeldTriangles(vexa, vexa.pointCount - 1).size(), 0u);
          }},
         // The rounded orientation calls nearly every triple collinear:
         // locations and flips by exact signs still give a valid Delaunay

@@ -116,6 +116,38 @@ TEST(NearestSearch, EarlierOfEqualDistancesWins)
     vexa.ReleaseVexa();
 }
 
+// A second-level cell is scanned newest point first: of two points at the
+// same distance there, the one registered later is returned first.
+TEST(NearestSearch, InASecondLevelTheLaterOfEqualDistancesWins)
+{
+    TestPoints points;
+    // As below: cell (0, 0)'s array full of far corners, then two points at
+    // distance 0.5 from the query in its second level.
+    for (int32_t p = 0; p < 26; ++p) points.Add(-1.5 + 0.001 * p, -1.5);
+    const int32_t earlier = points.Count();
+    points.Add(2.0, 2.5);
+    points.Add(2.0, 1.5);  // later
+    const int32_t registered = points.Count();
+    points.Add(2.0, 2.0);  // the query
+    while (points.Count() < 1000) points.Add(90.0, 90.0);
+    points.Add(0.0, 0.0);
+    points.Add(100.0, 100.0);
+    VexaInternals vexa;
+    BuildAndRegister(vexa, points, registered);
+    ASSERT_EQ(vexa.cellCapacity, 26);
+    const GridCell& cell = vexa.Cell(0, 0);
+    ASSERT_GE(cell.sub, 0);
+    auto subOf = [&](int32_t p) {
+        return static_cast<int32_t>((points.xs[p] - cell.x0) / vexa.subWidth) * 4 +
+               static_cast<int32_t>((points.ys[p] - cell.y0) / vexa.subHeight);
+    };
+    ASSERT_EQ(subOf(earlier), subOf(earlier + 1));
+    ASSERT_EQ(subOf(earlier), subOf(registered));
+    EXPECT_EQ(vexa.FindNearest(registered), earlier + 1);
+    EXPECT_EQ(vexa.FindNextNearest(), earlier);
+    vexa.ReleaseVexa();
+}
+
 TEST(NearestSearch, CoincidentInTheOwnCellArray)
 {
     TestPoints points;

@@ -23,6 +23,9 @@ public:
     using VexaTriangulation::CountGivenUpPoints;
     using VexaTriangulation::Cell;
     using VexaTriangulation::pointRecords;
+    using VexaTriangulation::incidentSets;
+    using VexaTriangulation::triedMarks;
+    using VexaTriangulation::insertedFlags;
     using VexaTriangulation::pointCount;
     using VexaTriangulation::recordCount;
     using VexaTriangulation::triangles;
@@ -44,8 +47,8 @@ public:
     using VexaTriangulation::cellCapacity;
     using VexaTriangulation::cells;
     using VexaTriangulation::cellPoints;
+    using VexaTriangulation::cellPlaces;
     using VexaTriangulation::subCells;
-    using VexaTriangulation::cellEntries;
     using VexaTriangulation::queryPoint;
     using VexaTriangulation::queryX;
     using VexaTriangulation::queryY;

@@ -22,6 +22,18 @@ struct TestPoints {
     int32_t Count() const { return static_cast<int32_t>(xs.size()); }
 };
 
+// The triangles point p holds, in the order a start attempt tries them:
+// its used slots, then its links newest first.
+inline std::vector<int32_t> HeldTriangles(const VexaInternals& vexa, int32_t p)
+{
+    const IncidentSet& set = vexa.incidentSets[p];
+    std::vector<int32_t> held;
+    for (int32_t s = 0; s < INCIDENT_SLOTS; ++s)
+        if (set.used >> s & 1u) held.push_back(set.slots[s]);
+    for (int32_t l = set.overflow; l >= 0; l = vexa.triangleLinks[l].next) held.push_back(vexa.triangleLinks[l].triangle);
+    return held;
+}
+
 // The box a load would give: the points' extent widened by 1% on each side.
 inline PointSet BoxOf(const TestPoints& points)
 {
