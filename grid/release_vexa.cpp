@@ -3,7 +3,7 @@
 namespace {
 
 // Gives the memory back, not just the size: a released run holds nothing.
-template <class T> void FreeVector(std::vector<T>& v) { std::vector<T>().swap(v); }
+template <class T, class A> void FreeVector(std::vector<T, A>& v) { std::vector<T, A>().swap(v); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/large_array.h"
 #include "geometry/random15.h"
 #include "geometry/work_progress.h"
 #include "grid/grid_records.h"
@@ -108,18 +109,18 @@ protected:
 
     // --- module state of a run ---
 
-    std::vector<GridPoint> pointRecords;  // room for pointCount + 10, recordCount used
+    LargeVector<GridPoint> pointRecords;  // room for pointCount + 10, recordCount used
     // Beside pointRecords, one per input point each.
-    std::vector<IncidentSet> incidentSets;
-    std::vector<uint8_t> triedMarks;     // 1 once tried as a start point for the point being inserted (scan below 500 only)
-    std::vector<uint8_t> insertedFlags;  // 0 once the triangulation gave the point up
+    LargeVector<IncidentSet> incidentSets;
+    LargeVector<uint8_t> triedMarks;     // 1 once tried as a start point for the point being inserted (scan below 500 only)
+    LargeVector<uint8_t> insertedFlags;  // 0 once the triangulation gave the point up
     int32_t pointCount = 0;
     int32_t recordCount = 0;
-    std::vector<GridTriangle> triangles;  // room for 2 * pointCount + 6
+    LargeVector<GridTriangle> triangles;  // room for 2 * pointCount + 6
     int32_t vexaTriangleCount = 0;
     double tolerance = 0.0;
     int32_t currentPoint = -1;
-    std::vector<TriangleLink> triangleLinks;  // overflow links of every point
+    LargeVector<TriangleLink> triangleLinks;  // overflow links of every point
     int32_t freeLinks = -1;                   // links freed for reuse
 
     // The grid.
@@ -128,10 +129,10 @@ protected:
     double cellWidth = 0.0, cellHeight = 0.0;
     double subWidth = 0.0, subHeight = 0.0;
     int32_t cellCapacity = 0;
-    std::vector<GridCell> cells;         // cellsX * cellsY, see Cell()
-    std::vector<int32_t> cellPoints;     // a slice per cell of either level, as long as its points need
-    std::vector<GridPoint> cellPlaces;   // the coordinates of cellPoints, slice for slice
-    std::vector<GridCell> subCells;      // 16 per first-level cell that more points fall in than it holds
+    LargeVector<GridCell> cells;         // cellsX * cellsY, see Cell()
+    LargeVector<int32_t> cellPoints;     // a slice per cell of either level, as long as its points need
+    LargeVector<GridPoint> cellPlaces;   // the coordinates of cellPoints, slice for slice
+    LargeVector<GridCell> subCells;      // 16 per first-level cell that more points fall in than it holds
 
     // The search.
     int32_t queryPoint = -1;
@@ -141,7 +142,7 @@ protected:
     std::vector<SearchStep> cellQueue;
     std::vector<SearchStep> subQueue;
     std::vector<SearchStep> visitedCells;
-    std::vector<Candidate> candidates;  // the list in order; only grows
+    LargeVector<Candidate> candidates;  // the list in order; only grows
     int32_t candidateCursor = 0;        // where the next scanned point goes
     int32_t bestCandidate = -1;
     double searchBest = FAR_DISTANCE;  // best squared distance of the running call
