@@ -27,6 +27,24 @@ void BuildAndRegister(VexaInternals& vexa, const TestPoints& points, int32_t reg
 
 // FindNearest and then FindNextNearest until -1 give every registered point
 // once, in order of increasing distance.
+// 1000 points in 0..100 give cells of capacity 26: the first 26 points, far
+// corners of cell (0, 0), fill that cell's array, so the points added next
+// in the cell go to its second level.
+void FillCellZeroArray(TestPoints& points)
+{
+    for (int32_t p = 0; p < 26; ++p) points.Add(-1.5 + 0.001 * p, -1.5);
+}
+
+// Pads the set to 1000 points far away and spans the box, then registers the
+// first `registered`.
+void FinishAndRegister(VexaInternals& vexa, TestPoints& points, int32_t registered)
+{
+    while (points.Count() < 1000) points.Add(90.0, 90.0);
+    points.Add(0.0, 0.0);
+    points.Add(100.0, 100.0);
+    BuildAndRegister(vexa, points, registered);
+}
+
 void ExpectBruteForceOrder(VexaInternals& vexa, int32_t registered, int32_t query)
 {
     std::vector<double> expected;
@@ -121,19 +139,15 @@ TEST(NearestSearch, EarlierOfEqualDistancesWins)
 TEST(NearestSearch, InASecondLevelTheLaterOfEqualDistancesWins)
 {
     TestPoints points;
-    // As below: cell (0, 0)'s array full of far corners, then two points at
-    // distance 0.5 from the query in its second level.
-    for (int32_t p = 0; p < 26; ++p) points.Add(-1.5 + 0.001 * p, -1.5);
+    // Two points at distance 0.5 from the query in cell (0, 0)'s second level.
+    FillCellZeroArray(points);
     const int32_t earlier = points.Count();
     points.Add(2.0, 2.5);
     points.Add(2.0, 1.5);  // later
     const int32_t registered = points.Count();
     points.Add(2.0, 2.0);  // the query
-    while (points.Count() < 1000) points.Add(90.0, 90.0);
-    points.Add(0.0, 0.0);
-    points.Add(100.0, 100.0);
     VexaInternals vexa;
-    BuildAndRegister(vexa, points, registered);
+    FinishAndRegister(vexa, points, registered);
     ASSERT_EQ(vexa.cellCapacity, 26);
     const GridCell& cell = vexa.Cell(0, 0);
     ASSERT_GE(cell.sub, 0);
@@ -169,10 +183,8 @@ TEST(NearestSearch, CoincidentInTheOwnCellArray)
 TEST(NearestSearch, CoincidentInOwnSecondLevelIsNotOverwritten)
 {
     TestPoints points;
-    // 1000 points in 0..100: cells of capacity 26. Fill cell (0, 0)'s array
-    // with far corners of the cell, then put the twin and its neighbours in
-    // the second level.
-    for (int32_t p = 0; p < 26; ++p) points.Add(-1.5 + 0.001 * p, -1.5);
+    // The twin and its neighbours in cell (0, 0)'s second level.
+    FillCellZeroArray(points);
     // Neighbours in the sub-cells around the twin's, then the twin itself,
     // which its sub-cell scans first (newest first) while nothing is best yet.
     for (int32_t p = 0; p < 6; ++p) points.Add(0.5 + 0.5 * p, 0.5 + 0.6 * p);
@@ -180,11 +192,8 @@ TEST(NearestSearch, CoincidentInOwnSecondLevelIsNotOverwritten)
     points.Add(2.1, 2.0);
     const int32_t registered = points.Count();
     points.Add(2.1, 2.0);  // the query
-    while (points.Count() < 1000) points.Add(90.0, 90.0);
-    points.Add(0.0, 0.0);
-    points.Add(100.0, 100.0);
     VexaInternals vexa;
-    BuildAndRegister(vexa, points, registered);
+    FinishAndRegister(vexa, points, registered);
     ASSERT_EQ(vexa.cellCapacity, 26);
     ASSERT_GE(vexa.Cell(0, 0).sub, 0);
     EXPECT_EQ(vexa.FindNearest(registered), COINCIDENT) << "twin " << twin;
