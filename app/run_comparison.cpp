@@ -1,6 +1,5 @@
 #include "app/run_comparison.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -8,19 +7,12 @@ namespace {
 PointSet FirstPoints(const PointSet& points, int32_t count)
 {
     PointSet first;
-    ResetBox(first);
     first.count = count;
     first.xs.assign(points.xs.begin(), points.xs.begin() + count);
     first.ys.assign(points.ys.begin(), points.ys.begin() + count);
     first.xs.push_back(0.0);
     first.ys.push_back(0.0);
-    for (int32_t i = 0; i < count; ++i) {
-        first.minX = std::min(first.minX, first.xs[i]);
-        first.maxX = std::max(first.maxX, first.xs[i]);
-        first.minY = std::min(first.minY, first.ys[i]);
-        first.maxY = std::max(first.maxY, first.ys[i]);
-    }
-    WidenBox(first);
+    BoxAsLoaded(first);
     return first;
 }
 

@@ -1,6 +1,5 @@
 #include "geometry/point_kinds.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "geometry/random15.h"
@@ -44,18 +43,6 @@ void Allocate(PointSet& points, int32_t count)
     points.count = count;
     points.xs.assign(static_cast<size_t>(count) + 1, 0.0);
     points.ys.assign(static_cast<size_t>(count) + 1, 0.0);
-}
-
-void BoxAsLoaded(PointSet& points)
-{
-    ResetBox(points);
-    for (int32_t i = 0; i < points.count; ++i) {
-        points.minX = std::min(points.minX, points.xs[i]);
-        points.maxX = std::max(points.maxX, points.xs[i]);
-        points.minY = std::min(points.minY, points.ys[i]);
-        points.maxY = std::max(points.maxY, points.ys[i]);
-    }
-    WidenBox(points);
 }
 
 void Uniform(PointSet& points, int32_t count, uint64_t seed)

@@ -1,5 +1,6 @@
 #include "geometry/point_set.h"
 
+#include <algorithm>
 #include <cmath>
 
 void ResetBox(PointSet& points)
@@ -33,4 +34,16 @@ const char* CoordinateFault(double x, double y)
     if (std::fabs(x) > MAX_COORDINATE || std::fabs(y) > MAX_COORDINATE)
         return "coordinate beyond +-1e60, too large for exact geometric tests";
     return nullptr;
+}
+
+void BoxAsLoaded(PointSet& points)
+{
+    ResetBox(points);
+    for (int32_t i = 0; i < points.count; ++i) {
+        points.minX = std::min(points.minX, points.xs[i]);
+        points.maxX = std::max(points.maxX, points.xs[i]);
+        points.minY = std::min(points.minY, points.ys[i]);
+        points.maxY = std::max(points.maxY, points.ys[i]);
+    }
+    WidenBox(points);
 }

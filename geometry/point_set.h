@@ -35,6 +35,8 @@ void ReleasePoints(PointSet& points);
 
 // Widens a data box by 1% of its extent on each side, as a load does.
 void WidenBox(PointSet& points);
+// The box a load gives: the extent of the first count points, widened.
+void BoxAsLoaded(PointSet& points);
 
 // Why a point read from a file cannot be triangulated, or nullptr when it
 // can. Every point reader refuses the same coordinates.

@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fuzz/tests/temp_folder.h"
+#include "geometry/tests/temp_folder_test.h"
 
 #include "geometry/point_file.h"
 #include "geometry/text_scanner.h"

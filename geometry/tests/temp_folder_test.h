@@ -1,6 +1,6 @@
 #pragma once
-// A fixture for the readers' tests: a folder of its own per test, removed
-// afterwards, and a way to put a file with given bytes into it.
+// A test that works in a folder of its own under /tmp, removed
+// afterwards, with a way to put a file with given bytes into it.
 
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +14,7 @@ protected:
     std::string dir;
     void SetUp() override
     {
-        char pattern[] = "/tmp/delmesh_points_XXXXXX";
+        char pattern[] = "/tmp/delmesh_test_XXXXXX";
         dir = mkdtemp(pattern);
     }
     void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }

@@ -3,7 +3,6 @@
 // of the points widened by 1%, shuffle, build, triangulate) and judging the
 // result with the exact checker.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,14 +37,10 @@ inline std::vector<int32_t> HeldTriangles(const VexaInternals& vexa, int32_t p)
 inline PointSet BoxOf(const TestPoints& points)
 {
     PointSet set;
-    ResetBox(set);
-    for (int32_t p = 0; p < points.Count(); ++p) {
-        set.minX = std::min(set.minX, points.xs[p]);
-        set.maxX = std::max(set.maxX, points.xs[p]);
-        set.minY = std::min(set.minY, points.ys[p]);
-        set.maxY = std::max(set.maxY, points.ys[p]);
-    }
-    WidenBox(set);
+    set.count = points.Count();
+    set.xs = points.xs;
+    set.ys = points.ys;
+    BoxAsLoaded(set);
     return set;
 }
 
