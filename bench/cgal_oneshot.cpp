@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/point_file.h"
-#include "results/my_cpu_time.h"
+#include "io/point_file.h"
+#include "measure/stopwatch.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     input.reserve(static_cast<size_t>(points.count));
     for (int32_t i = 0; i < points.count; ++i) input.emplace_back(points.xs[i], points.ys[i]);
 
-    MyCPUTime clock;
+    ElapsedStopwatch clock;
     size_t triangles = 0;
     if (bulk) {
         clock.Start();

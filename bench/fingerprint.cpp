@@ -11,10 +11,10 @@
 #include <cstring>
 #include <vector>
 
-#include "geometry/point_kinds.h"
-#include "geometry/random15.h"
-#include "grid/vexa_triangulation.h"
-#include "sweep/sweep_triangulation.h"
+#include "points/point_kinds.h"
+#include "points/random15.h"
+#include "vexa/detail/vexa_triangulation.h"
+#include "sweep/detail/sweep_triangulation.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "geometry/point_kinds.h"
+#include "points/point_kinds.h"
 #include "bench/triangulation_runs.h"
-#include "commands/resident_peak.h"
+#include "measure/resident_peak.h"
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,5 @@
 #include "bench/triangulation_runs.h"
-#include "sweep/sweep_triangulation.h"
+#include "sweep/detail/sweep_triangulation.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/point_kinds.h"
+#include "points/point_kinds.h"
 #include "bench/triangulation_runs.h"
-#include "results/mesh_output.h"
-#include "sweep/sweep_triangulation.h"
+#include "io/triangulation_file_writer.h"
+#include "sweep/detail/sweep_triangulation.h"
 
 namespace {
 

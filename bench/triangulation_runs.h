@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "geometry/point_set.h"
+#include "points/point_set.h"
 
 enum class Algorithm {
     SWEEP,  // InitialiseSweep + TriangulateSweep, as "CPU_Sweep" times them

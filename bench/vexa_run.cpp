@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "bench/triangulation_runs.h"
-#include "geometry/random15.h"
-#include "grid/vexa_triangulation.h"
+#include "points/random15.h"
+#include "vexa/detail/vexa_triangulation.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "geometry/point_kinds.h"
-#include "geometry/point_file.h"
+#include "points/point_kinds.h"
+#include "io/point_file.h"
 
 int main(int argc, char** argv)
 {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "check/triangulation_check.h"
-#include "cli/cli_input.h"
+#include "cli/input_options.h"
 #include "cli/commands.h"
-#include "geometry/point_file.h"
-#include "results/triangulation_file.h"
+#include "io/point_file.h"
+#include "io/triangulation_file.h"
 
 namespace {
 

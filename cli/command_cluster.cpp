@@ -1,5 +1,6 @@
-#include "cli/cli_input.h"
-#include "results/clustering.h"
+#include "cli/input_options.h"
+#include "cli/picture.h"
+#include "mesh/clustering.h"
 
 namespace {
 

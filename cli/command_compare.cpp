@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "app/growth_plot.h"
-#include "app/resources.h"
-#include "cli/cli_input.h"
+#include "view/growth_plot.h"
+#include "view/resources.h"
+#include "cli/input_options.h"
 #include "cli/progress.h"
-#include "commands/compare.h"
-#include "commands/compare_text.h"
+#include "compare/compare.h"
+#include "compare/compare_text.h"
 #include "commands/load_points.h"
-#include "geometry/point_kinds.h"
-#include "geometry/text_file_writer.h"
-#include "platform/headless/plot_picture.h"
+#include "points/point_kinds.h"
+#include "io/text_file_writer.h"
+#include "platform/image/plot_picture.h"
 
 namespace {
 

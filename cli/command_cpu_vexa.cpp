@@ -1,8 +1,8 @@
 #include <cstdio>
 
-#include "app/resources.h"
-#include "app/result_dialogs.h"
-#include "cli/cli_input.h"
+#include "view/resources.h"
+#include "view/result_dialogs.h"
+#include "cli/input_options.h"
 #include "platform/dialog_text.h"
 
 namespace {

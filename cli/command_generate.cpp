@@ -5,8 +5,8 @@
 
 #include "cli/commands.h"
 #include "commands/generate_points.h"
-#include "geometry/random15.h"
-#include "geometry/random_points.h"
+#include "points/random15.h"
+#include "points/random_points.h"
 #include "cli/progress.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/cli_input.h"
+#include "cli/input_options.h"
 #include "commands/mesh_to_file.h"
-#include "geometry/random15.h"
+#include "points/random15.h"
 
 namespace {
 

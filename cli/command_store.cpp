@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/cli_input.h"
+#include "cli/input_options.h"
 #include "commands/store_triangulation.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "cli/commands.h"
 #include "commands/stress_passes.h"
-#include "geometry/random15.h"
+#include "points/random15.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "cli/cli_input.h"
+#include "cli/input_options.h"
+#include "cli/picture.h"
 
 namespace {
 

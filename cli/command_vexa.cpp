@@ -1,10 +1,11 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/cli_input.h"
+#include "cli/input_options.h"
+#include "cli/picture.h"
 #include "commands/triangulate.h"
-#include "geometry/random15.h"
-#include "results/mesh_output.h"
+#include "points/random15.h"
+#include "io/triangulation_file_writer.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void RunVexaCommand(const VexaOptions& options, int& exitStatus)
     }
     uint32_t seed = options.seed >= 0 ? static_cast<uint32_t>(options.seed) : ClockSeed();
     VexaTriangulation vexa;
-    VexaResult result;
+    VexaRun result;
     RunVexa(vexa, points, seed, result);
     const MeshView& mesh = result.mesh;
     Picture picture(options.input);

@@ -1,8 +1,8 @@
 #include "commands/generate_points.h"
 
-#include "geometry/point_file.h"
-#include "geometry/random15.h"
-#include "geometry/random_points.h"
+#include "io/point_file.h"
+#include "points/random15.h"
+#include "points/random_points.h"
 
 CommandError GeneratePoints(PointSet& points, const std::string& path, int32_t count, uint32_t seed,
                             const std::function<void(int32_t)>& progress, WorkProgress* watch)

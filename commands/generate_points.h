@@ -5,8 +5,8 @@
 #include <string>
 
 #include "commands/command_error.h"
-#include "geometry/point_set.h"
-#include "geometry/work_progress.h"
+#include "points/point_set.h"
+#include "points/work_progress.h"
 
 // Makes count lattice points on the shared generator seeded with seed and
 // writes them to path as ".pnt". The points are made and kept even when the

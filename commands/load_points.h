@@ -3,9 +3,9 @@
 #include <string>
 
 #include "commands/command_error.h"
-#include "geometry/point_file.h"
-#include "geometry/point_set.h"
-#include "geometry/work_progress.h"
+#include "io/point_file.h"
+#include "points/point_set.h"
+#include "points/work_progress.h"
 
 // Replaces the points with those of the file. A refused file leaves the
 // points and their box as they were: points without their box could be

@@ -25,7 +25,7 @@ CommandError MeshToFile(PointSet& points, MeshAlgorithm algorithm, std::optional
         return error;
     }
     VexaTriangulation vexa;
-    VexaResult result;
+    VexaRun result;
     RunVexa(vexa, points, seed, result);
     CommandError error = Write(result.mesh, path, options, written);
     vexa.ReleaseVexa();

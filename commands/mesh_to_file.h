@@ -5,8 +5,8 @@
 #include <string>
 
 #include "commands/command_error.h"
-#include "geometry/point_set.h"
-#include "results/mesh_files.h"
+#include "points/point_set.h"
+#include "io/mesh_files.h"
 
 enum class MeshAlgorithm { Sweep, Vexa };
 

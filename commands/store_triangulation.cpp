@@ -1,8 +1,8 @@
 #include "commands/store_triangulation.h"
 
 #include "commands/triangulate.h"
-#include "front/front_dumps.h"
-#include "results/mesh_output.h"
+#include "sweep/front/front_dumps.h"
+#include "io/triangulation_file_writer.h"
 
 CommandError StoreSweep(SweepTriangulation& sweep, const PointSet& points, const std::string& path,
                         const std::string& dumpFolder)

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "commands/command_error.h"
-#include "geometry/point_set.h"
+#include "points/point_set.h"
 #include "mesh/mesh_view.h"
-#include "sweep/sweep_triangulation.h"
+#include "sweep/detail/sweep_triangulation.h"
 
 // Runs the sweep-line triangulation and writes its result to path in the
 // "Output.trn" layout. With a dump folder the diagnostic files of the

@@ -2,8 +2,8 @@
 
 #include "check/mesh_check.h"
 #include "commands/triangulate.h"
-#include "geometry/random15.h"
-#include "results/stress_run.h"
+#include "points/random15.h"
+#include "commands/stress_run.h"
 
 std::string CheckStressPass(const MeshView& mesh)
 {

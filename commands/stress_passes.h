@@ -6,10 +6,10 @@
 #include <string>
 
 #include "commands/command_error.h"
-#include "geometry/point_set.h"
-#include "geometry/work_progress.h"
+#include "points/point_set.h"
+#include "points/work_progress.h"
 #include "mesh/mesh_view.h"
-#include "sweep/sweep_triangulation.h"
+#include "sweep/detail/sweep_triangulation.h"
 
 // Judges one stress pass: "" when the triangulation of the points is sound,
 // otherwise what is wrong with it.

@@ -1,7 +1,7 @@
 #include "commands/time_triangulation.h"
 
 #include "commands/triangulate.h"
-#include "geometry/text_file_writer.h"
+#include "io/text_file_writer.h"
 
 CommandError TimeSweep(SweepTriangulation& sweep, const PointSet& points, SweepTiming& timing)
 {
@@ -20,7 +20,7 @@ CommandError TimeSweep(SweepTriangulation& sweep, const PointSet& points, SweepT
 CommandError TimeVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> seed, VexaTiming& timing)
 {
     if (points.count == 0) return CommandError::NoPoints();
-    VexaResult result;
+    VexaRun result;
     RunVexa(vexa, points, seed, result);
     const MeshCounters& c = result.mesh.counters;
     timing = {{points.count, result.times.first, result.times.second, c.pointInTriangleTests, c.nextClosestSearches,

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "commands/command_error.h"
-#include "geometry/point_set.h"
-#include "grid/vexa_triangulation.h"
-#include "results/timing_report.h"
-#include "sweep/sweep_triangulation.h"
+#include "points/point_set.h"
+#include "vexa/detail/vexa_triangulation.h"
+#include "measure/timing_report.h"
+#include "sweep/detail/sweep_triangulation.h"
 
 // What the report file holds, and the counters the dialog adds to it.
 struct SweepTiming {

@@ -1,30 +1,30 @@
 #pragma once
-// Both triangulations run on the view's points. The result stays in the
-// algorithm object, read through the returned mesh view, until the caller
-// releases it (ReleaseSweep, ReleaseVexa); the objects are the caller's so
-// that counters which outlive a run keep doing so. A run stopped through the
-// object's progress record is released here and ends in WorkCancelled.
+// Both triangulations run on the loaded points, on objects the caller keeps
+// so that counters which outlive a run keep doing so (sweep/detail/run_sweep.h,
+// vexa/detail/run_vexa.h). The result stays in the object, read through the
+// returned mesh view, until the caller releases it (ReleaseSweep,
+// ReleaseVexa). A run stopped through the object's progress record is
+// released and ends in WorkCancelled.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "geometry/point_set.h"
-#include "grid/vexa_triangulation.h"
+#include "measure/phase_times.h"
 #include "mesh/mesh_view.h"
-#include "sweep/sweep_triangulation.h"
+#include "points/point_arrays.h"
+#include "points/point_set.h"
+#include "sweep/detail/sweep_triangulation.h"
+#include "vexa/detail/vexa_triangulation.h"
 
-// CPU seconds of the two phases of a run: sorting and seeding, then the
-// sweep; or shuffling and building, then the insertion.
-struct PhaseTimes {
-    double first = 0.0;
-    double second = 0.0;
-};
+// The points of a set as the algorithms take them.
+PointArrays ArraysOf(const PointSet& points);
 
 // The mesh reads the set's heights: keep the set where the mesh is read.
 MeshView RunSweep(SweepTriangulation& sweep, const PointSet& points, PhaseTimes* times = nullptr);
 
-struct VexaResult {
+// A Vexa run on the loaded points, which take its order.
+struct VexaRun {
     // The input position of each point in its shuffled place.
     std::vector<int32_t> inputIndex;
     // The heights in input order, when the points have them: the mesh reads
@@ -34,8 +34,8 @@ struct VexaResult {
     PhaseTimes times;
 };
 
-// Shuffles the points in place, seeded with seed or else from the clock (the
-// new order stays with the points, heights included), then builds and
-// triangulates. The mesh
-// reads the result's inputIndex: keep the result where the mesh is read.
-void RunVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> seed, VexaResult& result);
+// Shuffles the points in place, seeded with seed or else from the shared
+// generator (the new order stays with the points, heights included), then
+// builds and triangulates. The mesh reads the run's inputIndex: keep it where
+// the mesh is read.
+void RunVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> seed, VexaRun& run);

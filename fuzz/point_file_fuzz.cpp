@@ -13,7 +13,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "geometry/point_file.h"
+#include "io/point_file.h"
 
 namespace {
 

@@ -21,11 +21,12 @@ mkdir -p "$build"
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 # The libraries are instrumented for coverage too (fuzzer-no-link); -O1 keeps
-# the run fast enough to explore while the sanitizers stay exact.
+# the run fast enough to explore while the sanitizers stay exact. The targets
+# need the core only, so the copy builds nothing of the workbench.
 cmake -S "$src" -B "$build" "${generator[@]}" \
     -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="-O1 -fsanitize=fuzzer-no-link" \
-    -DDELMESH_SANITIZE=ON -DDELMESH_TESTS=OFF >"$build/configure.log" 2>&1 ||
+    -DDELMESH_SANITIZE=ON -DDELMESH_TESTS=OFF -DDELMESH_CORE_ONLY=ON >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log"; exit 1; }
 targets=()
 for t in "$@"; do targets+=("fuzz_$t"); done

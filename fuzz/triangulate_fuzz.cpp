@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "check/mesh_check.h"
-#include "geometry/point_set.h"
-#include "geometry/random15.h"
+#include "points/point_set.h"
+#include "points/random15.h"
 #include "geometry/tolerance.h"
-#include "grid/vexa_triangulation.h"
-#include "sweep/sweep_triangulation.h"
+#include "vexa/detail/vexa_triangulation.h"
+#include "sweep/detail/sweep_triangulation.h"
 
 namespace {
 

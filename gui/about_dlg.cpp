@@ -1,5 +1,5 @@
 #include "gui/about_dlg.h"
 
-#include "app/dialog_templates.h"
+#include "view/dialog_templates.h"
 
 const DialogTemplate& CAboutDlg::Template() const { return AboutDialogTemplate(); }

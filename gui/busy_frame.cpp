@@ -1,6 +1,6 @@
 #include "gui/busy_frame.h"
 
-#include "app/resources.h"
+#include "view/resources.h"
 #include "gui/main_frame.h"
 
 BusyFrame::BusyFrame(QMainWindow& frame, QMenu& recentFiles) : frame(frame), recentFiles(recentFiles) {}

@@ -3,7 +3,7 @@
 #include <QEventLoop>
 #include <atomic>
 
-#include "geometry/work_progress.h"
+#include "points/work_progress.h"
 
 CommandWorker::~CommandWorker() { StopAndWait(); }
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <thread>
 
-#include "app/command_runner.h"
+#include "view/command_runner.h"
 
 class CommandWorker : public QObject {
 public:

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/growth_plot.h"
-#include "commands/compare_text.h"
-#include "geometry/text_file_writer.h"
-#include "platform/headless/plot_picture.h"
+#include "view/growth_plot.h"
+#include "compare/compare_text.h"
+#include "io/text_file_writer.h"
+#include "platform/image/plot_picture.h"
 
 class PlotWidget : public QWidget {
 public:

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/compare.h"
+#include "compare/compare.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -10,11 +10,11 @@
 #include <QSettings>
 #include <QTimer>
 
-#include "app/command_table.h"
-#include "app/resources.h"
-#include "app/run_comparison.h"
-#include "geometry/point_file.h"
-#include "geometry/work_progress.h"
+#include "view/command_table.h"
+#include "view/resources.h"
+#include "view/run_comparison.h"
+#include "io/point_file.h"
+#include "points/work_progress.h"
 #include "gui/about_dlg.h"
 #include "gui/application_icon.h"
 #include "gui/file_menu_additions.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/delmesh_view.h"
+#include "view/delmesh_view.h"
 #include "gui/busy_frame.h"
 #include "gui/command_worker.h"
 #include "gui/compare_window.h"

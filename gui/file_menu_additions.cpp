@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/resources.h"
-#include "app/scene_mesh.h"
+#include "view/resources.h"
+#include "view/scene_mesh.h"
 #include "gui/view_export.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/scene.h"
+#include "view/scene.h"
 #include "gui/main_frame.h"
 #include "gui/scene_navigator.h"
 #include "gui/triangle_under_pointer.h"

@@ -7,9 +7,9 @@
 #include <QStatusBar>
 #include <map>
 
-#include "app/command_keys.h"
-#include "app/command_table.h"
-#include "app/resources.h"
+#include "view/command_keys.h"
+#include "view/command_table.h"
+#include "view/resources.h"
 
 namespace {
 // The client area of a new frame, before the user resizes it.

@@ -4,7 +4,7 @@
 // same view whatever the window's size. The default camera is the fit view,
 // which maps through the scene's box exactly as the commands draw.
 
-#include "app/drawing.h"
+#include "view/drawing.h"
 
 struct SceneCamera {
     double zoom = 1.0;

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/scene.h"
+#include "view/scene.h"
 #include "gui/scene_camera.h"
 #include "platform/qt/qt_view_widget.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "geometry/circumcentre.h"
-#include "geometry/screen_coord.h"
+#include "view/screen_coord.h"
 
 namespace {
 

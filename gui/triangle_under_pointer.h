@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/scene.h"
+#include "view/scene.h"
 #include "gui/scene_camera.h"
 #include "gui/scene_navigator.h"
 #include "mesh/triangle_locator.h"

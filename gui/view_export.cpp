@@ -4,7 +4,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "platform/headless/headless_device_context.h"
+#include "platform/image/image_device_context.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ bool DrawSvg(QIODevice& file, QtViewWidget& view, SceneNavigator& navigator, con
     svg.setViewBox(QRect(QPoint(0, 0), view.size()));
     svg.setTitle("Delmesh view");
     // The same strokes the window drew, through the same device context.
-    HeadlessDeviceContext dc(svg);
+    ImageDeviceContext dc(svg);
     if (!dc.Painter().isActive()) return false;
     navigator.DrawShown(dc);
     triangle.Paint(dc.Painter());

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "geometry/work_progress.h"
+#include "points/work_progress.h"
 
 class WorkIndicator : public QObject {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // A dialog described as data: its caption, font, size and controls, each with
-// its id, text and place in dialog units. Both the windowed and the headless
+// its id, text and place in dialog units. Both the windowed and the image
 // platform build their dialogs from this.
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // A plot of lines on logarithmic axes, as plain data: what the comparison
-// hands to whichever front end draws it (platform/headless/plot_picture).
+// hands to whichever front end draws it (platform/image/plot_picture).
 
 #include <string>
 #include <vector>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/point_file.h"
+#include "io/point_file.h"
 
 struct MeshReadBack {
     std::vector<double> xs, ys, zs;

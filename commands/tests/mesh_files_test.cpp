@@ -18,8 +18,8 @@
 #include "commands/tests/mesh_file_readers.h"
 #include "commands/triangulate.h"
 #include "geometry/exact_orientation.h"
-#include "geometry/text_file_writer.h"
-#include "results/mesh_files.h"
+#include "io/text_file_writer.h"
+#include "io/mesh_files.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ TEST_F(MeshFiles, EveryFormatGivesBackTheTrianglesCoordinatesAndHeightsOfBothAlg
         // The Vexa triangulation shuffles the set: its heights must follow,
         // and the files still list the points in the order they came.
         VexaTriangulation vexa;
-        VexaResult result;
+        VexaRun result;
         RunVexa(vexa, points, 9u, result);
         ASSERT_EQ(result.mesh.counters.givenUp, 0);
         ExpectEveryFormatRoundTrips(*this, result.mesh, input, "vexa", heights);

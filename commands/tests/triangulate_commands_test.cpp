@@ -14,7 +14,7 @@
 #include "commands/store_triangulation.h"
 #include "commands/time_triangulation.h"
 #include "commands/triangulate.h"
-#include "results/timing_report.h"
+#include "measure/timing_report.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(TriangulateCommands, BothResultsLeadBackToTheInputAndPassTheExactCheck)
 
         PointSet shuffled = input.points;
         VexaTriangulation vexa;
-        VexaResult result;
+        VexaRun result;
         RunVexa(vexa, shuffled, 7u, result);
         ExpectTrueToTheInput(input.name, result.mesh, input.points);
         // The shuffled order stays with the points, as the view holds them.
@@ -118,7 +118,7 @@ TEST(TriangulateCommands, SetsSoSmallThatTheExactTestsProductsUnderflowPassTheEx
         for (uint32_t seed : {1u, 6u}) {
             PointSet shuffled = input.points;
             VexaTriangulation vexa;
-            VexaResult result;
+            VexaRun result;
             RunVexa(vexa, shuffled, seed, result);
             ExpectTrueToTheInput(input.name, result.mesh, input.points);
         }
@@ -137,7 +137,7 @@ TEST(TriangulateCommands, AReleasedRunReadsAsEmptyButKeepsItsCounters)
     EXPECT_EQ(mesh.counters.swaps, swaps);
 
     VexaTriangulation vexa;
-    VexaResult first, second;
+    VexaRun first, second;
     RunVexa(vexa, points, 3u, first);
     int64_t tests = first.mesh.counters.pointInTriangleTests;
     vexa.ReleaseVexa();

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "check/mesh_check.h"
-#include "geometry/point_file.h"
-#include "geometry/random15.h"
-#include "grid/vexa_triangulation.h"
-#include "sweep/sweep_triangulation.h"
+#include "io/point_file.h"
+#include "points/random15.h"
+#include "vexa/detail/vexa_triangulation.h"
+#include "sweep/detail/sweep_triangulation.h"
 
 namespace {
 

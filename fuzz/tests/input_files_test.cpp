@@ -18,10 +18,10 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/tests/temp_folder_test.h"
+#include "io/tests/temp_folder_test.h"
 
-#include "geometry/point_file.h"
-#include "geometry/text_scanner.h"
+#include "io/point_file.h"
+#include "io/text_scanner.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define DELMESH_ASAN 1

@@ -17,10 +17,10 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/tests/temp_folder_test.h"
+#include "io/tests/temp_folder_test.h"
 
-#include "geometry/point_file.h"
-#include "geometry/text_file_writer.h"
+#include "io/point_file.h"
+#include "io/text_file_writer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/tests/view_fixture.h"
+#include "view/tests/view_fixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "commands/store_triangulation.h"
 #include "commands/triangulate.h"
-#include "geometry/point_file.h"
-#include "results/stress_run.h"
+#include "io/point_file.h"
+#include "commands/stress_run.h"
 #include "workbench_fixture.h"
 
 namespace {
@@ -219,7 +219,7 @@ TEST_F(CommandWorkerTest, WorkThatIsNotStoppedGivesWhatTheCommandGivesWithoutThe
     // The run leaves the points in the order of its shuffle, as it always did.
     Choose("Triangulation", "Execute_Vexa");
     VexaTriangulation vexa;
-    VexaResult result;
+    VexaRun result;
     RunVexa(vexa, points, 4321, result);
     EXPECT_EQ(app->View().points.xs, points.xs);
     EXPECT_EQ(app->View().points.ys, points.ys);

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/dialog_templates.h"
+#include "view/dialog_templates.h"
 #include "platform/qt/template_dialog.h"
-#include "results/format_time.h"
+#include "measure/format_time.h"
 #include "workbench_fixture.h"
 
 TEST_F(WorkbenchTest, EveryPictureSurvivesRepaintsAndResizesAtTheWindowsSize)

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "app/resources.h"
+#include "view/resources.h"
 #include "gui/delmesh_app.h"
 #include "gui/recent_file_list.h"
 #include "modal_answerer.h"

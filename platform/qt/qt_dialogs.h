@@ -2,7 +2,7 @@
 // The dialogs on Qt widgets: QFileDialog, QMessageBox with the application's
 // title as caption, and modal dialogs built from their templates. File
 // dialogs can be answered from a script instead (tests, and the workbench's
-// command line), exactly as the headless platform answers them.
+// command line), exactly as the scripted dialogs answer them.
 
 #include <QIcon>
 #include <QPointer>

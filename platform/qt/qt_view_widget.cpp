@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/headless/headless_device_context.h"
+#include "platform/image/image_device_context.h"
 
 QtViewWidget::QtViewWidget(QWidget* parent) : QWidget(parent)
 {
@@ -16,7 +16,7 @@ PixelRect QtViewWidget::GetParentClientRect() const { return {0, 0, width(), hei
 std::unique_ptr<DeviceContext> QtViewWidget::GetDC()
 {
     ++contextsOut;
-    return std::make_unique<HeadlessDeviceContext>(backing);
+    return std::make_unique<ImageDeviceContext>(backing);
 }
 
 void QtViewWidget::ReleaseDC(std::unique_ptr<DeviceContext> dc)
@@ -42,7 +42,7 @@ void QtViewWidget::UpdateWindow()
 bool QtViewWidget::RunPendingPaint()
 {
     if (!paintPending || contextsOut > 0) return false;
-    HeadlessDeviceContext dc(backing);
+    ImageDeviceContext dc(backing);
     if (erasePending) dc.FillRect(GetParentClientRect(), Brush{dc.GetBkColor()});
     paintPending = false;
     erasePending = false;

@@ -26,7 +26,7 @@ public:
         for (int32_t t = 0; t + 1 < n; ++t)
             sweep.sweepTriangles[t] = {t, t + 1, z, -1, t - 1, t + 2 < n ? t + 1 : -1, true};
         sweep.triangleCount = n - 1;
-        sweep.front.reset(new SimpleSkipList(n + 1, xMin, xMax));
+        sweep.front.reset(new BucketedFront(n + 1, xMin, xMax));
         for (int32_t v = n - 1; v >= 0; --v)
             sweep.front->Insert(frontPoints[v].first, frontPoints[v].second, v, v < n - 1 ? v : -1);
         sweep.ChainPushFront(0, -1);

@@ -19,7 +19,7 @@ void BuildPair(SweepInternals& sweep, double x3, double y3)
         sweep.sweepTriangles[0] = {0, 1, 2, 1, -1, -1, true};
         sweep.sweepTriangles[1] = {1, 0, 3, 0, -1, -1, true};
         sweep.triangleCount = 2;
-        sweep.front.reset(new SimpleSkipList(4, x3, 1));
+        sweep.front.reset(new BucketedFront(4, x3, 1));
         for (int32_t v : {3, 1, 2}) sweep.front->Insert(xs[v], ys[v], v, -1);
         sweep.front->SetEdgeTriangle(x3, 3, 1, 1);
         sweep.front->SetEdgeTriangle(0, 1, 2, 0);

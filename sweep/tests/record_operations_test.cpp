@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sweep/sweep_records.h"
+#include "sweep/detail/sweep_records.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The sweep's working state and steps, opened for tests that prepare a state
 // by hand or look inside a run. Nothing outside the tests uses this.
 
-#include "sweep/sweep_triangulation.h"
+#include "sweep/detail/sweep_triangulation.h"
 
 class SweepInternals : public SweepTriangulation {
 public:

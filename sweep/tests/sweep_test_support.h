@@ -10,7 +10,7 @@
 #include "sweep/tests/sweep_internals.h"
 
 #include "check/triangulation_check.h"
-#include "geometry/point_file.h"
+#include "io/point_file.h"
 
 using Points = std::vector<std::pair<double, double>>;
 

@@ -1,0 +1,75 @@
+#include "cli/input_options.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "view/resources.h"
+#include "commands/load_points.h"
+#include "io/point_file.h"
+
+// Digits only on both sides: "%u" would take a sign and wrap a number too
+// large for 32 bits round to a small one.
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    unsigned long long w = 0, h = 0;
+    auto whole = [](const char* first, const char* last, unsigned long long& value) {
+        if (first == last || !std::isdigit(static_cast<unsigned char>(*first))) return false;
+        auto r = std::from_chars(first, last, value);
+        return r.ec == std::errc() && r.ptr == last;
+    };
+    const char* begin = text.data();
+    if (!whole(begin, begin + x, w) || !whole(begin + x + 1, begin + text.size(), h)) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+
+const std::vector<std::string> POINT_FORMAT_NAMES = {"pnt", "dat", "xyz", "txt", "csv", "node"};
+
+PointFormat InputFormat(const std::string& input, const std::string& format)
+{
+    PointFormat named = PointFormat::Pnt;
+    if (!format.empty() && PointFormatNamed(format, named)) return named;
+    return PointFormatForPath(input);
+}
+
+void AddInputOptions(CLI::App* command, InputOptions& options, bool draws)
+{
+    command->add_option("INPUT", options.input, "point file (.pnt, .dat, .xyz, .txt, .csv or .node)")->required();
+    command->add_option("--format", options.format, "read INPUT in this format, whatever its extension")
+        ->check(CLI::IsMember(POINT_FORMAT_NAMES));
+    if (!draws) return;
+    command->add_option("--image", options.image, "write the drawing as a PNG file");
+    command->add_option("--size", options.size, "drawing area in pixels, WxH")
+        ->capture_default_str()
+        ->check([](const std::string& text) {
+            int w, h;
+            return ParseSize(text, w, h) ? std::string() : std::string("size must be WxH, each 1 to 16384");
+        });
+}
+
+bool LoadInput(const InputOptions& options, PointSet& points, int& exitStatus)
+{
+    return Report(LoadPoints(points, options.input, InputFormat(options.input, options.format)), options, exitStatus);
+}
+
+bool Report(const CommandError& error, const InputOptions& options, int& exitStatus)
+{
+    switch (error.problem) {
+    case CommandProblem::None:
+        return true;
+    case CommandProblem::NoPoints:
+        ReportFailure(exitStatus, options.input + ": " + POINTS_NOT_LOADED + ": the file holds no points");
+        return false;
+    case CommandProblem::Failed:
+    case CommandProblem::Stopped:  // nothing stops a command-line run
+        ReportFailure(exitStatus, error.message);
+        return false;
+    }
+    return false;
+}
+

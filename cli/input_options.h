@@ -1,0 +1,36 @@
+#pragma once
+// What the commands on a point file share: the input and its format, the
+// options that name them, and the way a failure reaches the user.
+
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "commands/command_error.h"
+#include "io/point_file.h"
+#include "points/point_set.h"
+
+struct InputOptions {
+    std::string input;
+    std::string image;  // empty: no picture written
+    std::string size = "1024x768";
+    std::string format;  // a name PointFormatNamed knows, or empty (by extension)
+};
+
+// The values --format takes, and the format INPUT is read in.
+extern const std::vector<std::string> POINT_FORMAT_NAMES;
+PointFormat InputFormat(const std::string& input, const std::string& format);
+
+// "WxH" with each side 1 to 16384; false for anything else.
+bool ParseSize(const std::string& text, int& width, int& height);
+
+// INPUT, --format and, when drawn, --image and --size.
+void AddInputOptions(CLI::App* command, InputOptions& options, bool draws);
+
+// Loads INPUT; false once it failed (reported, status 1).
+bool LoadInput(const InputOptions& options, PointSet& points, int& exitStatus);
+
+// A command's error as the command line reports it; false when there was one.
+// "Points are not loaded" is said once, on stderr, as every failure is.
+bool Report(const CommandError& error, const InputOptions& options, int& exitStatus);
+

@@ -1,0 +1,41 @@
+# The core as one library another program links: Delmesh::core, from this
+# build tree (find_package(Delmesh) with Delmesh_DIR set to the build folder)
+# or from an installation (headers under include/delmesh).
+set(DELMESH_CORE_PARTS
+  delmesh_texts delmesh_geometry delmesh_points delmesh_mesh delmesh_io delmesh_measure
+  delmesh_sweep delmesh_vexa delmesh_check)
+add_library(delmesh_core INTERFACE)
+target_link_libraries(delmesh_core INTERFACE ${DELMESH_CORE_PARTS})
+add_library(Delmesh::core ALIAS delmesh_core)
+foreach(part ${DELMESH_CORE_PARTS})
+  string(REPLACE "delmesh_" "" name ${part})
+  set_target_properties(${part} PROPERTIES EXPORT_NAME ${name})
+endforeach()
+set_target_properties(delmesh_core PROPERTIES EXPORT_NAME core)
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+install(TARGETS ${DELMESH_CORE_PARTS} delmesh_core EXPORT DelmeshTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT core)
+foreach(folder texts geometry points mesh io measure sweep vexa check)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/delmesh/${folder}
+          COMPONENT core FILES_MATCHING PATTERN "*.h" PATTERN "tests" EXCLUDE)
+endforeach()
+set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Delmesh)
+install(EXPORT DelmeshTargets NAMESPACE Delmesh:: DESTINATION ${config_dir} COMPONENT core)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/DelmeshConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/DelmeshConfig.cmake INSTALL_DESTINATION ${config_dir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/DelmeshConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/DelmeshConfig.cmake ${PROJECT_BINARY_DIR}/DelmeshConfigVersion.cmake
+        DESTINATION ${config_dir} COMPONENT core)
+# The same package straight from the build tree.
+export(EXPORT DelmeshTargets NAMESPACE Delmesh:: FILE ${PROJECT_BINARY_DIR}/DelmeshTargets.cmake)
+
+if(DELMESH_TESTS)
+  # A program outside the tree, as a user writes it, built against this tree.
+  add_test(NAME core_library_example
+    COMMAND ${CMAKE_COMMAND} -E env CXX=${CMAKE_CXX_COMPILER}
+            bash ${PROJECT_SOURCE_DIR}/docs/example/build_and_run.sh ${PROJECT_SOURCE_DIR}/docs/example
+                 ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/core-example)
+  set_tests_properties(core_library_example PROPERTIES TIMEOUT 600)
+endif()

@@ -1,0 +1,79 @@
+#pragma once
+// The head-to-head: both algorithms and CGAL's Delaunay triangulation (bulk
+// and random-order insertion) on the same points, each run several times,
+// the runs interleaved so that a machine busy with something else slows all
+// of them alike. Every result is checked exactly and held against the
+// others.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/command_error.h"
+#include "points/point_set.h"
+#include "mesh/mesh_view.h"
+
+enum class CompareAlgorithm { Sweep, Vexa, Cgal, CgalRandom };
+constexpr int COMPARE_ALGORITHM_COUNT = 4;
+const char* CompareAlgorithmName(CompareAlgorithm algorithm);
+
+// A figure over the runs.
+struct RunFigures {
+    double median = 0.0;
+    double min = 0.0;
+    double max = 0.0;
+};
+RunFigures FiguresOf(std::vector<double> values);
+
+struct AlgorithmResult {
+    CompareAlgorithm algorithm = CompareAlgorithm::Sweep;
+    int32_t runs = 0;  // runs measured; 0 when stopped before its first
+    // CPU seconds by the timing commands' stopwatch: the first phase (sort
+    // and seed; shuffle and build; hand the points to CGAL), the second (the
+    // triangulation proper), and their sum.
+    RunFigures first, second, total;
+    bool hasCounters = false;  // CGAL counts nothing of ours
+    MeshCounters counters;     // of the first run
+    // Growth of the resident high-water mark during a run, per input point
+    // (ResidentPeak); the largest over the runs, -1 when not measured.
+    double peakBytesPerPoint = -1.0;
+    int32_t triangles = 0;
+    bool valid = false;
+    std::string failure;           // the checker's first complaint, when invalid
+    int32_t merged = 0;            // copies merged by its tolerance: points no triangle uses
+    double copyTolerance = 0.0;    // its own tolerance for copies
+    int32_t cocircularGroups = 0;  // cells of four or more cocircular sites
+    bool agrees = false;           // same cells as the reference
+};
+
+struct InputComparison {
+    std::string name;
+    int32_t points = 0;
+    // sweep, vexa, cgal, cgal-random; only those that ran at least once.
+    std::vector<AlgorithmResult> results;
+    // Every result valid and with the reference's cells.
+    bool agree = false;
+    // Of the reference, CGAL's bulk insertion.
+    int32_t cocircularGroups = 0;
+    bool complete = false;  // every run of every algorithm done
+};
+
+struct CompareOptions {
+    int runs = 3;
+    // The Vexa shuffle and CGAL's random order.
+    uint32_t seed = 20261215;
+    // Asked between runs; true stops the comparison with what it has.
+    std::function<bool()> stopRequested;
+    // Called before each run: algorithm, run (0-based), runs.
+    std::function<void(CompareAlgorithm, int, int)> progress;
+    // For tests: sees each result of the first run before it is judged and
+    // may point the view at records of its own.
+    std::function<void(CompareAlgorithm, MeshView&)> alterResult;
+};
+
+// Runs the comparison on the points (left as they are). Fails only without
+// points.
+CommandError CompareOnPoints(const std::string& name, const PointSet& points, const CompareOptions& options,
+                             InputComparison& comparison);

@@ -1,0 +1,210 @@
+#include "compare/compare_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The shortest text that reads back as the same double.
+std::string Number(double value)
+{
+    char text[32];
+    auto r = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, r.ptr);
+}
+
+std::string Fixed(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string JsonString(const std::string& s)
+{
+    std::string out = "\"";
+    for (char c : s) {
+        unsigned char b = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (b < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", b);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string CsvField(const std::string& s)
+{
+    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+const char* YesNo(bool b) { return b ? "yes" : "no"; }
+const char* TrueFalse(bool b) { return b ? "true" : "false"; }
+
+// The counters in the order every format lists them.
+struct Counter {
+    const char* json;
+    const char* heading;
+    std::function<int64_t(const MeshCounters&)> get;
+};
+const std::vector<Counter>& Counters()
+{
+    static const std::vector<Counter> counters = {
+        {"swaps", "swaps", [](const MeshCounters& c) { return c.swaps; }},
+        {"point_in_triangle_tests", "in-triangle", [](const MeshCounters& c) { return c.pointInTriangleTests; }},
+        {"next_closest_searches", "searches", [](const MeshCounters& c) { return c.nextClosestSearches; }},
+        {"tested_points", "tested", [](const MeshCounters& c) { return c.testedPoints; }},
+        {"given_up", "given up", [](const MeshCounters& c) { return int64_t{c.givenUp}; }},
+        {"walked", "walked", [](const MeshCounters& c) { return c.walked; }},
+    };
+    return counters;
+}
+
+std::string Spread(const RunFigures& f) { return Fixed(f.min, 3) + "-" + Fixed(f.max, 3); }
+
+std::string Peak(const AlgorithmResult& r) { return r.peakBytesPerPoint < 0 ? "-" : Fixed(r.peakBytesPerPoint, 0); }
+
+std::string Verdict(const InputComparison& input)
+{
+    std::string line = input.name + ": ";
+    line += input.agree ? "all results valid and the same Delaunay triangulation"
+                        : "the results do NOT all agree (see valid and agrees)";
+    line += "; " + std::to_string(input.cocircularGroups) + " cocircular groups";
+    if (!input.complete) line += "; stopped before every run was done";
+    return line + "\n";
+}
+
+}  // namespace
+
+std::string CompareTable(const std::vector<InputComparison>& inputs)
+{
+    std::vector<std::string> headings = {"input",     "points",  "algorithm", "runs",     "first s",
+                                         "second s",  "total s", "spread s",  "ns/point", "bytes/point",
+                                         "triangles", "merged",  "valid",     "agrees"};
+    for (const Counter& c : Counters()) headings.push_back(c.heading);
+    std::vector<std::vector<std::string>> rows = {headings};
+    for (const InputComparison& input : inputs) {
+        for (const AlgorithmResult& r : input.results) {
+            std::vector<std::string> row = {input.name,
+                                            std::to_string(input.points),
+                                            CompareAlgorithmName(r.algorithm),
+                                            std::to_string(r.runs),
+                                            Fixed(r.first.median, 3),
+                                            Fixed(r.second.median, 3),
+                                            Fixed(r.total.median, 3),
+                                            Spread(r.total),
+                                            Fixed(r.total.median * 1e9 / input.points, 0),
+                                            Peak(r),
+                                            std::to_string(r.triangles),
+                                            std::to_string(r.merged),
+                                            YesNo(r.valid),
+                                            YesNo(r.agrees)};
+            for (const Counter& c : Counters()) row.push_back(r.hasCounters ? std::to_string(c.get(r.counters)) : "-");
+            rows.push_back(std::move(row));
+        }
+    }
+    std::vector<size_t> width(headings.size(), 0);
+    for (const auto& row : rows)
+        for (size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], row[c].size());
+    std::string text;
+    for (const auto& row : rows) {
+        std::string line;
+        for (size_t c = 0; c < row.size(); ++c) {
+            // Names and words to the left, figures to the right.
+            bool left = c == 0 || c == 2;
+            std::string pad(width[c] - row[c].size(), ' ');
+            if (c > 0) line += "  ";
+            line += left ? row[c] + pad : pad + row[c];
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        text += line + "\n";
+    }
+    for (const InputComparison& input : inputs) text += Verdict(input);
+    return text;
+}
+
+std::string CompareCsv(const std::vector<InputComparison>& inputs)
+{
+    std::string text =
+        "input,points,algorithm,runs,first_median_s,first_min_s,first_max_s,second_median_s,second_min_s,"
+        "second_max_s,total_median_s,total_min_s,total_max_s,peak_bytes_per_point,triangles,merged,copy_tolerance,"
+        "cocircular_groups,valid,agrees";
+    for (const Counter& c : Counters()) text += std::string(",") + c.json;
+    text += "\n";
+    for (const InputComparison& input : inputs) {
+        for (const AlgorithmResult& r : input.results) {
+            text += CsvField(input.name) + "," + std::to_string(input.points) + "," +
+                    CompareAlgorithmName(r.algorithm) + "," + std::to_string(r.runs);
+            for (const RunFigures* f : {&r.first, &r.second, &r.total})
+                text += "," + Number(f->median) + "," + Number(f->min) + "," + Number(f->max);
+            text += "," + (r.peakBytesPerPoint < 0 ? std::string() : Number(r.peakBytesPerPoint));
+            text += "," + std::to_string(r.triangles) + "," + std::to_string(r.merged) + "," + Number(r.copyTolerance) +
+                    "," + std::to_string(r.cocircularGroups) + "," + TrueFalse(r.valid) + "," + TrueFalse(r.agrees);
+            for (const Counter& c : Counters())
+                text += "," + (r.hasCounters ? std::to_string(c.get(r.counters)) : std::string());
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+std::string CompareJson(const std::vector<InputComparison>& inputs)
+{
+    auto figures = [](const RunFigures& f) {
+        return "{\"median\": " + Number(f.median) + ", \"min\": " + Number(f.min) + ", \"max\": " + Number(f.max) + "}";
+    };
+    std::string text = "{\"inputs\": [";
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const InputComparison& input = inputs[i];
+        text += i ? ",\n  " : "\n  ";
+        text += "{\"name\": " + JsonString(input.name) + ", \"points\": " + std::to_string(input.points) +
+                ", \"agree\": " + TrueFalse(input.agree) +
+                ", \"cocircular_groups\": " + std::to_string(input.cocircularGroups) +
+                ", \"complete\": " + TrueFalse(input.complete) + ", \"results\": [";
+        for (size_t k = 0; k < input.results.size(); ++k) {
+            const AlgorithmResult& r = input.results[k];
+            text += k ? ",\n    " : "\n    ";
+            text += "{\"algorithm\": " + JsonString(CompareAlgorithmName(r.algorithm)) +
+                    ", \"valid\": " + TrueFalse(r.valid) + ", \"triangles\": " + std::to_string(r.triangles) +
+                    ", \"seconds\": " + Number(r.total.median) + ", \"runs\": " + std::to_string(r.runs) +
+                    ", \"first_seconds\": " + figures(r.first) + ", \"second_seconds\": " + figures(r.second) +
+                    ", \"total_seconds\": " + figures(r.total) + ", \"peak_bytes_per_point\": " +
+                    (r.peakBytesPerPoint < 0 ? std::string("null") : Number(r.peakBytesPerPoint)) +
+                    ", \"merged\": " + std::to_string(r.merged) + ", \"copy_tolerance\": " + Number(r.copyTolerance) +
+                    ", \"cocircular_groups\": " + std::to_string(r.cocircularGroups) +
+                    ", \"agrees\": " + TrueFalse(r.agrees);
+            if (!r.valid) text += ", \"failure\": " + JsonString(r.failure);
+            text += ", \"counters\": ";
+            if (r.hasCounters) {
+                text += "{";
+                bool firstCounter = true;
+                for (const Counter& c : Counters()) {
+                    text += (firstCounter ? "\"" : ", \"") + std::string(c.json) +
+                            "\": " + std::to_string(c.get(r.counters));
+                    firstCounter = false;
+                }
+                text += "}";
+            } else {
+                text += "null";
+            }
+            text += "}";
+        }
+        text += input.results.empty() ? "]}" : "\n  ]}";
+    }
+    text += inputs.empty() ? "]}\n" : "\n]}\n";
+    return text;
+}

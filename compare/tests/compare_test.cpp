@@ -1,0 +1,198 @@
+// The comparison's verdicts: correct results are called valid and agreeing,
+// cocircular groups are counted without costing the agreement, and a broken
+// result is caught by both the check and the agreement.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compare/compare.h"
+#include "commands/load_points.h"
+#include "points/point_kinds.h"
+
+namespace {
+
+PointSet Sample()
+{
+    PointSet points;
+    ResetBox(points);
+    CommandError error = LoadPoints(points, DELMESH_DATA "/sample.pnt", PointFormat::Pnt);
+    EXPECT_FALSE(error) << error.message;
+    return points;
+}
+
+// The lattice has exact copies and, its sites being on a square lattice,
+// cocircular groups too; in the grid every unit square is one.
+constexpr int32_t SOME = -1;
+struct Case {
+    const char* name;
+    PointSet points;
+    int32_t cocircularGroups;  // SOME: more than none
+};
+
+std::vector<Case> Cases()
+{
+    return {{"sample", Sample(), 0},
+            {"uniform 1000", MakeInput(InputKind::UNIFORM, 1000), 0},
+            {"lattice with copies", MakeInput(InputKind::LATTICE, 3000), SOME},
+            {"clusters", MakeInput(InputKind::CLUSTERS, 1000), 0},
+            {"grid 20x20", MakeInput(InputKind::REGULAR_GRID, 400), 19 * 19}};
+}
+
+CompareOptions TwoRuns()
+{
+    CompareOptions options;
+    options.runs = 2;
+    return options;
+}
+
+}  // namespace
+
+TEST(Compare, EveryResultIsValidAndAgreesWithTheReference)
+{
+    for (const Case& c : Cases()) {
+        InputComparison comparison;
+        ASSERT_FALSE(CompareOnPoints(c.name, c.points, TwoRuns(), comparison)) << c.name;
+        EXPECT_TRUE(comparison.complete) << c.name;
+        EXPECT_TRUE(comparison.agree) << c.name;
+        EXPECT_EQ(comparison.points, c.points.count) << c.name;
+        ASSERT_EQ(comparison.results.size(), 4u) << c.name;
+        const AlgorithmResult& reference = comparison.results[2];
+        EXPECT_EQ(std::string(CompareAlgorithmName(reference.algorithm)), "cgal");
+        for (const AlgorithmResult& r : comparison.results) {
+            std::string what = std::string(c.name) + ", " + CompareAlgorithmName(r.algorithm);
+            EXPECT_TRUE(r.valid) << what << ": " << r.failure;
+            EXPECT_TRUE(r.agrees) << what;
+            EXPECT_EQ(r.runs, 2) << what;
+            EXPECT_GT(r.triangles, 0) << what;
+            // Exact copies are merged by every tolerance, and nothing else is
+            // near enough in these sets.
+            EXPECT_EQ(r.merged, reference.merged) << what;
+            EXPECT_EQ(r.cocircularGroups, comparison.cocircularGroups) << what;
+            EXPECT_GE(r.total.max, r.total.median) << what;
+            EXPECT_LE(r.total.min, r.total.median) << what;
+        }
+        if (c.cocircularGroups == SOME) {
+            EXPECT_GT(comparison.cocircularGroups, 0) << c.name;
+        } else {
+            EXPECT_EQ(comparison.cocircularGroups, c.cocircularGroups) << c.name;
+        }
+    }
+}
+
+TEST(Compare, CountsTheCopiesEachAlgorithmMerged)
+{
+    PointSet points = MakeInput(InputKind::LATTICE, 3000);
+    InputComparison comparison;
+    ASSERT_FALSE(CompareOnPoints("lattice", points, TwoRuns(), comparison));
+    // The lattice has 201 x 201 sites: far fewer than 3000 distinct points
+    // would need, so copies must have been merged.
+    EXPECT_GT(comparison.results[0].merged, 0);
+    EXPECT_TRUE(comparison.results[0].hasCounters);
+    EXPECT_GT(comparison.results[0].counters.swaps, 0);
+    EXPECT_TRUE(comparison.results[1].hasCounters);
+    EXPECT_GT(comparison.results[1].counters.pointInTriangleTests, 0);
+    EXPECT_FALSE(comparison.results[2].hasCounters);
+}
+
+TEST(Compare, ABrokenResultIsInvalidAndDisagrees)
+{
+    PointSet points = MakeInput(InputKind::UNIFORM, 500);
+    // One corner of one triangle moved to a point it does not have.
+    struct Breakage {
+        CompareAlgorithm victim;
+    };
+    for (Breakage b : {Breakage{CompareAlgorithm::Sweep}, Breakage{CompareAlgorithm::Vexa},
+                       Breakage{CompareAlgorithm::CgalRandom}}) {
+        std::vector<TriangleRecord> broken;
+        CompareOptions options;
+        options.runs = 1;
+        options.alterResult = [&](CompareAlgorithm algorithm, MeshView& mesh) {
+            if (algorithm != b.victim) return;
+            broken.assign(mesh.records, mesh.records + mesh.recordCount);
+            int32_t t = 0;
+            while (!mesh.IsMeshTriangle(t)) ++t;
+            TriangleRecord& r = broken[t];
+            int32_t other = 0;
+            while (HasVertex(r, other)) ++other;
+            r.k = other;
+            mesh.records = broken.data();
+        };
+        InputComparison comparison;
+        ASSERT_FALSE(CompareOnPoints("uniform 500", points, options, comparison));
+        const char* name = CompareAlgorithmName(b.victim);
+        EXPECT_FALSE(comparison.agree) << name;
+        for (const AlgorithmResult& r : comparison.results) {
+            bool victim = r.algorithm == b.victim;
+            EXPECT_EQ(r.valid, !victim) << name << " broken, " << CompareAlgorithmName(r.algorithm) << ": "
+                                        << r.failure;
+            EXPECT_EQ(r.agrees, !victim) << name << " broken, " << CompareAlgorithmName(r.algorithm);
+        }
+    }
+}
+
+TEST(Compare, AStopKeepsWhatWasMeasured)
+{
+    PointSet points = MakeInput(InputKind::UNIFORM, 300);
+    int asked = 0;
+    CompareOptions options;
+    options.runs = 3;
+    // Stops after two whole rounds and the sweep's third run: 4 + 4 + 1.
+    options.stopRequested = [&] { return ++asked > 9; };
+    InputComparison comparison;
+    ASSERT_FALSE(CompareOnPoints("uniform 300", points, options, comparison));
+    EXPECT_FALSE(comparison.complete);
+    ASSERT_EQ(comparison.results.size(), 4u);
+    EXPECT_EQ(comparison.results[0].runs, 3);
+    EXPECT_EQ(comparison.results[1].runs, 2);
+    // The first round was judged in full.
+    EXPECT_TRUE(comparison.agree);
+
+    asked = 0;
+    options.stopRequested = [&] { return ++asked > 1; };
+    ASSERT_FALSE(CompareOnPoints("uniform 300", points, options, comparison));
+    ASSERT_EQ(comparison.results.size(), 1u);
+    EXPECT_TRUE(comparison.results[0].valid);
+    // Without the reference nothing can be said to agree.
+    EXPECT_FALSE(comparison.agree);
+}
+
+TEST(Compare, WithoutTrianglesOnlyCopiesCountAsMerged)
+{
+    struct Degenerate {
+        const char* name;
+        std::vector<double> xs, ys;
+        int32_t merged;
+    };
+    for (const Degenerate& d : {Degenerate{"a line", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, 0},
+                                Degenerate{"one point four times", {1, 1, 1, 1}, {2, 2, 2, 2}, 3},
+                                Degenerate{"a line with a copy", {0, 1, 1, 2}, {0, 1, 1, 2}, 1}}) {
+        PointSet points;
+        ResetBox(points);
+        points.count = static_cast<int32_t>(d.xs.size());
+        points.xs = d.xs;
+        points.ys = d.ys;
+        points.xs.push_back(0.0);
+        points.ys.push_back(0.0);
+        points.minX = points.minY = 0.0;
+        points.maxX = points.maxY = 4.0;
+        WidenBox(points);
+        InputComparison comparison;
+        ASSERT_FALSE(CompareOnPoints(d.name, points, TwoRuns(), comparison)) << d.name;
+        EXPECT_TRUE(comparison.agree) << d.name;
+        for (const AlgorithmResult& r : comparison.results) {
+            EXPECT_EQ(r.triangles, 0) << d.name << ", " << CompareAlgorithmName(r.algorithm);
+            EXPECT_TRUE(r.valid) << d.name << ", " << CompareAlgorithmName(r.algorithm) << ": " << r.failure;
+            EXPECT_EQ(r.merged, d.merged) << d.name << ", " << CompareAlgorithmName(r.algorithm);
+        }
+    }
+}
+
+TEST(Compare, RefusesAnEmptySet)
+{
+    PointSet none;
+    ResetBox(none);
+    InputComparison comparison;
+    EXPECT_EQ(CompareOnPoints("none", none, {}, comparison).problem, CommandProblem::NoPoints);
+}

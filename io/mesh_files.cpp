@@ -1,0 +1,62 @@
+#include "io/mesh_files.h"
+
+namespace {
+
+std::string Extension(const std::string& path)
+{
+    size_t dot = path.find_last_of('.');
+    size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string ext = path.substr(dot);
+    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ext;
+}
+
+}  // namespace
+
+bool MeshFormatForPath(const std::string& path, MeshFormat& format)
+{
+    static const struct {
+        const char* extension;
+        MeshFormat format;
+    } formats[] = {{".obj", MeshFormat::Obj},   {".ply", MeshFormat::Ply},  {".off", MeshFormat::Off},
+                   {".node", MeshFormat::Node}, {".ele", MeshFormat::Node}, {".svg", MeshFormat::Svg}};
+    std::string ext = Extension(path);
+    for (const auto& f : formats) {
+        if (ext == f.extension) {
+            format = f.format;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string WithExtension(const std::string& path, const std::string& extension)
+{
+    size_t dot = path.find_last_of('.');
+    size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + extension;
+    return path.substr(0, dot) + extension;
+}
+
+int WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFileOptions& options, std::string* error)
+{
+    MeshFormat format;
+    if (!MeshFormatForPath(path, format)) {
+        if (error) *error = path + ": no mesh format has this extension (.obj .ply .off .node .ele .svg)";
+        return 0;
+    }
+    switch (format) {
+    case MeshFormat::Obj:
+        return WriteObj(mesh, path, error);
+    case MeshFormat::Ply:
+        return WritePly(mesh, path, options.asciiPly, error);
+    case MeshFormat::Off:
+        return WriteOff(mesh, path, error);
+    case MeshFormat::Node:
+        return WriteNodeEle(mesh, WithExtension(path, ".node"), WithExtension(path, ".ele"), error);
+    case MeshFormat::Svg:
+        return WriteSvg(mesh, path, error);
+    }
+    return 0;
+}

@@ -1,0 +1,18 @@
+#include "io/fixed_format.h"
+#include "io/text_file_writer.h"
+#include "io/mesh_files.h"
+#include "io/mesh_text_lines.h"
+
+int WriteObj(const MeshView& mesh, const std::string& path, std::string* error)
+{
+    VertexOrder order(mesh);
+    return WriteFileWith(path, error, [&](TextFileWriter& writer) {
+        std::string& out = writer.Buffer();
+        out += "# Delaunay triangulation by delmesh: ";
+        AppendInt(out, order.Count());
+        out += " vertices, ";
+        AppendInt(out, mesh.triangleCount);
+        out += " triangles\n";
+        return AppendVertexLines(writer, mesh, order, "v ") && AppendFaceLines(writer, mesh, order, 'f', 1);
+    });
+}

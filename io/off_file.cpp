@@ -1,0 +1,18 @@
+#include "io/fixed_format.h"
+#include "io/text_file_writer.h"
+#include "io/mesh_files.h"
+#include "io/mesh_text_lines.h"
+
+int WriteOff(const MeshView& mesh, const std::string& path, std::string* error)
+{
+    VertexOrder order(mesh);
+    return WriteFileWith(path, error, [&](TextFileWriter& writer) {
+        std::string& out = writer.Buffer();
+        out += "OFF\n";
+        AppendInt(out, order.Count());
+        out += ' ';
+        AppendInt(out, mesh.triangleCount);
+        out += " 0\n";
+        return AppendVertexLines(writer, mesh, order, "") && AppendFaceLines(writer, mesh, order, '3', 0);
+    });
+}

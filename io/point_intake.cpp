@@ -1,0 +1,58 @@
+#include "io/point_intake.h"
+
+#include <new>
+
+PointIntake::PointIntake(const PointSet& points)
+    : maxX(points.maxX), maxY(points.maxY), minX(points.minX), minY(points.minY)
+{
+}
+
+bool PointIntake::Reserve(int64_t count, bool heights)
+{
+    try {
+        size_t room = static_cast<size_t>(count) + 1;
+        xs.reserve(room);
+        ys.reserve(room);
+        if (heights) zs.reserve(room);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void PointIntake::Add(double x, double y)
+{
+    xs.push_back(x);
+    ys.push_back(y);
+    if (x > maxX) maxX = x;
+    if (y > maxY) maxY = y;
+    if (x < minX) minX = x;
+    if (y < minY) minY = y;
+}
+
+void PointIntake::Add(double x, double y, double z)
+{
+    Add(x, y);
+    zs.push_back(z);
+}
+
+bool PointIntake::Commit(PointSet& points)
+{
+    try {
+        xs.push_back(0.0);
+        ys.push_back(0.0);
+        if (!zs.empty()) zs.push_back(0.0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    points.count = static_cast<int32_t>(xs.size() - 1);
+    points.xs.swap(xs);
+    points.ys.swap(ys);
+    points.zs.swap(zs);
+    points.maxX = maxX;
+    points.maxY = maxY;
+    points.minX = minX;
+    points.minY = minY;
+    WidenBox(points);
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The reports of the two timing commands: "triangSweep.cpu" for the sweep-line
+// triangulation, "triangulationF.cpu" for the Vexa triangulation, each written
+// in the current directory after its dialog has closed.
+
+#include <cstdint>
+#include <string>
+
+#include "texts/program_texts.h"
+
+struct SweepTimingReport {
+    int32_t pointCount = 0;
+    double initialisationSeconds = 0.0;
+    double triangulationSeconds = 0.0;
+};
+
+struct VexaTimingReport {
+    int32_t pointCount = 0;
+    double initialisationSeconds = 0.0;
+    double triangulationSeconds = 0.0;
+    int64_t pointInTriangleTests = 0;
+    int64_t nextClosestSearches = 0;
+    int64_t testedPoints = 0;
+};
+
+// The report's text, line for line.
+std::string SweepReportText(const SweepTimingReport& report);
+std::string VexaReportText(const VexaTimingReport& report);

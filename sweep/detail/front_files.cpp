@@ -1,0 +1,10 @@
+#include "sweep/front/front_dumps.h"
+#include "sweep/detail/sweep_triangulation.h"
+
+bool SweepTriangulation::DumpFrontFiles(const std::string& folder, std::string* error) const
+{
+    // A released or empty run has no front to show.
+    if (!front) return true;
+    return DumpBucketEntries(*front, error, folder) && DumpFront(*front, error, folder) &&
+           DumpLowerChain(lowerChain, error, folder);
+}

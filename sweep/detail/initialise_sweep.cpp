@@ -1,0 +1,58 @@
+#include <utility>
+
+#include "points/point_set.h"
+#include "geometry/tolerance.h"
+#include "sweep/detail/sweep_triangulation.h"
+
+int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, const double* ys)
+{
+    // Whatever an earlier run left is freed here, so a forgotten release
+    // costs nothing but the time.
+    ReleaseSweep();
+    swapCount = 0;
+    triangleCount = 0;
+    invariantFailure.clear();
+    if (count < 2) {
+        sweepPointCount = 0;
+        return 0;
+    }
+
+    BeginWorkPhase(progress, WorkPhase::Sorting, count);
+    xMinOfRun = EMPTY_BOX_MIN;
+    xMaxOfRun = EMPTY_BOX_MAX;
+    for (int32_t t = 0; t < count; ++t) {
+        if (xs[t] < xMinOfRun) xMinOfRun = xs[t];
+        if (xs[t] > xMaxOfRun) xMaxOfRun = xs[t];
+    }
+    // Left uninitialised on purpose: records become valid as they are written.
+    // Until then the sort works in the block: pages touched for the first
+    // time cost as much as the sort itself, and these are touched anyway.
+    sweepTriangles = NewLargeArray<SweepTriangle>(2 * static_cast<size_t>(count));
+    if (!SortByYRanks(count, xs, ys, sweepTriangles.get())) {
+        sweepPoints = NewLargeArray<SweepPoint>(count);
+        for (int32_t t = 0; t < count; ++t) sweepPoints[t] = SweepPoint{t, xs[t], ys[t]};
+        SortPointsByY(0, count - 1);
+    }
+    // Of the two lowest points on one level the one with the larger x leads.
+    if (sweepPoints[0].y == sweepPoints[1].y && sweepPoints[1].x > sweepPoints[0].x)
+        std::swap(sweepPoints[0], sweepPoints[1]);
+
+    sweepPointCount = count;
+    if (count == 2) return 2;
+
+    int32_t firstPending = SeedTriangles();
+    if (checkInvariants && invariantFailure.empty()) {
+        std::string failure = CheckInvariants();
+        if (!failure.empty()) invariantFailure = "after the seed: " + failure;
+    }
+    return firstPending;
+}
+
+void SweepTriangulation::ReleaseSweep()
+{
+    sweepPoints.reset();
+    sweepTriangles.reset();
+    front.reset();
+    lowerChain.Clear();
+    chainNodes.clear();
+}

@@ -1,0 +1,44 @@
+#include "sweep/detail/sweep_triangulation.h"
+
+void SweepTriangulation::ChainForget()
+{
+    lowerChain.Clear();
+    chainNodes.clear();
+}
+
+void SweepTriangulation::ChainPushFront(int32_t v, int32_t triangle)
+{
+    lowerChain.PushFront(Point(v).x, Point(v).y, v, triangle);
+    chainNodes[v] = lowerChain.First();
+}
+
+void SweepTriangulation::ChainPushBack(int32_t v, int32_t triangle)
+{
+    lowerChain.PushBack(Point(v).x, Point(v).y, v, triangle);
+    chainNodes[v] = lowerChain.Last();
+}
+
+void SweepTriangulation::ChainPopFront()
+{
+    FrontNode* first = lowerChain.First();
+    chainNodes.erase(first->vertex);
+    lowerChain.PopFrontThrough(first);
+}
+
+void SweepTriangulation::ChainPopBack()
+{
+    FrontNode* last = lowerChain.Last();
+    chainNodes.erase(last->vertex);
+    lowerChain.PopBackThrough(last);
+}
+
+void SweepTriangulation::SetChainEdgeTriangle(int32_t u, int32_t w, int32_t triangle)
+{
+    auto found = chainNodes.find(u);
+    if (found == chainNodes.end()) return;
+    FrontNode* node = found->second;
+    if (node->next && node->next->vertex == w)
+        node->triangle = triangle;
+    else if (node->prev && node->prev->vertex == w)
+        node->prev->triangle = triangle;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The advancing front of the sweep: an x-sorted doubly linked list of
+// FrontNode records between two sentinels, with one bucket entry per hundred
+// points so that a search starts close to its key instead of at the left end.
+//
+// Callers read node fields and follow next/prev freely, and may read the
+// fields below, but change the list only through the operations.
+
+#include <cstdint>
+#include <vector>
+
+#include "sweep/front/front_node.h"
+#include "points/large_array.h"
+
+// Where Locate finds a point.
+enum class FrontLocation {
+    Inside,       // above the edge (left, right)
+    BeyondRight,  // right of every node: left = last node, right = null
+    BeyondLeft,   // at or left of the first node: left = null, right = first node
+    Duplicate,    // equals right within EPS
+    OnFlatEdge,   // on the line of the horizontal edge (left, right)
+};
+
+// The sentinels' x: 1.7e308 as written, not the largest double.
+constexpr double FRONT_HEAD_X = -1.7e308;  // 0xFFEE42D130773B76
+constexpr double FRONT_TAIL_X = 1.7e308;   // 0x7FEE42D130773B76
+
+class BucketedFront {
+public:
+    // pointCount and the x range of every point that will ever reach the front.
+    BucketedFront(int32_t pointCount, double xMin, double xMax);
+    ~BucketedFront();
+    BucketedFront(const BucketedFront&) = delete;
+    BucketedFront& operator=(const BucketedFront&) = delete;
+
+    // 1 when inserted, 0 when the point duplicates the node its walk ended
+    // at. A new node goes left of nodes with equal x; it and its left
+    // neighbour both take the triangle.
+    int Insert(double x, double y, int32_t vertex, int32_t triangle);
+    // Puts the point at the left end of the front, or on top of the vertical
+    // run at the left end when it shares the first node's x. 0 when it
+    // equals the first node.
+    int InsertLeftmost(double x, double y, int32_t vertex, int32_t triangle);
+    // One of the LOCATE_ codes; sets leftCursor = left and rightCursor = right.
+    FrontLocation Locate(double x, double y, FrontNode*& left, FrontNode*& right);
+    // The left neighbour of p takes the triangle of its new edge.
+    void Remove(FrontNode* p, int32_t triangle);
+    void RemoveFirst();
+    void RemoveLast();
+
+    FrontNode* StartAtLeftEnd();   // first real node (tail when empty); sets rightCursor
+    FrontNode* StartAtRightEnd();  // last real node (head when empty); sets leftCursor
+    // Null at the sentinels, and the cursor then stays where it was.
+    FrontNode* StepRight();
+    FrontNode* StepLeft();
+
+    // Gives the triangle to the left node of the front edge between the
+    // nodes of vertices a and b (either order), searching from the bucket of
+    // x. 1 when found, 0 when no such front edge was met.
+    int SetEdgeTriangle(double x, int32_t a, int32_t b, int32_t triangle);
+
+    // Hints for a search for x that comes soon; nothing changes. The bucket
+    // entries of a large front miss the cache on every search, since each new
+    // point falls anywhere along x: the sweep asks for the entry four points
+    // ahead and for the node it names two points ahead.
+    void PrefetchEntry(double x) const
+    {
+        const int32_t b = BucketOf(x);
+        __builtin_prefetch(&buckets[b]);
+        __builtin_prefetch(&occupied[b >> 6]);
+    }
+    void PrefetchEntryNode(double x) const { __builtin_prefetch(EntryAtOrBelow(BucketOf(x))); }
+
+    // min(trunc((x - xMin) / bucketWidth), bucketCount - 1), and 0 for keys
+    // below xMin, for a width that is not positive, and for NaN.
+    int32_t BucketOf(double x) const;
+    // Number of nodes ever taken from the heap, sentinels included.
+    int64_t NodesAllocated() const { return nodesAllocated; }
+
+    int32_t bucketCount;
+    double xMax;
+    double xMin;
+    double bucketWidth;
+    FrontNode* head;
+    FrontNode* tail;
+    FrontNode* leftCursor = nullptr;
+    FrontNode* rightCursor = nullptr;
+    LargeVector<FrontNode*> buckets;  // buckets[0] is always head; changed through SetEntry only
+    FrontNode* freeNodes = nullptr;
+
+private:
+    FrontNode* TakeNode(double x, double y, int32_t vertex, int32_t triangle, int32_t bucket);
+    void ReleaseNode(FrontNode* p);
+    FrontNode* EntryAtOrBelow(int32_t b) const;
+    // Sets buckets[b] and its bit in occupied.
+    void SetEntry(int32_t b, FrontNode* node);
+    static void LinkBetween(FrontNode* node, FrontNode* left, FrontNode* right);
+    static void Unlink(FrontNode* p);
+
+    int64_t nodesAllocated = 0;
+    std::vector<uint64_t> occupied;  // bit b set when buckets[b] is not null
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The program's own texts that users, their scripts and their stored files
+// know it by, misspellings included. They are spelt as the program has
+// always spelt them and stay so: a "corrected" file name would not be found by
+// a script that reads it, and a corrected report line would not be matched by
+// one that parses it. Every use refers to these constants.
+
+// The menu that holds the timing commands.
+constexpr const char* MEASUREMENT_MENU = "Meassurement";
+
+// The timing commands' report files, written in the current folder.
+constexpr const char* SWEEP_REPORT_FILE = "triangSweep.cpu";
+constexpr const char* VEXA_REPORT_FILE = "triangulationF.cpu";
+
+// The stopwatch's report line, with the span in seconds.
+constexpr const char* ELAPSED_REPORT_FORMAT = "Elappsed CPU time = %3.5f secunds \n";
+
+// Lines of the Vexa timing report, before the counters they name.
+constexpr const char* NEXT_CLOSEST_SEARCHES_LINE = " \nNo of the next closest point seach ";
+constexpr const char* TESTED_POINTS_LINE = " \nNo of tested points tested for the closenest ";
+
+// The sweep's diagnostic dump of its advancing front.
+constexpr const char* FRONT_DUMP_FILE = "AFLow.txt";

@@ -1,0 +1,354 @@
+#include "geometry/tolerance.h"
+#include "vexa/detail/grid_index.h"
+#include "vexa/detail/prefetch.h"
+#include "vexa/detail/vexa_triangulation.h"
+
+// The flood is the same at both levels; a level says how big its table is,
+// where its cells lie, how a cell is entered and which cell the diagonal
+// handlers measure "off the axes" against.
+
+struct VexaTriangulation::FirstLevel {
+    VexaTriangulation& g;
+    int32_t Columns() const { return g.cellsX; }
+    int32_t Rows() const { return g.cellsY; }
+    const GridCell& At(int32_t u, int32_t v) const { return g.Cell(u, v); }
+    int32_t RefU() const { return g.startCellX; }
+    int32_t RefV() const { return g.startCellY; }
+    void Enter(int32_t u, int32_t v, int32_t direction) const { g.EnterCell(u, v, direction); }
+};
+
+struct VexaTriangulation::SecondLevel {
+    VexaTriangulation& g;
+    int32_t base;        // first of the 16 cells in subCells
+    int32_t refU, refV;  // the cell the flood started in
+    int32_t Columns() const { return SUB_CELLS_PER_AXIS; }
+    int32_t Rows() const { return SUB_CELLS_PER_AXIS; }
+    const GridCell& At(int32_t u, int32_t v) const { return g.subCells[base + u * SUB_CELLS_PER_AXIS + v]; }
+    int32_t RefU() const { return refU; }
+    int32_t RefV() const { return refV; }
+    void Enter(int32_t u, int32_t v, int32_t direction) const
+    {
+        g.subQueue.push_back(SearchStep{u, v, direction});
+        g.ScanSubCell(g.subCells[base + u * SUB_CELLS_PER_AXIS + v]);
+    }
+};
+
+namespace {
+
+double Square(double d) { return d * d; }
+
+}  // namespace
+
+template <class Level> void VexaTriangulation::AxisMove(const Level& level, int32_t u, int32_t v, int32_t direction)
+{
+    const GridCell& cell = level.At(u, v);
+    switch (direction) {
+    case SEARCH_WEST:
+        if (u >= 1 && searchBest > Square(queryX - cell.x0)) level.Enter(u - 1, v, SEARCH_WEST);
+        break;
+    case SEARCH_EAST:
+        if (u + 1 < level.Columns() && searchBest > Square(cell.x1 - queryX)) level.Enter(u + 1, v, SEARCH_EAST);
+        break;
+    case SEARCH_NORTH:
+        if (v + 1 < level.Rows() && searchBest > Square(cell.y1 - queryY)) level.Enter(u, v + 1, SEARCH_NORTH);
+        break;
+    case SEARCH_SOUTH:
+        if (v >= 1 && searchBest > Square(queryY - cell.y0)) level.Enter(u, v - 1, SEARCH_SOUTH);
+        break;
+    default:
+        break;
+    }
+}
+
+template <class Level> void VexaTriangulation::DiagonalMove(const Level& level, int32_t u, int32_t v, int32_t direction)
+{
+    // Per quadrant: the two outward rays, the corner shared with the
+    // diagonal cell and the step to it.
+    int32_t first, second, du, dv;
+    bool west, north;
+    switch (direction) {
+    case SEARCH_NORTHWEST:
+        first = SEARCH_WEST;
+        second = SEARCH_NORTH;
+        du = -1;
+        dv = 1;
+        west = true;
+        north = true;
+        break;
+    case SEARCH_SOUTHWEST:
+        first = SEARCH_WEST;
+        second = SEARCH_SOUTH;
+        du = -1;
+        dv = -1;
+        west = true;
+        north = false;
+        break;
+    case SEARCH_NORTHEAST:
+        first = SEARCH_EAST;
+        second = SEARCH_NORTH;
+        du = 1;
+        dv = 1;
+        west = false;
+        north = true;
+        break;
+    default:
+        first = SEARCH_EAST;
+        second = SEARCH_SOUTH;
+        du = 1;
+        dv = -1;
+        west = false;
+        north = false;
+        break;
+    }
+    if (u != level.RefU() && v != level.RefV()) {
+        AxisMove(level, u, v, first);
+        AxisMove(level, u, v, second);
+    }
+    int32_t nu = u + du, nv = v + dv;
+    if (nu < 0 || nu >= level.Columns() || nv < 0 || nv >= level.Rows()) return;
+    const GridCell& cell = level.At(u, v);
+    double cornerX = west ? cell.x0 : cell.x1;
+    double cornerY = north ? cell.y1 : cell.y0;
+    double ex = cornerX - queryX;
+    double ey = cornerY - queryY;
+    if (searchBest > ex * ex + ey * ey) level.Enter(nu, nv, direction);
+}
+
+template <class Level> void VexaTriangulation::Step(const Level& level, int32_t u, int32_t v, int32_t direction)
+{
+    switch (direction) {
+    case SEARCH_START:
+        AxisMove(level, u, v, SEARCH_NORTH);
+        AxisMove(level, u, v, SEARCH_SOUTH);
+        AxisMove(level, u, v, SEARCH_WEST);
+        AxisMove(level, u, v, SEARCH_EAST);
+        DiagonalMove(level, u, v, SEARCH_NORTHWEST);
+        DiagonalMove(level, u, v, SEARCH_NORTHEAST);
+        DiagonalMove(level, u, v, SEARCH_SOUTHWEST);
+        DiagonalMove(level, u, v, SEARCH_SOUTHEAST);
+        break;
+    case SEARCH_WEST:
+    case SEARCH_EAST:
+    case SEARCH_NORTH:
+    case SEARCH_SOUTH:
+        AxisMove(level, u, v, direction);
+        break;
+    default:
+        DiagonalMove(level, u, v, direction);
+        break;
+    }
+}
+
+// The running best, the cursor and the count live in locals for the length
+// of a cell: written back through the object after every point they cost
+// more than the distances. step 1 scans the slice from its start, -1 from
+// its end (the newest point first).
+int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
+{
+    const double qx = queryX, qy = queryY;
+    double best = searchBest;
+    const int32_t bestBefore = bestCandidate;
+    int32_t bestAt = bestBefore;
+    int32_t cursor = candidateCursor;
+    int32_t room = static_cast<int32_t>(candidates.size());  // the list always has an entry at the cursor
+    Candidate* out = candidates.data();
+    const GridPoint* places = cellPlaces.data();
+    int32_t at = step > 0 ? cell.points : cell.points + cell.used - 1;
+    const int32_t end = step > 0 ? cell.points + cell.used : cell.points - 1;
+    int coincident = 0;
+    for (; at != end; at += step) {
+        double dx = places[at].x - qx;
+        double dy = places[at].y - qy;
+        double d = dx * dx + dy * dy;
+        if (IsEqual(d, 0.0)) {
+            // A point at the query's place decides the query: nothing found
+            // later may replace the verdict, so no farther cell needs entering.
+            coincident = 1;
+            break;
+        }
+        out[cursor] = Candidate{d, at, 0};
+        if (d < best) {
+            best = d;
+            bestAt = cursor;
+        }
+        if (++cursor == room) {
+            candidates.resize(2 * static_cast<size_t>(room), Candidate{0.0, -1, 0});
+            room = static_cast<int32_t>(candidates.size());
+            out = candidates.data();
+        }
+    }
+    // Every point looked at counts, the coincident one too.
+    testedPoints += cursor - candidateCursor + coincident;
+    candidateCursor = cursor;
+    bestCandidate = bestAt;
+    if (coincident) {
+        searchResult = COINCIDENT;
+        searchBest = 0.0;
+    } else if (bestAt != bestBefore) {
+        searchResult = cellPoints[out[bestAt].filed];
+        searchBest = best;
+        // Most often the point the search returns: its triangles are read next.
+        PrefetchLine(&incidentSets[searchResult]);
+    }
+    return coincident;
+}
+
+int VexaTriangulation::ScanFirstLevelCell(int32_t cx, int32_t cy)
+{
+    GridCell& cell = Cell(cx, cy);
+    if (cell.visited) return 0;
+    cell.visited = 1;
+    visitedCells.push_back(SearchStep{cx, cy, 0});
+    return ScanSlice(cell, 1);
+}
+
+void VexaTriangulation::ScanSubCell(GridCell& sub)
+{
+    if (sub.used == 0 || sub.visited) return;
+    sub.visited = 1;
+    ScanSlice(sub, -1);
+}
+
+void VexaTriangulation::SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b)
+{
+    // The flood measures its diagonal chains against its own entry cell, so
+    // it reaches every cell of the table from wherever it enters.
+    SecondLevel level{*this, Cell(cx, cy).sub, a, b};
+    subQueue.clear();
+    ScanSubCell(subCells[level.base + a * SUB_CELLS_PER_AXIS + b]);
+    Step(level, a, b, SEARCH_START);
+    for (size_t i = 0; i < subQueue.size(); ++i) {
+        SearchStep step = subQueue[i];
+        Step(level, step.column, step.row, step.direction);
+    }
+}
+
+void VexaTriangulation::EnterCell(int32_t cx, int32_t cy, int32_t direction)
+{
+    const GridCell& cell = Cell(cx, cy);
+    if (cell.sub >= 0) {
+        // Enter the second level at the sub-cell nearest the query: the side
+        // facing it, on the query's own row or column where the move is
+        // straight (the cell being left shares that row or column).
+        int32_t a = 0, b = 0;
+        int32_t across = ClampedCellIndex(queryY - cell.y0, subHeight, SUB_CELLS_PER_AXIS);
+        int32_t along = ClampedCellIndex(queryX - cell.x0, subWidth, SUB_CELLS_PER_AXIS);
+        const int32_t last = SUB_CELLS_PER_AXIS - 1;
+        switch (direction) {
+        case SEARCH_WEST:
+            a = last;
+            b = across;
+            break;
+        case SEARCH_EAST:
+            a = 0;
+            b = across;
+            break;
+        case SEARCH_NORTH:
+            a = along;
+            b = 0;
+            break;
+        case SEARCH_SOUTH:
+            a = along;
+            b = last;
+            break;
+        case SEARCH_NORTHWEST:
+            a = last;
+            b = 0;
+            break;
+        case SEARCH_SOUTHWEST:
+            a = last;
+            b = last;
+            break;
+        case SEARCH_NORTHEAST:
+            a = 0;
+            b = 0;
+            break;
+        default:
+            a = 0;
+            b = last;
+            break;
+        }
+        SubFlood(cx, cy, a, b);
+    }
+    cellQueue.push_back(SearchStep{cx, cy, direction});
+    ScanFirstLevelCell(cx, cy);
+}
+
+void VexaTriangulation::ClearMarks()
+{
+    for (const SearchStep& visited : visitedCells) {
+        GridCell& cell = Cell(visited.column, visited.row);
+        cell.visited = 0;
+        if (cell.sub < 0) continue;
+        for (int32_t s = 0; s < SUB_CELLS; ++s) {
+            GridCell& sub = subCells[cell.sub + s];
+            sub.visited = 0;
+        }
+    }
+    visitedCells.clear();
+}
+
+int VexaTriangulation::RunStart()
+{
+    cellQueue.clear();
+    const GridCell& cell = Cell(startCellX, startCellY);
+    if (cell.sub >= 0) {
+        startSubX = ClampedCellIndex(queryX - cell.x0, subWidth, SUB_CELLS_PER_AXIS);
+        startSubY = ClampedCellIndex(queryY - cell.y0, subHeight, SUB_CELLS_PER_AXIS);
+        SubFlood(startCellX, startCellY, startSubX, startSubY);
+    }
+    return ScanFirstLevelCell(startCellX, startCellY);
+}
+
+void VexaTriangulation::RunFlood()
+{
+    FirstLevel level{*this};
+    Step(level, startCellX, startCellY, SEARCH_START);
+    for (size_t i = 0; i < cellQueue.size() && searchResult != COINCIDENT; ++i) {
+        SearchStep step = cellQueue[i];
+        Step(level, step.column, step.row, step.direction);
+    }
+}
+
+int32_t VexaTriangulation::FinishQuery()
+{
+    if (bestCandidate >= 0) candidates[bestCandidate].used = 1;
+    return searchResult;
+}
+
+int32_t VexaTriangulation::FindNearest(int32_t q)
+{
+    if (cells.empty()) return -1;
+    ClearMarks();
+    queryPoint = q;
+    queryX = pointRecords[q].x;
+    queryY = pointRecords[q].y;
+    searchBest = FAR_DISTANCE;
+    searchResult = -1;
+    candidateCursor = 0;
+    bestCandidate = -1;
+    startCellX = ClampedCellIndex(queryX - gridMinX, cellWidth, cellsX);
+    startCellY = ClampedCellIndex(queryY - gridMinY, cellHeight, cellsY);
+    if (RunStart()) return FinishQuery();
+    if (searchResult != COINCIDENT) RunFlood();
+    return FinishQuery();
+}
+
+int32_t VexaTriangulation::FindNextNearest()
+{
+    if (cells.empty() || queryPoint < 0) return -1;
+    searchResult = -1;
+    searchBest = FAR_DISTANCE;
+    bestCandidate = -1;
+    for (int32_t c = 0; c < candidateCursor; ++c) {
+        const Candidate& node = candidates[c];
+        if (!node.used && node.distance < searchBest) {
+            searchBest = node.distance;
+            bestCandidate = c;
+        }
+    }
+    if (bestCandidate >= 0) searchResult = cellPoints[candidates[bestCandidate].filed];
+    if (RunStart()) return FinishQuery();
+    if (searchResult != COINCIDENT) RunFlood();
+    return FinishQuery();
+}

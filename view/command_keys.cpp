@@ -1,0 +1,29 @@
+#include "view/command_keys.h"
+
+#include "view/resources.h"
+
+const char* CommandKey(int id)
+{
+    struct Key {
+        int id;
+        const char* keys;
+    };
+    static constexpr Key keys[] = {
+        {ID_LOAD_PNT, "Ctrl+L"},
+        {ID_LOAD_DAT, "Ctrl+D"},
+        {ID_APP_EXIT, "Ctrl+Q"},
+        {ID_GENERATE_POINTS, "Ctrl+G"},
+        {ID_EXECUTE_VEXA, "Ctrl+Shift+E"},
+        {ID_EXECUTE_SWEEP, "Ctrl+E"},
+        {ID_EXECUTE_AND_STORE, "Ctrl+T"},
+        {ID_CPU_VEXA, "Ctrl+Shift+U"},
+        {ID_CPU_SWEEP, "Ctrl+U"},
+        {ID_DO_CLUSTERING, "Ctrl+K"},
+        {ID_COMPARE_LOADED, "Ctrl+R"},
+        {ID_COMPARE_SERIES, "Ctrl+Shift+R"},
+        {ID_APP_ABOUT, "F1"},
+    };
+    for (const Key& key : keys)
+        if (key.id == id) return key.keys;
+    return nullptr;
+}

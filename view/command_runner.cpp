@@ -1,0 +1,12 @@
+#include "view/command_runner.h"
+
+void RunInPlace(CommandWork work, CommandCompletion completion)
+{
+    std::exception_ptr failure;
+    try {
+        work();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    completion(failure);
+}

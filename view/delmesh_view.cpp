@@ -1,0 +1,207 @@
+#include "view/delmesh_view.h"
+
+#include <new>
+
+#include "view/command_table.h"
+#include "view/drawing.h"
+#include "view/resources.h"
+#include "view/scene.h"
+#include "commands/load_points.h"
+#include "commands/store_triangulation.h"
+#include "commands/triangulate.h"
+#include "mesh/clustering.h"
+
+CDelmeshView::CDelmeshView(Window& window, Dialogs& dialogs, ViewSettings settings)
+    : settings(std::move(settings)), window(window), dialogs(dialogs)
+{
+}
+
+CDelmeshView::~CDelmeshView() { ReleasePoints(points); }
+
+bool CDelmeshView::OnCommand(int id)
+{
+    for (const ViewCommand& command : ViewCommands()) {
+        if (command.id == id) {
+            lastCommandStopped = false;
+            try {
+                (this->*command.handler)();
+            } catch (const std::bad_alloc&) {
+                ReportOutOfMemory();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDelmeshView::ReportOutOfMemory()
+{
+    // The points stay loaded; what the algorithms held is let go so the next
+    // command starts with the memory free.
+    sweep.ReleaseSweep();
+    vexa.ReleaseVexa();
+    ShowProblem(NOT_ENOUGH_MEMORY);
+    window.InvalidateRect(true);
+}
+
+void CDelmeshView::Run(CommandWork work, std::function<void()> apply)
+{
+    progress.Reset();
+    lastCommandStopped = false;
+    sweep.progress = &progress;
+    vexa.progress = &progress;
+    auto complete = [this, apply = std::move(apply)](std::exception_ptr failure) {
+        try {
+            if (failure) std::rethrow_exception(failure);
+            apply();
+        } catch (const WorkCancelled&) {
+            // The work kept what it made to itself and the commands released
+            // the algorithms: there is nothing to undo.
+            lastCommandStopped = true;
+        } catch (const std::bad_alloc&) {
+            ReportOutOfMemory();
+        }
+    };
+    if (settings.runner)
+        settings.runner(std::move(work), std::move(complete));
+    else
+        RunInPlace(std::move(work), std::move(complete));
+}
+
+void CDelmeshView::ShowProblem(const std::string& text) { dialogs.MessageBox(text, MESSAGE_OK | MESSAGE_ICON_WARNING); }
+
+std::unique_ptr<DeviceContext> CDelmeshView::ClearDrawArea()
+{
+    std::unique_ptr<DeviceContext> dc = window.GetDC();
+    drawArea = window.GetParentClientRect();
+    dc->FillRect(drawArea, Brush{dc->GetBkColor()});
+    return dc;
+}
+
+void CDelmeshView::DrawPointCrosses(DeviceContext& dc)
+{
+    ::DrawPointCrosses(dc, points, drawArea.right, drawArea.bottom);
+}
+
+void CDelmeshView::OnDraw(DeviceContext& dc)
+{
+    // The window may have changed size since the picture was drawn; the
+    // scene is drawn again to fill it as it is now.
+    PixelRect area = window.GetParentClientRect();
+    DrawScene(dc, scene, scene.box, area.right, area.bottom);
+}
+
+void CDelmeshView::OnLoadPnt() { LoadPointFile({"pnt", "2D Points (*.pnt)|*.pnt", PointFormat::Pnt}); }
+
+void CDelmeshView::OnLoadDat() { LoadPointFile({"dat", "2D Points (*.dat)|*.dat", PointFormat::Dat}); }
+
+void CDelmeshView::LoadPointFile(const LoadKind& kind)
+{
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Open;
+    request.defaultExtension = kind.defaultExtension;
+    request.fileName = "input";
+    request.filter = kind.filter;
+    request.flags = FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT;
+    std::string path;
+    // A cancelled load keeps the points and their box.
+    if (!dialogs.RunFileDialog(request, path)) return;
+
+    LoadPointsFrom(path, kind.format);
+}
+
+CommandError CDelmeshView::LoadPointsFrom(const std::string& path, PointFormat format)
+{
+    // Read into a set of its own, which replaces the points only once it is
+    // complete: the window goes on drawing the old ones meanwhile.
+    PointSet loaded;
+    CommandError error = CommandError::Stopped();
+    Run([&] { error = LoadPoints(loaded, path, format, &progress); }, [&] { ShowLoaded(loaded, error, path); });
+    return error;
+}
+
+void CDelmeshView::ShowLoaded(PointSet& loaded, const CommandError& error, const std::string& path)
+{
+    std::unique_ptr<DeviceContext> dc = ClearDrawArea();
+    if (!error) {
+        points = std::move(loaded);
+        drawPoints = 1;
+    }
+    if (drawPoints == 1)
+        ShowCrosses(scene, points);
+    else
+        ShowNothing(scene);
+    ShowError(error);
+    // Either way the next paint shows what the view now holds, rather than
+    // the cleared area.
+    window.InvalidateRect(true);
+    window.ReleaseDC(std::move(dc));
+    if (!error && settings.pointsLoaded) settings.pointsLoaded(path);
+}
+
+void CDelmeshView::OnExecuteVexa()
+{
+    if (points.count == 0) {
+        dialogs.MessageBox(POINTS_NOT_LOADED);
+    } else {
+        // The shuffle works on a copy, which becomes the points (in their
+        // new order, as a run leaves them) only when the run is complete.
+        PointSet shuffled = points;
+        VexaRun result;
+        Run([&] { RunVexa(vexa, shuffled, settings.seed, result); },
+            [&] {
+                points = std::move(shuffled);
+                drawPoints = 0;
+                std::unique_ptr<DeviceContext> dc = ClearDrawArea();
+                DrawMesh(*dc, result.mesh, FILLED_MESH, Box(), drawArea.right, drawArea.bottom);
+                DrawPlacedPoints(*dc, result.mesh, Box(), drawArea.right, drawArea.bottom);
+                window.ReleaseDC(std::move(dc));
+                ShowMesh(scene, result.mesh, FILLED_MESH, Box(), true);
+            });
+    }
+    vexa.ReleaseVexa();
+}
+
+void CDelmeshView::OnExecuteSweep()
+{
+    MeshView mesh;
+    Run([&] { mesh = RunSweep(sweep, points); },
+        [&] {
+            std::unique_ptr<DeviceContext> dc = ClearDrawArea();
+            DrawMesh(*dc, mesh, OUTLINED_MESH, Box(), drawArea.right, drawArea.bottom);
+            window.ReleaseDC(std::move(dc));
+            ShowMesh(scene, mesh, OUTLINED_MESH, Box(), false);
+        });
+    sweep.ReleaseSweep();
+}
+
+void CDelmeshView::OnExecuteAndStore()
+{
+    CommandError error;
+    Run([&] { error = StoreSweep(sweep, points, settings.storeFile); }, [&] { ShowError(error); });
+    sweep.ReleaseSweep();
+}
+
+void CDelmeshView::OnDoClustering()
+{
+    MeshView mesh;
+    Run([&] { mesh = RunSweep(sweep, points); },
+        [&] {
+            std::unique_ptr<DeviceContext> dc = ClearDrawArea();
+            MeshStyle style = ClusterStyle(ClusterThreshold(points.minX, points.maxX));
+            DrawMesh(*dc, mesh, style, Box(), drawArea.right, drawArea.bottom);
+            window.ReleaseDC(std::move(dc));
+            ShowMesh(scene, mesh, style, Box(), false);
+        });
+    sweep.ReleaseSweep();
+}
+
+void CDelmeshView::ShowError(const CommandError& error)
+{
+    if (error.problem == CommandProblem::NoPoints)
+        dialogs.MessageBox(POINTS_NOT_LOADED);
+    else if (error.problem == CommandProblem::Failed)
+        ShowProblem(error.message);
+}
+
+WorldBox CDelmeshView::Box() const { return {points.minX, points.minY, points.maxX, points.maxY}; }

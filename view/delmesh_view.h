@@ -1,0 +1,124 @@
+#pragma once
+// The view: the one place where every user action lands. It owns the point
+// set and the drawing extent, runs each command from start to end (its long
+// part through the runner it is given), and draws into its window through
+// the platform layer only, so the desktop shell, the command line and the
+// tests all drive the same handlers.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "view/command_runner.h"
+#include "view/drawing.h"
+#include "view/scene.h"
+#include "commands/command_error.h"
+#include "commands/stress_passes.h"
+#include "io/point_file.h"
+#include "points/point_set.h"
+#include "points/random_points.h"
+#include "points/work_progress.h"
+#include "vexa/detail/vexa_triangulation.h"
+#include "platform/dialogs.h"
+#include "platform/window.h"
+#include "sweep/detail/sweep_triangulation.h"
+
+// What the desktop workbench fixes and the command line and tests may set.
+struct ViewSettings {
+    int32_t generateCount = GENERATED_POINT_COUNT;
+    // Seeds the generation, the Vexa shuffle and the stress run; unset, each
+    // command seeds from the clock.
+    std::optional<uint32_t> seed;
+    // Passes of the stress run; unset, it runs until the application is ended.
+    std::optional<int64_t> stressPasses;
+    // When set, every stress pass is judged and the run stops at the first
+    // failing set, whose files stay on disk.
+    StressCheck stressCheck;
+    // The file "ExecuteAndStore" writes.
+    std::string storeFile = "Output.trn";
+    // Told now and then how many points the generation has made.
+    std::function<void(int32_t)> generateProgress;
+    // Told the path of every point file loaded.
+    std::function<void(const std::string&)> pointsLoaded;
+    // Where the commands' work runs; unset, in place (RunInPlace). A runner
+    // returns once the completion has run.
+    CommandRunner runner;
+};
+
+class CDelmeshView : public PaintClient {
+public:
+    CDelmeshView(Window& window, Dialogs& dialogs, ViewSettings settings = {});
+    ~CDelmeshView() override;
+    CDelmeshView(const CDelmeshView&) = delete;
+    CDelmeshView& operator=(const CDelmeshView&) = delete;
+
+    // Runs the handler of a command id; false when the view has none for it.
+    bool OnCommand(int id);
+
+    // The paint handler: the last picture drawn, from the scene, at the
+    // window's present size.
+    void OnDraw(DeviceContext& dc) override;
+
+    void OnLoadPnt();
+    void OnLoadDat();
+    // A load without its file dialog: the file named on the command line,
+    // opened as a document or chosen from the recent files. Stopped when
+    // the user stopped it, with the points as they were.
+    CommandError LoadPointsFrom(const std::string& path, PointFormat format);
+    void OnGeneratePoints();
+    void OnExecuteVexa();
+    void OnExecuteSweep();
+    void OnExecuteAndStore();
+    void OnCpuVexa();
+    void OnCpuSweep();
+    void OnDoClustering();
+    void OnStressRun();
+
+    // Takes a context for the window, reads the frame's client rectangle into
+    // drawArea and fills it with the background colour. The caller draws with
+    // the context and hands it back to the window.
+    std::unique_ptr<DeviceContext> ClearDrawArea();
+    void DrawPointCrosses(DeviceContext& dc);
+
+    PixelRect drawArea;
+    PointSet points;
+    int32_t drawPoints = 0;  // 1: a load left crosses of the points on the drawing
+    // What the last command drew, for every repaint that follows.
+    Scene scene;
+    ViewSettings settings;
+    // Passes the last stress run completed.
+    int64_t stressPassesDone = 0;
+    // How far the running command's work has come; setting its
+    // cancelRequested stops the work at its next check, and the command then
+    // leaves the points, the picture and the files as they were.
+    WorkProgress progress;
+    // Whether the last command was stopped that way.
+    bool lastCommandStopped = false;
+
+private:
+    struct LoadKind {
+        const char* defaultExtension;
+        const char* filter;
+        PointFormat format;
+    };
+    void LoadPointFile(const LoadKind& kind);
+    // Runs work through the runner, then apply (both algorithms watched by
+    // progress); work that was stopped applies nothing, and work that ran
+    // out of memory is told as such.
+    void Run(CommandWork work, std::function<void()> apply);
+    void ReportOutOfMemory();
+    void ShowLoaded(PointSet& loaded, const CommandError& error, const std::string& path);
+    // Tells the user, with the warning icon, what could not be done.
+    void ShowProblem(const std::string& text);
+    // "Points are not loaded" as a plain message, a failure with the warning
+    // icon; nothing for no error.
+    void ShowError(const CommandError& error);
+    WorldBox Box() const;
+
+    Window& window;
+    Dialogs& dialogs;
+    SweepTriangulation sweep;
+    VexaTriangulation vexa;
+};

@@ -1,0 +1,165 @@
+#include "view/drawing.h"
+
+#include <vector>
+
+#include "view/drawn_marks.h"
+#include "view/screen_coord.h"
+#include "mesh/clustering.h"
+
+namespace {
+
+// The pixel mapping of the triangle corners, ranges formed at each call.
+struct CornerMapping {
+    double minX, minY, rangeX, rangeY;
+    int width, height;
+
+    CornerMapping(const WorldBox& box, int width, int height)
+        : minX(box.minX),
+          minY(box.minY),
+          rangeX(box.maxX - box.minX),
+          rangeY(box.maxY - box.minY),
+          width(width),
+          height(height)
+    {
+    }
+    PixelPoint operator()(double x, double y) const
+    {
+        return {ScreenCoord(x, minX, rangeX, width), height - ScreenCoord(y, minY, rangeY, height)};
+    }
+};
+
+// Draws triangles one by one in a style, skipping what cannot change a pixel:
+// triangles wholly off the drawing, and outline segments already drawn.
+class TrianglePainter {
+public:
+    TrianglePainter(DeviceContext& dc, const MeshStyle& style, const WorldBox& box, int width, int height)
+        : dc(dc),
+          style(style),
+          map(box, width, height),
+          marks(width, height),
+          width(width),
+          height(height),
+          squaredThreshold(style.clusterThreshold ? *style.clusterThreshold * *style.clusterThreshold : 0.0)
+    {
+        previousBrush = style.fill ? dc.SelectBrush(*style.fill) : Brush{};
+        previousPen = dc.SelectPen(style.pen);
+    }
+    ~TrianglePainter()
+    {
+        dc.SelectPen(previousPen);
+        if (style.fill) dc.SelectBrush(previousBrush);
+    }
+    TrianglePainter(const TrianglePainter&) = delete;
+    TrianglePainter& operator=(const TrianglePainter&) = delete;
+
+    void Draw(double ax, double ay, double bx, double by, double cx, double cy)
+    {
+        if (style.clusterThreshold && !IsShortTriangle(ax, ay, bx, by, cx, cy, squaredThreshold)) return;
+        PixelPoint corners[3] = {map(ax, ay), map(bx, by), map(cx, cy)};
+        if (OffDrawing(corners)) return;
+        if (style.fill)
+            dc.Polygon(corners, 3);
+        else
+            DrawOutline(corners);
+    }
+
+private:
+    bool OffDrawing(const PixelPoint* c) const
+    {
+        return (c[0].x < 0 && c[1].x < 0 && c[2].x < 0) || (c[0].y < 0 && c[1].y < 0 && c[2].y < 0) ||
+               (c[0].x >= width && c[1].x >= width && c[2].x >= width) ||
+               (c[0].y >= height && c[1].y >= height && c[2].y >= height);
+    }
+
+    void DrawOutline(const PixelPoint* c)
+    {
+        bool fresh[3];
+        for (int e = 0; e < 3; ++e) fresh[e] = marks.NewSegment(c[e], c[(e + 1) % 3]);
+        if (fresh[0] && fresh[1] && fresh[2]) {
+            dc.MoveTo(c[0].x, c[0].y);
+            dc.LineTo(c[1].x, c[1].y);
+            dc.LineTo(c[2].x, c[2].y);
+            dc.LineTo(c[0].x, c[0].y);
+            return;
+        }
+        for (int e = 0; e < 3; ++e) {
+            if (!fresh[e]) continue;
+            dc.MoveTo(c[e].x, c[e].y);
+            dc.LineTo(c[(e + 1) % 3].x, c[(e + 1) % 3].y);
+        }
+    }
+
+    DeviceContext& dc;
+    const MeshStyle& style;
+    CornerMapping map;
+    DrawnMarks marks;
+    int width, height;
+    double squaredThreshold;
+    Brush previousBrush;
+    Pen previousPen;
+};
+
+}  // namespace
+
+void DrawCross(DeviceContext& dc, int px, int py)
+{
+    dc.MoveTo(px - CROSS_ARM, py);
+    dc.LineTo(px + CROSS_ARM, py);
+    dc.MoveTo(px, py - CROSS_ARM);
+    dc.LineTo(px, py + CROSS_ARM);
+}
+
+void DrawCrosses(DeviceContext& dc, const double* xs, const double* ys, const int32_t* which, int32_t count,
+                 const WorldBox& box, int width, int height)
+{
+    double rangeX = box.maxX - box.minX;
+    double rangeY = box.maxY - box.minY;
+    DrawnMarks marks(width, height);
+    for (int32_t n = 0; n < count; ++n) {
+        int32_t i = which ? which[n] : n;
+        PixelPoint p{ScreenCoordSingle(xs[i], box.minX, rangeX, width),
+                     height - ScreenCoordSingle(ys[i], box.minY, rangeY, height)};
+        if (p.x < -CROSS_ARM || p.y < -CROSS_ARM || p.x >= width + CROSS_ARM || p.y >= height + CROSS_ARM) continue;
+        if (marks.NewCross(p)) DrawCross(dc, p.x, p.y);
+    }
+}
+
+void DrawPointCrosses(DeviceContext& dc, const PointSet& points, int width, int height)
+{
+    if (!(points.minX <= points.maxX && points.minY <= points.maxY)) return;
+    DrawCrosses(dc, points.xs.data(), points.ys.data(), nullptr, points.count,
+                {points.minX, points.minY, points.maxX, points.maxY}, width, height);
+}
+
+MeshStyle ClusterStyle(double threshold) { return {CLUSTER_PEN, std::nullopt, threshold}; }
+
+void DrawMesh(DeviceContext& dc, const MeshView& mesh, const MeshStyle& style, const WorldBox& box, int width,
+              int height)
+{
+    TrianglePainter painter(dc, style, box, width, height);
+    mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
+        painter.Draw(mesh.x[r.i], mesh.y[r.i], mesh.x[r.j], mesh.y[r.j], mesh.x[r.k], mesh.y[r.k]);
+    });
+}
+
+void DrawTriangles(DeviceContext& dc, const double* xs, const double* ys, const int32_t* corners, int32_t triangleCount,
+                   const MeshStyle& style, const WorldBox& box, int width, int height)
+{
+    TrianglePainter painter(dc, style, box, width, height);
+    for (int32_t t = 0; t < triangleCount; ++t) {
+        const int32_t* c = corners + 3 * static_cast<size_t>(t);
+        painter.Draw(xs[c[0]], ys[c[0]], xs[c[1]], ys[c[1]], xs[c[2]], ys[c[2]]);
+    }
+}
+
+void DrawPlacedPoints(DeviceContext& dc, const MeshView& mesh, const WorldBox& box, int width, int height)
+{
+    std::vector<double> xs(mesh.pointCount), ys(mesh.pointCount);
+    std::vector<int32_t> placed;
+    for (int32_t p = 0; p < mesh.pointCount; ++p) {
+        xs[p] = mesh.x[p];
+        ys[p] = mesh.y[p];
+        if (mesh.IsPlaced(p)) placed.push_back(p);
+    }
+    DrawCrosses(dc, xs.data(), ys.data(), placed.data(), static_cast<int32_t>(placed.size()), box, width, height);
+}

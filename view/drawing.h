@@ -1,0 +1,66 @@
+#pragma once
+// Everything the workbench shows, drawn with straight lines: points as small
+// crosses, the sweep-line triangulation as red outlines, the Vexa
+// triangulation as green triangles outlined in red, clusters as black
+// outlines. World coordinates map to
+// pixels through the box of the point set, y turned upside down: minX goes to
+// column 0 and maxX to column width, maxY to row 0 and minY to row height.
+// Crosses are placed through single precision, triangle corners through
+// double, so the two can differ by a pixel.
+
+#include <cstdint>
+#include <optional>
+
+#include "points/point_set.h"
+#include "mesh/mesh_view.h"
+#include "platform/device_context.h"
+
+constexpr Pen TRIANGLE_PEN{PenStyle::Solid, 1, RED};
+constexpr Brush TRIANGLE_BRUSH{GREEN};
+constexpr Pen CLUSTER_PEN{PenStyle::Solid, 1, BLACK};
+constexpr int CROSS_ARM = 3;
+
+// How a mesh is drawn: outlines in pen, or filled with fill and outlined;
+// with a cluster threshold only the triangles whose three edges are all
+// shorter than it.
+struct MeshStyle {
+    Pen pen = TRIANGLE_PEN;
+    std::optional<Brush> fill;
+    std::optional<double> clusterThreshold;
+};
+// The sweep-line result, the Vexa result (whose placed points get crosses as
+// well) and the clusters.
+constexpr MeshStyle OUTLINED_MESH{TRIANGLE_PEN, std::nullopt, std::nullopt};
+constexpr MeshStyle FILLED_MESH{TRIANGLE_PEN, TRIANGLE_BRUSH, std::nullopt};
+MeshStyle ClusterStyle(double threshold);
+
+// The box every drawing maps through: the point set's.
+struct WorldBox {
+    double minX, minY, maxX, maxY;
+};
+
+// Two segments in the current pen: across, then up and down.
+void DrawCross(DeviceContext& dc, int px, int py);
+
+// The points xs[i], ys[i] as crosses, for i in which[0 .. count) or, without
+// which, 0 .. count, mapped through the box. A point whose pixel already has
+// its cross is not drawn again.
+void DrawCrosses(DeviceContext& dc, const double* xs, const double* ys, const int32_t* which, int32_t count,
+                 const WorldBox& box, int width, int height);
+
+// Every point of the set as a cross in the current pen. A box that holds no
+// point (the empty box) has no mapping, so nothing is drawn then.
+void DrawPointCrosses(DeviceContext& dc, const PointSet& points, int width, int height);
+
+// The mesh triangles of a result in the given style. Triangles wholly off
+// the drawing, and outline segments already drawn, are skipped: neither
+// would change a pixel.
+void DrawMesh(DeviceContext& dc, const MeshView& mesh, const MeshStyle& style, const WorldBox& box, int width,
+              int height);
+
+// The same for triangles given as three corners each, indices into xs, ys.
+void DrawTriangles(DeviceContext& dc, const double* xs, const double* ys, const int32_t* corners, int32_t triangleCount,
+                   const MeshStyle& style, const WorldBox& box, int width, int height);
+
+// A cross on each point the result placed; given-up points get none.
+void DrawPlacedPoints(DeviceContext& dc, const MeshView& mesh, const WorldBox& box, int width, int height);

@@ -1,0 +1,26 @@
+#include "view/delmesh_view.h"
+#include "commands/stress_passes.h"
+#include "points/random15.h"
+
+void CDelmeshView::OnStressRun()
+{
+    stressPassesDone = 0;
+    const uint32_t seed = settings.seed ? *settings.seed : ClockSeed();
+    // The passes, not the fifty points of each, are what the user watches;
+    // stopped, the run keeps the points the user had.
+    PointSet passPoints;
+    StressOutcome outcome;
+    Run(
+        [&] {
+            sweep.progress = nullptr;
+            outcome = RunStressPasses(passPoints, sweep, seed, settings.stressPasses, settings.stressCheck, &progress);
+        },
+        [&] {
+            if (outcome.stopped)
+                lastCommandStopped = true;
+            else
+                points = std::move(passPoints);
+            stressPassesDone = outcome.passesDone;
+            ShowError(outcome.error);
+        });
+}

@@ -1,0 +1,76 @@
+#include <set>
+
+#include "view/command_table.h"
+#include "view/resources.h"
+#include "view/tests/view_fixture.h"
+#include "commands/stress_run.h"
+
+namespace {
+
+std::set<std::string> FilesHere()
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.insert(entry.path().filename());
+    return names;
+}
+
+}  // namespace
+
+// A view whose runner can stop a command the moment its work starts, as a
+// user who presses Esc at once.
+class StoppedCommandTest : public ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        settings.runner = [this](CommandWork work, CommandCompletion completion) {
+            ++works;
+            if (stopEveryCommand) view->progress.cancelRequested = true;
+            RunInPlace(std::move(work), std::move(completion));
+        };
+        view = std::make_unique<CDelmeshView>(window, dialogs, settings);
+    }
+
+    bool stopEveryCommand = false;
+    int works = 0;
+};
+
+TEST_F(StoppedCommandTest, EveryCommandStoppedAtOnceLeavesPointsPictureAndFilesAsTheyWere)
+{
+    Load(Lattice(12, 1.5));
+    WriteText("more.pnt", "3\n0, 0\n1, 0\n0, 1\n");
+    WriteText("more.dat", "3\n0 0\n1 0\n0 1\n");
+    for (const char* file : {"Output.trn", "triangSweep.cpu", "triangulationF.cpu", "fresh.pnt"})
+        WriteText(file, "kept\n");
+    view->settings.stressPasses.reset();
+
+    const std::vector<double> xs = view->points.xs, ys = view->points.ys;
+    const uint64_t generation = view->scene.generation;
+    const std::set<std::string> files = FilesHere();
+    stopEveryCommand = true;
+    for (const ViewCommand& command : ViewCommands()) {
+        SCOPED_TRACE(command.id);
+        if (command.id == ID_LOAD_PNT) dialogs.AnswerFileDialog("more.pnt");
+        if (command.id == ID_LOAD_DAT) dialogs.AnswerFileDialog("more.dat");
+        if (command.id == ID_GENERATE_POINTS) dialogs.AnswerFileDialog("fresh.pnt");
+        const int worksBefore = works;
+        ASSERT_TRUE(view->OnCommand(command.id));
+        EXPECT_EQ(works, worksBefore + 1) << "the command's work did not go through the runner";
+        EXPECT_TRUE(view->lastCommandStopped);
+        EXPECT_EQ(view->points.xs, xs);
+        EXPECT_EQ(view->points.ys, ys);
+        EXPECT_EQ(view->scene.generation, generation);
+        EXPECT_TRUE(window.calls.empty()) << "a stopped command drew";
+        EXPECT_TRUE(dialogs.messages.empty()) << "a stopped command said something";
+        EXPECT_TRUE(dialogs.dialogs.empty());
+        EXPECT_EQ(FilesHere(), files);
+    }
+    for (const char* file : {"Output.trn", "triangSweep.cpu", "triangulationF.cpu", "fresh.pnt"})
+        EXPECT_EQ(ReadText(file), "kept\n") << file;
+
+    // The same view, not stopped: the command goes through to its end.
+    stopEveryCommand = false;
+    view->OnExecuteAndStore();
+    EXPECT_FALSE(view->lastCommandStopped);
+    EXPECT_NE(ReadText("Output.trn"), "kept\n");
+}
