@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <vector>
 
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
-#include <CGAL/convex_hull_2.h>
+#include "check/convex_hull.h"
+#include "geometry/full_range_signs.h"
 
 // Why these checks suffice: with every triangle clockwise and every directed
 // edge used once, interior edges cancel, so the number of triangles covering
@@ -16,9 +15,6 @@
 // triangulation Delaunay.
 
 namespace {
-
-using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
-using Point = Kernel::Point_2;
 
 std::string Vertex(int32_t v, const double* xs, const double* ys)
 {
@@ -57,7 +53,12 @@ struct Input {
 
     std::string Triangle(int32_t t) const { return "triangle " + std::to_string(t) + (place ? place(t) : ""); }
 
-    Point At(int32_t v) const { return Point(xs[v], ys[v]); }
+    // The exact signs, on the points' coordinates as given.
+    int Turn(int32_t a, int32_t b, int32_t c) const
+    {
+        return FullRangeOrientationSign(xs[a], ys[a], xs[b], ys[b], xs[c], ys[c]);
+    }
+    bool SamePlace(int32_t a, int32_t b) const { return xs[a] == xs[b] && ys[a] == ys[b]; }
     const int32_t* Corners(int32_t t) const { return corners + 3 * static_cast<int64_t>(t); }
 };
 
@@ -107,7 +108,7 @@ std::string CheckTriangles(const Input& in, std::vector<uint8_t>& used, Directed
                        ", which is not a point";
             }
         }
-        if (CGAL::orientation(in.At(c[0]), in.At(c[1]), in.At(c[2])) != CGAL::CLOCKWISE) {
+        if (in.Turn(c[0], c[1], c[2]) >= 0) {
             return in.Triangle(t) + " (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " +
                    std::to_string(c[2]) + ") is not strictly clockwise";
         }
@@ -186,7 +187,7 @@ std::string CheckEdges(const Input& in, const DirectedEdges& edges, Boundary& bo
             if (u > v) continue;  // each interior edge once
             ++report.interiorEdges;
             int32_t a = c[(e + 2) % 3], b = third(other, u, v);
-            if (CGAL::side_of_bounded_circle(in.At(u), in.At(v), in.At(a), in.At(b)) == CGAL::ON_BOUNDED_SIDE) {
+            if (BoundedCircleSide(in.xs[u], in.ys[u], in.xs[v], in.ys[v], in.xs[a], in.ys[a], in.xs[b], in.ys[b]) > 0) {
                 return "edge " + std::to_string(u) + "-" + std::to_string(v) + " is not Delaunay: vertex " +
                        Vertex(b, in.xs, in.ys) + " lies inside the circumcircle of " + in.Triangle(t);
             }
@@ -253,7 +254,7 @@ std::string CheckOnOneLine(const Input& in, CheckReport& report)
         for (int32_t e : extremes)
             close = close || (std::fabs(xs[p] - xs[e]) <= reach && std::fabs(ys[p] - ys[e]) <= reach);
         bool seen = false;
-        for (int32_t q : ends) seen = seen || in.At(q) == in.At(p);
+        for (int32_t q : ends) seen = seen || in.SamePlace(q, p);
         if (close && !seen) ends.push_back(p);
     }
     // Whether every point is on the line through a and b or a copy of a
@@ -261,14 +262,13 @@ std::string CheckOnOneLine(const Input& in, CheckReport& report)
     // that repeat a point on it exactly.
     auto holdsAll = [&](int32_t a, int32_t b, int32_t& copies) {
         std::vector<int32_t> onLine, offLine;
-        for (int32_t p = 0; p < in.pointCount; ++p)
-            (CGAL::collinear(in.At(a), in.At(b), in.At(p)) ? onLine : offLine).push_back(p);
+        for (int32_t p = 0; p < in.pointCount; ++p) (in.Turn(a, b, p) == 0 ? onLine : offLine).push_back(p);
         std::sort(onLine.begin(), onLine.end(),
                   [&](int32_t u, int32_t v) { return xs[u] < xs[v] || (xs[u] == xs[v] && ys[u] < ys[v]); });
         for (int32_t p : offLine)
             if (!HasCopyIn(onLine, p, xs, ys, tolerance)) return false;
         copies = static_cast<int32_t>(offLine.size());
-        for (size_t i = 1; i < onLine.size(); ++i) copies += in.At(onLine[i]) == in.At(onLine[i - 1]);
+        for (size_t i = 1; i < onLine.size(); ++i) copies += in.SamePlace(onLine[i], onLine[i - 1]);
         return true;
     };
     bool oneCluster = true;
@@ -288,7 +288,7 @@ std::string CheckOnOneLine(const Input& in, CheckReport& report)
 // The boundary: one closed cycle, turning clockwise. Its corners, where it
 // turns, are collected in the order it runs.
 std::string CheckBoundaryCycle(const Input& in, const Boundary& boundary, const CheckReport& report,
-                               std::vector<Point>& corners)
+                               std::vector<int32_t>& corners)
 {
     // Walk it once: it must close after exactly as many steps as there are
     // boundary edges; the last vertex met precedes the start.
@@ -307,13 +307,13 @@ std::string CheckBoundaryCycle(const Input& in, const Boundary& boundary, const 
     int32_t v = boundary.start;
     do {
         int32_t next = boundary.next[v];
-        CGAL::Orientation turn = CGAL::orientation(in.At(prev), in.At(v), in.At(next));
-        if (turn == CGAL::COUNTERCLOCKWISE) {
+        int turn = in.Turn(prev, v, next);
+        if (turn > 0) {
             return "the boundary turns inward at vertex " + Vertex(v, in.xs, in.ys) + ": it is not the convex hull";
         }
-        if (turn == CGAL::CLOCKWISE) {
-            corners.push_back(in.At(v));
-        } else if (!CGAL::collinear_are_strictly_ordered_along_line(in.At(prev), in.At(v), in.At(next))) {
+        if (turn < 0) {
+            corners.push_back(v);
+        } else if (!IsStrictlyBetweenOnLine(in.xs[prev], in.ys[prev], in.xs[v], in.ys[v], in.xs[next], in.ys[next])) {
             return "the boundary folds back at vertex " + Vertex(v, in.xs, in.ys);
         }
         prev = v;
@@ -323,24 +323,23 @@ std::string CheckBoundaryCycle(const Input& in, const Boundary& boundary, const 
 }
 
 // The boundary's corners are the corners of the convex hull of the
-// vertices: a point left out as a copy of a vertex may stick out of it by up
-// to the tolerance, and is not triangulated.
+// vertices (sorted by x, then y): a point left out as a copy of a vertex may
+// stick out of it by up to the tolerance, and is not triangulated. Corners
+// are compared by place, so a copy standing in for a hull corner matches it.
 std::string CheckBoundaryIsHull(const Input& in, const std::vector<int32_t>& vertices,
-                                std::vector<Point> boundaryCorners)
+                                std::vector<int32_t> boundaryCorners)
 {
-    std::vector<Point> all;
-    all.reserve(vertices.size());
-    for (int32_t p : vertices) all.push_back(in.At(p));
-    std::vector<Point> hull;
-    CGAL::convex_hull_2(all.begin(), all.end(), std::back_inserter(hull));
+    std::vector<int32_t> hull = ConvexHullCorners(vertices, in.xs, in.ys);
     std::reverse(hull.begin(), hull.end());  // clockwise, as the boundary runs
+    auto samePlace = [&](int32_t a, int32_t b) { return in.SamePlace(a, b); };
     bool same = hull.size() == boundaryCorners.size() && !hull.empty();
     if (same) {
-        auto first = std::find(boundaryCorners.begin(), boundaryCorners.end(), hull[0]);
+        auto first = std::find_if(boundaryCorners.begin(), boundaryCorners.end(),
+                                  [&](int32_t c) { return samePlace(c, hull[0]); });
         same = first != boundaryCorners.end();
         if (same) {
             std::rotate(boundaryCorners.begin(), first, boundaryCorners.end());
-            same = boundaryCorners == hull;
+            same = std::equal(boundaryCorners.begin(), boundaryCorners.end(), hull.begin(), samePlace);
         }
     }
     if (!same) {
@@ -388,7 +387,7 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
     if (!failure.empty()) return verdict(failure);
     if (triangleCount == 0) return verdict(CheckOnOneLine(in, report));
 
-    std::vector<Point> boundaryCorners;
+    std::vector<int32_t> boundaryCorners;
     failure = CheckBoundaryCycle(in, boundary, report, boundaryCorners);
     if (failure.empty()) failure = CheckBoundaryIsHull(in, vertices, std::move(boundaryCorners));
     return verdict(failure);
