@@ -52,6 +52,7 @@ void ReportFailure(int& exitStatus, const std::string& message)
 int main(int argc, char** argv)
 {
     CLI::App app{"Delmesh: Delaunay triangulations of planar point sets, two algorithms compared", "delmesh"};
+    app.set_version_flag("--version", std::string("delmesh ") + DELMESH_VERSION);
     app.require_subcommand(1);
     app.footer(
         "A file with no points: store, sweep and cluster succeed with no triangles (store writes an empty "

@@ -7,6 +7,11 @@ set(DELMESH_CORE_PARTS
 add_library(delmesh_core INTERFACE)
 target_link_libraries(delmesh_core INTERFACE ${DELMESH_CORE_PARTS})
 add_library(Delmesh::core ALIAS delmesh_core)
+if(DELMESH_SANITIZE)
+  # The core's objects call into the sanitizers' runtimes, so a program
+  # linking this build of them links those too.
+  target_link_options(delmesh_core INTERFACE $<BUILD_INTERFACE:-fsanitize=address,undefined>)
+endif()
 foreach(part ${DELMESH_CORE_PARTS})
   string(REPLACE "delmesh_" "" name ${part})
   set_target_properties(${part} PROPERTIES EXPORT_NAME ${name})

@@ -25,7 +25,7 @@ double DrawStressCoordinate(Random15& random, double minBound, double maxBound)
     return static_cast<double>(static_cast<int>((bound * (1.0 / 32767.0)) * size));
 }
 
-int RecordStressPass(int64_t pass, PointSet& points, Random15& random, std::string* error)
+bool RecordStressPass(int64_t pass, PointSet& points, Random15& random, std::string* error)
 {
     for (int32_t j = 0; j < points.count; ++j) {
         points.xs[j] = DrawStressCoordinate(random, points.minX, points.maxX);

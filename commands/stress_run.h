@@ -24,9 +24,9 @@ double DrawStressCoordinate(Random15& random, double minBound, double maxBound);
 
 // Draws the pass's points into the prepared set (side and size of x, then of
 // y, per point) and records the pass: "hangUp.txt" holds the pass number,
-// "0.pnt" the points. Returns 1, or 0 with *error naming a file that could
+// "0.pnt" the points. Returns true, or false with *error naming a file that could
 // not be written (the points are drawn all the same).
-int RecordStressPass(int64_t pass, PointSet& points, Random15& random, std::string* error = nullptr);
+bool RecordStressPass(int64_t pass, PointSet& points, Random15& random, std::string* error = nullptr);
 
 // Removes "hangUp.txt" and "0.pnt", as far as they are there.
 void RemoveStressRecord();

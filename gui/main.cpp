@@ -2,12 +2,20 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
 
 #include "gui/delmesh_app.h"
 #include "gui/workbench_command_line.h"
 
 int main(int argc, char** argv)
 {
+    // Answered before Qt starts, so that it needs no display.
+    for (int a = 1; a < argc; ++a) {
+        if (std::strcmp(argv[a], "--version") == 0) {
+            std::printf("delmesh-workbench %s\n", DELMESH_VERSION);
+            return 0;
+        }
+    }
     QApplication qt(argc, argv);
     if (WantsHelp(QApplication::arguments())) {
         std::fputs(WorkbenchUsage().c_str(), stdout);

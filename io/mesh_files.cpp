@@ -39,7 +39,7 @@ std::string WithExtension(const std::string& path, const std::string& extension)
     return path.substr(0, dot) + extension;
 }
 
-int WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFileOptions& options, std::string* error)
+bool WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFileOptions& options, std::string* error)
 {
     MeshFormat format;
     if (!MeshFormatForPath(path, format)) {

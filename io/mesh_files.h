@@ -12,7 +12,7 @@
 // points have them, are z (OBJ, PLY, OFF) or the one attribute (".node");
 // without heights z is 0 and ".node" has no attribute.
 //
-// Each writer returns 1, or 0 with *error naming the file and the fault; a
+// Each writer returns true, or false with *error naming the file and the fault; a
 // file appears under its name only when it is complete.
 
 #include <string>
@@ -32,18 +32,18 @@ struct MeshFileOptions {
 // Writes the mesh in the format the path's extension names. For ".node" or
 // ".ele" both files of the pair are written, beside each other. Refuses a
 // path of no mesh format.
-int WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFileOptions& options = {},
+bool WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFileOptions& options = {},
                   std::string* error = nullptr);
 
-int WriteObj(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
-int WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::string* error = nullptr);
-int WriteOff(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
+bool WriteObj(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
+bool WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::string* error = nullptr);
+bool WriteOff(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
 // Vertices and triangles numbered from 1, as Triangle numbers them.
-int WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath,
+bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath,
                  std::string* error = nullptr);
 // The mesh in world coordinates with y up, its edges one screen pixel wide
 // at any zoom.
-int WriteSvg(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
+bool WriteSvg(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
 
 // The path with its extension (if any) replaced: "a/b.node" -> "a/b.ele".
 std::string WithExtension(const std::string& path, const std::string& extension);

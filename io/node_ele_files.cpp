@@ -3,7 +3,7 @@
 #include "io/mesh_files.h"
 #include "io/vertex_order.h"
 
-int WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath, std::string* error)
+bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath, std::string* error)
 {
     VertexOrder order(mesh);
     const bool heights = mesh.heights != nullptr;

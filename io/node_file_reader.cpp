@@ -54,7 +54,7 @@ std::string ReadHeader(TextScanner& in, NodeHeader& header)
 
 }  // namespace
 
-int ReadNodeFile(PointSet& points, const std::string& path, std::string* error, WorkProgress* progress)
+bool ReadNodeFile(PointSet& points, const std::string& path, std::string* error, WorkProgress* progress)
 {
     auto refuse = [&](const std::string& message) {
         if (error) *error = path + ": " + message;

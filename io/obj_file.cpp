@@ -3,7 +3,7 @@
 #include "io/mesh_files.h"
 #include "io/mesh_text_lines.h"
 
-int WriteObj(const MeshView& mesh, const std::string& path, std::string* error)
+bool WriteObj(const MeshView& mesh, const std::string& path, std::string* error)
 {
     VertexOrder order(mesh);
     return WriteFileWith(path, error, [&](TextFileWriter& writer) {

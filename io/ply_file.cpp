@@ -22,7 +22,7 @@ void AppendDouble(std::string& out, double v)
 
 }  // namespace
 
-int WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::string* error)
+bool WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::string* error)
 {
     VertexOrder order(mesh);
     return WriteFileWith(path, error, [&](TextFileWriter& writer) {

@@ -39,7 +39,7 @@ LineRead ReadNumbers(TextScanner& in, double v[4], int& count, std::string& foun
 
 }  // namespace
 
-int ReadPointCloud(PointSet& points, const std::string& path, std::string* error, WorkProgress* progress)
+bool ReadPointCloud(PointSet& points, const std::string& path, std::string* error, WorkProgress* progress)
 {
     auto refuse = [&](const std::string& message) {
         if (error) *error = path + ": " + message;

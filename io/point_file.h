@@ -27,7 +27,7 @@ bool PointFormatNamed(const std::string& name, PointFormat& format);
 // Heights come from the formats that carry them and are dropped otherwise.
 // With progress, the points (or lines) read are reported and a stop throws
 // WorkCancelled with the set as it was.
-int ReadPointFile(PointSet& points, const std::string& path, PointFormat format, std::string* error = nullptr,
+bool ReadPointFile(PointSet& points, const std::string& path, PointFormat format, std::string* error = nullptr,
                   WorkProgress* progress = nullptr);
 
 // A point cloud: on each line two or three numbers, x y or x y z (z becomes
@@ -35,7 +35,7 @@ int ReadPointFile(PointSet& points, const std::string& path, PointFormat format,
 // line of names may come first; '#' starts a comment; blank lines are
 // skipped. Every point line holds as many numbers as the first. Read as it
 // streams by. As ReadPointFile otherwise.
-int ReadPointCloud(PointSet& points, const std::string& path, std::string* error = nullptr,
+bool ReadPointCloud(PointSet& points, const std::string& path, std::string* error = nullptr,
                    WorkProgress* progress = nullptr);
 
 // Triangle's ".node": a header "vertices 2 attributes markers" (the last
@@ -43,12 +43,12 @@ int ReadPointCloud(PointSet& points, const std::string& path, std::string* error
 // consecutive), x, y, the attributes and the marker. The first attribute,
 // when there is one, becomes the height. '#' starts a comment. As
 // ReadPointFile otherwise.
-int ReadNodeFile(PointSet& points, const std::string& path, std::string* error = nullptr,
+bool ReadNodeFile(PointSet& points, const std::string& path, std::string* error = nullptr,
                  WorkProgress* progress = nullptr);
 
 // Writes count points as the ".pnt" writers do: "%d \n", then "%lf, %lf \n".
-// Returns 1, or 0 with *error set when the file cannot be written completely.
+// Returns true, or false with *error set when the file cannot be written completely.
 // The file appears under its name only when complete; a stop through
 // progress throws WorkCancelled and leaves whatever had the name before.
-int WritePointFile(const std::string& path, int32_t count, const double* xs, const double* ys,
+bool WritePointFile(const std::string& path, int32_t count, const double* xs, const double* ys,
                    std::string* error = nullptr, WorkProgress* progress = nullptr);

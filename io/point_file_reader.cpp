@@ -41,7 +41,7 @@ bool PointFormatNamed(const std::string& name, PointFormat& format)
     return false;
 }
 
-int ReadPointFile(PointSet& points, const std::string& path, PointFormat format, std::string* error,
+bool ReadPointFile(PointSet& points, const std::string& path, PointFormat format, std::string* error,
                   WorkProgress* progress)
 {
     if (format == PointFormat::Xyz) return ReadPointCloud(points, path, error, progress);

@@ -2,7 +2,7 @@
 #include "io/point_file.h"
 #include "io/text_file_writer.h"
 
-int WritePointFile(const std::string& path, int32_t count, const double* xs, const double* ys, std::string* error,
+bool WritePointFile(const std::string& path, int32_t count, const double* xs, const double* ys, std::string* error,
                    WorkProgress* progress)
 {
     BeginWorkPhase(progress, WorkPhase::Writing, count);

@@ -13,7 +13,7 @@ constexpr double PAGE_WIDTH = 1024.0;
 
 }  // namespace
 
-int WriteSvg(const MeshView& mesh, const std::string& path, std::string* error)
+bool WriteSvg(const MeshView& mesh, const std::string& path, std::string* error)
 {
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (int32_t p = 0; p < mesh.pointCount; ++p) {

@@ -310,7 +310,7 @@ bool TextFileWriter::Commit()
     return true;
 }
 
-int WriteTextFile(const std::string& path, const std::string& text, std::string* error)
+bool WriteTextFile(const std::string& path, const std::string& text, std::string* error)
 {
     return WriteFileWith(path, error, [&](TextFileWriter& writer) {
         writer.Buffer() = text;

@@ -47,7 +47,7 @@ private:
 
 // Writes a whole file through a writer: fill(writer) appends to
 // writer.Buffer(), calling FlushIfLarge as it goes, and returns false when a
-// flush failed. Returns 1, or 0 with *error naming the file and the fault.
+// flush failed. Returns true, or false with *error naming the file and the fault.
 template <class Fill> int WriteFileWith(const std::string& path, std::string* error, Fill fill)
 {
     TextFileWriter writer;
@@ -57,4 +57,4 @@ template <class Fill> int WriteFileWith(const std::string& path, std::string* er
 }
 
 // Creates or replaces the file with the text, whole or not at all.
-int WriteTextFile(const std::string& path, const std::string& text, std::string* error = nullptr);
+bool WriteTextFile(const std::string& path, const std::string& text, std::string* error = nullptr);

@@ -24,6 +24,6 @@ struct TriangulationFile {
     std::vector<int64_t> pointLines, triangleLines;
 };
 
-// Reads the layout; returns 1, or 0 with *error naming the file and the line
+// Reads the layout; returns true, or false with *error naming the file and the line
 // at fault. Positions out of range are refused here, so callers can index.
-int ReadTriangulationFile(const std::string& path, TriangulationFile& file, std::string* error);
+bool ReadTriangulationFile(const std::string& path, TriangulationFile& file, std::string* error);

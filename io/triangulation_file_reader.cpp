@@ -22,7 +22,7 @@ bool ReadCount(TextScanner& in, long long& value, long long max)
 
 }  // namespace
 
-int ReadTriangulationFile(const std::string& path, TriangulationFile& file, std::string* error)
+bool ReadTriangulationFile(const std::string& path, TriangulationFile& file, std::string* error)
 {
     std::string text, why;
     TextScanner in(text);

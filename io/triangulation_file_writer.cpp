@@ -5,7 +5,7 @@
 #include "io/fixed_format.h"
 #include "io/text_file_writer.h"
 
-int WriteTriangulation(const MeshView& mesh, const std::string& path, std::string* error)
+bool WriteTriangulation(const MeshView& mesh, const std::string& path, std::string* error)
 {
     return WriteFileWith(path, error, [&](TextFileWriter& writer) {
         std::string& out = writer.Buffer();
@@ -37,7 +37,7 @@ int WriteTriangulation(const MeshView& mesh, const std::string& path, std::strin
     });
 }
 
-int DumpTriangles(const MeshView& mesh, const std::string& path, std::string* error)
+bool DumpTriangles(const MeshView& mesh, const std::string& path, std::string* error)
 {
     return WriteFileWith(path, error, [&](TextFileWriter& writer) {
         std::string& out = writer.Buffer();

@@ -9,11 +9,11 @@
 // The triangulation file layout ("Output.trn"): the points in output order
 // with their input index, then each mesh triangle's three vertex positions in
 // stored (clockwise) order. An empty or released result writes two zero
-// counts. Returns 1, or 0 with *error naming the file and what went wrong;
+// counts. Returns true, or false with *error naming the file and what went wrong;
 // a failed write leaves no partial file under the name.
-int WriteTriangulation(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
+bool WriteTriangulation(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
 
 // Lists every mesh triangle's record with its neighbours, for inspection:
 //   "r. i:%ld j:%ld k:%ld ij:%ld jk:%ld ki:%ld BTF:%d\n"
 // The neighbours are printed by edge name, jk before ki.
-int DumpTriangles(const MeshView& mesh, const std::string& path = "TRIANGLES.TXT", std::string* error = nullptr);
+bool DumpTriangles(const MeshView& mesh, const std::string& path = "TRIANGLES.TXT", std::string* error = nullptr);

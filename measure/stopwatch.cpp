@@ -38,7 +38,7 @@ double ElapsedStopwatch::Stop()
     return seconds;
 }
 
-int ElapsedStopwatch::WriteReport(const std::string& fileName, std::string* error) const
+bool ElapsedStopwatch::WriteReport(const std::string& fileName, std::string* error) const
 {
     char line[400];
     std::snprintf(line, sizeof line, ELAPSED_REPORT_FORMAT, seconds);

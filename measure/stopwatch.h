@@ -22,9 +22,9 @@ public:
     void Start() { startClock = MillisecondsSinceStart(); }
     double Stop();
     double GetSeconds() const { return seconds; }
-    // Writes ELAPSED_REPORT_FORMAT with the span. Returns 1, or 0 with
+    // Writes ELAPSED_REPORT_FORMAT with the span. Returns true, or false with
     // *error naming the file when it cannot be written.
-    int WriteReport(const std::string& fileName, std::string* error = nullptr) const;
+    bool WriteReport(const std::string& fileName, std::string* error = nullptr) const;
 
     int32_t startClock = 0;
     int32_t stopClock = 0;

@@ -61,13 +61,13 @@ struct MeshView {
     double copyTolerance = 0.0;
     MeshCounters counters;
 
-    int IsMeshTriangle(int32_t t) const
+    bool IsMeshTriangle(int32_t t) const
     {
         const TriangleRecord& r = records[t];
-        return r.i < pointCount && r.j < pointCount && r.k < pointCount ? 1 : 0;
+        return r.i < pointCount && r.j < pointCount && r.k < pointCount;
     }
     int32_t InputIndex(int32_t p) const { return inputIndex ? inputIndex[p] : p; }
-    int IsPlaced(int32_t p) const { return !inserted || inserted[p] != 0 ? 1 : 0; }
+    bool IsPlaced(int32_t p) const { return !inserted || inserted[p] != 0; }
     // The height of point p, 0 when the points have none.
     double Height(int32_t p) const { return heights ? heights[InputIndex(p)] : 0.0; }
     // The record across a neighbour field, -1 when it is no mesh triangle.

@@ -6,8 +6,8 @@
 
 int main()
 {
-    const double xs[] = {0, 4, 2, 1, 3, 2};
-    const double ys[] = {0, 0, 3, 1, 1, 1.5};
+    const double xs[] = {0, 4, 2, 1, 3.2, 2};
+    const double ys[] = {0, 0, 3, 1, 1.1, 1.6};
     const PointArrays points{xs, ys, nullptr, 6};
     SweepResult sweep = TriangulateSweep(points);
     VexaResult vexa = TriangulateVexa(points, 7);

@@ -96,11 +96,11 @@ protected:
 
     // --- readers' helpers ---
 
-    // 1 when no corner of triangle t is a super-triangle corner (what is drawn and written).
-    int IsMeshTriangle(int32_t t) const
+    // True when no corner of triangle t is a super-triangle corner (what is drawn and written).
+    bool IsMeshTriangle(int32_t t) const
     {
         const GridTriangle& r = triangles[t];
-        return r.i < pointCount && r.j < pointCount && r.k < pointCount ? 1 : 0;
+        return r.i < pointCount && r.j < pointCount && r.k < pointCount;
     }
     // Input points the last run gave up (inserted == 0).
     int32_t CountGivenUpPoints() const;

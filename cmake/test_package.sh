@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder, unpacks it into a scratch
+# root and runs what it installed from there: the programs, their manual
+# page and completion, the desktop entry and the core's CMake package.
+#
+#   test_package.sh BUILD_DIR SAMPLE.pnt
+set -euo pipefail
+build=$(cd "$1" && pwd)
+sample=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) || { tail -n 40 "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/package/*.deb)
+echo "package: $(basename "$deb")"
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ */  depends: /'
+dpkg -x "$deb" "$work/root"
+usr=$work/root/usr
+"$usr/bin/delmesh" --version | grep -q '^delmesh [0-9]'
+"$usr/bin/delmesh-workbench" --version | grep -q '^delmesh-workbench [0-9]'
+(cd "$work" && "$usr/bin/delmesh" store "$sample" >/dev/null && "$usr/bin/delmesh" check "$sample" Output.trn)
+grep -q '^\.SS mesh' "$usr/share/man/man1/delmesh.1"
+bash -n "$usr/share/bash-completion/completions/delmesh"
+grep -q 'complete .*delmesh' "$usr/share/bash-completion/completions/delmesh"
+grep -q '^MimeType=application/x-delmesh-points;' "$usr/share/applications/delmesh-workbench.desktop"
+test -f "$usr/share/icons/hicolor/scalable/apps/delmesh-workbench.svg"
+test -f "$usr/share/mime/packages/delmesh-points.xml"
+test -n "$(find "$usr" -name DelmeshConfig.cmake)"
+test -f "$usr/include/delmesh/sweep/sweep.h"
+echo "package: installed programs, manual page, completion, desktop entry and core library work"
