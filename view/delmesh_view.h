@@ -80,7 +80,9 @@ public:
     // drawArea and fills it with the background colour. The caller draws with
     // the context and hands it back to the window.
     std::unique_ptr<DeviceContext> ClearDrawArea();
-    void DrawPointCrosses(DeviceContext& dc);
+    // The picture a command shows: the scene it just made, on the cleared
+    // area at the fit view, as every repaint that follows draws it.
+    void DrawNewScene();
 
     PixelRect drawArea;
     PointSet points;
