@@ -1,9 +1,21 @@
 #include "check/mesh_check.h"
 
+#include <vector>
+
+#include "mesh/compact_mesh.h"
+
 CheckReport CheckMesh(const MeshView& mesh)
 {
-    CompactMesh plain = Compact(mesh);
-    return CheckTriangulation(mesh.pointCount, plain.xs.data(), plain.ys.data(),
-                              static_cast<int32_t>(plain.corners.size() / 3), plain.corners.data(),
-                              plain.neighbours.data(), mesh.copyTolerance);
+    // The checker reads the mesh triangles alone as plain arrays, corners
+    // and neighbours three per triangle.
+    const CompactMesh compact = Compact(mesh);
+    std::vector<int32_t> corners, neighbours;
+    corners.reserve(3 * compact.triangles.size());
+    neighbours.reserve(3 * compact.triangles.size());
+    for (const TriangleRecord& r : compact.triangles) {
+        corners.insert(corners.end(), {r.i, r.j, r.k});
+        neighbours.insert(neighbours.end(), {r.ij, r.jk, r.ki});
+    }
+    return CheckTriangulation(compact.PointCount(), compact.xs.data(), compact.ys.data(), compact.TriangleCount(),
+                              corners.data(), neighbours.data(), mesh.copyTolerance);
 }

@@ -30,11 +30,7 @@ void RunVexaCommand(const VexaOptions& options, int& exitStatus)
     RunVexa(vexa, points, seed, result);
     const MeshView& mesh = result.mesh;
     Picture picture(options.input);
-    if (DeviceContext* dc = picture.Clear()) {
-        WorldBox box{points.minX, points.minY, points.maxX, points.maxY};
-        DrawMesh(*dc, mesh, FILLED_MESH, box, picture.Width(), picture.Height());
-        DrawPlacedPoints(*dc, mesh, box, picture.Width(), picture.Height());
-    }
+    picture.Show(mesh, FILLED_MESH, points);
     std::string error;
     if (options.outputGiven && !WriteTriangulation(mesh, options.output, &error))
         return ReportFailure(exitStatus, error);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "view/scene.h"
 #include "commands/triangulate.h"
 
 Picture::Picture(const InputOptions& options) : path(options.image)
@@ -15,18 +16,20 @@ Picture::Picture(const InputOptions& options) : path(options.image)
         throw NotEnoughMemory("a " + std::to_string(width) + "x" + std::to_string(height) + " image");
 }
 
-DeviceContext* Picture::Clear()
+void Picture::Show(const MeshView& mesh, const MeshStyle& style, const PointSet& points)
 {
-    if (!window) return nullptr;
-    dc = window->GetDC();
+    if (!window) return;
+    Scene scene;
+    ShowMesh(scene, Compact(mesh), style, {points.minX, points.minY, points.maxX, points.maxY});
+    std::unique_ptr<DeviceContext> dc = window->GetDC();
     dc->FillRect(window->GetParentClientRect(), Brush{dc->GetBkColor()});
-    return dc.get();
+    DrawScene(*dc, scene, scene.box, width, height);
+    window->ReleaseDC(std::move(dc));
 }
 
 bool Picture::Save(int& exitStatus)
 {
     if (!window) return true;
-    if (dc) window->ReleaseDC(std::move(dc));
     std::string error;
     if (!window->SavePng(path, &error)) {
         ReportFailure(exitStatus, error);
@@ -43,8 +46,6 @@ void DrawSweepResult(const InputOptions& options, int& exitStatus, MeshStyle (*s
     SweepTriangulation sweep;
     MeshView mesh = RunSweep(sweep, points);
     Picture picture(options);
-    if (DeviceContext* dc = picture.Clear())
-        DrawMesh(*dc, mesh, styleFor(points), {points.minX, points.minY, points.maxX, points.maxY}, picture.Width(),
-                 picture.Height());
+    picture.Show(mesh, styleFor(points), points);
     picture.Save(exitStatus);
 }

@@ -8,6 +8,8 @@
 #include "cli/input_options.h"
 #include "platform/image/image_window.h"
 #include "view/drawing.h"
+#include "mesh/mesh_view.h"
+#include "points/point_set.h"
 
 // Loads INPUT, runs the sweep-line triangulation and draws it as the view
 // does, in the style the points call for (the clusters' threshold depends on
@@ -19,12 +21,10 @@ class Picture {
 public:
     // Throws NotEnoughMemory when the image cannot be had.
     explicit Picture(const InputOptions& options);
-    bool Wanted() const { return window != nullptr; }
-    int Width() const { return width; }
-    int Height() const { return height; }
-    // The area filled with the background, as every command clears it
-    // before drawing; null without --image.
-    DeviceContext* Clear();
+    // The result as the view shows it when its command ends: the scene of
+    // the mesh in the style, mapped through the points' box, drawn on the
+    // cleared area at the fit view. Nothing without --image.
+    void Show(const MeshView& mesh, const MeshStyle& style, const PointSet& points);
     // Writes the PNG (when wanted); false once that failed (reported).
     bool Save(int& exitStatus);
 
@@ -32,5 +32,4 @@ private:
     std::string path;
     int width = 1024, height = 768;
     std::unique_ptr<ImageWindow> window;
-    std::unique_ptr<DeviceContext> dc;
 };

@@ -1,7 +1,6 @@
 #include "gui/delmesh_app.h"
 
 #include <cstdio>
-#include <new>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,9 +11,7 @@
 
 #include "view/command_table.h"
 #include "view/resources.h"
-#include "view/run_comparison.h"
 #include "io/point_file.h"
-#include "points/work_progress.h"
 #include "gui/about_dlg.h"
 #include "gui/application_icon.h"
 #include "gui/file_menu_additions.h"
@@ -257,29 +254,11 @@ void CDelmeshApp::OnCompare(bool series)
     ComparisonRequest request;
     request.name = document.GetTitle();
     request.series = series;
-    // On the worker like every long command: the window keeps painting, and
-    // Esc or Cancel ends the comparison between runs with what it measured.
-    view->progress.Reset();
-    request.stopRequested = [this] { return view->progress.cancelRequested.load(); };
-    std::vector<InputComparison> comparisons;
-    CommandError error;
-    std::exception_ptr failed;
-    worker->Runner()([&] { error = RunComparison(view->points, request, comparisons); },
-                     [&failed](std::exception_ptr failure) { failed = failure; });
-    if (failed) {
-        try {
-            std::rethrow_exception(failed);
-        } catch (const WorkCancelled&) {
-            return;
-        } catch (const std::bad_alloc&) {
-            dialogs.MessageBox(NOT_ENOUGH_MEMORY, MESSAGE_OK | MESSAGE_ICON_WARNING);
-            return;
-        }
-    }
-    if (error) {
-        dialogs.MessageBox(POINTS_NOT_LOADED);
-        return;
-    }
+    view->OnCompare(request, [this](const std::vector<InputComparison>& comparisons) { ShowComparison(comparisons); });
+}
+
+void CDelmeshApp::ShowComparison(const std::vector<InputComparison>& comparisons)
+{
     if (!compareWindow) {
         const FileDialogRequest saveCsv{FileDialogKind::Save, "csv", "compare.csv", "CSV Files (*.csv)|*.csv|",
                                         FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT};

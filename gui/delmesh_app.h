@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "view/delmesh_view.h"
 #include "gui/busy_frame.h"
@@ -80,6 +81,7 @@ private:
     // The status bar's progress and stop button, the busy cursor and the
     // greyed commands while the worker runs.
     void StartWorkIndicators();
+    void ShowComparison(const std::vector<InputComparison>& comparisons);
 
     ViewSettings viewSettings;
     QtDialogs dialogs;

@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "view/resources.h"
-#include "view/scene_mesh.h"
+#include "io/mesh_files.h"
 #include "gui/view_export.h"
 
 namespace {
@@ -42,8 +42,10 @@ void ExportMeshCommand(const FileMenuTargets& targets)
     }
     std::string path;
     if (!targets.dialogs.RunFileDialog(EXPORT_MESH_REQUEST, path)) return;
-    const CommandError error = WriteSceneMesh(targets.scene, path);
-    if (error) ShowFailure(targets.dialogs, error.message);
+    // Written as the command line writes a fresh run, from the result the
+    // scene kept.
+    std::string error;
+    if (!WriteMeshFile(ViewOf(targets.scene.mesh), path, {}, &error)) ShowFailure(targets.dialogs, error);
 }
 
 void AddFileMenuItems(const FileMenuTargets& targets)

@@ -42,7 +42,7 @@ const VoronoiDiagram* SceneNavigator::Voronoi()
 {
     if (!layers.voronoi || scene.content != Scene::Content::Mesh) return nullptr;
     if (!voronoiBuilt || voronoiGeneration != scene.generation) {
-        voronoi = BuildVoronoiDiagram(scene.Triangles());
+        voronoi = BuildVoronoiDiagram(scene.mesh);
         voronoiGeneration = scene.generation;
         voronoiBuilt = true;
     }

@@ -43,7 +43,7 @@ private:
     const TriangleUnderPointer& owner;
 };
 
-QString Corner(double x, double y) { return QString("(%1, %2)").arg(x, 0, 'g', 10).arg(y, 0, 'g', 10); }
+QString CornerText(double x, double y) { return QString("(%1, %2)").arg(x, 0, 'g', 10).arg(y, 0, 'g', 10); }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void TriangleUnderPointer::PointerAt(std::optional<WorldPoint> at)
     if (at && scene.content == Scene::Content::Mesh) {
         // A new picture gets a new index; the old one named its triangles.
         if (!locator || locatorGeneration != scene.generation) {
-            locator = std::make_unique<TriangleLocator>(scene.Triangles());
+            locator = std::make_unique<TriangleLocator>(scene.mesh);
             locatorGeneration = scene.generation;
         }
         triangle = locator->Locate(at->x, at->y);
@@ -78,9 +78,10 @@ void TriangleUnderPointer::PointerAt(std::optional<WorldPoint> at)
     if (triangle < 0) {
         label->clear();
     } else {
-        const int32_t* c = &scene.corners[3 * static_cast<size_t>(triangle)];
-        label->setText("triangle " + Corner(scene.xs[c[0]], scene.ys[c[0]]) + " " +
-                       Corner(scene.xs[c[1]], scene.ys[c[1]]) + " " + Corner(scene.xs[c[2]], scene.ys[c[2]]));
+        const CompactMesh& mesh = scene.mesh;
+        const TriangleRecord& r = mesh.triangles[triangle];
+        label->setText("triangle " + CornerText(mesh.xs[r.i], mesh.ys[r.i]) + " " +
+                       CornerText(mesh.xs[r.j], mesh.ys[r.j]) + " " + CornerText(mesh.xs[r.k], mesh.ys[r.k]));
     }
     if (circleShown && triangle != before && overlay) overlay->update();
 }
@@ -98,20 +99,21 @@ void TriangleUnderPointer::Paint(QPainter& painter) const
     const int width = overlay->width(), height = overlay->height();
     const WorldBox box = navigator.ShownBox();
     const double rangeX = box.maxX - box.minX, rangeY = box.maxY - box.minY;
-    const int32_t* c = &scene.corners[3 * static_cast<size_t>(t)];
+    const CompactMesh& mesh = scene.mesh;
+    const TriangleRecord& r = mesh.triangles[t];
     // The corners land where the mesh drew them.
     QPoint corners[3];
     for (int n = 0; n < 3; ++n)
-        corners[n] = QPoint(ScreenCoord(scene.xs[c[n]], box.minX, rangeX, width),
-                            height - ScreenCoord(scene.ys[c[n]], box.minY, rangeY, height));
+        corners[n] = QPoint(ScreenCoord(mesh.xs[Corner(r, n)], box.minX, rangeX, width),
+                            height - ScreenCoord(mesh.ys[Corner(r, n)], box.minY, rangeY, height));
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(HIGHLIGHT, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(corners, 3);
 
-    const CircleCentre centre = Circumcentre(scene.xs[c[0]], scene.ys[c[0]], scene.xs[c[1]], scene.ys[c[1]],
-                                             scene.xs[c[2]], scene.ys[c[2]]);
-    const double radius = std::hypot(scene.xs[c[0]] - centre.x, scene.ys[c[0]] - centre.y);
+    const CircleCentre centre =
+        Circumcentre(mesh.xs[r.i], mesh.ys[r.i], mesh.xs[r.j], mesh.ys[r.j], mesh.xs[r.k], mesh.ys[r.k]);
+    const double radius = std::hypot(mesh.xs[r.i] - centre.x, mesh.ys[r.i] - centre.y);
     // World to pixels scales x and y apart unless the aspect is kept, so
     // the circle is drawn as the ellipse the mapping makes of it.
     const double rx = radius * width / rangeX, ry = radius * height / rangeY;

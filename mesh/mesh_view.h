@@ -1,8 +1,9 @@
 #pragma once
 // One read-only view of a finished triangulation, whichever algorithm made
-// it: what every reader (files, drawing, checker, clustering, benchmarks,
-// fuzzing, tests) sees. It points into the algorithm's own arrays and is
-// valid until that algorithm's next run or release.
+// it: what every reader (files, checker, clustering, benchmarks, fuzzing,
+// tests) sees. It points into the algorithm's own arrays and is valid until
+// that algorithm's next run or release, or into a compact mesh that keeps a
+// result beyond that (mesh/compact_mesh.h).
 //
 // Points are in output order (the order the algorithm holds them), each with
 // the position it had in the input. Triangles are the algorithm's records;
@@ -13,7 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "mesh/triangle_record.h"
 
@@ -83,13 +83,3 @@ struct MeshView {
 
 // The number of records that belong to the mesh.
 int32_t CountMeshTriangles(const MeshView& mesh);
-
-// The mesh as plain arrays, triangles numbered 0 .. triangleCount - 1 in
-// record order: corners and neighbours 3 per triangle (neighbours in the
-// order ij, jk, ki, -1 on the boundary), coordinates in output order.
-struct CompactMesh {
-    std::vector<double> xs, ys;
-    std::vector<int32_t> corners;
-    std::vector<int32_t> neighbours;
-};
-CompactMesh Compact(const MeshView& mesh);

@@ -9,15 +9,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "mesh/voronoi_diagram.h"
+#include "mesh/compact_mesh.h"
 
 class TriangleLocator {
 public:
-    // The arrays must outlive the locator.
-    explicit TriangleLocator(const TriangleArrays& mesh);
+    // The mesh must outlive the locator, unchanged.
+    explicit TriangleLocator(const CompactMesh& mesh);
 
-    // The triangle that holds (x, y), on its edges included; -1 when the
-    // point lies outside the mesh.
+    // The triangle that holds (x, y), on its edges included, as an index
+    // into the mesh's triangles; -1 when the point lies outside the mesh.
     int32_t Locate(double x, double y);
 
 private:
@@ -25,7 +25,7 @@ private:
     int32_t StartNear(double x, double y) const;
     int32_t Scan(double x, double y) const;
 
-    TriangleArrays mesh;
+    const CompactMesh& mesh;
     double minX = 0, minY = 0, cellWidth = 1, cellHeight = 1;
     int32_t columns = 0, rows = 0;
     std::vector<int32_t> cellTriangle;

@@ -27,6 +27,12 @@ struct TriangleRecord {
     bool BTF;  // the sweep's boundary flag: some neighbour field is -1
 };
 
+// Corner c of the record in the order i, j, k, and the neighbour across the
+// edge from corner e to the next (ij, jk, ki): a walk round the triangle
+// reads both in step, whatever order the fields lie in.
+inline int32_t Corner(const TriangleRecord& t, int c) { return c == 0 ? t.i : c == 1 ? t.j : t.k; }
+inline int32_t Across(const TriangleRecord& t, int e) { return e == 0 ? t.ij : e == 1 ? t.jk : t.ki; }
+
 // (i, j, k) becomes (k, i, j); each neighbour field moves with its edge, so
 // orientation and neighbours are kept. Three rotations give the record back.
 inline void RotateTriangle(TriangleRecord& t)

@@ -5,19 +5,10 @@
 // its triangle's centre away from the mesh, along the edge's perpendicular
 // bisector.
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// Triangles as three corners each, clockwise with y up, and their neighbours
-// across the edges ij, jk, ki (-1 on the hull), as CompactMesh holds them.
-struct TriangleArrays {
-    const double* xs = nullptr;
-    const double* ys = nullptr;
-    const int32_t* corners = nullptr;
-    const int32_t* neighbours = nullptr;
-    int32_t triangleCount = 0;
-};
+#include "mesh/compact_mesh.h"
 
 struct VoronoiDiagram {
     // The vertex of triangle t: its circumcentre.
@@ -34,4 +25,4 @@ struct VoronoiDiagram {
     int32_t RayCount() const { return static_cast<int32_t>(rayTriangles.size()); }
 };
 
-VoronoiDiagram BuildVoronoiDiagram(const TriangleArrays& mesh);
+VoronoiDiagram BuildVoronoiDiagram(const CompactMesh& mesh);

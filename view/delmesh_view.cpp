@@ -3,9 +3,7 @@
 #include <new>
 
 #include "view/command_table.h"
-#include "view/drawing.h"
 #include "view/resources.h"
-#include "view/scene.h"
 #include "commands/load_points.h"
 #include "commands/store_triangulation.h"
 #include "commands/triangulate.h"
@@ -78,9 +76,11 @@ std::unique_ptr<DeviceContext> CDelmeshView::ClearDrawArea()
     return dc;
 }
 
-void CDelmeshView::DrawPointCrosses(DeviceContext& dc)
+void CDelmeshView::DrawNewScene()
 {
-    ::DrawPointCrosses(dc, points, drawArea.right, drawArea.bottom);
+    std::unique_ptr<DeviceContext> dc = ClearDrawArea();
+    DrawScene(*dc, scene, scene.box, drawArea.right, drawArea.bottom);
+    window.ReleaseDC(std::move(dc));
 }
 
 void CDelmeshView::OnDraw(DeviceContext& dc)
@@ -147,16 +147,18 @@ void CDelmeshView::OnExecuteVexa()
         // The shuffle works on a copy, which becomes the points (in their
         // new order, as a run leaves them) only when the run is complete.
         PointSet shuffled = points;
-        VexaRun result;
-        Run([&] { RunVexa(vexa, shuffled, settings.seed, result); },
+        CompactMesh mesh;
+        Run(
+            [&] {
+                VexaRun result;
+                RunVexa(vexa, shuffled, settings.seed, result);
+                mesh = Compact(result.mesh);
+            },
             [&] {
                 points = std::move(shuffled);
                 drawPoints = 0;
-                std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-                DrawMesh(*dc, result.mesh, FILLED_MESH, Box(), drawArea.right, drawArea.bottom);
-                DrawPlacedPoints(*dc, result.mesh, Box(), drawArea.right, drawArea.bottom);
-                window.ReleaseDC(std::move(dc));
-                ShowMesh(scene, result.mesh, FILLED_MESH, Box(), true);
+                ShowMesh(scene, std::move(mesh), FILLED_MESH, Box());
+                DrawNewScene();
             });
     }
     vexa.ReleaseVexa();
@@ -164,13 +166,11 @@ void CDelmeshView::OnExecuteVexa()
 
 void CDelmeshView::OnExecuteSweep()
 {
-    MeshView mesh;
-    Run([&] { mesh = RunSweep(sweep, points); },
+    CompactMesh mesh;
+    Run([&] { mesh = Compact(RunSweep(sweep, points)); },
         [&] {
-            std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-            DrawMesh(*dc, mesh, OUTLINED_MESH, Box(), drawArea.right, drawArea.bottom);
-            window.ReleaseDC(std::move(dc));
-            ShowMesh(scene, mesh, OUTLINED_MESH, Box(), false);
+            ShowMesh(scene, std::move(mesh), OUTLINED_MESH, Box());
+            DrawNewScene();
         });
     sweep.ReleaseSweep();
 }
@@ -184,14 +184,11 @@ void CDelmeshView::OnExecuteAndStore()
 
 void CDelmeshView::OnDoClustering()
 {
-    MeshView mesh;
-    Run([&] { mesh = RunSweep(sweep, points); },
+    CompactMesh mesh;
+    Run([&] { mesh = Compact(RunSweep(sweep, points)); },
         [&] {
-            std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-            MeshStyle style = ClusterStyle(ClusterThreshold(points.minX, points.maxX));
-            DrawMesh(*dc, mesh, style, Box(), drawArea.right, drawArea.bottom);
-            window.ReleaseDC(std::move(dc));
-            ShowMesh(scene, mesh, style, Box(), false);
+            ShowMesh(scene, std::move(mesh), ClusterStyle(ClusterThreshold(points.minX, points.maxX)), Box());
+            DrawNewScene();
         });
     sweep.ReleaseSweep();
 }

@@ -10,9 +10,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "view/command_runner.h"
 #include "view/drawing.h"
+#include "view/run_comparison.h"
 #include "view/scene.h"
 #include "commands/command_error.h"
 #include "commands/stress_passes.h"
@@ -75,12 +77,19 @@ public:
     void OnCpuSweep();
     void OnDoClustering();
     void OnStressRun();
+    // The comparison on the loaded points, or on a size series of them: the
+    // one command without a table entry, since its results go to a window
+    // of the shell's own, through show.
+    using ComparisonShown = std::function<void(const std::vector<InputComparison>&)>;
+    void OnCompare(ComparisonRequest request, const ComparisonShown& show);
 
     // Takes a context for the window, reads the frame's client rectangle into
     // drawArea and fills it with the background colour. The caller draws with
     // the context and hands it back to the window.
     std::unique_ptr<DeviceContext> ClearDrawArea();
-    void DrawPointCrosses(DeviceContext& dc);
+    // The picture a command shows: the scene it just made, on the cleared
+    // area at the fit view, as every repaint that follows draws it.
+    void DrawNewScene();
 
     PixelRect drawArea;
     PointSet points;

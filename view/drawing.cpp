@@ -1,7 +1,5 @@
 #include "view/drawing.h"
 
-#include <vector>
-
 #include "view/drawn_marks.h"
 #include "view/screen_coord.h"
 #include "mesh/clustering.h"
@@ -109,14 +107,14 @@ void DrawCross(DeviceContext& dc, int px, int py)
     dc.LineTo(px, py + CROSS_ARM);
 }
 
-void DrawCrosses(DeviceContext& dc, const double* xs, const double* ys, const int32_t* which, int32_t count,
+void DrawCrosses(DeviceContext& dc, const double* xs, const double* ys, const uint8_t* placed, int32_t count,
                  const WorldBox& box, int width, int height)
 {
     double rangeX = box.maxX - box.minX;
     double rangeY = box.maxY - box.minY;
     DrawnMarks marks(width, height);
-    for (int32_t n = 0; n < count; ++n) {
-        int32_t i = which ? which[n] : n;
+    for (int32_t i = 0; i < count; ++i) {
+        if (placed && placed[i] == 0) continue;
         PixelPoint p{ScreenCoordSingle(xs[i], box.minX, rangeX, width),
                      height - ScreenCoordSingle(ys[i], box.minY, rangeY, height)};
         if (p.x < -CROSS_ARM || p.y < -CROSS_ARM || p.x >= width + CROSS_ARM || p.y >= height + CROSS_ARM) continue;
@@ -124,42 +122,13 @@ void DrawCrosses(DeviceContext& dc, const double* xs, const double* ys, const in
     }
 }
 
-void DrawPointCrosses(DeviceContext& dc, const PointSet& points, int width, int height)
-{
-    if (!(points.minX <= points.maxX && points.minY <= points.maxY)) return;
-    DrawCrosses(dc, points.xs.data(), points.ys.data(), nullptr, points.count,
-                {points.minX, points.minY, points.maxX, points.maxY}, width, height);
-}
+MeshStyle ClusterStyle(double threshold) { return {CLUSTER_PEN, std::nullopt, threshold, false}; }
 
-MeshStyle ClusterStyle(double threshold) { return {CLUSTER_PEN, std::nullopt, threshold}; }
-
-void DrawMesh(DeviceContext& dc, const MeshView& mesh, const MeshStyle& style, const WorldBox& box, int width,
-              int height)
+void DrawTriangles(DeviceContext& dc, const CompactMesh& mesh, const MeshStyle& style, const WorldBox& box, int width,
+                   int height)
 {
     TrianglePainter painter(dc, style, box, width, height);
-    mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
-        painter.Draw(mesh.x[r.i], mesh.y[r.i], mesh.x[r.j], mesh.y[r.j], mesh.x[r.k], mesh.y[r.k]);
-    });
-}
-
-void DrawTriangles(DeviceContext& dc, const double* xs, const double* ys, const int32_t* corners, int32_t triangleCount,
-                   const MeshStyle& style, const WorldBox& box, int width, int height)
-{
-    TrianglePainter painter(dc, style, box, width, height);
-    for (int32_t t = 0; t < triangleCount; ++t) {
-        const int32_t* c = corners + 3 * static_cast<size_t>(t);
-        painter.Draw(xs[c[0]], ys[c[0]], xs[c[1]], ys[c[1]], xs[c[2]], ys[c[2]]);
-    }
-}
-
-void DrawPlacedPoints(DeviceContext& dc, const MeshView& mesh, const WorldBox& box, int width, int height)
-{
-    std::vector<double> xs(mesh.pointCount), ys(mesh.pointCount);
-    std::vector<int32_t> placed;
-    for (int32_t p = 0; p < mesh.pointCount; ++p) {
-        xs[p] = mesh.x[p];
-        ys[p] = mesh.y[p];
-        if (mesh.IsPlaced(p)) placed.push_back(p);
-    }
-    DrawCrosses(dc, xs.data(), ys.data(), placed.data(), static_cast<int32_t>(placed.size()), box, width, height);
+    const double* xs = mesh.xs.data();
+    const double* ys = mesh.ys.data();
+    for (const TriangleRecord& r : mesh.triangles) painter.Draw(xs[r.i], ys[r.i], xs[r.j], ys[r.j], xs[r.k], ys[r.k]);
 }

@@ -11,8 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "points/point_set.h"
-#include "mesh/mesh_view.h"
+#include "mesh/compact_mesh.h"
 #include "platform/device_context.h"
 
 constexpr Pen TRIANGLE_PEN{PenStyle::Solid, 1, RED};
@@ -22,16 +21,17 @@ constexpr int CROSS_ARM = 3;
 
 // How a mesh is drawn: outlines in pen, or filled with fill and outlined;
 // with a cluster threshold only the triangles whose three edges are all
-// shorter than it.
+// shorter than it; with placedCrosses a cross on every point the result
+// placed (given-up points get none), in the pen the drawing started with.
 struct MeshStyle {
     Pen pen = TRIANGLE_PEN;
     std::optional<Brush> fill;
     std::optional<double> clusterThreshold;
+    bool placedCrosses = false;
 };
-// The sweep-line result, the Vexa result (whose placed points get crosses as
-// well) and the clusters.
-constexpr MeshStyle OUTLINED_MESH{TRIANGLE_PEN, std::nullopt, std::nullopt};
-constexpr MeshStyle FILLED_MESH{TRIANGLE_PEN, TRIANGLE_BRUSH, std::nullopt};
+// The sweep-line result, the Vexa result and the clusters.
+constexpr MeshStyle OUTLINED_MESH{TRIANGLE_PEN, std::nullopt, std::nullopt, false};
+constexpr MeshStyle FILLED_MESH{TRIANGLE_PEN, TRIANGLE_BRUSH, std::nullopt, true};
 MeshStyle ClusterStyle(double threshold);
 
 // The box every drawing maps through: the point set's.
@@ -42,25 +42,14 @@ struct WorldBox {
 // Two segments in the current pen: across, then up and down.
 void DrawCross(DeviceContext& dc, int px, int py);
 
-// The points xs[i], ys[i] as crosses, for i in which[0 .. count) or, without
-// which, 0 .. count, mapped through the box. A point whose pixel already has
-// its cross is not drawn again.
-void DrawCrosses(DeviceContext& dc, const double* xs, const double* ys, const int32_t* which, int32_t count,
+// The points xs[i], ys[i] for i in 0 .. count as crosses, mapped through the
+// box, leaving out each point whose placed flag is 0 when flags are given. A
+// point whose pixel already has its cross is not drawn again.
+void DrawCrosses(DeviceContext& dc, const double* xs, const double* ys, const uint8_t* placed, int32_t count,
                  const WorldBox& box, int width, int height);
 
-// Every point of the set as a cross in the current pen. A box that holds no
-// point (the empty box) has no mapping, so nothing is drawn then.
-void DrawPointCrosses(DeviceContext& dc, const PointSet& points, int width, int height);
-
-// The mesh triangles of a result in the given style. Triangles wholly off
-// the drawing, and outline segments already drawn, are skipped: neither
-// would change a pixel.
-void DrawMesh(DeviceContext& dc, const MeshView& mesh, const MeshStyle& style, const WorldBox& box, int width,
-              int height);
-
-// The same for triangles given as three corners each, indices into xs, ys.
-void DrawTriangles(DeviceContext& dc, const double* xs, const double* ys, const int32_t* corners, int32_t triangleCount,
-                   const MeshStyle& style, const WorldBox& box, int width, int height);
-
-// A cross on each point the result placed; given-up points get none.
-void DrawPlacedPoints(DeviceContext& dc, const MeshView& mesh, const WorldBox& box, int width, int height);
+// The triangles of a mesh in the given style. Triangles wholly off the
+// drawing, and outline segments already drawn, are skipped: neither would
+// change a pixel.
+void DrawTriangles(DeviceContext& dc, const CompactMesh& mesh, const MeshStyle& style, const WorldBox& box, int width,
+                   int height);

@@ -29,10 +29,7 @@ void CDelmeshView::OnGeneratePoints()
         [&] {
             points = std::move(made);
             ShowError(error);
-
-            std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-            DrawPointCrosses(*dc);
-            window.ReleaseDC(std::move(dc));
             ShowCrosses(scene, points);
+            DrawNewScene();
         });
 }

@@ -1,5 +1,7 @@
 #include "view/scene.h"
 
+#include <utility>
+
 #include "view/voronoi_drawing.h"
 
 namespace {
@@ -7,13 +9,7 @@ namespace {
 void Clear(Scene& scene, Scene::Content content)
 {
     scene.content = content;
-    scene.xs.clear();
-    scene.ys.clear();
-    scene.corners.clear();
-    scene.neighbours.clear();
-    scene.inputIndex.clear();
-    scene.heights.clear();
-    scene.crossedVertices.clear();
+    scene.mesh = CompactMesh{};
     scene.style = MeshStyle{};
     ++scene.generation;
 }
@@ -28,55 +24,28 @@ void ShowCrosses(Scene& scene, const PointSet& points)
     if (!(points.minX <= points.maxX && points.minY <= points.maxY)) return ShowNothing(scene);
     Clear(scene, Scene::Content::Crosses);
     scene.box = {points.minX, points.minY, points.maxX, points.maxY};
-    scene.xs.assign(points.xs.begin(), points.xs.begin() + points.count);
-    scene.ys.assign(points.ys.begin(), points.ys.begin() + points.count);
+    scene.mesh.xs.assign(points.xs.begin(), points.xs.begin() + points.count);
+    scene.mesh.ys.assign(points.ys.begin(), points.ys.begin() + points.count);
 }
 
-void ShowMesh(Scene& scene, const MeshView& mesh, const MeshStyle& style, const WorldBox& box, bool crossPlaced)
+void ShowMesh(Scene& scene, CompactMesh mesh, const MeshStyle& style, const WorldBox& box)
 {
     Clear(scene, Scene::Content::Mesh);
     scene.box = box;
     scene.style = style;
-    scene.xs.resize(mesh.pointCount);
-    scene.ys.resize(mesh.pointCount);
-    for (int32_t p = 0; p < mesh.pointCount; ++p) {
-        scene.xs[p] = mesh.x[p];
-        scene.ys[p] = mesh.y[p];
-        if (crossPlaced && mesh.IsPlaced(p)) scene.crossedVertices.push_back(p);
-    }
-    if (mesh.inputIndex) {
-        scene.inputIndex.resize(mesh.pointCount);
-        for (int32_t p = 0; p < mesh.pointCount; ++p) scene.inputIndex[p] = mesh.inputIndex[p];
-    }
-    if (mesh.heights) scene.heights.assign(mesh.heights, mesh.heights + mesh.pointCount);
-    // Records that are no mesh triangle are left out, so the neighbour
-    // fields are renumbered to the kept triangles.
-    std::vector<int32_t> triangleOfRecord(mesh.recordCount, -1);
-    int32_t kept = 0;
-    scene.corners.reserve(3 * static_cast<size_t>(mesh.triangleCount));
-    mesh.ForEachTriangle([&](int32_t t, const TriangleRecord& r) {
-        triangleOfRecord[t] = kept++;
-        scene.corners.insert(scene.corners.end(), {r.i, r.j, r.k});
-    });
-    scene.neighbours.reserve(scene.corners.size());
-    mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
-        for (int32_t field : {r.ij, r.jk, r.ki}) {
-            const int32_t n = mesh.MeshNeighbour(field);
-            scene.neighbours.push_back(n < 0 ? -1 : triangleOfRecord[n]);
-        }
-    });
+    scene.mesh = std::move(mesh);
 }
 
 void DrawScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height,
                const SceneLayers& layers, const VoronoiDiagram* voronoi)
 {
+    const CompactMesh& mesh = scene.mesh;
     switch (scene.content) {
     case Scene::Content::Nothing:
         return;
     case Scene::Content::Crosses:
         if (layers.points)
-            DrawCrosses(dc, scene.xs.data(), scene.ys.data(), nullptr, static_cast<int32_t>(scene.xs.size()), visible,
-                        width, height);
+            DrawCrosses(dc, mesh.xs.data(), mesh.ys.data(), nullptr, mesh.PointCount(), visible, width, height);
         return;
     case Scene::Content::Mesh: {
         MeshStyle style = scene.style;
@@ -84,13 +53,11 @@ void DrawScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, i
         // Fill without edges: the outline takes the fill's colour, so that
         // neighbouring triangles still close up.
         if (!layers.edges && style.fill) style.pen = Pen{PenStyle::Solid, 1, style.fill->colour};
-        if (layers.edges || style.fill)
-            DrawTriangles(dc, scene.xs.data(), scene.ys.data(), scene.corners.data(), scene.TriangleCount(), style,
-                          visible, width, height);
+        if (layers.edges || style.fill) DrawTriangles(dc, mesh, style, visible, width, height);
         if (layers.voronoi && voronoi) DrawVoronoi(dc, *voronoi, visible, width, height);
-        if (layers.points)
-            DrawCrosses(dc, scene.xs.data(), scene.ys.data(), scene.crossedVertices.data(),
-                        static_cast<int32_t>(scene.crossedVertices.size()), visible, width, height);
+        if (layers.points && style.placedCrosses)
+            DrawCrosses(dc, mesh.xs.data(), mesh.ys.data(), mesh.placed.empty() ? nullptr : mesh.placed.data(),
+                        mesh.PointCount(), visible, width, height);
         return;
     }
     }

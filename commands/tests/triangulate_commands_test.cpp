@@ -15,6 +15,7 @@
 #include "commands/time_triangulation.h"
 #include "commands/triangulate.h"
 #include "measure/timing_report.h"
+#include "mesh/compact_mesh.h"
 
 namespace {
 
@@ -88,10 +89,11 @@ TEST(TriangulateCommands, BothResultsLeadBackToTheInputAndPassTheExactCheck)
         for (int32_t p = 0; p < shuffled.count; ++p) EXPECT_EQ(shuffled.xs[p], result.mesh.x[p]);
         // Triangles around the super-triangle are no part of the mesh, and
         // a neighbour among them reads as the outside.
-        CompactMesh plain = Compact(result.mesh);
-        for (int32_t v : plain.corners) EXPECT_LT(v, shuffled.count) << input.name;
-        for (int32_t n : plain.neighbours)
-            EXPECT_TRUE(n >= -1 && n < result.mesh.triangleCount) << input.name << ": neighbour " << n;
+        for (const TriangleRecord& r : Compact(result.mesh).triangles) {
+            for (int32_t v : {r.i, r.j, r.k}) EXPECT_LT(v, shuffled.count) << input.name;
+            for (int32_t n : {r.ij, r.jk, r.ki})
+                EXPECT_TRUE(n >= -1 && n < result.mesh.triangleCount) << input.name << ": neighbour " << n;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <set>
 
 #include "commands/load_points.h"
 #include "commands/mesh_to_file.h"
@@ -59,12 +60,14 @@ TEST_F(WorkbenchTest, ExportViewRefusesAFormatItCannotWriteAndLeavesNoFile)
 
 TEST_F(WorkbenchTest, ExportMeshWritesWhatTheCommandLineWritesForTheSameRun)
 {
-    // Heights in the third column, to ride along to the files.
+    // Heights in the third column, to ride along to the files, and one
+    // point given twice: its copy is a vertex of no triangle.
     {
         std::ofstream out("survey.xyz");
         out << "x y z\n";
         for (int i = 0; i < 9; ++i)
             for (int j = 0; j < 9; ++j) out << i * 3 + j * 0.29 << " " << j * 3 + i * 0.17 << " " << i * 100 + j << "\n";
+        out << 3 + 0.29 << " " << 3 + 0.17 << " " << 999 << "\n";
     }
     const std::string input = (folder / "survey.xyz").string();
 
@@ -101,9 +104,14 @@ TEST_F(WorkbenchTest, ExportMeshWritesWhatTheCommandLineWritesForTheSameRun)
     // Read back: every input point in input order with its height.
     const MeshReadBack back = ReadObjBack((folder / "sweep.obj").string());
     ASSERT_TRUE(back.fault.empty()) << back.fault;
-    ASSERT_EQ(back.xs.size(), 81u);
+    ASSERT_EQ(back.xs.size(), 82u);
     EXPECT_EQ(back.zs[10], 101.0);
     EXPECT_EQ(back.xs[10], 3 + 0.29);
+    EXPECT_EQ(back.zs[81], 999.0);
+    EXPECT_EQ(back.xs[81], 3 + 0.29);
+    std::set<int32_t> used;
+    for (const auto& face : back.faces) used.insert(face.begin(), face.end());
+    EXPECT_EQ(used.count(10) + used.count(81), 1u) << "one of the two is the vertex, the other its copy";
     EXPECT_EQ(back.faces.size(), static_cast<size_t>(app->View().scene.TriangleCount()));
     EXPECT_TRUE(answerer.unexpected.empty());
 }

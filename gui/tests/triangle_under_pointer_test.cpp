@@ -29,11 +29,11 @@ protected:
     }
     bool Holds(int32_t t, WorldPoint p)
     {
-        const Scene& s = app->View().scene;
-        const int32_t* c = &s.corners[3 * t];
+        const CompactMesh& m = app->View().scene.mesh;
+        const TriangleRecord& r = m.triangles[t];
         for (int e = 0; e < 3; ++e) {
-            const int32_t a = c[e], b = c[(e + 1) % 3];
-            if (ExactOrientationSign(s.xs[a], s.ys[a], s.xs[b], s.ys[b], p.x, p.y) > 0) return false;
+            const int32_t a = Corner(r, e), b = Corner(r, (e + 1) % 3);
+            if (ExactOrientationSign(m.xs[a], m.ys[a], m.xs[b], m.ys[b], p.x, p.y) > 0) return false;
         }
         return true;
     }
@@ -77,11 +77,12 @@ TEST_F(TriangleUnderPointerTest, StatusNamesTheCornersOfTheTriangleUnderThePoint
         }
         ASSERT_GE(t, 0);
         EXPECT_TRUE(Holds(t, WorldUnder(c.at)));
-        const Scene& s = app->View().scene;
-        const int32_t* corner = &s.corners[3 * t];
+        const CompactMesh& m = app->View().scene.mesh;
         QString expected = "triangle";
-        for (int n = 0; n < 3; ++n)
-            expected += QString(" (%1, %2)").arg(s.xs[corner[n]], 0, 'g', 10).arg(s.ys[corner[n]], 0, 'g', 10);
+        for (int n = 0; n < 3; ++n) {
+            const int32_t v = Corner(m.triangles[t], n);
+            expected += QString(" (%1, %2)").arg(m.xs[v], 0, 'g', 10).arg(m.ys[v], 0, 'g', 10);
+        }
         EXPECT_EQ(app->TriangleStatus().Text(), expected);
     }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "geometry/exact_orientation.h"
+#include "mesh/tests/mesh_of_arrays.h"
 #include "mesh/triangle_locator.h"
 
 namespace {
@@ -35,10 +36,7 @@ struct Lattice {
                 neighbours.push_back(found == across.end() ? -1 : found->second);
             }
     }
-    TriangleArrays Arrays() const
-    {
-        return {xs.data(), ys.data(), corners.data(), neighbours.data(), static_cast<int32_t>(corners.size() / 3)};
-    }
+    CompactMesh Mesh() const { return MeshOfArrays(xs, ys, corners, neighbours); }
     bool Holds(int32_t t, double x, double y) const
     {
         for (int e = 0; e < 3; ++e) {
@@ -54,7 +52,8 @@ struct Lattice {
 TEST(TriangleLocator, FindsTheTriangleInsideOnEdgesAndCornersAndNothingOutside)
 {
     const Lattice lattice(6);
-    TriangleLocator locator(lattice.Arrays());
+    const CompactMesh mesh = lattice.Mesh();
+    TriangleLocator locator(mesh);
     struct Case {
         const char* what;
         double x, y;
@@ -90,7 +89,8 @@ TEST(TriangleLocator, FindsTheTriangleInsideOnEdgesAndCornersAndNothingOutside)
 TEST(TriangleLocator, AgreesWithTestingEveryTriangleAlongAPointerPath)
 {
     const Lattice lattice(25);
-    TriangleLocator locator(lattice.Arrays());
+    const CompactMesh mesh = lattice.Mesh();
+    TriangleLocator locator(mesh);
     std::mt19937 random(5);
     std::uniform_real_distribution<double> step(-0.7, 0.7), jump(-2.0, 33.0);
     double x = 12, y = 12;
@@ -113,6 +113,7 @@ TEST(TriangleLocator, AgreesWithTestingEveryTriangleAlongAPointerPath)
 
 TEST(TriangleLocator, EmptyMeshHoldsNothing)
 {
-    TriangleLocator locator(TriangleArrays{});
+    const CompactMesh none;
+    TriangleLocator locator(none);
     EXPECT_EQ(locator.Locate(0, 0), -1);
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "mesh/tests/mesh_of_arrays.h"
 #include "mesh/voronoi_diagram.h"
 
 namespace {
@@ -15,12 +16,11 @@ namespace {
 //   | 3 4 1 |
 //   | / 0 \ |
 //   0 ----- 1
-const double SQUARE_XS[] = {0, 2, 2, 0, 1};
-const double SQUARE_YS[] = {0, 0, 2, 2, 1};
-const int32_t SQUARE_CORNERS[] = {0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0};
-const int32_t SQUARE_NEIGHBOURS[] = {3, 1, -1, 0, 2, -1, 1, 3, -1, 2, 0, -1};
-
-TriangleArrays Square() { return {SQUARE_XS, SQUARE_YS, SQUARE_CORNERS, SQUARE_NEIGHBOURS, 4}; }
+CompactMesh Square()
+{
+    return MeshOfArrays({0, 2, 2, 0, 1}, {0, 0, 2, 2, 1}, {0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0},
+                        {3, 1, -1, 0, 2, -1, 1, 3, -1, 2, 0, -1});
+}
 
 }  // namespace
 
@@ -58,11 +58,7 @@ TEST(VoronoiDiagram, ObtuseHullTriangleStillRaysOutward)
 {
     // A flat triangle whose centre lies far below its long hull edge: the
     // ray from it still leaves the mesh, it does not cross back over it.
-    const double xs[] = {0, 10, 5};
-    const double ys[] = {0, 0, 1};
-    const int32_t corners[] = {0, 2, 1};
-    const int32_t neighbours[] = {-1, -1, -1};
-    const VoronoiDiagram d = BuildVoronoiDiagram({xs, ys, corners, neighbours, 1});
+    const VoronoiDiagram d = BuildVoronoiDiagram(MeshOfArrays({0, 10, 5}, {0, 0, 1}, {0, 2, 1}, {-1, -1, -1}));
     EXPECT_EQ(d.xs[0], 5.0);
     EXPECT_EQ(d.ys[0], -12.0);
     ASSERT_EQ(d.RayCount(), 3);

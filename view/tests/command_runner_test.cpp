@@ -1,9 +1,11 @@
+#include <new>
 #include <set>
 
 #include "view/command_table.h"
 #include "view/resources.h"
 #include "view/tests/view_fixture.h"
 #include "commands/stress_run.h"
+#include "points/work_progress.h"
 
 namespace {
 
@@ -73,4 +75,49 @@ TEST_F(StoppedCommandTest, EveryCommandStoppedAtOnceLeavesPointsPictureAndFilesA
     view->OnExecuteAndStore();
     EXPECT_FALSE(view->lastCommandStopped);
     EXPECT_NE(ReadText("Output.trn"), "kept\n");
+}
+
+TEST_F(ViewTest, TheComparisonRunsThroughTheRunnerAndEndsAsEveryCommandDoes)
+{
+    // What the runner makes of the work: nothing, or the failure given.
+    std::exception_ptr failure;
+    int works = 0;
+    settings.runner = [&](CommandWork work, CommandCompletion completion) {
+        ++works;
+        if (failure) return completion(failure);
+        RunInPlace(std::move(work), std::move(completion));
+    };
+    view = std::make_unique<CDelmeshView>(window, dialogs, settings);
+    Load(Lattice(6, 1.0));
+    const struct {
+        const char* what;
+        std::exception_ptr failure;
+        size_t shown;
+        const char* message;
+        bool stopped;
+    } cases[] = {
+        {"complete", nullptr, 1, nullptr, false},
+        {"out of memory", std::make_exception_ptr(std::bad_alloc()), 0, NOT_ENOUGH_MEMORY, false},
+        {"stopped", std::make_exception_ptr(WorkCancelled{}), 0, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        failure = c.failure;
+        dialogs.messages.clear();
+        const int worksBefore = works;
+        size_t shown = 0;
+        ComparisonRequest request;
+        request.runs = 1;
+        view->OnCompare(request, [&](const std::vector<InputComparison>& comparisons) { shown = comparisons.size(); });
+        EXPECT_EQ(works, worksBefore + 1);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(view->lastCommandStopped, c.stopped);
+        if (!c.message) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, c.message);
+        EXPECT_TRUE(dialogs.WarningShown());
+    }
 }

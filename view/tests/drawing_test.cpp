@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "view/drawing.h"
+#include "view/scene.h"
 #include "view/screen_coord.h"
-#include "mesh/mesh_view.h"
+#include "mesh/compact_mesh.h"
 #include "platform/tests/recording_device_context.h"
 
 namespace {
@@ -28,6 +29,7 @@ struct HandMadeVexa : ::testing::Test {
         mesh.records = records;
         mesh.recordCount = 3;
         mesh.triangleCount = CountMeshTriangles(mesh);
+        compact = Compact(mesh);
     }
     const double xs[7] = {0, 0, 10, 5, -1000, 5, 1000};
     const double ys[7] = {0, 10, 0, 5, -1000, 2000, -1000};
@@ -35,6 +37,8 @@ struct HandMadeVexa : ::testing::Test {
     const TriangleRecord records[3] = {
         {0, 1, 2, -1, -1, -1, false}, {0, 4, 1, -1, -1, -1, false}, {2, 1, 5, -1, -1, -1, false}};
     MeshView mesh;
+    // What a command keeps of it, and draws.
+    CompactMesh compact;
     std::vector<DrawCall> calls;
     RecordingDeviceContext dc{calls};
 };
@@ -44,7 +48,7 @@ struct HandMadeVexa : ::testing::Test {
 TEST_F(HandMadeVexa, FilledMeshSkipsEveryTriangleTouchingTheSuperTriangle)
 {
     EXPECT_EQ(mesh.triangleCount, 1);
-    DrawMesh(dc, mesh, FILLED_MESH, {-1, -1, 11, 11}, 120, 120);
+    DrawTriangles(dc, compact, FILLED_MESH, {-1, -1, 11, 11}, 120, 120);
     std::vector<DrawCall> polygons = Only(calls, DrawCall::Polygon);
     ASSERT_EQ(polygons.size(), 1u);
     const std::vector<PixelPoint>& c = polygons[0].points;
@@ -72,7 +76,7 @@ TEST_F(HandMadeVexa, OutlinedAndClusterStylesDrawLinesInTheirPenAndNoPolygon)
         {OUTLINED_MESH, 3, TRIANGLE_PEN}, {ClusterStyle(15), 3, CLUSTER_PEN}, {ClusterStyle(12), 0, CLUSTER_PEN}};
     for (const Case& c : cases) {
         calls.clear();
-        DrawMesh(dc, mesh, c.style, {-1, -1, 11, 11}, 120, 120);
+        DrawTriangles(dc, compact, c.style, {-1, -1, 11, 11}, 120, 120);
         EXPECT_TRUE(Only(calls, DrawCall::Polygon).empty());
         std::vector<DrawCall> lines = Only(calls, DrawCall::LineTo);
         ASSERT_EQ(lines.size(), c.lines);
@@ -83,7 +87,11 @@ TEST_F(HandMadeVexa, OutlinedAndClusterStylesDrawLinesInTheirPenAndNoPolygon)
 
 TEST_F(HandMadeVexa, PlacedPointsGiveAGivenUpPointNoCross)
 {
-    DrawPlacedPoints(dc, mesh, {-1, -1, 11, 11}, 120, 120);
+    Scene scene;
+    ShowMesh(scene, compact, FILLED_MESH, {-1, -1, 11, 11});
+    SceneLayers crossesOnly;
+    crossesOnly.edges = crossesOnly.fill = false;
+    DrawScene(dc, scene, scene.box, 120, 120, crossesOnly);
     EXPECT_EQ(Only(calls, DrawCall::LineTo).size(), 6u) << "three crosses of two strokes";
     for (const DrawCall& move : Only(calls, DrawCall::MoveTo)) {
         // Point 3 at (5, 5) would centre a cross on this pixel.
@@ -109,15 +117,11 @@ TEST(Drawing, ACrossIsTwoSegmentsThreePixelsEachWay)
 
 TEST(Drawing, CrossesMapThroughSinglePrecisionWithYUpsideDown)
 {
-    PointSet points;
-    points.count = 3;
-    points.xs = {0.0, 0.3, 0.15, 0.0};
-    points.ys = {0.3, 0.0, 0.15, 0.0};
-    points.minX = points.minY = 0.0;
-    points.maxX = points.maxY = 0.3;
+    const double xs[] = {0.0, 0.3, 0.15};
+    const double ys[] = {0.3, 0.0, 0.15};
     std::vector<DrawCall> calls;
     RecordingDeviceContext dc(calls);
-    DrawPointCrosses(dc, points, 3, 3);
+    DrawCrosses(dc, xs, ys, nullptr, 3, {0.0, 0.0, 0.3, 0.3}, 3, 3);
     ASSERT_EQ(calls.size(), 12u);
     // Through single precision 0.3 maps to 2 where the double mapping gives
     // 3: (minX, maxY) lands on row 3 - 2 = 1, not 0, and x = maxX on column 2.
@@ -136,6 +140,8 @@ TEST(Drawing, AnEmptyBoxDrawsNoCross)
     ResetBox(points);
     std::vector<DrawCall> calls;
     RecordingDeviceContext dc(calls);
-    DrawPointCrosses(dc, points, 100, 100);
+    Scene scene;
+    ShowCrosses(scene, points);
+    DrawScene(dc, scene, scene.box, 100, 100);
     EXPECT_TRUE(calls.empty());
 }

@@ -6,14 +6,19 @@
 #include <fstream>
 #include <random>
 
+#include "view/delmesh_view.h"
 #include "view/drawing.h"
+#include "view/resources.h"
 #include "view/scene.h"
+#include "view/screen_coord.h"
 #include "commands/load_points.h"
 #include "commands/triangulate.h"
-#include "view/screen_coord.h"
-#include "platform/image/image_device_context.h"
-#include "platform/tests/recording_device_context.h"
 #include "mesh/clustering.h"
+#include "mesh/compact_mesh.h"
+#include "platform/image/image_device_context.h"
+#include "platform/image/image_window.h"
+#include "platform/image/scripted_dialogs.h"
+#include "platform/tests/recording_device_context.h"
 
 namespace {
 
@@ -84,6 +89,7 @@ TEST(SceneDrawing, SkippingRepeatedStrokesChangesNoPixel)
     SweepTriangulation sweep;
     MeshView mesh = RunSweep(sweep, points);
     ASSERT_GT(mesh.triangleCount, 30000);
+    const CompactMesh compact = Compact(mesh);
     const WorldBox box = BoxOf(points);
     // The whole box, and a corner of it seen closer, where most triangles
     // are off the drawing.
@@ -100,17 +106,20 @@ TEST(SceneDrawing, SkippingRepeatedStrokesChangesNoPixel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Scene scene;
+        MeshStyle crossed = c.style;
+        crossed.placedCrosses = true;
+        ShowMesh(scene, compact, crossed, box);
         QImage skipping = Blank(c.width, c.height);
         {
             ImageDeviceContext dc(skipping);
-            DrawMesh(dc, mesh, c.style, c.box, c.width, c.height);
-            DrawPlacedPoints(dc, mesh, c.box, c.width, c.height);
+            DrawScene(dc, scene, c.box, c.width, c.height);
         }
         EXPECT_EQ(skipping, EveryStroke(mesh, c.style, c.box, c.width, c.height));
 
         std::vector<DrawCall> calls;
         RecordingDeviceContext recorder(calls);
-        DrawMesh(recorder, mesh, c.style, c.box, c.width, c.height);
+        DrawTriangles(recorder, compact, c.style, c.box, c.width, c.height);
         size_t lines = 0;
         for (const DrawCall& call : calls) lines += call.kind == DrawCall::LineTo;
         EXPECT_LT(lines, 3u * static_cast<size_t>(mesh.triangleCount) / 2) << "repeats were drawn again";
@@ -118,37 +127,34 @@ TEST(SceneDrawing, SkippingRepeatedStrokesChangesNoPixel)
     sweep.ReleaseSweep();
 }
 
-TEST(SceneDrawing, TheSceneRedrawsWhatTheCommandDrewAfterTheAlgorithmLetGo)
+TEST(SceneDrawing, TheFitViewIsThePictureTheCommandDrew)
 {
-    PointSet points = DensePoints(3000);
-    const WorldBox box = BoxOf(points);
-    const struct {
-        const char* name;
-        MeshStyle style;
-        bool crossPlaced;
-    } cases[] = {{"outlines", OUTLINED_MESH, false}, {"filled, crossed", FILLED_MESH, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SweepTriangulation sweep;
-        MeshView mesh = RunSweep(sweep, points);
-        QImage drawn = Blank(300, 200);
-        {
-            ImageDeviceContext dc(drawn);
-            DrawMesh(dc, mesh, c.style, box, 300, 200);
-            if (c.crossPlaced) DrawPlacedPoints(dc, mesh, box, 300, 200);
-        }
-        Scene scene;
-        ShowMesh(scene, mesh, c.style, box, c.crossPlaced);
-        EXPECT_EQ(scene.TriangleCount(), mesh.triangleCount);
-        sweep.ReleaseSweep();
-
-        QImage redrawn = Blank(300, 200);
-        {
-            ImageDeviceContext dc(redrawn);
-            DrawScene(dc, scene, scene.box, 300, 200);
-        }
-        EXPECT_EQ(redrawn, drawn);
+    const PointSet points = DensePoints(3000);
+    const std::string generated =
+        (std::filesystem::temp_directory_path() / ("delmesh_scene_made_" + std::to_string(::getpid()) + ".pnt"))
+            .string();
+    QImage background = Blank(300, 200);
+    background.fill(QColor(DEFAULT_BACKGROUND.red, DEFAULT_BACKGROUND.green, DEFAULT_BACKGROUND.blue));
+    for (int id : {ID_EXECUTE_SWEEP, ID_EXECUTE_VEXA, ID_DO_CLUSTERING, ID_GENERATE_POINTS}) {
+        SCOPED_TRACE(id);
+        ImageWindow window(300, 200);
+        ScriptedDialogs dialogs;
+        ViewSettings settings;
+        settings.seed = 5;
+        settings.generateCount = 2000;
+        CDelmeshView view(window, dialogs, settings);
+        view.points = points;
+        dialogs.AnswerFileDialog(generated);
+        ASSERT_TRUE(view.OnCommand(id));
+        const QImage drawn = window.Image().copy();
+        EXPECT_NE(drawn, background) << "the command drew nothing";
+        // The algorithms let go of their arrays when the command ended: the
+        // repaint has the scene alone to draw from.
+        window.InvalidateRect(true);
+        ASSERT_TRUE(window.DispatchPaint(view));
+        EXPECT_EQ(window.Image(), drawn);
     }
+    std::filesystem::remove(generated);
 }
 
 TEST(SceneDrawing, CrossesFollowTheBoxTheyAreSeenThrough)
@@ -170,7 +176,7 @@ TEST(SceneDrawing, CrossesFollowTheBoxTheyAreSeenThrough)
     QImage reference = Blank(200, 200);
     {
         ImageDeviceContext dc(reference);
-        DrawPointCrosses(dc, points, 200, 200);
+        DrawCrosses(dc, points.xs.data(), points.ys.data(), nullptr, points.count, BoxOf(points), 200, 200);
     }
     EXPECT_EQ(whole, reference);
     EXPECT_NE(half, whole);

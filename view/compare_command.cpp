@@ -1,0 +1,17 @@
+#include "view/delmesh_view.h"
+
+void CDelmeshView::OnCompare(ComparisonRequest request, const ComparisonShown& show)
+{
+    // Esc or Cancel ends the comparison between runs with what it measured,
+    // which is then shown like a complete one.
+    request.stopRequested = [this] { return progress.cancelRequested.load(); };
+    std::vector<InputComparison> comparisons;
+    CommandError error;
+    Run([&] { error = RunComparison(points, request, comparisons); },
+        [&] {
+            if (error)
+                ShowError(error);
+            else
+                show(comparisons);
+        });
+}
