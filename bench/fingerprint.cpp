@@ -1,7 +1,8 @@
 // Prints a fingerprint of everything both triangulations leave behind on a
-// set of inputs: the sorted points, every field of every triangle record and
-// every counter. Speed work must leave these lines unchanged, so the output of
-// a build before a change is compared with the output after it.
+// set of inputs, run as the benchmarks time them: the sorted points, every
+// field of every triangle record and every counter. Speed work must leave
+// these lines unchanged, so the output of a build before a change is
+// compared with the output after it.
 //
 //   delmesh_fingerprint [COUNT]      (default 200000 points per input)
 
@@ -9,12 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <memory>
 
+#include "bench/bench_seed.h"
+#include "compare/triangulation_run.h"
 #include "points/point_kinds.h"
-#include "points/random15.h"
-#include "vexa/detail/vexa_triangulation.h"
-#include "sweep/detail/sweep_triangulation.h"
 
 namespace {
 
@@ -47,9 +47,10 @@ uint64_t RecordsHash(const MeshView& mesh)
 
 void Sweep(const char* name, const PointSet& points)
 {
-    SweepTriangulation sweep;
-    sweep.TriangulateSweep(sweep.InitialiseSweep(points.count, points.xs.data(), points.ys.data()));
-    MeshView mesh = sweep.Mesh();
+    std::unique_ptr<TriangulationRun> run = MakeTriangulationRun(CompareAlgorithm::Sweep, BENCH_SEED);
+    run->Prepare(points);
+    run->Run();
+    MeshView mesh = run->Mesh();
     Hash pointsHash;
     for (int32_t p = 0; p < mesh.pointCount; ++p) {
         pointsHash.Add(mesh.InputIndex(p));
@@ -57,29 +58,25 @@ void Sweep(const char* name, const PointSet& points)
         pointsHash.Add(mesh.y[p]);
     }
     uint64_t trianglesHash = RecordsHash(mesh);
-    std::printf("sweep %-9s points %d triangles %d swaps %d order %016llx mesh %016llx\n", name, points.count,
-                sweep.GetTriangleCount(), sweep.GetSwapCount(), static_cast<unsigned long long>(pointsHash.Value()),
-                static_cast<unsigned long long>(trianglesHash));
-    sweep.ReleaseSweep();
+    std::printf("sweep %-9s points %d triangles %d swaps %lld order %016llx mesh %016llx\n", name, points.count,
+                mesh.recordCount, static_cast<long long>(mesh.counters.swaps),
+                static_cast<unsigned long long>(pointsHash.Value()), static_cast<unsigned long long>(trianglesHash));
+    run->Release();
 }
 
 void Vexa(const char* name, const PointSet& points)
 {
-    std::vector<double> xs = points.xs, ys = points.ys;
-    Random15 random;
-    random.Seed(4242);
-    VexaTriangulation vexa;
-    VexaTriangulation::ShufflePoints(points.count, xs.data(), ys.data(), random);
-    vexa.BuildVexa(points.count, xs.data(), ys.data(), points.minX, points.minY, points.maxX, points.maxY);
-    vexa.TriangulateVexa();
-    MeshView mesh = vexa.Mesh();
+    std::unique_ptr<TriangulationRun> run = MakeTriangulationRun(CompareAlgorithm::Vexa, BENCH_SEED);
+    run->Prepare(points);
+    run->Run();
+    MeshView mesh = run->Mesh();
     const MeshCounters& c = mesh.counters;
     std::printf(
         "vexa  %-9s points %d triangles %d swaps %lld tests %lld searches %lld tested %lld given-up %d mesh %016llx\n",
         name, points.count, mesh.recordCount, static_cast<long long>(c.swaps),
         static_cast<long long>(c.pointInTriangleTests), static_cast<long long>(c.nextClosestSearches),
         static_cast<long long>(c.testedPoints), c.givenUp, static_cast<unsigned long long>(RecordsHash(mesh)));
-    vexa.ReleaseVexa();
+    run->Release();
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ import subprocess
 import sys
 
 ALL = ["sweep", "vexa", "bulk", "hierarchy"]
+# The names delmesh_cgal_oneshot knows them by (compare/algorithm.h).
+CGAL_NAMES = {"bulk": "cgal", "hierarchy": "cgal-random"}
 KIND_ORDER = ["uniform", "clusters", "grid", "lattice"]
 INPUT_BYTES_PER_POINT = 16  # the loaded x and y arrays
 TABLE = ("<!-- one-shot runs: begin -->", "<!-- one-shot runs: end -->")
@@ -71,7 +73,7 @@ def measure(args, kind, count, algorithms):
                     if figure(out, phase) is not None:
                         sample[phase.split()[2]] = figure(out, phase)
             else:
-                out, peak = run([args.cgal, what, path], args.work)
+                out, peak = run([args.cgal, CGAL_NAMES[what], path], args.work)
                 sample = {"total": float(out.split()[0]), "peak": peak}
             samples[what].append(sample)
             print("%s %d %s %.3f s, peak %.0f MB" % (kind, count, what, sample["total"], peak / 2**20),

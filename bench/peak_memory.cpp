@@ -1,9 +1,11 @@
 // Measures the peak memory of one triangulation in a process of its own: the
 // growth of the resident set's high-water mark from just before the run to
-// its end. The input, in the form the algorithm is handed, is resident before
-// the mark is reset and so is not counted.
+// its end. The run is the comparison's (compare/triangulation_run.h): the
+// input as prepared for it (Vexa's copy of the points) is resident before the
+// mark is reset and so is not counted; what its first phase makes of the
+// points (CGAL's points) is.
 //
-//   delmesh_peak_memory ALGORITHM INPUT COUNT
+//   delmesh_peak_memory sweep|vexa|cgal|cgal-random INPUT COUNT
 //
 // prints "ALGORITHM INPUT POINTS TRIANGLES PEAK_BYTES".
 
@@ -12,20 +14,22 @@
 #include <memory>
 #include <string>
 
-#include "points/point_kinds.h"
-#include "bench/triangulation_runs.h"
+#include "bench/bench_seed.h"
+#include "compare/triangulation_run.h"
 #include "measure/resident_peak.h"
+#include "points/point_kinds.h"
 
 int main(int argc, char** argv)
 {
-    Algorithm algorithm;
+    CompareAlgorithm algorithm = CompareAlgorithm::Sweep;
     InputKind kind;
-    if (argc != 4 || !ParseAlgorithm(argv[1], algorithm) || !ParseInputKind(argv[2], kind) || std::atoi(argv[3]) <= 0) {
-        std::fprintf(stderr, "usage: %s sweep|vexa|cgal uniform|lattice|clusters|grid COUNT\n", argv[0]);
+    if (argc != 4 || !ParseCompareAlgorithm(argv[1], algorithm) || !ParseInputKind(argv[2], kind) ||
+        std::atoi(argv[3]) <= 0) {
+        std::fprintf(stderr, "usage: %s sweep|vexa|cgal|cgal-random uniform|lattice|clusters|grid COUNT\n", argv[0]);
         return 2;
     }
     PointSet points = MakeInput(kind, std::atoi(argv[3]));
-    std::unique_ptr<TriangulationRun> run = MakeRun(algorithm);
+    std::unique_ptr<TriangulationRun> run = MakeTriangulationRun(algorithm, BENCH_SEED);
     run->Prepare(points);
 
     ResidentPeak peak;
@@ -39,7 +43,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: cannot read /proc/self/status\n", argv[0]);
         return 1;
     }
-    std::printf("%s %s %d %lld %lld\n", AlgorithmName(algorithm), InputKindName(kind), points.count,
+    std::printf("%s %s %d %lld %lld\n", CompareAlgorithmName(algorithm), InputKindName(kind), points.count,
                 static_cast<long long>(run->TriangleCount()), growth);
     run->Release();
     return 0;

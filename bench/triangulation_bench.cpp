@@ -1,6 +1,8 @@
 // Both triangulations and CGAL's on the same points in the same process, so
-// their ratios hold whatever the machine's speed. Time is what the timing
-// commands time; preparing the input and freeing the result are not counted.
+// their ratios hold whatever the machine's speed. Each run is timed as the
+// comparison times it (compare/triangulation_run.h): both of its phases,
+// which for ours are what the timing commands time; preparing the input and
+// freeing the result are not counted.
 //
 //   delmesh_bench [--large] [Google Benchmark flags]
 //
@@ -17,10 +19,10 @@
 #include <utility>
 #include <vector>
 
-#include "points/point_kinds.h"
-#include "bench/triangulation_runs.h"
+#include "bench/bench_seed.h"
+#include "compare/triangulation_run.h"
 #include "io/triangulation_file_writer.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include "points/point_kinds.h"
 
 namespace {
 
@@ -32,10 +34,11 @@ const PointSet& CachedInput(InputKind kind, int32_t count)
     return *slot;
 }
 
-void Triangulate(benchmark::State& state, Algorithm algorithm, InputKind kind, int32_t count)
+void Triangulate(benchmark::State& state, CompareAlgorithm algorithm, InputKind kind, int32_t count)
 {
     const PointSet& points = CachedInput(kind, count);
-    std::unique_ptr<TriangulationRun> run = MakeRun(algorithm);
+    // A fresh run (and for Vexa a fresh copy of the points) every repetition.
+    std::unique_ptr<TriangulationRun> run = MakeTriangulationRun(algorithm, BENCH_SEED);
     int64_t triangles = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -57,18 +60,19 @@ void Triangulate(benchmark::State& state, Algorithm algorithm, InputKind kind, i
 void WriteOutput(benchmark::State& state, InputKind kind, int32_t count)
 {
     const PointSet& points = CachedInput(kind, count);
-    SweepTriangulation sweep;
-    sweep.TriangulateSweep(sweep.InitialiseSweep(points.count, points.xs.data(), points.ys.data()));
+    std::unique_ptr<TriangulationRun> sweep = MakeTriangulationRun(CompareAlgorithm::Sweep, BENCH_SEED);
+    sweep->Prepare(points);
+    sweep->Run();
     const std::string path = (std::filesystem::temp_directory_path() / "delmesh-bench-Output.trn").string();
     for (auto _ : state) {
         std::string error;
-        if (!WriteTriangulation(sweep.Mesh(), path, &error)) {
+        if (!WriteTriangulation(sweep->Mesh(), path, &error)) {
             state.SkipWithError(error.c_str());
             break;
         }
     }
     state.counters["points"] = points.count;
-    state.counters["triangles"] = sweep.GetTriangleCount();
+    state.counters["triangles"] = sweep->TriangleCount();
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.count));
     std::remove(path.c_str());
@@ -76,9 +80,9 @@ void WriteOutput(benchmark::State& state, InputKind kind, int32_t count)
 
 void Register(InputKind kind, int32_t count)
 {
-    for (Algorithm algorithm : {Algorithm::SWEEP, Algorithm::VEXA, Algorithm::CGAL}) {
+    for (CompareAlgorithm algorithm : {CompareAlgorithm::Sweep, CompareAlgorithm::Vexa, CompareAlgorithm::Cgal}) {
         std::string name =
-            std::string(AlgorithmName(algorithm)) + "/" + InputKindName(kind) + "/" + std::to_string(count);
+            std::string(CompareAlgorithmName(algorithm)) + "/" + InputKindName(kind) + "/" + std::to_string(count);
         benchmark::RegisterBenchmark(name.c_str(), Triangulate, algorithm, kind, count)->Unit(benchmark::kMillisecond);
     }
 }

@@ -10,8 +10,10 @@
 #include <optional>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "measure/stopwatch.h"
+#include "mesh/triangle_record.h"
 
 namespace {
 
@@ -48,20 +50,42 @@ template <class Triangulation> void ToRecords(Triangulation& t, std::vector<Tria
     }
 }
 
-}  // namespace
+class CgalContender : public TriangulationRun {
+public:
+    CgalContender(CgalInsertion how, uint32_t seed) : how(how), seed(seed) {}
+    void Prepare(const PointSet& points) override
+    {
+        Release();
+        input = &points;
+    }
+    PhaseTimes Run() override;
+    int32_t TriangleCount() const override
+    {
+        if (bulk) return static_cast<int32_t>(bulk->number_of_faces());
+        if (hierarchy) return static_cast<int32_t>(hierarchy->number_of_faces());
+        return 0;
+    }
+    MeshView Mesh() override;
+    void Release() override
+    {
+        bulk.reset();
+        hierarchy.reset();
+        std::vector<TriangleRecord>().swap(records);
+        input = nullptr;
+    }
 
-struct CgalTriangulation::Triangulations {
+private:
+    CgalInsertion how;
+    uint32_t seed;
+    const PointSet* input = nullptr;
     std::optional<Delaunay> bulk;
     std::optional<Hierarchy> hierarchy;
+    std::vector<TriangleRecord> records;
 };
 
-CgalTriangulation::CgalTriangulation() : state(std::make_unique<Triangulations>()) {}
-CgalTriangulation::~CgalTriangulation() = default;
-
-void CgalTriangulation::Run(const PointSet& points, CgalInsertion how, uint64_t seed, PhaseTimes* times)
+PhaseTimes CgalContender::Run()
 {
-    Release();
-    input = &points;
+    const PointSet& points = *input;
     PhaseStopwatch first, second;
     first.Start();
     std::vector<IndexedPoint> indexed;
@@ -71,10 +95,10 @@ void CgalTriangulation::Run(const PointSet& points, CgalInsertion how, uint64_t 
     first.Stop();
     second.Start();
     if (how == CgalInsertion::Bulk) {
-        state->bulk.emplace();
-        state->bulk->insert(indexed.begin(), indexed.end());
+        bulk.emplace();
+        bulk->insert(indexed.begin(), indexed.end());
     } else {
-        Hierarchy& h = state->hierarchy.emplace();
+        Hierarchy& h = hierarchy.emplace();
         for (const IndexedPoint& p : indexed) {
             auto before = h.number_of_vertices();
             auto v = h.insert(p.first);
@@ -84,18 +108,18 @@ void CgalTriangulation::Run(const PointSet& points, CgalInsertion how, uint64_t 
         }
     }
     second.Stop();
-    if (times) *times = {first.Seconds(), second.Seconds(), first.CpuSeconds(), second.CpuSeconds()};
+    return {first.Seconds(), second.Seconds(), first.CpuSeconds(), second.CpuSeconds()};
 }
 
-MeshView CgalTriangulation::Mesh()
+MeshView CgalContender::Mesh()
 {
     MeshView mesh;
-    if (!input || (!state->bulk && !state->hierarchy)) return mesh;
+    if (!input || (!bulk && !hierarchy)) return mesh;
     if (records.empty()) {
-        if (state->bulk)
-            ToRecords(*state->bulk, records);
+        if (bulk)
+            ToRecords(*bulk, records);
         else
-            ToRecords(*state->hierarchy, records);
+            ToRecords(*hierarchy, records);
     }
     mesh.pointCount = input->count;
     if (input->count == 0) return mesh;
@@ -109,10 +133,9 @@ MeshView CgalTriangulation::Mesh()
     return mesh;
 }
 
-void CgalTriangulation::Release()
+}  // namespace
+
+std::unique_ptr<TriangulationRun> MakeCgalRun(CgalInsertion how, uint32_t seed)
 {
-    state->bulk.reset();
-    state->hierarchy.reset();
-    std::vector<TriangleRecord>().swap(records);
-    input = nullptr;
+    return std::make_unique<CgalContender>(how, seed);
 }

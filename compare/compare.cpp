@@ -4,104 +4,19 @@
 #include <memory>
 
 #include "check/mesh_check.h"
-#include "compare/cgal_peer.h"
 #include "compare/copy_sites.h"
 #include "compare/delaunay_cells.h"
+#include "compare/triangulation_run.h"
 #include "measure/resident_peak.h"
-#include "commands/triangulate.h"
 
 namespace {
 
-constexpr CompareAlgorithm ALGORITHMS[COMPARE_ALGORITHM_COUNT] = {CompareAlgorithm::Sweep, CompareAlgorithm::Vexa,
-                                                                  CompareAlgorithm::Cgal, CompareAlgorithm::CgalRandom};
 constexpr int REFERENCE = 2;  // CGAL's bulk insertion
 
-// One algorithm as the comparison drives it. Prepare makes a fresh object
-// (counters of one run only) and whatever copy of the input the algorithm
-// consumes; Run is what is timed and whose memory is measured.
-class Contender {
-public:
-    virtual ~Contender() = default;
-    virtual void Prepare(const PointSet& points) = 0;
-    virtual void Run(const PointSet& points, uint32_t seed, PhaseTimes& times) = 0;
-    virtual MeshView Mesh() = 0;
-    virtual void Release() = 0;
-};
-
-class SweepContender : public Contender {
-public:
-    void Prepare(const PointSet&) override { sweep = std::make_unique<SweepTriangulation>(); }
-    void Run(const PointSet& points, uint32_t, PhaseTimes& times) override { mesh = RunSweep(*sweep, points, &times); }
-    MeshView Mesh() override { return mesh; }
-    void Release() override { sweep.reset(); }
-
-private:
-    std::unique_ptr<SweepTriangulation> sweep;
-    MeshView mesh;
-};
-
-class VexaContender : public Contender {
-public:
-    // The shuffle moves the points it is handed.
-    void Prepare(const PointSet& points) override
-    {
-        vexa = std::make_unique<VexaTriangulation>();
-        shuffled = points;
-    }
-    void Run(const PointSet&, uint32_t seed, PhaseTimes& times) override
-    {
-        RunVexa(*vexa, shuffled, seed, result);
-        times = result.times;
-    }
-    MeshView Mesh() override { return result.mesh; }
-    void Release() override
-    {
-        vexa.reset();
-        result = {};
-        ReleasePoints(shuffled);
-    }
-
-private:
-    std::unique_ptr<VexaTriangulation> vexa;
-    PointSet shuffled;
-    VexaRun result;
-};
-
-class CgalContender : public Contender {
-public:
-    explicit CgalContender(CgalInsertion how) : how(how) {}
-    void Prepare(const PointSet&) override { cgal = std::make_unique<CgalTriangulation>(); }
-    void Run(const PointSet& points, uint32_t seed, PhaseTimes& times) override
-    {
-        cgal->Run(points, how, seed, &times);
-    }
-    MeshView Mesh() override { return cgal->Mesh(); }
-    void Release() override { cgal.reset(); }
-
-private:
-    CgalInsertion how;
-    std::unique_ptr<CgalTriangulation> cgal;
-};
-
-std::unique_ptr<Contender> MakeContender(CompareAlgorithm algorithm)
-{
-    switch (algorithm) {
-    case CompareAlgorithm::Sweep:
-        return std::make_unique<SweepContender>();
-    case CompareAlgorithm::Vexa:
-        return std::make_unique<VexaContender>();
-    case CompareAlgorithm::Cgal:
-        return std::make_unique<CgalContender>(CgalInsertion::Bulk);
-    case CompareAlgorithm::CgalRandom:
-        return std::make_unique<CgalContender>(CgalInsertion::RandomOrder);
-    }
-    return nullptr;
-}
-
 struct Slot {
-    std::unique_ptr<Contender> contender;
+    std::unique_ptr<TriangulationRun> run;
     AlgorithmResult result;
-    std::vector<double> first, second, total, peak;
+    std::vector<double> first, second, total, firstCpu, secondCpu, totalCpu, peak;
     // The first run's result, kept until every algorithm's first run is in:
     // the copy sites depend on the largest tolerance among them.
     MeshView firstMesh;
@@ -125,7 +40,7 @@ void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUN
         s.result.failure = report.failure;
         cells[a] = CellsOf(s.firstMesh, sites);
         s.result.cocircularGroups = static_cast<int32_t>(cells[a].groups.size());
-        s.contender->Release();
+        s.run->Release();
         s.firstMesh = {};
     }
     const Slot& reference = slots[REFERENCE];
@@ -150,21 +65,6 @@ int32_t CountCopies(const PointSet& points, double tolerance)
 
 }  // namespace
 
-const char* CompareAlgorithmName(CompareAlgorithm algorithm)
-{
-    switch (algorithm) {
-    case CompareAlgorithm::Sweep:
-        return "sweep";
-    case CompareAlgorithm::Vexa:
-        return "vexa";
-    case CompareAlgorithm::Cgal:
-        return "cgal";
-    case CompareAlgorithm::CgalRandom:
-        return "cgal-random";
-    }
-    return "?";
-}
-
 RunFigures FiguresOf(std::vector<double> values)
 {
     if (values.empty()) return {};
@@ -185,8 +85,8 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
 
     Slot slots[COMPARE_ALGORITHM_COUNT];
     for (int a = 0; a < COMPARE_ALGORITHM_COUNT; ++a) {
-        slots[a].contender = MakeContender(ALGORITHMS[a]);
-        slots[a].result.algorithm = ALGORITHMS[a];
+        slots[a].run = MakeTriangulationRun(COMPARE_ALGORITHMS[a], options.seed);
+        slots[a].result.algorithm = COMPARE_ALGORITHMS[a];
     }
     bool stopped = false;
     for (int run = 0; run < runs && !stopped; ++run) {
@@ -195,27 +95,29 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
                 stopped = true;
                 break;
             }
-            if (options.progress) options.progress(ALGORITHMS[a], run, runs);
+            if (options.progress) options.progress(COMPARE_ALGORITHMS[a], run, runs);
             Slot& s = slots[a];
-            s.contender->Prepare(points);
+            s.run->Prepare(points);
             ResidentPeak peak;
             peak.Start();
-            PhaseTimes times;
-            s.contender->Run(points, options.seed, times);
+            PhaseTimes times = s.run->Run();
             long long growth = peak.Growth();
             s.first.push_back(times.first);
             s.second.push_back(times.second);
             s.total.push_back(times.first + times.second);
+            s.firstCpu.push_back(times.firstCpu);
+            s.secondCpu.push_back(times.secondCpu);
+            s.totalCpu.push_back(times.firstCpu + times.secondCpu);
             if (growth >= 0) s.peak.push_back(static_cast<double>(growth) / points.count);
             ++s.result.runs;
             if (run > 0) {
-                s.contender->Release();
+                s.run->Release();
                 continue;
             }
-            MeshView mesh = s.contender->Mesh();
-            if (options.alterResult) options.alterResult(ALGORITHMS[a], mesh);
+            MeshView mesh = s.run->Mesh();
+            if (options.alterResult) options.alterResult(COMPARE_ALGORITHMS[a], mesh);
             s.result.triangles = mesh.triangleCount;
-            s.result.hasCounters = ALGORITHMS[a] == CompareAlgorithm::Sweep || ALGORITHMS[a] == CompareAlgorithm::Vexa;
+            s.result.hasCounters = HasWorkCounters(COMPARE_ALGORITHMS[a]);
             if (s.result.hasCounters) s.result.counters = mesh.counters;
             s.result.merged =
                 mesh.triangleCount > 0 ? CountUnusedPoints(mesh) : CountCopies(points, mesh.copyTolerance);
@@ -236,6 +138,9 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
         s.result.first = FiguresOf(s.first);
         s.result.second = FiguresOf(s.second);
         s.result.total = FiguresOf(s.total);
+        s.result.firstCpu = FiguresOf(s.firstCpu);
+        s.result.secondCpu = FiguresOf(s.secondCpu);
+        s.result.totalCpu = FiguresOf(s.totalCpu);
         if (!s.peak.empty()) s.result.peakBytesPerPoint = FiguresOf(s.peak).median;
         comparison.agree = comparison.agree && s.result.agrees;
         comparison.results.push_back(std::move(s.result));

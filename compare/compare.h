@@ -12,12 +12,10 @@
 #include <vector>
 
 #include "commands/command_error.h"
+#include "compare/algorithm.h"
+#include "compare/triangulation_run.h"
 #include "points/point_set.h"
 #include "mesh/mesh_view.h"
-
-enum class CompareAlgorithm { Sweep, Vexa, Cgal, CgalRandom };
-constexpr int COMPARE_ALGORITHM_COUNT = 4;
-const char* CompareAlgorithmName(CompareAlgorithm algorithm);
 
 // A figure over the runs.
 struct RunFigures {
@@ -30,10 +28,13 @@ RunFigures FiguresOf(std::vector<double> values);
 struct AlgorithmResult {
     CompareAlgorithm algorithm = CompareAlgorithm::Sweep;
     int32_t runs = 0;  // runs measured; 0 when stopped before its first
-    // CPU seconds by the timing commands' stopwatch: the first phase (sort
-    // and seed; shuffle and build; hand the points to CGAL), the second (the
-    // triangulation proper), and their sum.
+    // Elapsed seconds by the timing commands' stopwatch: the first phase
+    // (sort and seed; shuffle and build; hand the points to CGAL), the second
+    // (the triangulation proper), and their sum.
     RunFigures first, second, total;
+    // The same phases in CPU seconds of the process, which a machine busy
+    // with other work does not inflate.
+    RunFigures firstCpu, secondCpu, totalCpu;
     bool hasCounters = false;  // CGAL counts nothing of ours
     MeshCounters counters;     // of the first run
     // Growth of the resident high-water mark during a run, per input point
@@ -63,7 +64,7 @@ struct InputComparison {
 struct CompareOptions {
     int runs = 3;
     // The Vexa shuffle and CGAL's random order.
-    uint32_t seed = 20261215;
+    uint32_t seed = DEFAULT_COMPARE_SEED;
     // Asked between runs; true stops the comparison with what it has.
     std::function<bool()> stopRequested;
     // Called before each run: algorithm, run (0-based), runs.

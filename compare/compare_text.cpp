@@ -88,13 +88,31 @@ std::string Verdict(const InputComparison& input)
     return line + "\n";
 }
 
+// Elapsed time beyond this many times the CPU time means that the runs
+// waited for the processor: other work took it.
+constexpr double BUSY_RATIO = 1.5;
+// Below this the stopwatch's whole milliseconds say too little.
+constexpr double BUSY_MIN_SECONDS = 0.05;
+
 }  // namespace
+
+std::string BusyMachineNote(const InputComparison& input)
+{
+    double elapsed = 0.0, cpu = 0.0;
+    for (const AlgorithmResult& r : input.results) {
+        elapsed += r.total.median;
+        cpu += r.totalCpu.median;
+    }
+    if (elapsed < BUSY_MIN_SECONDS || cpu <= 0.0 || elapsed <= BUSY_RATIO * cpu) return {};
+    return input.name + ": the machine was busy: elapsed " + Fixed(elapsed, 3) + " s against " + Fixed(cpu, 3) +
+           " s of CPU; compare CPU times\n";
+}
 
 std::string CompareTable(const std::vector<InputComparison>& inputs)
 {
-    std::vector<std::string> headings = {"input",     "points",  "algorithm", "runs",     "first s",
-                                         "second s",  "total s", "spread s",  "ns/point", "bytes/point",
-                                         "triangles", "merged",  "valid",     "agrees"};
+    std::vector<std::string> headings = {"input",       "points",    "algorithm", "runs",  "first s",
+                                         "second s",    "total s",   "spread s",  "cpu s", "ns/point",
+                                         "bytes/point", "triangles", "merged",    "valid", "agrees"};
     for (const Counter& c : Counters()) headings.push_back(c.heading);
     std::vector<std::vector<std::string>> rows = {headings};
     for (const InputComparison& input : inputs) {
@@ -107,6 +125,7 @@ std::string CompareTable(const std::vector<InputComparison>& inputs)
                                             Fixed(r.second.median, 3),
                                             Fixed(r.total.median, 3),
                                             Spread(r.total),
+                                            Fixed(r.totalCpu.median, 3),
                                             Fixed(r.total.median * 1e9 / input.points, 0),
                                             Peak(r),
                                             std::to_string(r.triangles),
@@ -133,7 +152,7 @@ std::string CompareTable(const std::vector<InputComparison>& inputs)
         while (!line.empty() && line.back() == ' ') line.pop_back();
         text += line + "\n";
     }
-    for (const InputComparison& input : inputs) text += Verdict(input);
+    for (const InputComparison& input : inputs) text += Verdict(input) + BusyMachineNote(input);
     return text;
 }
 
@@ -144,7 +163,9 @@ std::string CompareCsv(const std::vector<InputComparison>& inputs)
         "second_max_s,total_median_s,total_min_s,total_max_s,peak_bytes_per_point,triangles,merged,copy_tolerance,"
         "cocircular_groups,valid,agrees";
     for (const Counter& c : Counters()) text += std::string(",") + c.json;
-    text += "\n";
+    text +=
+        ",first_cpu_median_s,first_cpu_min_s,first_cpu_max_s,second_cpu_median_s,second_cpu_min_s,second_cpu_max_s,"
+        "total_cpu_median_s,total_cpu_min_s,total_cpu_max_s\n";
     for (const InputComparison& input : inputs) {
         for (const AlgorithmResult& r : input.results) {
             text += CsvField(input.name) + "," + std::to_string(input.points) + "," +
@@ -156,6 +177,8 @@ std::string CompareCsv(const std::vector<InputComparison>& inputs)
                     "," + std::to_string(r.cocircularGroups) + "," + TrueFalse(r.valid) + "," + TrueFalse(r.agrees);
             for (const Counter& c : Counters())
                 text += "," + (r.hasCounters ? std::to_string(c.get(r.counters)) : std::string());
+            for (const RunFigures* f : {&r.firstCpu, &r.secondCpu, &r.totalCpu})
+                text += "," + Number(f->median) + "," + Number(f->min) + "," + Number(f->max);
             text += "\n";
         }
     }
@@ -180,9 +203,12 @@ std::string CompareJson(const std::vector<InputComparison>& inputs)
             text += k ? ",\n    " : "\n    ";
             text += "{\"algorithm\": " + JsonString(CompareAlgorithmName(r.algorithm)) +
                     ", \"valid\": " + TrueFalse(r.valid) + ", \"triangles\": " + std::to_string(r.triangles) +
-                    ", \"seconds\": " + Number(r.total.median) + ", \"runs\": " + std::to_string(r.runs) +
-                    ", \"first_seconds\": " + figures(r.first) + ", \"second_seconds\": " + figures(r.second) +
-                    ", \"total_seconds\": " + figures(r.total) + ", \"peak_bytes_per_point\": " +
+                    ", \"seconds\": " + Number(r.total.median) + ", \"cpu_seconds\": " + Number(r.totalCpu.median) +
+                    ", \"runs\": " + std::to_string(r.runs) + ", \"first_seconds\": " + figures(r.first) +
+                    ", \"second_seconds\": " + figures(r.second) + ", \"total_seconds\": " + figures(r.total) +
+                    ", \"first_cpu_seconds\": " + figures(r.firstCpu) +
+                    ", \"second_cpu_seconds\": " + figures(r.secondCpu) +
+                    ", \"total_cpu_seconds\": " + figures(r.totalCpu) + ", \"peak_bytes_per_point\": " +
                     (r.peakBytesPerPoint < 0 ? std::string("null") : Number(r.peakBytesPerPoint)) +
                     ", \"merged\": " + std::to_string(r.merged) + ", \"copy_tolerance\": " + Number(r.copyTolerance) +
                     ", \"cocircular_groups\": " + std::to_string(r.cocircularGroups) +

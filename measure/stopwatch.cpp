@@ -45,9 +45,15 @@ bool ElapsedStopwatch::WriteReport(const std::string& fileName, std::string* err
     return WriteTextFile(fileName, line, error);
 }
 
-double ProcessCpuSeconds()
+int64_t ProcessCpuNanoseconds()
 {
     timespec now{};
-    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0) return -1.0;
-    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0) return -1;
+    return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+double ProcessCpuSeconds()
+{
+    int64_t nanoseconds = ProcessCpuNanoseconds();
+    return nanoseconds < 0 ? -1.0 : static_cast<double>(nanoseconds) / 1e9;
 }

@@ -31,30 +31,34 @@ public:
     double seconds = 0.0;
 };
 
-// CPU seconds the whole process has used so far (every thread), -1 when no
-// reading is possible.
+// CPU time the whole process has used so far (every thread), in
+// nanoseconds or seconds; -1 when no reading is possible.
+int64_t ProcessCpuNanoseconds();
 double ProcessCpuSeconds();
 
 // One phase of a run, timed both ways: elapsed, as the timing commands have
 // always reported it, and the process's CPU time, which a busy machine does
-// not inflate.
+// not inflate. The CPU span is formed in whole nanoseconds, so that it reads
+// as the clock gave it (0.000419608, not 0.00041960800000000187); 0 when a
+// reading failed.
 class PhaseStopwatch {
 public:
     void Start()
     {
-        cpuStart = ProcessCpuSeconds();
+        cpuStart = ProcessCpuNanoseconds();
         elapsed.Start();
     }
     void Stop()
     {
         elapsed.Stop();
-        cpu = ProcessCpuSeconds() - cpuStart;
+        int64_t cpuStop = ProcessCpuNanoseconds();
+        cpu = cpuStart < 0 || cpuStop < 0 ? 0.0 : static_cast<double>(cpuStop - cpuStart) / 1e9;
     }
     double Seconds() const { return elapsed.GetSeconds(); }
     double CpuSeconds() const { return cpu; }
 
 private:
     ElapsedStopwatch elapsed;
-    double cpuStart = 0.0;
+    int64_t cpuStart = -1;
     double cpu = 0.0;
 };

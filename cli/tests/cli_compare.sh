@@ -13,8 +13,13 @@ names = [r["algorithm"] for r in only["results"]]
 assert names == ["sweep", "vexa", "cgal", "cgal-random"], names
 for r in only["results"]:
     for key in ("valid", "triangles", "seconds", "runs", "first_seconds", "second_seconds", "total_seconds",
-                "peak_bytes_per_point", "merged", "cocircular_groups", "agrees", "counters"):
+                "peak_bytes_per_point", "merged", "cocircular_groups", "agrees", "counters", "cpu_seconds",
+                "first_cpu_seconds", "second_cpu_seconds", "total_cpu_seconds"):
         assert key in r, (key, r)
+    for key in ("first_cpu_seconds", "second_cpu_seconds", "total_cpu_seconds"):
+        f = r[key]
+        assert set(f) == {"median", "min", "max"} and 0 <= f["min"] <= f["median"] <= f["max"], (key, r)
+    assert r["cpu_seconds"] == r["total_cpu_seconds"]["median"], r
     assert r["valid"] is True and r["agrees"] is True and r["triangles"] > 0, r
     assert (r["counters"] is None) == r["algorithm"].startswith("cgal"), r
 assert set(only["results"][1]["counters"]) >= {"swaps", "point_in_triangle_tests", "next_closest_searches",
@@ -32,10 +37,14 @@ for r in rows:
     side = int(r["points"]) ** 0.5
     assert int(r["cocircular_groups"]) == (side - 1) ** 2, r
     assert r["valid"] == "true" and r["agrees"] == "true", r
+    for phase in ("first", "second", "total"):
+        low, mid, high = (float(r["%s_cpu_%s_s" % (phase, f)]) for f in ("min", "median", "max"))
+        assert 0 <= low <= mid <= high, (phase, r)
 PY
 
 expect_status 0 "compare table with a plot" "$DELMESH" compare --sizes 300,1000 --runs 1 --plot growth.svg
-head -n 1 out.txt | grep -q '^input  *points  *algorithm' || fail "table heading: $(head -n 1 out.txt)"
+head -n 1 out.txt | grep -q '^input  *points  *algorithm.* total s  *spread s  *cpu s  *ns/point' ||
+    fail "table heading: $(head -n 1 out.txt)"
 grep -q 'uniform 1000: all results valid' out.txt || fail "table verdict: $(cat out.txt)"
 grep -q '<svg' growth.svg || fail "growth.svg is no SVG"
 expect_status 0 "compare plot as png" "$DELMESH" compare --sizes 300,1000 --runs 1 --plot growth.png

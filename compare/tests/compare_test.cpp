@@ -72,6 +72,11 @@ TEST(Compare, EveryResultIsValidAndAgreesWithTheReference)
             EXPECT_EQ(r.cocircularGroups, comparison.cocircularGroups) << what;
             EXPECT_GE(r.total.max, r.total.median) << what;
             EXPECT_LE(r.total.min, r.total.median) << what;
+            // CPU time as well, read beside the elapsed time.
+            EXPECT_GE(r.firstCpu.min, 0.0) << what;
+            EXPECT_GE(r.secondCpu.min, 0.0) << what;
+            EXPECT_GE(r.totalCpu.max, r.totalCpu.median) << what;
+            EXPECT_LE(r.totalCpu.min, r.totalCpu.median) << what;
         }
         if (c.cocircularGroups == SOME) {
             EXPECT_GT(comparison.cocircularGroups, 0) << c.name;

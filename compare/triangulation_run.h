@@ -1,0 +1,45 @@
+#pragma once
+// One timed run of one algorithm, the way the comparison and the benchmarks
+// measure it alike. Prepare is not measured: it makes a fresh triangulation
+// (whose counters are this run's only) and whatever copy of the input the
+// run consumes. Run does the two phases, each timed by the timing
+// commands' PhaseStopwatch (elapsed, and the process's CPU time): the
+// sweep's and Vexa's through the very steps "CPU_Sweep" and "CPU_Vexa" time
+// (commands/triangulate.h). Release, not measured either, frees the result.
+//
+//   sweep        sort and seed (InitialiseSweep), then the sweep
+//   vexa         shuffle (seeded) and build the grid, then the insertion;
+//                on a copy of the points, since the shuffle moves them
+//   cgal         hand the points over in CGAL's form, then its bulk insertion
+//   cgal-random  the same and draw a random order (seeded), then insert one
+//                point at a time through its Delaunay hierarchy
+
+#include <cstdint>
+#include <memory>
+
+#include "compare/algorithm.h"
+#include "measure/phase_times.h"
+#include "mesh/mesh_view.h"
+#include "points/point_set.h"
+
+class TriangulationRun {
+public:
+    virtual ~TriangulationRun() = default;
+    // points must stay where they are until Release: the mesh reads them.
+    virtual void Prepare(const PointSet& points) = 0;
+    virtual PhaseTimes Run() = 0;
+    // Triangles over the input points (no super-triangle, no infinite
+    // faces), without building a mesh view.
+    virtual int32_t TriangleCount() const = 0;
+    // The result with its work counters, as the checker and the writers read
+    // it; valid until Release or the next Prepare.
+    virtual MeshView Mesh() = 0;
+    virtual void Release() = 0;
+};
+
+// The seed of the comparison's Vexa shuffle and CGAL random order unless it
+// is given another.
+constexpr uint32_t DEFAULT_COMPARE_SEED = 20261215;
+
+// seed: the Vexa shuffle's and CGAL's random order; the others ignore it.
+std::unique_ptr<TriangulationRun> MakeTriangulationRun(CompareAlgorithm algorithm, uint32_t seed);
