@@ -245,4 +245,5 @@ def test_a_million_points(rng):
     mesh = delmesh.triangulate(points)
     assert len(mesh.simplices) == 2 * len(points) - 2 - len(mesh.convex_hull)
     assert mesh.coplanar.shape == (0, 3)
-    assert_scipy_conventions(mesh)
+    valid, message = delmesh.check(points, mesh.simplices)
+    assert valid, message
