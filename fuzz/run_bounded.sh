@@ -26,7 +26,7 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 cmake -S "$src" -B "$build" "${generator[@]}" \
     -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="-O1 -fsanitize=fuzzer-no-link" \
-    -DDELMESH_SANITIZE=ON -DDELMESH_TESTS=OFF -DDELMESH_CORE_ONLY=ON >"$build/configure.log" 2>&1 ||
+    -DDELMESH_SANITIZE=ON -DDELMESH_TESTS=OFF -DDELMESH_CORE_ONLY=ON -DDELMESH_PYTHON=OFF >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log"; exit 1; }
 targets=()
 for t in "$@"; do targets+=("fuzz_$t"); done

@@ -1,0 +1,127 @@
+"""Delaunay triangulations of planar point sets, on numpy arrays.
+
+Delmesh's two triangulations, its point readers, its mesh writers and its
+exact validator, with results in scipy.spatial.Delaunay's conventions::
+
+    import numpy as np
+    import delmesh
+
+    points = np.random.default_rng(1).uniform(0, 1000, (100_000, 2))
+    mesh = delmesh.triangulate(points)                  # the sweep line
+    mesh.simplices                                      # (m, 3) int32, counter-clockwise
+    delmesh.check(points, mesh.simplices)               # (True, 'valid Delaunay ...')
+    mesh.write("mesh.ply")
+
+A long run stops on Ctrl-C with KeyboardInterrupt; other Python threads go
+on while it works.
+"""
+
+import os
+
+import numpy as np
+
+from delmesh import _delmesh
+from delmesh._triangulation import Triangulation
+
+__all__ = ["Triangulation", "check", "read_points", "triangulate"]
+
+ALGORITHMS = ("sweep", "vexa")
+POINT_FORMATS = ("pnt", "dat", "xyz", "txt", "csv", "node")
+
+
+def _as_points(points):
+    """points as float64, copied only when they are not float64 already."""
+    array = np.asarray(points, dtype=np.float64)
+    if array.ndim != 2 or array.shape[1] not in (2, 3):
+        raise ValueError(
+            f"points must be an (n, 2) or (n, 3) array, not one of shape {array.shape}")
+    return array
+
+
+def triangulate(points, algorithm="sweep", seed=None):
+    """The Delaunay triangulation of points.
+
+    points: an (n, 2) array of x and y, or (n, 3) with a height per point
+    that rides along to the result and its files (no triangulation reads
+    it). Any array-like of numbers is taken; a float64 array is read where
+    it lies when its columns are contiguous (Fortran order, as read_points
+    returns) and split into x and y otherwise.
+
+    algorithm: "sweep" (the sweep line with an advancing front, the default)
+    or "vexa" (incremental; each point located from its nearest inserted
+    neighbour through a two-level grid), which shuffles the points first:
+    seed (0 to 2**32 - 1) fixes the order, None takes it from the clock as
+    the command line does. The sweep line takes no seed and ignores one.
+
+    Points that coincide within the algorithm's tolerance are one vertex;
+    the later copies, like points the Vexa triangulation gives up, lie in no
+    triangle and are listed in ``coplanar``. Points on one line give no
+    triangles.
+
+    Returns a Triangulation. Raises ValueError for points of the wrong shape,
+    coordinates that are not finite or beyond +-1e60, no points at all, an
+    unknown algorithm or a seed out of range; KeyboardInterrupt when Ctrl-C
+    stops the run; MemoryError when memory runs out.
+    """
+    array = _as_points(points)
+    if algorithm not in ALGORITHMS:
+        raise ValueError(f"unknown algorithm {algorithm!r}: the algorithms are 'sweep' and 'vexa'")
+    if seed is not None:
+        seed = int(seed)
+    arrays = _delmesh.triangulate(array, algorithm, seed)
+    heights = array[:, 2] if array.shape[1] == 3 else None
+    return Triangulation(array[:, :2], heights, algorithm, **arrays)
+
+
+def read_points(path, format=None):
+    """The points of a point file as an (n, 2) array, or (n, 3) when the file
+    gives heights.
+
+    Every format the command line reads, chosen by the file's extension:
+    ".pnt" (a count, then "x, y" lines), ".dat" (a count, then "x y"),
+    ".xyz", ".txt" and ".csv" (x y or x y z per line), Triangle's ".node";
+    any other extension is read as ".pnt". format (one of "pnt", "dat",
+    "xyz", "txt", "csv", "node") overrides the extension, as --format does.
+
+    The array is in Fortran order, so that triangulate reads its columns
+    where they lie. Raises ValueError naming the file and the line for a
+    malformed file, OSError (FileNotFoundError, ...) for one that cannot be
+    read, both with the message the command line prints.
+    """
+    if format is not None and format not in POINT_FORMATS:
+        raise ValueError(f"unknown point format {format!r}: the formats are {', '.join(POINT_FORMATS)}")
+    return _delmesh.read_points(os.fsencode(path), format)
+
+
+def check(points, simplices, tolerance=None):
+    """Judges a triangulation exactly: (valid, message).
+
+    points: (n, 2) or (n, 3) as for triangulate; simplices: (m, 3) indices
+    into them, counter-clockwise as Triangulation.simplices. Valid means:
+    every triangle strictly counter-clockwise, every edge used at most once
+    in each direction, the boundary one closed cycle that is the convex
+    hull, every point a vertex or within tolerance of one in both
+    coordinates, and no interior edge violating the empty-circle property,
+    all decided by exact predicates on the doubles given. Without
+    triangles, valid means the points lie on one line.
+
+    tolerance: by default "delmesh check"'s, the larger of 1e-15 and 1e-12
+    of the shorter side of the points' box widened by 1%.
+
+    message is the command line's summary: "valid Delaunay triangulation:
+    ..." with the counts, or "INVALID: " with the first failure. Edges in a
+    failure are named in the validator's clockwise direction.
+    """
+    array = _as_points(points)
+    triangles = np.asarray(simplices)
+    if triangles.ndim != 2 or triangles.shape[1] != 3:
+        raise ValueError(f"simplices must be an (m, 3) array, not one of shape {triangles.shape}")
+    if triangles.size and not np.issubdtype(triangles.dtype, np.integer):
+        raise ValueError(f"simplices must hold integers, not {triangles.dtype}")
+    limit = np.iinfo(np.int32)
+    if triangles.size and (triangles.min() < limit.min or triangles.max() > limit.max):
+        raise ValueError("simplices hold numbers beyond 32 bits: no point has such an index")
+    triangles = np.ascontiguousarray(triangles, dtype=np.int32)
+    if tolerance is not None:
+        tolerance = float(tolerance)
+    return _delmesh.check(array, triangles, tolerance)
