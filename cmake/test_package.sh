@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, unpacks it into a scratch
 # root and runs what it installed from there: the programs, their manual
-# page and completion, the desktop entry and the core's CMake package.
+# page and completion, the desktop entry, the core's CMake package and the
+# Python module.
 #
 #   test_package.sh BUILD_DIR SAMPLE.pnt
 set -euo pipefail
@@ -26,4 +27,16 @@ test -f "$usr/share/icons/hicolor/scalable/apps/delmesh-workbench.svg"
 test -f "$usr/share/mime/packages/delmesh-points.xml"
 test -n "$(find "$usr" -name DelmeshConfig.cmake)"
 test -f "$usr/include/delmesh/sweep/sweep.h"
+# The module of a sanitized build needs the sanitizer's runtime in the
+# interpreter from its start.
+module=$(find "$usr/lib/python3/dist-packages/delmesh" -name '_delmesh*.so' | head -n 1)
+preload=()
+if ldd "$module" | grep -q libasan; then
+    preload=(env "LD_PRELOAD=$(gcc -print-file-name=libasan.so) $(gcc -print-file-name=libstdc++.so)" ASAN_OPTIONS=detect_leaks=0)
+fi
+(cd "$work" && "${preload[@]}" env PYTHONPATH="$usr/lib/python3/dist-packages" /usr/bin/python3 -c "
+import delmesh, numpy
+r = delmesh.triangulate(numpy.array([[0.0, 0.0], [1.0, 0.0], [0.0, 1.0], [1.0, 1.5]]))
+assert len(r.simplices) == 2, r.simplices
+")
 echo "package: installed programs, manual page, completion, desktop entry and core library work"
