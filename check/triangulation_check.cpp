@@ -104,8 +104,7 @@ std::string CheckTriangles(const Input& in, std::vector<uint8_t>& used, Directed
         const int32_t* c = in.Corners(t);
         for (int e = 0; e < 3; ++e) {
             if (c[e] < 0 || c[e] >= in.pointCount) {
-                return in.Triangle(t) + " names vertex " + std::to_string(c[e]) +
-                       ", which is not a point";
+                return in.Triangle(t) + " names vertex " + std::to_string(c[e]) + ", which is not a point";
             }
         }
         if (in.Turn(c[0], c[1], c[2]) >= 0) {
@@ -170,9 +169,8 @@ std::string CheckEdges(const Input& in, const DirectedEdges& edges, Boundary& bo
             int32_t other = across ? across->triangle : -1;
             if (in.neighbours && in.neighbours[3 * static_cast<int64_t>(t) + e] != other) {
                 static const char* names[] = {"ij", "jk", "ki"};
-                return in.Triangle(t) + " names " +
-                       std::to_string(in.neighbours[3 * static_cast<int64_t>(t) + e]) + " across edge " + names[e] +
-                       ", but the triangle there is " + std::to_string(other);
+                return in.Triangle(t) + " names " + std::to_string(in.neighbours[3 * static_cast<int64_t>(t) + e]) +
+                       " across edge " + names[e] + ", but the triangle there is " + std::to_string(other);
             }
             if (!across) {
                 if (boundary.next[u] != -1) {

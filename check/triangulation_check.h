@@ -14,9 +14,9 @@
 
 struct CheckReport {
     bool ok = false;
-    std::string failure;     // the first failing check, empty when ok
-    int32_t points = 0;      // points given
-    int32_t vertices = 0;    // distinct points used by a triangle
+    std::string failure;   // the first failing check, empty when ok
+    int32_t points = 0;    // points given
+    int32_t vertices = 0;  // distinct points used by a triangle
     // Points not used, each coinciding with a vertex, exactly or within the
     // tolerance; without triangles, the points that repeat one standing for
     // them (the first of a cluster, the points on the line).

@@ -27,7 +27,6 @@ bool ParseSize(const std::string& text, int& width, int& height)
     return true;
 }
 
-
 const std::vector<std::string> POINT_FORMAT_NAMES = {"pnt", "dat", "xyz", "txt", "csv", "node"};
 
 PointFormat InputFormat(const std::string& input, const std::string& format)
@@ -72,4 +71,3 @@ bool Report(const CommandError& error, const InputOptions& options, int& exitSta
     }
     return false;
 }
-

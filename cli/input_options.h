@@ -33,4 +33,3 @@ bool LoadInput(const InputOptions& options, PointSet& points, int& exitStatus);
 // A command's error as the command line reports it; false when there was one.
 // "Points are not loaded" is said once, on stderr, as every failure is.
 bool Report(const CommandError& error, const InputOptions& options, int& exitStatus);
-

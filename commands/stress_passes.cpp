@@ -11,8 +11,8 @@ std::string CheckStressPass(const MeshView& mesh)
     return report.ok ? std::string() : report.failure;
 }
 
-StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint32_t seed,
-                              std::optional<int64_t> passes, const StressCheck& check, WorkProgress* progress)
+StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint32_t seed, std::optional<int64_t> passes,
+                              const StressCheck& check, WorkProgress* progress)
 {
     Random15& random = SharedRandom();
     random.Seed(seed);

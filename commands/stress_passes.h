@@ -30,6 +30,5 @@ struct StressOutcome {
 // (or forever). The points end as the last pass's set. With progress, the
 // passes done are reported, and a stop ends the run cleanly before the next
 // pass.
-StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint32_t seed,
-                              std::optional<int64_t> passes, const StressCheck& check = {},
-                              WorkProgress* progress = nullptr);
+StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint32_t seed, std::optional<int64_t> passes,
+                              const StressCheck& check = {}, WorkProgress* progress = nullptr);

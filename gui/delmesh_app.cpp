@@ -67,13 +67,14 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     navigator->InstallKeys(*frame);
     status = std::make_unique<WorkbenchStatus>(*frame->statusBar());
     status->SetCounts(0, 0);
-    triangleStatus = std::make_unique<TriangleUnderPointer>(view->scene, *navigator, frame->ViewWindow(),
-                                                            *frame->statusBar());
+    triangleStatus =
+        std::make_unique<TriangleUnderPointer>(view->scene, *navigator, frame->ViewWindow(), *frame->statusBar());
     navigator->pointerMoved = [this](std::optional<WorldPoint> at) {
         status->SetPointer(at);
         triangleStatus->PointerAt(at);
     };
-    AddFileMenuItems({*frame, dialogs, view->scene, *navigator, *triangleStatus, [this] { return view->points.count; }});
+    AddFileMenuItems(
+        {*frame, dialogs, view->scene, *navigator, *triangleStatus, [this] { return view->points.count; }});
     AddViewMenu(*frame, *navigator, *triangleStatus);
     new PointFileDrop(*frame, [this](const std::string& path) { OpenDocumentFile(path); });
     frame->closing = [this] {

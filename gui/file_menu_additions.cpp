@@ -17,7 +17,10 @@ const FileDialogRequest EXPORT_MESH_REQUEST{
     "PLY (*.ply)|*.ply|OBJ (*.obj)|*.obj|OFF (*.off)|*.off|Triangle (*.node)|*.node|SVG Drawing (*.svg)|*.svg|",
     FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT};
 
-void ShowFailure(QtDialogs& dialogs, const std::string& text) { dialogs.MessageBox(text, MESSAGE_OK | MESSAGE_ICON_WARNING); }
+void ShowFailure(QtDialogs& dialogs, const std::string& text)
+{
+    dialogs.MessageBox(text, MESSAGE_OK | MESSAGE_ICON_WARNING);
+}
 
 }  // namespace
 

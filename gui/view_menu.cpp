@@ -42,7 +42,6 @@ QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderP
     menu->addSeparator();
     Toggle(*menu, "Equal &Aspect", "Ctrl+5", navigator.EqualAspect(),
            [&navigator](bool on) { navigator.SetEqualAspect(on); });
-    Toggle(*menu, "&Circumcircle", "Ctrl+6", triangle.CircleShown(),
-           [&triangle](bool on) { triangle.ShowCircle(on); });
+    Toggle(*menu, "&Circumcircle", "Ctrl+6", triangle.CircleShown(), [&triangle](bool on) { triangle.ShowCircle(on); });
     return menu;
 }

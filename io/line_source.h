@@ -37,7 +37,7 @@ private:
 
     int fd = -1;
     bool regular = false;
-    int64_t size = -1;      // of a regular file
+    int64_t size = -1;     // of a regular file
     int64_t consumed = 0;  // bytes read for lines so far
     bool ended = false;
     std::string buffer;

@@ -33,14 +33,14 @@ struct MeshFileOptions {
 // ".ele" both files of the pair are written, beside each other. Refuses a
 // path of no mesh format.
 bool WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFileOptions& options = {},
-                  std::string* error = nullptr);
+                   std::string* error = nullptr);
 
 bool WriteObj(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
 bool WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::string* error = nullptr);
 bool WriteOff(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
 // Vertices and triangles numbered from 1, as Triangle numbers them.
 bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath,
-                 std::string* error = nullptr);
+                  std::string* error = nullptr);
 // The mesh in world coordinates with y up, its edges one screen pixel wide
 // at any zoom.
 bool WriteSvg(const MeshView& mesh, const std::string& path, std::string* error = nullptr);

@@ -28,7 +28,7 @@ bool PointFormatNamed(const std::string& name, PointFormat& format);
 // With progress, the points (or lines) read are reported and a stop throws
 // WorkCancelled with the set as it was.
 bool ReadPointFile(PointSet& points, const std::string& path, PointFormat format, std::string* error = nullptr,
-                  WorkProgress* progress = nullptr);
+                   WorkProgress* progress = nullptr);
 
 // A point cloud: on each line two or three numbers, x y or x y z (z becomes
 // the height), separated by commas, semicolons or white space. One header
@@ -36,7 +36,7 @@ bool ReadPointFile(PointSet& points, const std::string& path, PointFormat format
 // skipped. Every point line holds as many numbers as the first. Read as it
 // streams by. As ReadPointFile otherwise.
 bool ReadPointCloud(PointSet& points, const std::string& path, std::string* error = nullptr,
-                   WorkProgress* progress = nullptr);
+                    WorkProgress* progress = nullptr);
 
 // Triangle's ".node": a header "vertices 2 attributes markers" (the last
 // three may be left out: 2, 0, 0), then per vertex its number (from 0 or 1,
@@ -44,11 +44,11 @@ bool ReadPointCloud(PointSet& points, const std::string& path, std::string* erro
 // when there is one, becomes the height. '#' starts a comment. As
 // ReadPointFile otherwise.
 bool ReadNodeFile(PointSet& points, const std::string& path, std::string* error = nullptr,
-                 WorkProgress* progress = nullptr);
+                  WorkProgress* progress = nullptr);
 
 // Writes count points as the ".pnt" writers do: "%d \n", then "%lf, %lf \n".
 // Returns true, or false with *error set when the file cannot be written completely.
 // The file appears under its name only when complete; a stop through
 // progress throws WorkCancelled and leaves whatever had the name before.
 bool WritePointFile(const std::string& path, int32_t count, const double* xs, const double* ys,
-                   std::string* error = nullptr, WorkProgress* progress = nullptr);
+                    std::string* error = nullptr, WorkProgress* progress = nullptr);

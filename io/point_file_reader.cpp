@@ -42,7 +42,7 @@ bool PointFormatNamed(const std::string& name, PointFormat& format)
 }
 
 bool ReadPointFile(PointSet& points, const std::string& path, PointFormat format, std::string* error,
-                  WorkProgress* progress)
+                   WorkProgress* progress)
 {
     if (format == PointFormat::Xyz) return ReadPointCloud(points, path, error, progress);
     if (format == PointFormat::Node) return ReadNodeFile(points, path, error, progress);

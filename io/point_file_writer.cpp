@@ -3,7 +3,7 @@
 #include "io/text_file_writer.h"
 
 bool WritePointFile(const std::string& path, int32_t count, const double* xs, const double* ys, std::string* error,
-                   WorkProgress* progress)
+                    WorkProgress* progress)
 {
     BeginWorkPhase(progress, WorkPhase::Writing, count);
     return WriteFileWith(path, error, [&](TextFileWriter& writer) {

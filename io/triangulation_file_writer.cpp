@@ -45,7 +45,7 @@ bool DumpTriangles(const MeshView& mesh, const std::string& path, std::string* e
             if (!mesh.IsMeshTriangle(t)) continue;
             const TriangleRecord& r = mesh.records[t];
             AppendInt(out, t);
-            const std::pair<const char*, int32_t> fields[] = {{". i:", r.i},   {" j:", r.j},   {" k:", r.k},
+            const std::pair<const char*, int32_t> fields[] = {{". i:", r.i},  {" j:", r.j},   {" k:", r.k},
                                                               {" ij:", r.ij}, {" jk:", r.jk}, {" ki:", r.ki}};
             for (const auto& [label, value] : fields) {
                 out += label;

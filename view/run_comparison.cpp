@@ -1,6 +1,5 @@
 #include "view/run_comparison.h"
 
-
 namespace {
 
 // The first count points with the box a load of just them would give.

@@ -84,8 +84,8 @@ protected:
             if (seen.seen || progress.phase != phase || progress.done == 0) return;
             if (!app->Work().Label().text().startsWith(progressSays)) return;
             seen.seen = true;
-            seen.commandsEnabled = MenuItem("Triangulation", "Execute_Sweep")->isEnabled() ||
-                                   MenuItem("&File", "Load PNT")->isEnabled();
+            seen.commandsEnabled =
+                MenuItem("Triangulation", "Execute_Sweep")->isEnabled() || MenuItem("&File", "Load PNT")->isEnabled();
             seen.busyCursor = Frame().cursor().shape() == Qt::BusyCursor;
             seen.progress = app->Work().Label().text();
             seen.stopButton = app->Work().StopButton().isVisible() ? app->Work().StopButton().text() : QString();
@@ -110,15 +110,18 @@ TEST_F(CommandWorkerTest, WindowStaysAliveDuringAMillionPointSweepAndEscapeLeave
     const QImage picture = ViewPixels();
     const std::set<std::string> files = FilesIn(folder);
 
-    WhileWorking seen = ChooseAndStop("Triangulation", "ExecuteAndStore", WorkPhase::Sweeping, [&] {
-        // The view still answers: it paints, and zooms.
-        EXPECT_EQ(ViewPixels(), picture) << "the view does not paint while the work runs";
-        QTest::keyClick(&Frame(), Qt::Key_Plus);
-        QApplication::processEvents();
-        EXPECT_FALSE(IsFit(app->Navigator().Camera())) << "the view does not zoom while the work runs";
-        app->Navigator().Fit();
-        PressEscape();
-    }, "Sweeping ");
+    WhileWorking seen = ChooseAndStop(
+        "Triangulation", "ExecuteAndStore", WorkPhase::Sweeping,
+        [&] {
+            // The view still answers: it paints, and zooms.
+            EXPECT_EQ(ViewPixels(), picture) << "the view does not paint while the work runs";
+            QTest::keyClick(&Frame(), Qt::Key_Plus);
+            QApplication::processEvents();
+            EXPECT_FALSE(IsFit(app->Navigator().Camera())) << "the view does not zoom while the work runs";
+            app->Navigator().Fit();
+            PressEscape();
+        },
+        "Sweeping ");
     ASSERT_TRUE(seen.seen) << "the event loop stood still for the whole sweep";
     EXPECT_FALSE(seen.commandsEnabled);
     EXPECT_TRUE(seen.busyCursor);
@@ -172,7 +175,8 @@ TEST_F(CommandWorkerTest, EveryLongCommandStoppedMidwayLeavesPointsPictureAndFil
         app->View().settings.generateCount = count;
         if (c.existingFile) std::ofstream(c.existingFile) << "kept\n";
         if (std::string(c.item) == "Load PNT") app->Dialogs().AnswerFileDialog((folder / "big.pnt").string());
-        if (std::string(c.item) == "Generate Points") app->Dialogs().AnswerFileDialog((folder / "generated.pnt").string());
+        if (std::string(c.item) == "Generate Points")
+            app->Dialogs().AnswerFileDialog((folder / "generated.pnt").string());
         const PointSet before = app->View().points;
         const uint64_t generation = app->View().scene.generation;
         const QImage picture = ViewPixels();

@@ -35,7 +35,8 @@ TEST_F(WorkbenchTest, ExportViewWritesTheWindowsPixelsAsPngAndItsStrokesAsSvg)
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), Frame().ViewWindow().size()));
     const std::string text = FileText((folder / "view.svg").string());
-    for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"}) EXPECT_NE(text.find(colour), std::string::npos) << colour;
+    for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"})
+        EXPECT_NE(text.find(colour), std::string::npos) << colour;
     EXPECT_TRUE(answerer.unexpected.empty());
 }
 
@@ -66,7 +67,8 @@ TEST_F(WorkbenchTest, ExportMeshWritesWhatTheCommandLineWritesForTheSameRun)
         std::ofstream out("survey.xyz");
         out << "x y z\n";
         for (int i = 0; i < 9; ++i)
-            for (int j = 0; j < 9; ++j) out << i * 3 + j * 0.29 << " " << j * 3 + i * 0.17 << " " << i * 100 + j << "\n";
+            for (int j = 0; j < 9; ++j)
+                out << i * 3 + j * 0.29 << " " << j * 3 + i * 0.17 << " " << i * 100 + j << "\n";
         out << 3 + 0.29 << " " << 3 + 0.17 << " " << 999 << "\n";
     }
     const std::string input = (folder / "survey.xyz").string();
@@ -87,7 +89,8 @@ TEST_F(WorkbenchTest, ExportMeshWritesWhatTheCommandLineWritesForTheSameRun)
         // points in its shuffled order, which the next run then starts from.
         ASSERT_TRUE(app->OpenDocumentFile(input));
         Choose("Triangulation", c.item);
-        const std::string shown = (folder / c.file).string(), expected = (folder / ("cli-" + std::string(c.file))).string();
+        const std::string shown = (folder / c.file).string(),
+                          expected = (folder / ("cli-" + std::string(c.file))).string();
         app->Dialogs().AnswerFileDialog(shown);
         Choose("&File", "Export &Mesh...");
         PointSet points;

@@ -10,7 +10,7 @@ namespace {
 
 struct Item {
     QString text;
-    int id;        // SUBMENU: a submenu by that name
+    int id;  // SUBMENU: a submenu by that name
 };
 constexpr int SUBMENU = -1;
 constexpr int SEPARATOR = -2;

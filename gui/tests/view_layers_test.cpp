@@ -30,8 +30,8 @@ TEST_F(WorkbenchTest, EachLayerChangesThePictureAndTogglingItBackRestoresIt)
 
     struct Case {
         const char* item;
-        QRgb colour;   // what the layer draws
-        bool hidden;   // true: the layer is on at first and the toggle hides it
+        QRgb colour;  // what the layer draws
+        bool hidden;  // true: the layer is on at first and the toggle hides it
     };
     const Case cases[] = {
         {"&Points", BLACK_PIXEL, true},

@@ -123,9 +123,9 @@ TEST_F(PointFileTest, NumbersAndRefusalsAcrossTheReadingBlocksReadAsFromTheWhole
     const size_t block = 1 << 16;
     for (size_t shift = 0; shift < 24; shift += 3) {
         std::string text = "5\n" + std::string(block - 2 - 4 - shift, ' ');
-        const std::string numbers[] = {"-1234.5678e-3", "0.5", "7", "0." + std::string(3 * block, '0') + "25",
-                                       "42",            "-9e-2", "3", "1e-320",                             "0.125",
-                                       "6"};
+        const std::string numbers[] = {
+            "-1234.5678e-3", "0.5",   "7", "0." + std::string(3 * block, '0') + "25", "42", "-9e-2", "3",
+            "1e-320",        "0.125", "6"};
         text += "\n\n" + numbers[0] + ", " + numbers[1] + "\n" + numbers[2] + ",\n" + numbers[3] + "\n" + numbers[4] +
                 std::string(block + shift, ' ') + "," + numbers[5] + "\r\n" + numbers[6] + "," + numbers[7] + "\n" +
                 numbers[8] + " , " + numbers[9];

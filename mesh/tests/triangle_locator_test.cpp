@@ -60,18 +60,12 @@ TEST(TriangleLocator, FindsTheTriangleInsideOnEdgesAndCornersAndNothingOutside)
         bool inside;
     };
     const Case cases[] = {
-        {"inside a lower triangle", 1.3, 2.2, true},
-        {"inside an upper triangle", 2.9, 1.8, true},
-        {"on an inner edge", 2.5, 2.0, true},
-        {"on a lattice point", 1.5, 2.0, true},
-        {"on the bottom hull edge", 3.5, 0.0, true},
-        {"on the slanted left hull edge", 0.5, 2.0, true},
-        {"the first corner", 0.0, 0.0, true},
-        {"the last corner", 6.25, 5.0, true},
-        {"below the mesh", 2.0, -0.001, false},
-        {"beside the slanted left edge", 0.49, 2.0, false},
-        {"above the mesh", 3.0, 5.5, false},
-        {"far away", 1e9, -1e9, false},
+        {"inside a lower triangle", 1.3, 2.2, true}, {"inside an upper triangle", 2.9, 1.8, true},
+        {"on an inner edge", 2.5, 2.0, true},        {"on a lattice point", 1.5, 2.0, true},
+        {"on the bottom hull edge", 3.5, 0.0, true}, {"on the slanted left hull edge", 0.5, 2.0, true},
+        {"the first corner", 0.0, 0.0, true},        {"the last corner", 6.25, 5.0, true},
+        {"below the mesh", 2.0, -0.001, false},      {"beside the slanted left edge", 0.49, 2.0, false},
+        {"above the mesh", 3.0, 5.5, false},         {"far away", 1e9, -1e9, false},
         {"not a number", std::nan(""), 1.0, false},
     };
     for (const Case& c : cases) {

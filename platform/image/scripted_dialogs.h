@@ -52,4 +52,3 @@ private:
     std::string errPrefix;
     std::deque<std::optional<std::string>> answers;
 };
-

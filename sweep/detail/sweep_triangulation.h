@@ -77,7 +77,6 @@ protected:
     std::unique_ptr<BucketedFront> front;
     LowerChain lowerChain;
 
-
     // The steps, which tests drive on a prepared state.
     void SortPointsByY(int32_t lo, int32_t hi);
     // Builds sweepPoints in the order SortPointsByY gives, by distributing

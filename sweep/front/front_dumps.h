@@ -10,9 +10,11 @@
 
 // Each writes its file in folder ("" is the current directory).
 bool DumpBucketEntries(const BucketedFront& front, std::string* error = nullptr,
-                       const std::string& folder = "");                                        // "SkipEntries.txt"
-bool DumpFront(const BucketedFront& front, std::string* error = nullptr, const std::string& folder = "");  // "AFLow.txt"
-bool DumpLowerChain(const LowerChain& chain, std::string* error = nullptr, const std::string& folder = "");  // "DCL.txt"
+                       const std::string& folder = "");  // "SkipEntries.txt"
+bool DumpFront(const BucketedFront& front, std::string* error = nullptr,
+               const std::string& folder = "");  // "AFLow.txt"
+bool DumpLowerChain(const LowerChain& chain, std::string* error = nullptr,
+                    const std::string& folder = "");  // "DCL.txt"
 
 // name inside folder; folder "" leaves name as it is.
 std::string PathInFolder(const std::string& folder, const std::string& name);

@@ -58,8 +58,13 @@ TEST(SortByYRanks, GivesTheExchangeSortsOrder)
         // Past the quicksort's budget, where the rest is sorted by (y, index).
         {"tent", 100000, [](auto&, auto&, auto&, int32_t t) { return double(t < 50000 ? t : 100000 - t); }},
         {"circle in angle order", 100000,
-         [](auto&, auto&, auto&, int32_t t) { return std::round(1e6 * std::sin(6.283185307179586 * t / 100000)) / 1e6; }},
-        {"zero and minus zero", 3000, [](auto&, auto&, auto&, int32_t t) { return t % 3 == 0 ? -0.0 : t % 3 == 1 ? 0.0 : 1.0; }},
+         [](auto&, auto&, auto&, int32_t t) {
+             return std::round(1e6 * std::sin(6.283185307179586 * t / 100000)) / 1e6;
+         }},
+        {"zero and minus zero", 3000,
+         [](auto&, auto&, auto&, int32_t t) { return t % 3 == 0   ? -0.0
+                                                     : t % 3 == 1 ? 0.0
+                                                                  : 1.0; }},
     };
     for (const Case& c : cases) {
         std::vector<double> xs, ys;

@@ -34,10 +34,7 @@ inline int32_t Initialise(SweepInternals& sweep, const Points& points)
     return sweep.InitialiseSweep(static_cast<int32_t>(points.size()), xs.data(), ys.data());
 }
 
-inline void RunSweep(SweepInternals& sweep, const Points& points)
-{
-    sweep.TriangulateSweep(Initialise(sweep, points));
-}
+inline void RunSweep(SweepInternals& sweep, const Points& points) { sweep.TriangulateSweep(Initialise(sweep, points)); }
 
 inline std::vector<int32_t> FrontVertices(const SweepInternals& sweep)
 {

@@ -44,7 +44,8 @@ void VexaTriangulation::Attempt(int32_t s, int32_t& found, int32_t& neighbour)
     const double py = pointRecords[currentPoint].y;
     // The triangles first, all at once, then their corners: the tests below
     // then wait for two fetches, not two for every triangle tried.
-    for (uint32_t rest = start.used; rest != 0; rest &= rest - 1) PrefetchLine(&triangles[start.slots[LowestSlot(rest)]]);
+    for (uint32_t rest = start.used; rest != 0; rest &= rest - 1)
+        PrefetchLine(&triangles[start.slots[LowestSlot(rest)]]);
     for (uint32_t rest = start.used; rest != 0; rest &= rest - 1) PrefetchCorners(start.slots[LowestSlot(rest)]);
     for (uint32_t rest = start.used; rest != 0; rest &= rest - 1)
         if (LocatePoint(px, py, start.slots[LowestSlot(rest)], found, neighbour) != PointLocation::Outside) return;

@@ -112,7 +112,8 @@ protected:
     LargeVector<GridPoint> pointRecords;  // room for pointCount + 10, recordCount used
     // Beside pointRecords, one per input point each.
     LargeVector<IncidentSet> incidentSets;
-    LargeVector<uint8_t> triedMarks;     // 1 once tried as a start point for the point being inserted (scan below 500 only)
+    LargeVector<uint8_t>
+        triedMarks;  // 1 once tried as a start point for the point being inserted (scan below 500 only)
     LargeVector<uint8_t> insertedFlags;  // 0 once the triangulation gave the point up
     int32_t pointCount = 0;
     int32_t recordCount = 0;
@@ -129,10 +130,10 @@ protected:
     double cellWidth = 0.0, cellHeight = 0.0;
     double subWidth = 0.0, subHeight = 0.0;
     int32_t cellCapacity = 0;
-    LargeVector<GridCell> cells;         // cellsX * cellsY, see Cell()
-    LargeVector<int32_t> cellPoints;     // a slice per cell of either level, as long as its points need
-    LargeVector<GridPoint> cellPlaces;   // the coordinates of cellPoints, slice for slice
-    LargeVector<GridCell> subCells;      // 16 per first-level cell that more points fall in than it holds
+    LargeVector<GridCell> cells;        // cellsX * cellsY, see Cell()
+    LargeVector<int32_t> cellPoints;    // a slice per cell of either level, as long as its points need
+    LargeVector<GridPoint> cellPlaces;  // the coordinates of cellPoints, slice for slice
+    LargeVector<GridCell> subCells;     // 16 per first-level cell that more points fall in than it holds
 
     // The search.
     int32_t queryPoint = -1;

@@ -164,8 +164,8 @@ TEST(InsertIntoGrid, SlicesFitTheirCellsAndCarryTheCoordinates)
 {
     TestPoints points;
     for (int32_t p = 0; p < 30; ++p) points.Add(0.5 + 0.01 * p, 0.5);  // cell (0, 0): more than it holds
-    points.Add(50.0, 50.0);                                             // 30: alone in its cell
-    points.Add(50.0, 53.5);                                             // 31: alone in the cell above
+    points.Add(50.0, 50.0);                                            // 30: alone in its cell
+    points.Add(50.0, 53.5);                                            // 31: alone in the cell above
     while (points.Count() < 1000) points.Add(90.0, 90.0);
     VexaInternals vexa;
     vexa.BuildVexa(points.Count(), points.xs.data(), points.ys.data(), 0.0, 0.0, 100.0, 100.0);

@@ -29,7 +29,8 @@ inline std::vector<int32_t> HeldTriangles(const VexaInternals& vexa, int32_t p)
     std::vector<int32_t> held;
     for (int32_t s = 0; s < INCIDENT_SLOTS; ++s)
         if (set.used >> s & 1u) held.push_back(set.slots[s]);
-    for (int32_t l = set.overflow; l >= 0; l = vexa.triangleLinks[l].next) held.push_back(vexa.triangleLinks[l].triangle);
+    for (int32_t l = set.overflow; l >= 0; l = vexa.triangleLinks[l].next)
+        held.push_back(vexa.triangleLinks[l].triangle);
     return held;
 }
 

@@ -271,12 +271,15 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(LocateCase{5, 1, FrontLocation::BeyondLeft, -1, 0},
                           LocateCase{10, 5, FrontLocation::BeyondLeft, -1, 0},  // x of the first node
                           LocateCase{10, 0, FrontLocation::BeyondLeft, -1, 0},  // even when it duplicates it
-                          LocateCase{95, 0, FrontLocation::BeyondRight, 4, -1}, LocateCase{100, 9, FrontLocation::BeyondRight, 4, -1},
+                          LocateCase{95, 0, FrontLocation::BeyondRight, 4, -1},
+                          LocateCase{100, 9, FrontLocation::BeyondRight, 4, -1},
                           LocateCase{20, 3, FrontLocation::Inside, 0, 1},
                           LocateCase{30, 9, FrontLocation::Inside, 0, 1},  // x of a node: it is the right one
                           LocateCase{60, 2, FrontLocation::Inside, 2, 3},  // level with one end only
-                          LocateCase{70, 1, FrontLocation::Duplicate, 2, 3}, LocateCase{70, 1 + 4e-16, FrontLocation::Duplicate, 2, 3},
-                          LocateCase{90, 3, FrontLocation::Duplicate, 3, 4}, LocateCase{40, 2, FrontLocation::OnFlatEdge, 1, 2},
+                          LocateCase{70, 1, FrontLocation::Duplicate, 2, 3},
+                          LocateCase{70, 1 + 4e-16, FrontLocation::Duplicate, 2, 3},
+                          LocateCase{90, 3, FrontLocation::Duplicate, 3, 4},
+                          LocateCase{40, 2, FrontLocation::OnFlatEdge, 1, 2},
                           // Level only within EPS: above the edge, and joined to it as anywhere else.
                           LocateCase{40, 2 + 4e-16, FrontLocation::Inside, 1, 2},
                           LocateCase{50, 2, FrontLocation::Duplicate, 1, 2},  // the duplicate wins over flat
