@@ -2,13 +2,13 @@
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
-#include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_hierarchy_2.h>
-#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+#include <CGAL/Unique_hash_map.h>
 
 #include <algorithm>
 #include <optional>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -17,31 +17,59 @@
 
 namespace {
 
+// The types a user of CGAL would pick, nothing of ours riding along, so that
+// the run costs what it costs them.
 using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
-// Vertices carry their input index, faces the number of their record.
-using IndexedVertex = CGAL::Triangulation_vertex_base_with_info_2<int32_t, Kernel>;
-using NumberedFace = CGAL::Triangulation_face_base_with_info_2<int32_t, Kernel>;
-using Delaunay =
-    CGAL::Delaunay_triangulation_2<Kernel, CGAL::Triangulation_data_structure_2<IndexedVertex, NumberedFace>>;
-using HierarchyVertex = CGAL::Triangulation_hierarchy_vertex_base_2<IndexedVertex>;
+using Delaunay = CGAL::Delaunay_triangulation_2<Kernel>;
+using HierarchyVertex = CGAL::Triangulation_hierarchy_vertex_base_2<CGAL::Triangulation_vertex_base_2<Kernel>>;
 using Hierarchy = CGAL::Triangulation_hierarchy_2<
-    CGAL::Delaunay_triangulation_2<Kernel, CGAL::Triangulation_data_structure_2<HierarchyVertex, NumberedFace>>>;
-using IndexedPoint = std::pair<Kernel::Point_2, int32_t>;
+    CGAL::Delaunay_triangulation_2<Kernel, CGAL::Triangulation_data_structure_2<HierarchyVertex>>>;
+using Point = Kernel::Point_2;
+
+// The input points sorted by coordinates, copies by input index: a vertex's
+// point finds the first input point at its place.
+class PointIndex {
+public:
+    explicit PointIndex(const PointSet& points) : points(points), order(static_cast<size_t>(points.count))
+    {
+        for (int32_t i = 0; i < points.count; ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+            return std::make_tuple(points.xs[a], points.ys[a], a) < std::make_tuple(points.xs[b], points.ys[b], b);
+        });
+    }
+    int32_t Of(const Point& p) const
+    {
+        auto at = std::lower_bound(order.begin(), order.end(), p, [&](int32_t i, const Point& q) {
+            return std::make_pair(points.xs[i], points.ys[i]) < std::make_pair(q.x(), q.y());
+        });
+        return at == order.end() ? -1 : *at;
+    }
+
+private:
+    const PointSet& points;
+    std::vector<int32_t> order;
+};
 
 // CGAL's faces turn counter-clockwise and name neighbour n across from
 // vertex n; our records turn clockwise and name each neighbour by its edge.
-template <class Triangulation> void ToRecords(Triangulation& t, std::vector<TriangleRecord>& records)
+// Corners are named by input index (the first of exact copies).
+template <class Triangulation>
+void ToRecords(Triangulation& t, const PointSet& points, std::vector<TriangleRecord>& records)
 {
+    PointIndex index(points);
+    CGAL::Unique_hash_map<typename Triangulation::Vertex_handle, int32_t> corner(-1, t.number_of_vertices());
+    for (auto v = t.finite_vertices_begin(); v != t.finite_vertices_end(); ++v) corner[v] = index.Of(v->point());
+    CGAL::Unique_hash_map<typename Triangulation::Face_handle, int32_t> number(-1, t.number_of_faces());
+    int32_t count = 0;
+    for (auto f = t.finite_faces_begin(); f != t.finite_faces_end(); ++f) number[f] = count++;
     records.clear();
-    records.reserve(t.number_of_faces());
-    int32_t number = 0;
-    for (auto f = t.finite_faces_begin(); f != t.finite_faces_end(); ++f) f->info() = number++;
-    auto across = [&](auto f, int n) { return t.is_infinite(f->neighbor(n)) ? -1 : f->neighbor(n)->info(); };
+    records.reserve(static_cast<size_t>(count));
+    auto across = [&](auto f, int n) { return t.is_infinite(f->neighbor(n)) ? -1 : number[f->neighbor(n)]; };
     for (auto f = t.finite_faces_begin(); f != t.finite_faces_end(); ++f) {
         TriangleRecord r{};
-        r.i = f->vertex(0)->info();
-        r.j = f->vertex(2)->info();
-        r.k = f->vertex(1)->info();
+        r.i = corner[f->vertex(0)];
+        r.j = corner[f->vertex(2)];
+        r.k = corner[f->vertex(1)];
         r.ij = across(f, 1);
         r.jk = across(f, 0);
         r.ki = across(f, 2);
@@ -88,24 +116,18 @@ PhaseTimes CgalContender::Run()
     const PointSet& points = *input;
     PhaseStopwatch first, second;
     first.Start();
-    std::vector<IndexedPoint> indexed;
-    indexed.reserve(static_cast<size_t>(points.count));
-    for (int32_t i = 0; i < points.count; ++i) indexed.emplace_back(Kernel::Point_2(points.xs[i], points.ys[i]), i);
-    if (how == CgalInsertion::RandomOrder) std::shuffle(indexed.begin(), indexed.end(), std::mt19937_64(seed));
+    std::vector<Point> given;
+    given.reserve(static_cast<size_t>(points.count));
+    for (int32_t i = 0; i < points.count; ++i) given.emplace_back(points.xs[i], points.ys[i]);
+    if (how == CgalInsertion::RandomOrder) std::shuffle(given.begin(), given.end(), std::mt19937_64(seed));
     first.Stop();
     second.Start();
     if (how == CgalInsertion::Bulk) {
         bulk.emplace();
-        bulk->insert(indexed.begin(), indexed.end());
+        bulk->insert(given.begin(), given.end());
     } else {
         Hierarchy& h = hierarchy.emplace();
-        for (const IndexedPoint& p : indexed) {
-            auto before = h.number_of_vertices();
-            auto v = h.insert(p.first);
-            // A copy finds the vertex of the point it copies, which keeps its
-            // first index.
-            if (h.number_of_vertices() != before) v->info() = p.second;
-        }
+        for (const Point& p : given) h.insert(p);
     }
     second.Stop();
     return {first.Seconds(), second.Seconds(), first.CpuSeconds(), second.CpuSeconds()};
@@ -117,9 +139,9 @@ MeshView CgalContender::Mesh()
     if (!input || (!bulk && !hierarchy)) return mesh;
     if (records.empty()) {
         if (bulk)
-            ToRecords(*bulk, records);
+            ToRecords(*bulk, *input, records);
         else
-            ToRecords(*hierarchy, records);
+            ToRecords(*hierarchy, *input, records);
     }
     mesh.pointCount = input->count;
     if (input->count == 0) return mesh;

@@ -6,12 +6,14 @@
 // a triangulation that shuffles on purpose. The project's one use of CGAL's
 // triangulation: no other part sees its types.
 //
-// The first phase hands the points over in CGAL's form (and draws the
-// random order from the seed), the second inserts them. Exact copies become
-// one vertex, which keeps the first copy's index. The mesh is our records
-// over the points in input order: each finite face turned clockwise, its
-// neighbour fields naming faces, -1 towards the outside; it reads the set's
-// coordinates, and is built when first asked for, outside the measured run.
+// The first phase hands the points over as CGAL's points (and draws the
+// random order from the seed), the second inserts them into CGAL's own
+// types, as a user of CGAL would: nothing of ours rides along in the
+// measured run. Exact copies become one vertex. The mesh is our records over
+// the points in input order, built when first asked for, outside the
+// measured run: each finite face turned clockwise, its corners the input
+// index of its point (the first of exact copies), its neighbour fields
+// naming faces, -1 towards the outside. It reads the set's coordinates.
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,12 @@
 // The timed runs: every algorithm triangulates the same points into as many
 // triangles, leaves the points as they were, and repeats the same work on
-// each run (fresh counters, the same seeded order).
+// each run (fresh counters, the same seeded order); CGAL's corners are the
+// first of exact copies.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "compare/triangulation_run.h"
 #include "points/point_kinds.h"
@@ -40,5 +44,32 @@ TEST(TriangulationRun, EveryAlgorithmRepeatsTheSameWorkOnUntouchedPoints)
         EXPECT_EQ(counters[1].testedPoints, counters[0].testedPoints) << name;
         EXPECT_EQ(points.xs, before.xs) << name;
         EXPECT_EQ(points.ys, before.ys) << name;
+    }
+}
+
+TEST(TriangulationRun, CgalNamesEachCornerByTheFirstOfItsCopies)
+{
+    PointSet points;
+    ResetBox(points);
+    // Copies after and before the first of their place; -0 is 0.
+    points.xs = {1, 0, 1, 0, 0, -0.0, 0};
+    points.ys = {0, 0, 0, 1, 0, 1, 0};
+    points.count = 6;
+    BoxAsLoaded(points);
+    for (CompareAlgorithm a : {CompareAlgorithm::Cgal, CompareAlgorithm::CgalRandom}) {
+        for (uint32_t seed : {1u, 2u, 3u}) {
+            std::unique_ptr<TriangulationRun> run = MakeTriangulationRun(a, seed);
+            run->Prepare(points);
+            run->Run();
+            MeshView mesh = run->Mesh();
+            ASSERT_EQ(mesh.triangleCount, 1) << CompareAlgorithmName(a);
+            const TriangleRecord& r = mesh.records[0];
+            std::vector<int32_t> corners = {r.i, r.j, r.k};
+            std::sort(corners.begin(), corners.end());
+            EXPECT_EQ(corners, (std::vector<int32_t>{0, 1, 3})) << CompareAlgorithmName(a) << ", seed " << seed;
+            EXPECT_EQ(r.ij, -1);
+            EXPECT_EQ(r.jk, -1);
+            EXPECT_EQ(r.ki, -1);
+        }
     }
 }
