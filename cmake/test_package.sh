@@ -16,8 +16,10 @@ echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ */  depends: /'
 dpkg -x "$deb" "$work/root"
 usr=$work/root/usr
-"$usr/bin/delmesh" --version | grep -q '^delmesh [0-9]'
-"$usr/bin/delmesh-workbench" --version | grep -q '^delmesh-workbench [0-9]'
+version=$("$usr/bin/delmesh" --version)
+[[ $version == "delmesh "[0-9]* ]] || { echo "delmesh --version: $version"; exit 1; }
+version=$("$usr/bin/delmesh-workbench" --version)
+[[ $version == "delmesh-workbench "[0-9]* ]] || { echo "delmesh-workbench --version: $version"; exit 1; }
 (cd "$work" && "$usr/bin/delmesh" store "$sample" >/dev/null && "$usr/bin/delmesh" check "$sample" Output.trn)
 grep -q '^\.SS mesh' "$usr/share/man/man1/delmesh.1"
 bash -n "$usr/share/bash-completion/completions/delmesh"
