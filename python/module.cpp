@@ -128,7 +128,7 @@ py::dict Triangulate(const py::array_t<double>& points, const std::string& algor
         // The heights ride along to files only; the result keeps them as the
         // caller's own column.
         const PointArrays input{columns.Column(0), columns.Column(1), nullptr, columns.Count()};
-        ResultMemoryPreparation memory(input.count);
+        ResultMemoryPreparation memory(input.count, progress);
         auto take = [&](const MeshView& mesh, const PhaseTimes& times) {
             out.arrays = ResultArraysOf(mesh, input.count, input.xs, input.ys, memory.Take());
             out.counters = mesh.counters;

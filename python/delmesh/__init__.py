@@ -16,6 +16,7 @@ A long run stops on Ctrl-C with KeyboardInterrupt; other Python threads go
 on while it works.
 """
 
+import operator
 import os
 
 import numpy as np
@@ -67,7 +68,7 @@ def triangulate(points, algorithm="sweep", seed=None):
     if algorithm not in ALGORITHMS:
         raise ValueError(f"unknown algorithm {algorithm!r}: the algorithms are 'sweep' and 'vexa'")
     if seed is not None:
-        seed = int(seed)
+        seed = operator.index(seed)  # a whole number; 1.5 is no seed
     arrays = _delmesh.triangulate(array, algorithm, seed)
     heights = array[:, 2] if array.shape[1] == 3 else None
     return Triangulation(array[:, :2], heights, algorithm, **arrays)

@@ -173,13 +173,14 @@ def test_points_that_cannot_be_triangulated_are_refused(points, message):
     assert str(error.value) == message
 
 
-@pytest.mark.parametrize("arguments, message", [
-    ({"algorithm": "cgal"}, "unknown algorithm 'cgal': the algorithms are 'sweep' and 'vexa'"),
-    ({"algorithm": "vexa", "seed": -1}, "seed must be 0 to 4294967295, not -1"),
-    ({"algorithm": "vexa", "seed": 2**32}, "seed must be 0 to 4294967295, not 4294967296"),
+@pytest.mark.parametrize("arguments, kind, message", [
+    ({"algorithm": "cgal"}, ValueError, "unknown algorithm 'cgal': the algorithms are 'sweep' and 'vexa'"),
+    ({"algorithm": "vexa", "seed": -1}, ValueError, "seed must be 0 to 4294967295, not -1"),
+    ({"algorithm": "vexa", "seed": 2**32}, ValueError, "seed must be 0 to 4294967295, not 4294967296"),
+    ({"algorithm": "vexa", "seed": 1.5}, TypeError, "'float' object cannot be interpreted as an integer"),
 ])
-def test_unknown_algorithms_and_seeds_are_refused(arguments, message):
-    with pytest.raises(ValueError) as error:
+def test_unknown_algorithms_and_seeds_are_refused(arguments, kind, message):
+    with pytest.raises(kind) as error:
         delmesh.triangulate([[0, 0], [1, 0], [0, 1]], **arguments)
     assert str(error.value) == message
 
