@@ -30,8 +30,8 @@ void RunMeshCommand(const MeshOptions& options, int& exitStatus)
     std::string files = format == MeshFormat::Node
                             ? WithExtension(options.output, ".node") + " and " + WithExtension(options.output, ".ele")
                             : options.output;
-    std::printf("wrote %d points and %d triangles (%s) to %s\n", written.points, written.triangles,
-                options.algorithm.c_str(), files.c_str());
+    std::printf("wrote %d points and %d triangles (%s) to %s%s\n", written.points, written.triangles,
+                options.algorithm.c_str(), files.c_str(), written.merged.c_str());
     if (written.givenUp > 0) std::printf("%d points were given up and are in no triangle\n", written.givenUp);
 }
 

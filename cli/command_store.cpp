@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/input_options.h"
+#include "commands/merged_note.h"
 #include "commands/store_triangulation.h"
 
 namespace {
@@ -19,8 +20,8 @@ void RunStore(const StoreOptions& options, int& exitStatus)
     SweepTriangulation sweep;
     if (!Report(StoreSweep(sweep, points, options.output, options.dump), options.input, exitStatus)) return;
     MeshView mesh = sweep.Mesh();
-    std::printf("wrote %d points and %d triangles to %s\n", mesh.pointCount, mesh.triangleCount,
-                options.output.c_str());
+    std::printf("wrote %d points and %d triangles to %s%s\n", mesh.pointCount, mesh.triangleCount,
+                options.output.c_str(), MergedNote(mesh).c_str());
     if (!options.dump.empty())
         std::printf("wrote TRIANGLES.TXT, SkipEntries.txt, AFLow.txt and DCL.txt to %s\n", options.dump.c_str());
 }

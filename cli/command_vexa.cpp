@@ -3,6 +3,7 @@
 
 #include "cli/input_options.h"
 #include "cli/picture.h"
+#include "commands/merged_note.h"
 #include "commands/triangulate.h"
 #include "points/random15.h"
 #include "io/triangulation_file_writer.h"
@@ -37,10 +38,10 @@ void RunVexaCommand(const VexaOptions& options, int& exitStatus)
     const MeshCounters& c = mesh.counters;
     std::printf(
         "vexa: %d points, %d triangles, %lld point-in-triangle tests, %lld next-closest searches, "
-        "%lld tested points, %lld swaps, %d given up, %lld walked\n",
+        "%lld tested points, %lld swaps, %d given up, %lld walked%s\n",
         points.count, mesh.triangleCount, static_cast<long long>(c.pointInTriangleTests),
         static_cast<long long>(c.nextClosestSearches), static_cast<long long>(c.testedPoints),
-        static_cast<long long>(c.swaps), c.givenUp, static_cast<long long>(c.walked));
+        static_cast<long long>(c.swaps), c.givenUp, static_cast<long long>(c.walked), MergedNote(mesh).c_str());
     picture.Save(exitStatus);
 }
 

@@ -1,5 +1,6 @@
 #include "commands/mesh_to_file.h"
 
+#include "commands/merged_note.h"
 #include "commands/triangulate.h"
 
 namespace {
@@ -8,7 +9,7 @@ CommandError Write(const MeshView& mesh, const std::string& path, const MeshFile
 {
     std::string error;
     if (!WriteMeshFile(mesh, path, options, &error)) return CommandError::Failed(error);
-    written = {mesh.pointCount, mesh.triangleCount, mesh.counters.givenUp};
+    written = {mesh.pointCount, mesh.triangleCount, mesh.counters.givenUp, MergedNote(mesh)};
     return {};
 }
 

@@ -15,6 +15,7 @@ struct MeshWritten {
     int32_t points = 0;
     int32_t triangles = 0;
     int32_t givenUp = 0;  // points the Vexa triangulation could not place
+    std::string merged;   // MergedNote: what it merged as copies
 };
 
 // Triangulates the points with the algorithm (the Vexa triangulation

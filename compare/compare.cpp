@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "check/mesh_check.h"
-#include "compare/copy_sites.h"
 #include "compare/delaunay_cells.h"
+#include "commands/merged_note.h"
 #include "compare/triangulation_run.h"
 #include "measure/resident_peak.h"
+#include "mesh/copy_sites.h"
+#include "mesh/merged_copies.h"
 
 namespace {
 
@@ -23,6 +25,23 @@ struct Slot {
     bool judged = false;
 };
 
+// The cells are compared between sites joined by the largest tolerance of
+// all, so a result that merged far more points than the reference (a wide
+// tolerance of its own) can show the same cells with fewer triangles: the
+// same triangulation of the sites, not of the points. Empty when the two
+// merged alike.
+std::string MeshesDiffer(const AlgorithmResult& result, const AlgorithmResult& reference)
+{
+    const std::string of = std::string(" (") + CompareAlgorithmName(reference.algorithm) + ": ";
+    if (result.merged != reference.merged)
+        return "merged " + std::to_string(result.merged) + " points as copies within its copy tolerance " +
+               ToleranceText(result.copyTolerance) + of + std::to_string(reference.merged) + " within " +
+               ToleranceText(reference.copyTolerance) + ")";
+    if (result.triangles != reference.triangles)
+        return std::to_string(result.triangles) + " triangles" + of + std::to_string(reference.triangles) + ")";
+    return {};
+}
+
 // Checks each first result, then holds the cells of each against the
 // reference's, and lets the results go.
 void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUNT], InputComparison& comparison)
@@ -30,7 +49,7 @@ void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUN
     double tolerance = 0.0;
     for (Slot& s : slots)
         if (s.judged) tolerance = std::max(tolerance, s.firstMesh.copyTolerance);
-    std::vector<int32_t> sites = CopySites(points, tolerance);
+    std::vector<int32_t> sites = CopySites(points.xs.data(), points.ys.data(), points.count, tolerance);
     DelaunayCells cells[COMPARE_ALGORITHM_COUNT];
     for (int a = 0; a < COMPARE_ALGORITHM_COUNT; ++a) {
         Slot& s = slots[a];
@@ -49,18 +68,10 @@ void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUN
         if (!s.judged) continue;
         s.result.agrees =
             s.result.valid && reference.judged && reference.result.valid && cells[a].SameCells(cells[REFERENCE]);
+        if (s.result.agrees && a != REFERENCE) s.result.disagreement = MeshesDiffer(s.result, reference.result);
+        if (!s.result.disagreement.empty()) s.result.agrees = false;
     }
     comparison.cocircularGroups = reference.judged ? reference.result.cocircularGroups : 0;
-}
-
-// Without triangles no point is used, so unused points say nothing of
-// copies: count those beyond the first of each site instead.
-int32_t CountCopies(const PointSet& points, double tolerance)
-{
-    std::vector<int32_t> sites = CopySites(points, tolerance);
-    int32_t distinct = 0;
-    for (int32_t p = 0; p < points.count; ++p) distinct += sites[p] == p;
-    return points.count - distinct;
 }
 
 }  // namespace
@@ -119,8 +130,7 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
             s.result.triangles = mesh.triangleCount;
             s.result.hasCounters = HasWorkCounters(COMPARE_ALGORITHMS[a]);
             if (s.result.hasCounters) s.result.counters = mesh.counters;
-            s.result.merged =
-                mesh.triangleCount > 0 ? CountUnusedPoints(mesh) : CountCopies(points, mesh.copyTolerance);
+            s.result.merged = CountMergedCopies(mesh).merged;
             s.result.copyTolerance = mesh.copyTolerance;
             s.firstMesh = mesh;
             s.judged = true;

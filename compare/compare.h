@@ -46,7 +46,10 @@ struct AlgorithmResult {
     int32_t merged = 0;            // copies merged by its tolerance: points no triangle uses
     double copyTolerance = 0.0;    // its own tolerance for copies
     int32_t cocircularGroups = 0;  // cells of four or more cocircular sites
-    bool agrees = false;           // same cells as the reference
+    bool agrees = false;           // same cells as the reference, from the same points
+    // Why a valid result with the reference's cells still does not agree:
+    // it merged other points, or made other triangles. Empty otherwise.
+    std::string disagreement;
 };
 
 struct InputComparison {

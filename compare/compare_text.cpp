@@ -83,6 +83,9 @@ std::string Verdict(const InputComparison& input)
     std::string line = input.name + ": ";
     line += input.agree ? "all results valid and the same Delaunay triangulation"
                         : "the results do NOT all agree (see valid and agrees)";
+    for (const AlgorithmResult& r : input.results)
+        if (!r.disagreement.empty())
+            line += std::string("; ") + CompareAlgorithmName(r.algorithm) + " " + r.disagreement;
     line += "; " + std::to_string(input.cocircularGroups) + " cocircular groups";
     if (!input.complete) line += "; stopped before every run was done";
     return line + "\n";
@@ -214,6 +217,7 @@ std::string CompareJson(const std::vector<InputComparison>& inputs)
                     ", \"cocircular_groups\": " + std::to_string(r.cocircularGroups) +
                     ", \"agrees\": " + TrueFalse(r.agrees);
             if (!r.valid) text += ", \"failure\": " + JsonString(r.failure);
+            if (!r.disagreement.empty()) text += ", \"disagreement\": " + JsonString(r.disagreement);
             text += ", \"counters\": ";
             if (r.hasCounters) {
                 text += "{";

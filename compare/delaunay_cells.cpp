@@ -86,13 +86,3 @@ DelaunayCells CellsOf(const MeshView& mesh, const std::vector<int32_t>& sites)
     std::sort(cells.groups.begin(), cells.groups.end());
     return cells;
 }
-
-int32_t CountUnusedPoints(const MeshView& mesh)
-{
-    std::vector<char> used(static_cast<size_t>(mesh.pointCount), 0);
-    mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
-        for (int32_t v : {r.i, r.j, r.k})
-            if (v >= 0 && v < mesh.pointCount) used[v] = 1;
-    });
-    return static_cast<int32_t>(std::count(used.begin(), used.end(), 0));
-}

@@ -27,7 +27,3 @@ struct DelaunayCells {
 // sites: the site of every input point (CopySites); the mesh's coordinates
 // decide the circles.
 DelaunayCells CellsOf(const MeshView& mesh, const std::vector<int32_t>& sites);
-
-// The points of the mesh that no triangle uses: the copies the algorithm
-// merged (and, for a broken result, points it lost).
-int32_t CountUnusedPoints(const MeshView& mesh);

@@ -212,7 +212,8 @@ void CDelmeshApp::OnPointsLoaded(const std::string& path)
 void CDelmeshApp::AfterCommand(int id, double seconds)
 {
     const Scene& scene = view->scene;
-    status->SetCounts(view->points.count, scene.content == Scene::Content::Mesh ? scene.TriangleCount() : 0);
+    const bool mesh = scene.content == Scene::Content::Mesh;
+    status->SetCounts(view->points.count, mesh ? scene.TriangleCount() : 0, mesh ? view->mergedNote : std::string());
     status->SetCommand(CommandName(id) + (view->lastCommandStopped ? " (stopped)" : ""), seconds);
     if (!dialogs.Folder().empty()) {
         QSettings settings;

@@ -18,10 +18,14 @@ void WorkbenchStatus::SetFile(const std::string& path)
     file->setToolTip(QString::fromStdString(path));
 }
 
-void WorkbenchStatus::SetCounts(int64_t points, int64_t triangles)
+void WorkbenchStatus::SetCounts(int64_t points, int64_t triangles, const std::string& merged)
 {
-    counts->setText(
-        QString("%1 points, %2 triangles").arg(static_cast<qlonglong>(points)).arg(static_cast<qlonglong>(triangles)));
+    // The note starts with "; " to follow a line of its own.
+    const QString note = merged.size() > 2 ? ", " + QString::fromStdString(merged.substr(2)) : QString();
+    counts->setText(QString("%1 points, %2 triangles%3")
+                        .arg(static_cast<qlonglong>(points))
+                        .arg(static_cast<qlonglong>(triangles))
+                        .arg(note));
 }
 
 void WorkbenchStatus::SetCommand(const std::string& name, double seconds)

@@ -15,7 +15,8 @@ public:
     explicit WorkbenchStatus(QStatusBar& bar);
 
     void SetFile(const std::string& path);
-    void SetCounts(int64_t points, int64_t triangles);
+    // merged: the result's MergedNote, said after the counts.
+    void SetCounts(int64_t points, int64_t triangles, const std::string& merged = {});
     void SetCommand(const std::string& name, double seconds);
     void SetPointer(std::optional<WorldPoint> at);
 

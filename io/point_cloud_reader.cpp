@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 #include <new>
 #include <string_view>
@@ -35,6 +36,50 @@ LineRead ReadNumbers(TextScanner& in, double v[4], int& count, std::string& foun
         }
         if (in.AtEnd() || count == 4) return LineRead::Numbers;
     }
+}
+
+// A column name, or a word of one: it starts with a letter (after a quote,
+// as spreadsheets write names) and does not read as a number, as the words
+// inf and nan do. Bytes above ASCII count as letters, for other scripts.
+bool IsName(std::string_view token)
+{
+    if (!token.empty() && (token.front() == '"' || token.front() == '\'')) token.remove_prefix(1);
+    if (!token.empty() && (token.back() == '"' || token.back() == '\'')) token.remove_suffix(1);
+    if (token.empty()) return false;
+    const unsigned char first = static_cast<unsigned char>(token.front());
+    if (!std::isalpha(first) && first != '_' && first < 0x80) return false;
+    TextScanner in(token.data(), token.data() + token.size(), 1);
+    double number = 0.0;
+    return !(in.Real(number) && in.AtEnd());
+}
+
+// The names of the columns: every field of the line is a name, the fields
+// parted as a point line's numbers are. Anything else on the first line is
+// a point, refused when it is no good one, so that a malformed first point
+// is never dropped as a header.
+bool IsLineOfNames(std::string_view line)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    const auto parts = [&](char c) { return blank(c) || c == ',' || c == ';'; };
+    size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < line.size() && blank(line[at])) ++at;
+    };
+    skipBlanks();
+    if (at == line.size()) return false;
+    while (at < line.size()) {
+        size_t end = at;
+        while (end < line.size() && !parts(line[end])) ++end;
+        if (!IsName(line.substr(at, end - at))) return false;  // an empty field too
+        at = end;
+        skipBlanks();
+        if (at < line.size() && (line[at] == ',' || line[at] == ';')) {
+            ++at;
+            skipBlanks();
+            if (at == line.size()) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -78,7 +123,7 @@ bool ReadPointCloud(PointSet& points, const std::string& path, std::string* erro
                 break;
             case LineRead::NotANumber:
                 // Names of the columns, when they come before any point.
-                if (first && count == 0) continue;
+                if (first && IsLineOfNames(line)) continue;
                 return refuse(where + "expected a number, found " + found);
             case LineRead::BadSeparator:
                 return refuse(where + "a separator without a number after it, found " + found);

@@ -5,6 +5,7 @@
 #include "view/command_table.h"
 #include "view/resources.h"
 #include "commands/load_points.h"
+#include "commands/merged_note.h"
 #include "commands/store_triangulation.h"
 #include "commands/triangulate.h"
 #include "mesh/clustering.h"
@@ -139,6 +140,18 @@ void CDelmeshView::ShowLoaded(PointSet& loaded, const CommandError& error, const
     if (!error && settings.pointsLoaded) settings.pointsLoaded(path);
 }
 
+namespace {
+
+// What a finished run leaves the window, made on the worker: counting the
+// merged points passes over every triangle.
+CompactMesh CompactWithNote(const MeshView& mesh, std::string& note)
+{
+    note = MergedNote(mesh);
+    return Compact(mesh);
+}
+
+}  // namespace
+
 void CDelmeshView::OnExecuteVexa()
 {
     if (points.count == 0) {
@@ -148,15 +161,17 @@ void CDelmeshView::OnExecuteVexa()
         // new order, as a run leaves them) only when the run is complete.
         PointSet shuffled = points;
         CompactMesh mesh;
+        std::string note;
         Run(
             [&] {
                 VexaRun result;
                 RunVexa(vexa, shuffled, settings.seed, result);
-                mesh = Compact(result.mesh);
+                mesh = CompactWithNote(result.mesh, note);
             },
             [&] {
                 points = std::move(shuffled);
                 drawPoints = 0;
+                mergedNote = std::move(note);
                 ShowMesh(scene, std::move(mesh), FILLED_MESH, Box());
                 DrawNewScene();
             });
@@ -167,8 +182,10 @@ void CDelmeshView::OnExecuteVexa()
 void CDelmeshView::OnExecuteSweep()
 {
     CompactMesh mesh;
-    Run([&] { mesh = Compact(RunSweep(sweep, points)); },
+    std::string note;
+    Run([&] { mesh = CompactWithNote(RunSweep(sweep, points), note); },
         [&] {
+            mergedNote = std::move(note);
             ShowMesh(scene, std::move(mesh), OUTLINED_MESH, Box());
             DrawNewScene();
         });
@@ -185,8 +202,10 @@ void CDelmeshView::OnExecuteAndStore()
 void CDelmeshView::OnDoClustering()
 {
     CompactMesh mesh;
-    Run([&] { mesh = Compact(RunSweep(sweep, points)); },
+    std::string note;
+    Run([&] { mesh = CompactWithNote(RunSweep(sweep, points), note); },
         [&] {
+            mergedNote = std::move(note);
             ShowMesh(scene, std::move(mesh), ClusterStyle(ClusterThreshold(points.minX, points.maxX)), Box());
             DrawNewScene();
         });

@@ -105,6 +105,9 @@ public:
     WorkProgress progress;
     // Whether the last command was stopped that way.
     bool lastCommandStopped = false;
+    // What the result on show merged as copies (MergedNote), for the status
+    // bar; empty when it merged none.
+    std::string mergedNote;
 
 private:
     struct LoadKind {

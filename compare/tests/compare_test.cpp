@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "compare/compare.h"
+#include "compare/compare_text.h"
+#include "commands/merged_note.h"
 #include "commands/load_points.h"
 #include "points/point_kinds.h"
 
@@ -192,6 +195,40 @@ TEST(Compare, WithoutTrianglesOnlyCopiesCountAsMerged)
             EXPECT_EQ(r.merged, d.merged) << d.name << ", " << CompareAlgorithmName(r.algorithm);
         }
     }
+}
+
+// Compared between sites joined by the widest tolerance in use, a result
+// that merged half the points by its own wide tolerance has the reference's
+// cells; it is still no triangulation of the same points.
+TEST(Compare, AResultThatMergedMorePointsDoesNotAgree)
+{
+    PointSet points;
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> along(0.0, 100.0);
+    for (int32_t p = 0; p < 1000; ++p) {
+        points.xs.push_back(along(random));
+        points.ys.push_back(along(random));
+    }
+    points.xs.insert(points.xs.end(), {1e13, -1e13, 0.0});
+    points.ys.insert(points.ys.end(), {1e13, 2e13, 0.0});
+    points.count = 1002;
+    BoxAsLoaded(points);
+    InputComparison comparison;
+    ASSERT_FALSE(CompareOnPoints("outliers", points, TwoRuns(), comparison));
+    ASSERT_EQ(comparison.results.size(), 4u);
+    const AlgorithmResult& vexa = comparison.results[1];
+    EXPECT_TRUE(vexa.valid) << vexa.failure;
+    EXPECT_GT(vexa.merged, 100);
+    EXPECT_FALSE(vexa.agrees);
+    EXPECT_EQ(vexa.disagreement, "merged " + std::to_string(vexa.merged) +
+                                     " points as copies within its copy tolerance " +
+                                     ToleranceText(vexa.copyTolerance) + " (cgal: 0 within 0)");
+    for (int a : {0, 3}) EXPECT_TRUE(comparison.results[a].agrees) << a << ": " << comparison.results[a].disagreement;
+    EXPECT_FALSE(comparison.agree);
+    const std::string table = CompareTable({comparison});
+    EXPECT_EQ(table.find("the same"), std::string::npos) << table;
+    EXPECT_NE(table.find("; vexa merged " + std::to_string(vexa.merged) + " points as copies"), std::string::npos)
+        << table;
 }
 
 TEST(Compare, RefusesAnEmptySet)

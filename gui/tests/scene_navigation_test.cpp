@@ -73,3 +73,21 @@ TEST_F(WorkbenchTest, StatusBarNamesFileCountsLastCommandAndPointer)
     EXPECT_TRUE(text.endsWith(QString("x %1  y %2").arg(p.minX, 0, 'g', 10).arg(p.minY, 0, 'g', 10)))
         << text.toStdString();
 }
+
+TEST_F(WorkbenchTest, StatusBarSaysWhatTheResultMergedAsCopies)
+{
+    {
+        std::ofstream out("copies.pnt");
+        out << "6\n0, 0\n4, 0\n4, 3\n0, 3\n4, 0\n4.000000000000001, 3\n";
+    }
+    app->Dialogs().AnswerFileDialog((std::filesystem::current_path() / "copies.pnt").string());
+    Choose("&File", "Load PNT");
+    Choose("Triangulation", "Execute_Sweep");
+    EXPECT_TRUE(app->Status().Text().startsWith(
+        "copies.pnt | 6 points, 2 triangles, 2 points merged as copies within 1e-15 | Execute_Sweep: "))
+        << app->Status().Text().toStdString();
+    LoadPoints(5);
+    Choose("Triangulation", "Execute_Sweep");
+    EXPECT_TRUE(app->Status().Text().startsWith("points.pnt | 25 points, 38 triangles | "))
+        << app->Status().Text().toStdString();
+}

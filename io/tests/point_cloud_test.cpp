@@ -65,7 +65,7 @@ TEST_F(PointCloudTest, CloudsWithAnySeparatorHeaderCommentsAndLineEnds)
          x,
          y,
          {}},
-        {"numbered.csv", "1st column, 2nd column\n0,0\n10,-2.5\n0.1,1e-300\n", x, y, {}},
+        {"quoted.csv", "\"east coord\",\"north coord\"\n0,0\n10,-2.5\n0.1,1e-300\n", x, y, {}},
         {"empty.txt", "# nothing measured yet\n", {}, {}, {}},
     };
     for (const Accepted& c : cases) ExpectRead(Write(c.name, c.text), c);
@@ -93,6 +93,14 @@ TEST_F(PointCloudTest, MalformedFilesAreRefusedNamingLineAndFaultAndLoseNothing)
     const Case cases[] = {
         {"word.xyz", "x y\n1 2\n3 oops\n", "line 3: expected a number, found \"oops\""},
         {"second_header.csv", "x,y\nx,y\n1,2\n", "line 2: expected a number"},
+        // A first line that is no line of names is a point, however malformed.
+        {"hex_first.xyz", "0x10 2\n1 2\n", "line 1: expected a number"},
+        {"two_dots_first.xyz", "1.2.3 4\n1 2\n", "line 1: expected a number"},
+        {"glued_first.xyz", "1e5x 2\n1 2\n", "line 1: expected a number"},
+        {"letter_for_one_first.xyz", "l.5 2\n1 2\n", "line 1: expected a number"},
+        {"lone_sign_first.xyz", "- 1\n1 2\n", "line 1: expected a number"},
+        {"leading_comma_first.csv", ",0,0\n1,2\n", "line 1: expected a number"},
+        {"number_among_names.csv", "x,y,2\n1,2\n", "line 1: expected a number"},
         {"one.xyz", "1 2\n3\n", "line 2: only one number"},
         {"four.xyz", "1 2 3 4\n", "line 1: more than three numbers"},
         {"mixed.xyz", "1 2 3\n4 5\n", "line 2: 2 numbers where line 1 has 3"},

@@ -63,8 +63,9 @@ TEST_F(SweepOutput, PointsInSortedOrderWithInputIndexThenClockwiseTriangles)
 
 TEST_F(SweepOutput, RunsWithoutTrianglesWriteTheirCounts)
 {
+    // One point makes no triangle but stays point 0, as the Vexa result keeps it.
     Run({5}, {5});
-    EXPECT_EQ(Written(), "0 \n0 \n");
+    EXPECT_EQ(Written(), "1 \n0, 5.000000, 5.000000 \n0 \n");
     Run({0, 1, 2}, {0, 1, 2});
     EXPECT_EQ(Written(),
               "3 \n"

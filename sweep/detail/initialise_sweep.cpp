@@ -13,8 +13,14 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
     triangleCount = 0;
     invariantFailure.clear();
     if (count < 2) {
-        sweepPointCount = 0;
-        return 0;
+        // One point makes no triangle but stays a vertex: the mesh files
+        // promise that vertex v is input point v.
+        sweepPointCount = count > 0 ? 1 : 0;
+        if (count == 1) {
+            sweepPoints = NewLargeArray<SweepPoint>(1);
+            sweepPoints[0] = SweepPoint{0, xs[0], ys[0]};
+        }
+        return sweepPointCount;
     }
 
     BeginWorkPhase(progress, WorkPhase::Sorting, count);

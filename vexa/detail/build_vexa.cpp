@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "vexa/detail/copy_rule.h"
 #include "vexa/detail/vexa_triangulation.h"
 
 void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys, double minX, double minY, double maxX,
@@ -9,6 +10,7 @@ void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys,
     double dx = std::fabs(maxX - minX);
     double dy = std::fabs(maxY - minY);
     tolerance = dx > dy ? 1e-12 * dy : 1e-12 * dx;
+    copyBound = CopyBound(tolerance);
 
     vexaSwapCount = 0;
     walkedPoints = 0;

@@ -1,4 +1,4 @@
-#include "geometry/tolerance.h"
+#include "vexa/detail/copy_rule.h"
 #include "vexa/detail/grid_index.h"
 #include "vexa/detail/prefetch.h"
 #include "vexa/detail/vexa_triangulation.h"
@@ -146,6 +146,7 @@ template <class Level> void VexaTriangulation::Step(const Level& level, int32_t 
 int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
 {
     const double qx = queryX, qy = queryY;
+    const double bound = copyBound, copyTolerance = tolerance;
     double best = searchBest;
     const int32_t bestBefore = bestCandidate;
     int32_t bestAt = bestBefore;
@@ -160,7 +161,7 @@ int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
         double dx = places[at].x - qx;
         double dy = places[at].y - qy;
         double d = dx * dx + dy * dy;
-        if (IsEqual(d, 0.0)) {
+        if (d <= bound && IsCopy(places[at].x, places[at].y, qx, qy, copyTolerance)) {
             // A point at the query's place decides the query: nothing found
             // later may replace the verdict, so no farther cell needs entering.
             coincident = 1;

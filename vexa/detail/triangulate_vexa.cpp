@@ -1,4 +1,4 @@
-#include "geometry/tolerance.h"
+#include "vexa/detail/copy_rule.h"
 #include "vexa/detail/prefetch.h"
 #include "vexa/detail/vexa_triangulation.h"
 
@@ -86,7 +86,10 @@ void VexaTriangulation::InsertPoint(int32_t p)
         for (int32_t q = 0; q < p; ++q) {
             const GridPoint& other = pointRecords[q];
             triedMarks[q] = 0;
-            if (IsEqualTol(px, other.x, tolerance) && IsEqualTol(py, other.y, tolerance)) return;  // duplicate
+            // A copy of a vertex only: an earlier point merged itself, or
+            // given up, is none, and chains of copies would leave points
+            // farther than the tolerance from every vertex.
+            if (IsCopy(px, py, other.x, other.y, tolerance) && incidentSets[q].used != 0) return;
             double dx = other.x - px;
             double dy = other.y - py;
             double d = dx * dx + dy * dy;

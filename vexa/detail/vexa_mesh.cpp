@@ -1,6 +1,3 @@
-#include <algorithm>
-
-#include "geometry/tolerance.h"
 #include "vexa/detail/vexa_triangulation.h"
 
 MeshView VexaTriangulation::Mesh(const int32_t* inputIndex) const
@@ -11,7 +8,7 @@ MeshView VexaTriangulation::Mesh(const int32_t* inputIndex) const
     mesh.counters.nextClosestSearches = nextClosestSearches;
     mesh.counters.testedPoints = testedPoints;
     mesh.counters.walked = walkedPoints;
-    mesh.copyTolerance = std::max(EPS, tolerance);
+    mesh.copyTolerance = tolerance;
     if (pointRecords.empty() || pointCount == 0) return mesh;
     mesh.counters.givenUp = CountGivenUpPoints();
     mesh.pointCount = pointCount;

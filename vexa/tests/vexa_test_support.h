@@ -86,10 +86,11 @@ inline InputTriangles CollectInputTriangles(const VexaInternals& vexa)
     return out;
 }
 
-// Coincident points dropped from index 500 on lie within sqrt(EPS) of a
-// vertex, hence the default tolerance.
-inline CheckReport CheckVexa(const VexaInternals& vexa, double tolerance = 1e-7)
+// Points left out as copies lie within the run's own tolerance of a vertex,
+// which is the default.
+inline CheckReport CheckVexa(const VexaInternals& vexa, double tolerance = -1.0)
 {
+    if (tolerance < 0) tolerance = vexa.tolerance;
     InputTriangles input = CollectInputTriangles(vexa);
     std::vector<double> xs(vexa.pointCount), ys(vexa.pointCount);
     for (int32_t p = 0; p < vexa.pointCount; ++p) {

@@ -1,4 +1,4 @@
-#include "compare/copy_sites.h"
+#include "mesh/copy_sites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +21,9 @@ void Join(std::vector<int32_t>& parent, int32_t a, int32_t b)
 
 }  // namespace
 
-std::vector<int32_t> CopySites(const PointSet& points, double tolerance)
+std::vector<int32_t> CopySites(const double* xs, const double* ys, int32_t count, double tolerance)
 {
-    const int32_t n = points.count;
-    const double* xs = points.xs.data();
-    const double* ys = points.ys.data();
+    const int32_t n = count;
     std::vector<int32_t> parent(static_cast<size_t>(n));
     std::iota(parent.begin(), parent.end(), 0);
     std::vector<int32_t> order(parent);

@@ -1,0 +1,16 @@
+#pragma once
+// What a result's summary says of the points it merged as copies: nothing
+// when it merged none, so that a result from distinct points reads as it
+// always did.
+
+#include <string>
+
+#include "mesh/mesh_view.h"
+
+// A tolerance as people read it: three digits.
+std::string ToleranceText(double tolerance);
+
+// "; 2080 points merged as copies within 1e-15", or, when every point fell
+// onto one, "; all 50 points merged as copies of one within 1e-15: no
+// triangle"; empty when none was merged.
+std::string MergedNote(const MeshView& mesh);
