@@ -66,6 +66,7 @@ void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUN
     for (int a = 0; a < COMPARE_ALGORITHM_COUNT; ++a) {
         Slot& s = slots[a];
         if (!s.judged) continue;
+        s.result.compared = reference.judged;
         s.result.agrees =
             s.result.valid && reference.judged && reference.result.valid && cells[a].SameCells(cells[REFERENCE]);
         if (s.result.agrees && a != REFERENCE) s.result.disagreement = MeshesDiffer(s.result, reference.result);

@@ -47,6 +47,9 @@ struct AlgorithmResult {
     double copyTolerance = 0.0;    // its own tolerance for copies
     int32_t cocircularGroups = 0;  // cells of four or more cocircular sites
     bool agrees = false;           // same cells as the reference, from the same points
+    // Held against the reference at all: not when the comparison stopped
+    // before the reference's first run was in.
+    bool compared = false;
     // Why a valid result with the reference's cells still does not agree:
     // it merged other points, or made other triangles. Empty otherwise.
     std::string disagreement;

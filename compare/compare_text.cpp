@@ -78,11 +78,27 @@ std::string Spread(const RunFigures& f) { return Fixed(f.min, 3) + "-" + Fixed(f
 
 std::string Peak(const AlgorithmResult& r) { return r.peakBytesPerPoint < 0 ? "-" : Fixed(r.peakBytesPerPoint, 0); }
 
+// Whether the result agrees, or that it was never held against the
+// reference: a stop before the reference ran says nothing against it.
+std::string AgreesCell(const AlgorithmResult& r, const char* yes, const char* no, const char* notCompared)
+{
+    return r.compared ? (r.agrees ? yes : no) : notCompared;
+}
+
 std::string Verdict(const InputComparison& input)
 {
+    bool faulted = false, uncompared = false;
+    for (const AlgorithmResult& r : input.results) {
+        faulted = faulted || !r.valid || (r.compared && !r.agrees);
+        uncompared = uncompared || !r.compared;
+    }
     std::string line = input.name + ": ";
-    line += input.agree ? "all results valid and the same Delaunay triangulation"
-                        : "the results do NOT all agree (see valid and agrees)";
+    if (input.agree)
+        line += "all results valid and the same Delaunay triangulation";
+    else if (uncompared && !faulted)
+        line += "not compared: the comparison stopped before the reference's result was in";
+    else
+        line += "the results do NOT all agree (see valid and agrees)";
     for (const AlgorithmResult& r : input.results)
         if (!r.disagreement.empty())
             line += std::string("; ") + CompareAlgorithmName(r.algorithm) + " " + r.disagreement;
@@ -134,7 +150,7 @@ std::string CompareTable(const std::vector<InputComparison>& inputs)
                                             std::to_string(r.triangles),
                                             std::to_string(r.merged),
                                             YesNo(r.valid),
-                                            YesNo(r.agrees)};
+                                            AgreesCell(r, "yes", "no", "not compared")};
             for (const Counter& c : Counters()) row.push_back(r.hasCounters ? std::to_string(c.get(r.counters)) : "-");
             rows.push_back(std::move(row));
         }
@@ -177,7 +193,8 @@ std::string CompareCsv(const std::vector<InputComparison>& inputs)
                 text += "," + Number(f->median) + "," + Number(f->min) + "," + Number(f->max);
             text += "," + (r.peakBytesPerPoint < 0 ? std::string() : Number(r.peakBytesPerPoint));
             text += "," + std::to_string(r.triangles) + "," + std::to_string(r.merged) + "," + Number(r.copyTolerance) +
-                    "," + std::to_string(r.cocircularGroups) + "," + TrueFalse(r.valid) + "," + TrueFalse(r.agrees);
+                    "," + std::to_string(r.cocircularGroups) + "," + TrueFalse(r.valid) + "," +
+                    AgreesCell(r, "true", "false", "");
             for (const Counter& c : Counters())
                 text += "," + (r.hasCounters ? std::to_string(c.get(r.counters)) : std::string());
             for (const RunFigures* f : {&r.firstCpu, &r.secondCpu, &r.totalCpu})
@@ -215,7 +232,7 @@ std::string CompareJson(const std::vector<InputComparison>& inputs)
                     (r.peakBytesPerPoint < 0 ? std::string("null") : Number(r.peakBytesPerPoint)) +
                     ", \"merged\": " + std::to_string(r.merged) + ", \"copy_tolerance\": " + Number(r.copyTolerance) +
                     ", \"cocircular_groups\": " + std::to_string(r.cocircularGroups) +
-                    ", \"agrees\": " + TrueFalse(r.agrees);
+                    ", \"agrees\": " + AgreesCell(r, "true", "false", "null");
             if (!r.valid) text += ", \"failure\": " + JsonString(r.failure);
             if (!r.disagreement.empty()) text += ", \"disagreement\": " + JsonString(r.disagreement);
             text += ", \"counters\": ";

@@ -148,8 +148,11 @@ bool CDelmeshApp::OnCmdMsg(int id)
     if (worker && worker->Busy() && id != ID_APP_EXIT && id != ID_APP_ABOUT) return true;
     QElapsedTimer clock;
     clock.start();
+    currentCommand = id;
     if (view && view->OnCommand(id)) {
-        AfterCommand(id, clock.nsecsElapsed() / 1e9);
+        // A command declined at its dialog did nothing to report; one that
+        // ran work reports the work, not the dialogs around it.
+        if (!view->commandDeclined) AfterCommand(id, view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
         return true;
     }
     switch (id) {
@@ -193,8 +196,11 @@ bool CDelmeshApp::OpenDocumentFile(const std::string& path)
     if (worker->Busy()) return false;
     QElapsedTimer clock;
     clock.start();
+    currentCommand = FormatOfPath(path) == PointFormat::Dat ? ID_LOAD_DAT : ID_LOAD_PNT;
+    view->workSeconds.reset();
     bool loaded = !view->LoadPointsFrom(path, FormatOfPath(path));
-    AfterCommand(FormatOfPath(path) == PointFormat::Dat ? ID_LOAD_DAT : ID_LOAD_PNT, clock.nsecsElapsed() / 1e9);
+    AfterCommand(FormatOfPath(path) == PointFormat::Dat ? ID_LOAD_DAT : ID_LOAD_PNT,
+                 view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
     return loaded;
 }
 
@@ -207,6 +213,9 @@ void CDelmeshApp::OnPointsLoaded(const std::string& path)
     recentFiles.WriteList(settings);
     frame->ShowRecentFiles(recentFiles.Files(), [this](const std::string& recent) { OpenDocumentFile(recent); });
     status->SetFile(path);
+    // The next file dialog opens where these points came from, also when
+    // they came from the command line, a drop or the recent files.
+    dialogs.SetFolder(QFileInfo(QString::fromStdString(path)).absolutePath().toStdString());
 }
 
 void CDelmeshApp::AfterCommand(int id, double seconds)
@@ -214,7 +223,10 @@ void CDelmeshApp::AfterCommand(int id, double seconds)
     const Scene& scene = view->scene;
     const bool mesh = scene.content == Scene::Content::Mesh;
     status->SetCounts(view->points.count, mesh ? scene.TriangleCount() : 0, mesh ? view->mergedNote : std::string());
-    status->SetCommand(CommandName(id) + (view->lastCommandStopped ? " (stopped)" : ""), seconds);
+    status->SetCommand(CommandName(id) + (view->lastCommandStopped ? " (stopped)" : ""), seconds,
+                       view->writtenFile.empty()
+                           ? std::string()
+                           : QFileInfo(QString::fromStdString(view->writtenFile)).absoluteFilePath().toStdString());
     if (!dialogs.Folder().empty()) {
         QSettings settings;
         settings.setValue(LAST_FOLDER_KEY, QString::fromStdString(dialogs.Folder()));
@@ -230,9 +242,11 @@ void CDelmeshApp::StartWorkIndicators()
         if (working) {
             busyFrame->Enter();
             workIndicator->Show();
+            if (status) status->SetWorking(CommandName(currentCommand));
         } else {
             workIndicator->Hide();
             busyFrame->Leave();
+            if (status) status->SetWorking({});
         }
     };
 }

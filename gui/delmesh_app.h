@@ -98,4 +98,6 @@ private:
     std::unique_ptr<CommandWorker> worker;
     std::unique_ptr<WorkIndicator> workIndicator;
     std::unique_ptr<BusyFrame> busyFrame;
+    // The command chosen last, which the status bar names while it works.
+    int currentCommand = 0;
 };

@@ -1,5 +1,7 @@
 #include "gui/work_indicator.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QLocale>
 #include <QStatusBar>
@@ -71,6 +73,7 @@ WorkIndicator::WorkIndicator(QMainWindow& frame, const WorkProgress& progress, s
 void WorkIndicator::Show()
 {
     stopping = false;
+    label->setMinimumWidth(0);
     Update();
     label->show();
     button->show();
@@ -100,6 +103,9 @@ void WorkIndicator::Update()
     button->setText(phase == WorkPhase::StressPasses ? "Stop" : "Cancel");
     label->setText(Text(phase, progress.done.load(std::memory_order_relaxed),
                         progress.total.load(std::memory_order_relaxed), stopping));
+    // Read whole however narrow the window: the other fields give way, and
+    // the label does not shrink and jump while the numbers change.
+    label->setMinimumWidth(std::max(label->minimumWidth(), label->sizeHint().width()));
 }
 
 QString WorkIndicator::Text(WorkPhase phase, int64_t done, int64_t total, bool stopping)

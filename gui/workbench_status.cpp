@@ -28,14 +28,22 @@ void WorkbenchStatus::SetCounts(int64_t points, int64_t triangles, const std::st
                         .arg(note));
 }
 
-void WorkbenchStatus::SetCommand(const std::string& name, double seconds)
+void WorkbenchStatus::SetCommand(const std::string& name, double seconds, const std::string& written)
 {
-    command->setText(QString("%1: %2 s").arg(QString::fromStdString(name)).arg(seconds, 0, 'f', 3));
+    QString text = QString("%1: %2 s").arg(QString::fromStdString(name)).arg(seconds, 0, 'f', 3);
+    if (!written.empty()) text += ", wrote " + QString::fromStdString(written);
+    command->setText(text);
 }
 
 void WorkbenchStatus::SetPointer(std::optional<WorldPoint> at)
 {
     pointer->setText(at ? QString("x %1  y %2").arg(at->x, 0, 'g', 10).arg(at->y, 0, 'g', 10) : QString());
+}
+
+void WorkbenchStatus::SetWorking(const std::string& name)
+{
+    pointer->setVisible(name.empty());
+    if (!name.empty()) command->setText(QString::fromStdString(name) + ": working");
 }
 
 QString WorkbenchStatus::Text() const

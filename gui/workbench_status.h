@@ -17,8 +17,13 @@ public:
     void SetFile(const std::string& path);
     // merged: the result's MergedNote, said after the counts.
     void SetCounts(int64_t points, int64_t triangles, const std::string& merged = {});
-    void SetCommand(const std::string& name, double seconds);
+    // written: the file the command wrote, said after its time.
+    void SetCommand(const std::string& name, double seconds, const std::string& written = {});
     void SetPointer(std::optional<WorldPoint> at);
+    // While a command works: its name instead of the last one's verdict, and
+    // the pointer's coordinates hidden, so that the progress beside them is
+    // read whole in a narrow window. Empty: the work is over.
+    void SetWorking(const std::string& name);
 
     QString Text() const;
 

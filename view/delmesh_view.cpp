@@ -1,5 +1,6 @@
 #include "view/delmesh_view.h"
 
+#include <chrono>
 #include <new>
 
 #include "view/command_table.h"
@@ -22,6 +23,9 @@ bool CDelmeshView::OnCommand(int id)
     for (const ViewCommand& command : ViewCommands()) {
         if (command.id == id) {
             lastCommandStopped = false;
+            workSeconds.reset();
+            commandDeclined = false;
+            writtenFile.clear();
             try {
                 (this->*command.handler)();
             } catch (const std::bad_alloc&) {
@@ -47,9 +51,11 @@ void CDelmeshView::Run(CommandWork work, std::function<void()> apply)
 {
     progress.Reset();
     lastCommandStopped = false;
+    const auto started = std::chrono::steady_clock::now();
     sweep.progress = &progress;
     vexa.progress = &progress;
-    auto complete = [this, apply = std::move(apply)](std::exception_ptr failure) {
+    auto complete = [this, started, apply = std::move(apply)](std::exception_ptr failure) {
+        workSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         try {
             if (failure) std::rethrow_exception(failure);
             apply();
@@ -106,7 +112,10 @@ void CDelmeshView::LoadPointFile(const LoadKind& kind)
     request.flags = FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT;
     std::string path;
     // A cancelled load keeps the points and their box.
-    if (!dialogs.RunFileDialog(request, path)) return;
+    if (!dialogs.RunFileDialog(request, path)) {
+        commandDeclined = true;
+        return;
+    }
 
     LoadPointsFrom(path, kind.format);
 }
@@ -195,7 +204,11 @@ void CDelmeshView::OnExecuteSweep()
 void CDelmeshView::OnExecuteAndStore()
 {
     CommandError error;
-    Run([&] { error = StoreSweep(sweep, points, settings.storeFile); }, [&] { ShowError(error); });
+    Run([&] { error = StoreSweep(sweep, points, settings.storeFile); },
+        [&] {
+            ShowError(error);
+            if (!error) writtenFile = settings.storeFile;
+        });
     sweep.ReleaseSweep();
 }
 

@@ -105,6 +105,16 @@ public:
     WorkProgress progress;
     // Whether the last command was stopped that way.
     bool lastCommandStopped = false;
+    // How long the last command's work took, from its start to its result:
+    // not the dialogs before it nor those that show its result. Empty when
+    // it ran no work.
+    std::optional<double> workSeconds;
+    // Whether the last command was declined at its first dialog, and so did
+    // nothing at all.
+    bool commandDeclined = false;
+    // The file the last command wrote, to say where it went; empty when it
+    // wrote none.
+    std::string writtenFile;
     // What the result on show merged as copies (MergedNote), for the status
     // bar; empty when it merged none.
     std::string mergedNote;

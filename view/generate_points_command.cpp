@@ -17,7 +17,10 @@ void CDelmeshView::OnGeneratePoints()
     std::string path;
     // Asked before the old points are given up: a cancelled generation leaves
     // the point set as it was, never a set of coordinates nobody has set.
-    if (!dialogs.RunFileDialog(request, path)) return;
+    if (!dialogs.RunFileDialog(request, path)) {
+        commandDeclined = true;
+        return;
+    }
 
     // The points are made, kept and drawn even when they cannot be saved; the
     // user learns that the file is missing. They are made apart and replace
@@ -31,5 +34,7 @@ void CDelmeshView::OnGeneratePoints()
             ShowError(error);
             ShowCrosses(scene, points);
             DrawNewScene();
+            // The points are the file's now, as if it had been loaded.
+            if (!error && settings.pointsLoaded) settings.pointsLoaded(path);
         });
 }

@@ -162,8 +162,16 @@ TEST(Compare, AStopKeepsWhatWasMeasured)
     ASSERT_FALSE(CompareOnPoints("uniform 300", points, options, comparison));
     ASSERT_EQ(comparison.results.size(), 1u);
     EXPECT_TRUE(comparison.results[0].valid);
-    // Without the reference nothing can be said to agree.
+    // Without the reference nothing can be said to agree, nor against it.
     EXPECT_FALSE(comparison.agree);
+    EXPECT_FALSE(comparison.results[0].compared);
+    const std::string table = CompareTable({comparison});
+    EXPECT_NE(table.find(" yes  not compared "), std::string::npos) << table;
+    EXPECT_NE(table.find("uniform 300: not compared: the comparison stopped before the reference's result was in"),
+              std::string::npos)
+        << table;
+    EXPECT_EQ(table.find("NOT"), std::string::npos) << table;
+    EXPECT_NE(CompareJson({comparison}).find("\"agrees\": null"), std::string::npos);
 }
 
 TEST(Compare, WithoutTrianglesOnlyCopiesCountAsMerged)

@@ -32,7 +32,7 @@ InputComparison Timed(const std::string& name, double elapsed, double cpu)
         r.firstCpu = {eachCpu / 4, eachCpu / 4, eachCpu / 4};
         r.secondCpu = {eachCpu * 3 / 4, eachCpu * 3 / 4, eachCpu * 3 / 4};
         r.totalCpu = {eachCpu, eachCpu, eachCpu};
-        r.valid = r.agrees = true;
+        r.valid = r.agrees = r.compared = true;
         r.triangles = 1990;
         input.results.push_back(r);
     }

@@ -55,6 +55,8 @@ struct WhileWorking {
     QString progress;
     QString stopButton;
     bool zoomed = false;
+    QString status;
+    bool progressWhole = false;  // the progress label as wide as its text
 };
 
 }  // namespace
@@ -88,6 +90,8 @@ protected:
                 MenuItem("Triangulation", "Execute_Sweep")->isEnabled() || MenuItem("&File", "Load PNT")->isEnabled();
             seen.busyCursor = Frame().cursor().shape() == Qt::BusyCursor;
             seen.progress = app->Work().Label().text();
+            seen.status = app->Status().Text();
+            seen.progressWhole = app->Work().Label().width() >= app->Work().Label().sizeHint().width();
             seen.stopButton = app->Work().StopButton().isVisible() ? app->Work().StopButton().text() : QString();
             stop();
         });
@@ -141,6 +145,23 @@ TEST_F(CommandWorkerTest, WindowStaysAliveDuringAMillionPointSweepAndEscapeLeave
     EXPECT_TRUE(MenuItem("Triangulation", "Execute_Sweep")->isEnabled()) << "the commands stay greyed";
     EXPECT_NE(Frame().cursor().shape(), Qt::BusyCursor);
     EXPECT_FALSE(app->Work().Label().isVisible());
+}
+
+// At the default width the progress reads whole, and the status bar names
+// the command at work, not the verdict of the one stopped before it.
+TEST_F(CommandWorkerTest, WhileWorkingTheStatusBarNamesTheCommandAndShowsTheProgressWhole)
+{
+    Frame().resize(1024, 700);
+    PrepareBigSet(400000);
+    ChooseAndStop("Triangulation", "Execute_Vexa", WorkPhase::Inserting, [&] { ClickStop(); });
+    EXPECT_NE(app->Status().Text().indexOf("Execute_Vexa (stopped)"), -1) << app->Status().Text().toStdString();
+    WhileWorking seen = ChooseAndStop(
+        "Triangulation", "Execute_Sweep", WorkPhase::Sweeping, [&] { ClickStop(); }, "Sweeping ");
+    ASSERT_TRUE(seen.seen);
+    EXPECT_NE(seen.status.indexOf("Execute_Sweep: working"), -1) << seen.status.toStdString();
+    EXPECT_EQ(seen.status.indexOf("(stopped)"), -1) << seen.status.toStdString();
+    EXPECT_TRUE(seen.progressWhole) << seen.progress.toStdString();
+    EXPECT_NE(app->Status().Text().indexOf("Execute_Sweep (stopped)"), -1) << app->Status().Text().toStdString();
 }
 
 TEST_F(CommandWorkerTest, EveryLongCommandStoppedMidwayLeavesPointsPictureAndFilesAsTheyWere)
@@ -219,6 +240,9 @@ TEST_F(CommandWorkerTest, WorkThatIsNotStoppedGivesWhatTheCommandGivesWithoutThe
     SweepTriangulation sweep;
     ASSERT_FALSE(StoreSweep(sweep, points, "direct.trn"));
     EXPECT_EQ(Contents("Output.trn"), Contents("direct.trn"));
+    // Where the file went is said, in full.
+    const std::string wrote = ", wrote " + std::filesystem::absolute("Output.trn").string();
+    EXPECT_NE(app->Status().Text().toStdString().find(wrote), std::string::npos) << app->Status().Text().toStdString();
 
     // The run leaves the points in the order of its shuffle, as it always did.
     Choose("Triangulation", "Execute_Vexa");

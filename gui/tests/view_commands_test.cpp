@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QThread>
 #include <QPushButton>
 
 #include "view/dialog_templates.h"
@@ -165,6 +166,24 @@ ModalAnswerer::Handler PickFile(OfferedFileDialog& offered, const QString& name)
 
 }  // namespace
 
+TEST_F(WorkbenchTest, TheFirstFileDialogOpensInTheFolderOfTheFileGivenOnTheCommandLine)
+{
+    const std::filesystem::path far = folder / "far";
+    std::filesystem::create_directory(far);
+    const std::string path = WritePoints((far / "given.pnt").string(), 3);
+    Start({"delmesh-workbench", QString::fromStdString(path)});
+    ASSERT_EQ(app->View().points.count, 9);
+    QString offeredFolder;
+    answerer.Expect([&](QWidget* widget) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget)) offeredFolder = dialog->directory().absolutePath();
+        static_cast<QDialog*>(widget)->reject();
+    });
+    Choose("&File", "Load PNT");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_EQ(QFileInfo(offeredFolder).canonicalFilePath(),
+              QString::fromStdString(std::filesystem::canonical(far).string()));
+}
+
 TEST_F(WorkbenchTest, LoadDatThroughTheFileDialog)
 {
     std::ofstream("cloud.dat") << "4\n0 0\n10 0\n0 10\n10 10\n";
@@ -197,4 +216,45 @@ TEST_F(WorkbenchTest, GeneratePointsSavesThroughTheSaveDialogWithItsDefaultExten
     EXPECT_TRUE(std::filesystem::exists("generated.pnt"));
     EXPECT_EQ(app->View().points.count, 500);
     EXPECT_GT(CountPixels(ViewPixels(), BLACK_PIXEL), 100) << "the new points are drawn";
+}
+
+// The points on show are the new file's: the title and the status bar name
+// it, not the file loaded before; a generation declined at its dialog did
+// nothing and reports nothing.
+TEST_F(WorkbenchTest, GeneratedPointsAreNamedByTheirFileAndADeclinedGenerationReportsNothing)
+{
+    LoadPoints(3);
+    const QString before = app->Status().Text();
+    OfferedFileDialog declined;
+    answerer.Expect(PickFile(declined, ""));
+    Choose("Random", "Generate Points");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_EQ(app->Status().Text(), before) << "a cancelled save dialog reported a generation";
+
+    OfferedFileDialog offered;
+    answerer.Expect(PickFile(offered, "generated"));
+    Choose("Random", "Generate Points");
+    EXPECT_EQ(Frame().windowTitle(), "generated.pnt - Delmesh");
+    EXPECT_TRUE(app->Status().Text().startsWith("generated.pnt | 500 points, 0 triangles | Generate Points: "))
+        << app->Status().Text().toStdString();
+}
+
+// The time in the status bar is the run's: a result dialog left open for
+// seconds does not count.
+TEST_F(WorkbenchTest, StatusBarTimesTheRunNotTheDialogsAfterIt)
+{
+    LoadPoints(5);
+    answerer.Expect([](QWidget* dialog) {
+        QThread::msleep(1500);
+        static_cast<QDialog*>(dialog)->done(IDOK);
+    });
+    ShownMessage done;
+    answerer.Expect(PressOk(done));
+    Choose("Meassurement", "CPU_Sweep");
+    EXPECT_TRUE(answerer.AllAnswered());
+    const QString text = app->Status().Text();
+    const int at = text.indexOf("CPU_Sweep: ");
+    ASSERT_GE(at, 0) << text.toStdString();
+    const double seconds = text.mid(at + 11).section(' ', 0, 0).toDouble();
+    EXPECT_LT(seconds, 1.0) << text.toStdString();
 }
