@@ -17,10 +17,10 @@ expect_status 0 "store copies" "$DELMESH" store copies.xyz --output copies.trn
 grep -q '^wrote 7 points and 4 triangles to copies.trn; 2 points merged as copies within 1e-15$' out.txt ||
     fail "store does not say what it merged: $(cat out.txt)"
 expect_status 0 "mesh copies" "$DELMESH" mesh copies.xyz --output copies.ply --algorithm vexa --seed 2
-grep -q '(vexa) to copies.ply; 2 points merged as copies within 3e-12$' out.txt ||
+grep -q '(vexa) to copies.ply; 2 points merged as copies within 3.06e-12$' out.txt ||
     fail "mesh does not say what it merged: $(cat out.txt)"
 expect_status 0 "vexa copies" "$DELMESH" vexa copies.xyz --seed 2
-grep -q ' walked; 2 points merged as copies within 3e-12$' out.txt || fail "vexa summary: $(cat out.txt)"
+grep -q ' walked; 2 points merged as copies within 3.06e-12$' out.txt || fail "vexa summary: $(cat out.txt)"
 printf '0 0\n4 0\n4 3\n0 3\n2 1.5\n' > distinct.xyz
 expect_status 0 "store distinct" "$DELMESH" store distinct.xyz --output distinct.trn
 grep -q 'merged' out.txt && fail "a set without copies reports merges: $(cat out.txt)"

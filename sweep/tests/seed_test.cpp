@@ -130,7 +130,7 @@ TEST(SeedTriangles, DegenerateSetsBuildNothingAndHandTheCountBack)
         int32_t want;
     } cases[] = {
         {"no point", {}, 0},
-        {"one point", {{1, 1}}, 0},
+        {"one point", {{1, 1}}, 1},  // kept: vertex 0 is input point 0
         {"two points", {{1, 1}, {2, 5}}, 2},
         {"one horizontal line", {{4, 1}, {0, 1}, {3, 1}, {1, 1}, {2, 1}}, 5},
         {"one vertical line", {{1, 4}, {1, 0}, {1, 3}, {1, 1}, {1, 2}}, 5},
@@ -147,7 +147,7 @@ TEST(SeedTriangles, DegenerateSetsBuildNothingAndHandTheCountBack)
         EXPECT_EQ(first, c.want);
         sweep.TriangulateSweep(first);
         EXPECT_EQ(sweep.GetTriangleCount(), 0);
-        EXPECT_EQ(sweep.sweepPointCount, c.input.size() < 2 ? 0 : static_cast<int32_t>(c.input.size()));
+        EXPECT_EQ(sweep.sweepPointCount, static_cast<int32_t>(c.input.size()));
     }
 }
 
