@@ -175,7 +175,7 @@ void RunCompare(const CompareCommandOptions& options, int& exitStatus)
             if (source.file.empty()) {
                 points = MakeInput(kind, source.size, options.seed);
             } else if (points.count == 0) {
-                // Changed since it was read, or gone.
+                // Read again; it fails now only when it changed since.
                 failure = LoadFailure(source.file, points);
                 if (!failure.empty()) break;
             }
