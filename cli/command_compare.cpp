@@ -2,8 +2,10 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "view/growth_plot.h"
@@ -31,8 +33,15 @@ struct CompareCommandOptions {
 };
 
 volatile std::sig_atomic_t interrupted = 0;
+struct sigaction beforeInterrupt {};
 
-void NoteInterrupt(int) { interrupted = 1; }
+// The handler that was there takes the second Ctrl-C: it removes a plot
+// being written before the program stops.
+void NoteInterrupt(int)
+{
+    interrupted = 1;
+    ::sigaction(SIGINT, &beforeInterrupt, nullptr);
+}
 
 // Ctrl-C ends the run under way and then the comparison, so that what was
 // measured is still printed; a second Ctrl-C stops at once, as usual.
@@ -43,9 +52,9 @@ public:
         interrupted = 0;
         struct sigaction stop {};
         stop.sa_handler = NoteInterrupt;
-        stop.sa_flags = SA_RESETHAND;
         sigemptyset(&stop.sa_mask);
         installed = ::sigaction(SIGINT, &stop, &previous) == 0;
+        beforeInterrupt = previous;
         // Started with Ctrl-C ignored (in the background of a script, under
         // nohup): it stays ignored.
         if (installed && previous.sa_handler == SIG_IGN) {
@@ -79,7 +88,10 @@ void PrintResults(const CompareCommandOptions& options, const std::vector<InputC
     std::fflush(stdout);
 }
 
-bool WritePlot(const CompareCommandOptions& options, const std::vector<InputComparison>& done, int& exitStatus)
+// The plot's file is opened before the first run, so that a path it cannot
+// be written to is refused before the time is spent, and filled after the last.
+bool WritePlot(const CompareCommandOptions& options, TextFileWriter& plot, const std::vector<InputComparison>& done,
+               int& exitStatus)
 {
     if (options.plot.empty()) return true;
     // Text needs Qt's font database, which only a GUI application opens; the
@@ -95,10 +107,26 @@ bool WritePlot(const CompareCommandOptions& options, const std::vector<InputComp
     qInstallMessageHandler(previous);
     PlotFormat format = PlotFormat::Svg;
     PlotFormatForPath(options.plot, format);
-    std::string error;
-    if (WriteTextFile(options.plot, RenderLogLogPlot(GrowthPlot(done), format, 960, 640), &error)) return true;
-    ReportFailure(exitStatus, error);
+    plot.Buffer() = RenderLogLogPlot(GrowthPlot(done), format, 960, 640);
+    if (plot.Commit()) return true;
+    ReportFailure(exitStatus, plot.Error());
     return false;
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Empty when the file loads with points, else the message saying why not.
+std::string LoadFailure(const std::string& file, PointSet& points)
+{
+    ResetBox(points);
+    CommandError error = LoadPoints(points, file, PointFormatForPath(file));
+    if (!error && points.count == 0)
+        error = CommandError::Failed(file + ": " + POINTS_NOT_LOADED + ": the file holds no points");
+    return error ? error.message : std::string();
 }
 
 void RunCompare(const CompareCommandOptions& options, int& exitStatus)
@@ -109,40 +137,69 @@ void RunCompare(const CompareCommandOptions& options, int& exitStatus)
     for (const std::string& file : options.inputs) sources.push_back({file, 0});
     for (int32_t size : options.sizes) sources.push_back({{}, size});
 
+    // Every input is read, and the plot's file opened, before the first run:
+    // a wrong name is said at once, before any time is spent, and never cuts
+    // a comparison short. A regular file is read again when its turn comes,
+    // so that only one input is held at a time; a pipe cannot be, and keeps
+    // what it gave.
+    std::vector<PointSet> unrepeatable(sources.size());
+    bool allSound = true;
+    for (size_t i = 0; i < options.inputs.size(); ++i) {
+        PointSet points;
+        std::string failure = LoadFailure(options.inputs[i], points);
+        if (!failure.empty()) {
+            ReportFailure(exitStatus, failure);
+            allSound = false;
+        } else if (!IsRegularFile(options.inputs[i])) {
+            unrepeatable[i] = std::move(points);
+        }
+    }
+    TextFileWriter plot;
+    if (!options.plot.empty() && !plot.Open(options.plot)) {
+        ReportFailure(exitStatus, plot.Error());
+        allSound = false;
+    }
+    if (!allSound) return;
+
     InterruptAsStop interrupt;
     std::vector<InputComparison> done;
     std::string failure;
-    for (const Source& source : sources) {
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const Source& source = sources[i];
         if (interrupt.Stopped()) break;
-        PointSet points;
-        ResetBox(points);
-        std::string name;
-        if (source.file.empty()) {
-            points = MakeInput(kind, source.size, options.seed);
-            name = std::string(InputKindName(kind)) + " " + std::to_string(source.size);
-        } else {
-            name = source.file;
-            CommandError error = LoadPoints(points, source.file, PointFormatForPath(source.file));
-            if (!error && points.count == 0)
-                error = CommandError::Failed(source.file + ": " + POINTS_NOT_LOADED + ": the file holds no points");
+        std::string name =
+            source.file.empty() ? std::string(InputKindName(kind)) + " " + std::to_string(source.size) : source.file;
+        const std::string measuredBefore = "; the figures printed are those measured before it";
+        try {
+            PointSet points = std::move(unrepeatable[i]);
+            if (source.file.empty()) {
+                points = MakeInput(kind, source.size, options.seed);
+            } else if (points.count == 0) {
+                // Read again; it fails now only when it changed since.
+                failure = LoadFailure(source.file, points);
+                if (!failure.empty()) break;
+            }
+            CompareOptions compare;
+            compare.runs = options.runs;
+            if (options.seed) compare.seed = *options.seed;
+            compare.stopRequested = [&interrupt] { return interrupt.Stopped(); };
+            Progress progress("compare " + name, int64_t{COMPARE_ALGORITHM_COUNT} * options.runs);
+            int64_t step = 0;
+            compare.progress = [&](CompareAlgorithm, int, int) { progress.Update(step++); };
+            InputComparison comparison;
+            CommandError error = CompareOnPoints(name, points, compare, comparison);
+            if (!comparison.results.empty()) done.push_back(std::move(comparison));
             if (error) {
-                failure = error.message;
+                failure = "compare: " + error.message + measuredBefore;
                 break;
             }
+        } catch (const std::bad_alloc&) {
+            failure = "compare: " + name + ": not enough memory to finish" + measuredBefore;
+            break;
         }
-        CompareOptions compare;
-        compare.runs = options.runs;
-        if (options.seed) compare.seed = *options.seed;
-        compare.stopRequested = [&interrupt] { return interrupt.Stopped(); };
-        Progress progress("compare " + name, int64_t{COMPARE_ALGORITHM_COUNT} * options.runs);
-        int64_t step = 0;
-        compare.progress = [&](CompareAlgorithm, int, int) { progress.Update(step++); };
-        InputComparison comparison;
-        CompareOnPoints(name, points, compare, comparison);
-        if (!comparison.results.empty()) done.push_back(std::move(comparison));
     }
     PrintResults(options, done);
-    if (!WritePlot(options, done, exitStatus)) return;
+    if (!WritePlot(options, plot, done, exitStatus)) return;
     if (!failure.empty()) {
         ReportFailure(exitStatus, failure);
     } else if (interrupt.Stopped()) {

@@ -27,9 +27,8 @@ void RunMeshCommand(const MeshOptions& options, int& exitStatus)
     if (!Report(error, options.input, exitStatus)) return;
     MeshFormat format = MeshFormat::Obj;
     MeshFormatForPath(options.output, format);
-    std::string files = format == MeshFormat::Node
-                            ? WithExtension(options.output, ".node") + " and " + WithExtension(options.output, ".ele")
-                            : options.output;
+    const NodeElePaths pair = NodeElePair(options.output);
+    std::string files = format == MeshFormat::Node ? pair.node + " and " + pair.ele : options.output;
     std::printf("wrote %d points and %d triangles (%s) to %s%s\n", written.points, written.triangles,
                 options.algorithm.c_str(), files.c_str(), written.merged.c_str());
     if (written.givenUp > 0) std::printf("%d points were given up and are in no triangle\n", written.givenUp);

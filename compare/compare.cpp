@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "check/mesh_check.h"
 #include "compare/delaunay_cells.h"
@@ -75,6 +76,40 @@ void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUN
     comparison.cocircularGroups = reference.judged ? reference.result.cocircularGroups : 0;
 }
 
+// One run, timed; false when it ran out of memory, which it then lets go.
+bool Measured(TriangulationRun& run, const PointSet& points, PhaseTimes& times, long long& growth)
+{
+    try {
+        run.Prepare(points);
+        ResidentPeak peak;
+        peak.Start();
+        times = run.Run();
+        growth = peak.Growth();
+        return true;
+    } catch (const std::bad_alloc&) {
+        run.Release();
+        return false;
+    }
+}
+
+// JudgeFirstRuns; false when checking ran out of memory: the results are
+// then let go unjudged, neither valid nor agreeing.
+bool Judged(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUNT], InputComparison& comparison)
+{
+    try {
+        JudgeFirstRuns(points, slots, comparison);
+        return true;
+    } catch (const std::bad_alloc&) {
+        for (Slot& s : slots) {
+            if (s.judged) s.run->Release();
+            s.firstMesh = {};
+            s.result.valid = s.result.agrees = false;
+            s.result.failure = "not enough memory to check it";
+        }
+        return false;
+    }
+}
+
 }  // namespace
 
 RunFigures FiguresOf(std::vector<double> values)
@@ -101,6 +136,7 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
         slots[a].result.algorithm = COMPARE_ALGORITHMS[a];
     }
     bool stopped = false;
+    std::string outOfMemory;  // what ran out, which stops the comparison as a stop request does
     for (int run = 0; run < runs && !stopped; ++run) {
         for (int a = 0; a < COMPARE_ALGORITHM_COUNT; ++a) {
             if (options.stopRequested && options.stopRequested()) {
@@ -109,11 +145,13 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
             }
             if (options.progress) options.progress(COMPARE_ALGORITHMS[a], run, runs);
             Slot& s = slots[a];
-            s.run->Prepare(points);
-            ResidentPeak peak;
-            peak.Start();
-            PhaseTimes times = s.run->Run();
-            long long growth = peak.Growth();
+            PhaseTimes times;
+            long long growth = -1;
+            if (!Measured(*s.run, points, times, growth)) {
+                outOfMemory = "the " + std::string(CompareAlgorithmName(COMPARE_ALGORITHMS[a])) + " run";
+                stopped = true;
+                break;
+            }
             s.first.push_back(times.first);
             s.second.push_back(times.second);
             s.total.push_back(times.first + times.second);
@@ -136,7 +174,10 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
             s.firstMesh = mesh;
             s.judged = true;
         }
-        if (run == 0) JudgeFirstRuns(points, slots, comparison);
+        if (run == 0 && !Judged(points, slots, comparison)) {
+            outOfMemory = "checking the results";
+            stopped = true;
+        }
     }
 
     comparison.complete = !stopped;
@@ -156,5 +197,6 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
         comparison.agree = comparison.agree && s.result.agrees;
         comparison.results.push_back(std::move(s.result));
     }
+    if (!outOfMemory.empty()) return CommandError::Failed(name + ": not enough memory for " + outOfMemory);
     return {};
 }

@@ -80,7 +80,8 @@ struct CompareOptions {
     std::function<void(CompareAlgorithm, MeshView&)> alterResult;
 };
 
-// Runs the comparison on the points (left as they are). Fails only without
-// points.
+// Runs the comparison on the points (left as they are). Fails without
+// points, and when a run or the check runs out of memory: the comparison
+// then stops as on a stop request, with what was measured before.
 CommandError CompareOnPoints(const std::string& name, const PointSet& points, const CompareOptions& options,
                              InputComparison& comparison);

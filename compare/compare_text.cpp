@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "io/utf8.h"
+
 namespace {
 
 // The shortest text that reads back as the same double.
@@ -22,11 +24,20 @@ std::string Fixed(double value, int decimals)
     return text;
 }
 
+// JSON text is UTF-8: a byte that is not part of a well-formed character
+// (a file name in another encoding) becomes U+FFFD.
 std::string JsonString(const std::string& s)
 {
     std::string out = "\"";
-    for (char c : s) {
+    for (size_t i = 0; i < s.size();) {
+        char c = s[i];
         unsigned char b = static_cast<unsigned char>(c);
+        size_t n = Utf8Length(s, i);
+        if (n == 0) {
+            out += "\\ufffd";
+            ++i;
+            continue;
+        }
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
@@ -35,10 +46,20 @@ std::string JsonString(const std::string& s)
             std::snprintf(escape, sizeof escape, "\\u%04x", b);
             out += escape;
         } else {
-            out += c;
+            out.append(s, i, n);
         }
+        i += n;
     }
     return out + "\"";
+}
+
+// A name that JSON cannot hold as text, byte for byte, for a program that
+// needs to open the file.
+std::string JsonBytes(const std::string& s)
+{
+    std::string out = "[";
+    for (size_t i = 0; i < s.size(); ++i) out += (i ? ", " : "") + std::to_string(static_cast<unsigned char>(s[i]));
+    return out + "]";
 }
 
 std::string CsvField(const std::string& s)
@@ -214,8 +235,9 @@ std::string CompareJson(const std::vector<InputComparison>& inputs)
     for (size_t i = 0; i < inputs.size(); ++i) {
         const InputComparison& input = inputs[i];
         text += i ? ",\n  " : "\n  ";
-        text += "{\"name\": " + JsonString(input.name) + ", \"points\": " + std::to_string(input.points) +
-                ", \"agree\": " + TrueFalse(input.agree) +
+        text += "{\"name\": " + JsonString(input.name);
+        if (!IsUtf8(input.name)) text += ", \"name_bytes\": " + JsonBytes(input.name);
+        text += ", \"points\": " + std::to_string(input.points) + ", \"agree\": " + TrueFalse(input.agree) +
                 ", \"cocircular_groups\": " + std::to_string(input.cocircularGroups) +
                 ", \"complete\": " + TrueFalse(input.complete) + ", \"results\": [";
         for (size_t k = 0; k < input.results.size(); ++k) {

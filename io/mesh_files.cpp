@@ -39,6 +39,21 @@ std::string WithExtension(const std::string& path, const std::string& extension)
     return path.substr(0, dot) + extension;
 }
 
+NodeElePaths NodeElePair(const std::string& path)
+{
+    const std::string typed = path.substr(WithExtension(path, "").size());
+    bool upper = typed.size() > 1, capital = typed.size() > 1 && typed[1] >= 'A' && typed[1] <= 'Z';
+    for (size_t i = 1; i < typed.size(); ++i) upper = upper && typed[i] >= 'A' && typed[i] <= 'Z';
+    auto inCase = [&](std::string extension) {
+        for (size_t i = 1; i < extension.size(); ++i)
+            if (upper || (capital && i == 1)) extension[i] = static_cast<char>(extension[i] - 'a' + 'A');
+        return extension;
+    };
+    MeshFormat format = MeshFormat::Node;
+    const bool isNode = MeshFormatForPath(path, format) && Extension(path) == ".node";
+    return {isNode ? path : WithExtension(path, inCase(".node")), isNode ? WithExtension(path, inCase(".ele")) : path};
+}
+
 bool WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFileOptions& options, std::string* error)
 {
     MeshFormat format;
@@ -53,8 +68,10 @@ bool WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFile
         return WritePly(mesh, path, options.asciiPly, error);
     case MeshFormat::Off:
         return WriteOff(mesh, path, error);
-    case MeshFormat::Node:
-        return WriteNodeEle(mesh, WithExtension(path, ".node"), WithExtension(path, ".ele"), error);
+    case MeshFormat::Node: {
+        const NodeElePaths pair = NodeElePair(path);
+        return WriteNodeEle(mesh, pair.node, pair.ele, error);
+    }
     case MeshFormat::Svg:
         return WriteSvg(mesh, path, error);
     }

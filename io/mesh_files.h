@@ -47,3 +47,11 @@ bool WriteSvg(const MeshView& mesh, const std::string& path, std::string* error 
 
 // The path with its extension (if any) replaced: "a/b.node" -> "a/b.ele".
 std::string WithExtension(const std::string& path, const std::string& extension);
+
+// The two files of a ".node"/".ele" pair named by either: the one named as
+// it was given, the other in the case of its extension ("m.NODE" ->
+// "m.NODE" and "m.ELE", "m.Ele" -> "m.Node" and "m.Ele").
+struct NodeElePaths {
+    std::string node, ele;
+};
+NodeElePaths NodeElePair(const std::string& path);

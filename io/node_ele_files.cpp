@@ -7,8 +7,8 @@ bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::
 {
     VertexOrder order(mesh);
     const bool heights = mesh.heights != nullptr;
-    // Both files are filled before either replaces what was there, so a
-    // failure while writing leaves the old pair whole.
+    // Each file is meaningless without the other: the pair is replaced
+    // whole or not at all.
     TextFileWriter node, ele;
     auto fail = [&](const TextFileWriter& writer) {
         if (error) *error = writer.Error();
@@ -50,7 +50,5 @@ bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::
         ok = ok && ele.FlushIfLarge();
     });
     if (!ok) return fail(ele);
-    if (!node.Commit()) return fail(node);
-    if (!ele.Commit()) return fail(ele);
-    return 1;
+    return CommitPair(node, ele, error);
 }

@@ -8,14 +8,22 @@
 #include "io/point_file.h"
 #include "io/point_intake.h"
 #include "io/text_scanner.h"
+#include "io/utf8.h"
 
 namespace {
 
-// A whole integer token; false when the next token is none.
-bool WholeNumber(TextScanner& in, long long& value)
+// A whole integer token; false when the next token is none (*overflow: one
+// too large for 64 bits), and the scanner then stands at the token again so
+// the message quotes it, not what follows it.
+bool WholeNumber(TextScanner& in, long long& value, bool* overflow = nullptr)
 {
-    bool overflow = false;
-    return in.Integer(value, overflow) && !overflow && in.AtTokenEnd();
+    in.SkipSpace();
+    const char* start = in.Position();
+    bool tooLarge = false;
+    if (in.Integer(value, tooLarge) && !tooLarge && in.AtTokenEnd()) return true;
+    if (overflow) *overflow = tooLarge && in.AtTokenEnd();
+    in.Rewind(start);
+    return false;
 }
 
 bool Number(TextScanner& in, double& value) { return in.Real(value) && in.AtTokenEnd(); }
@@ -30,7 +38,12 @@ struct NodeHeader {
 // Empty when the header is sound, else what is wrong with it.
 std::string ReadHeader(TextScanner& in, NodeHeader& header)
 {
-    if (!WholeNumber(in, header.vertices)) return "expected the number of vertices first, found " + in.Sample();
+    bool overflow = false;
+    if (!WholeNumber(in, header.vertices, &overflow)) {
+        return (overflow ? "the number of vertices is too large, found "
+                         : "expected the number of vertices first, found ") +
+               in.Sample();
+    }
     if (header.vertices < 0) return "the number of vertices is negative";
     if (header.vertices >= INT32_MAX - 1) return "the number of vertices is too large";
     long long* optional[] = {&header.dimension, &header.attributes, &header.markers};
@@ -74,6 +87,7 @@ bool ReadNodeFile(PointSet& points, const std::string& path, std::string* error,
     try {
         while (source.Next(text)) {
             if (progress && WorkCheckDue(source.Line())) ReportWork(progress, source.Line());
+            if (source.Line() == 1 && text.substr(0, 3) == UTF8_BYTE_ORDER_MARK) text.remove_prefix(3);
             std::string_view line = WithoutComment(text);
             if (IsBlank(line)) continue;
             const std::string where = "line " + std::to_string(source.Line()) + ": ";

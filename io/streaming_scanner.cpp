@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "io/utf8.h"
 
 namespace {
 
@@ -31,6 +34,9 @@ bool StreamingScanner::Open(const std::string& path, std::string& why)
     if (fd < 0) return false;
     struct stat info {};
     if (regular && ::fstat(fd, &info) == 0) size = static_cast<int64_t>(info.st_size);
+    Ahead(UTF8_BYTE_ORDER_MARK.size());
+    if (std::string_view(buffer).substr(at, UTF8_BYTE_ORDER_MARK.size()) == UTF8_BYTE_ORDER_MARK)
+        at += UTF8_BYTE_ORDER_MARK.size();
     return true;
 }
 

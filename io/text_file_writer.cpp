@@ -18,8 +18,35 @@ constexpr int PENDING_SLOTS = 32;
 char pendingNames[PENDING_SLOTS][PATH_MAX];
 std::atomic<int> pendingState[PENDING_SLOTS];  // 0 free, 1 being filled, 2 names a file
 
+// Pairs of files being replaced together (CommitPair): while the second
+// file's temporary (the witness) is still there, the pair is not complete,
+// and a stop puts the first file back as it was: the old one from where it
+// was kept, or none where there was none.
+constexpr int PAIR_SLOTS = 4;
+struct PairInProgress {
+    char kept[PATH_MAX];  // empty: the first file did not exist
+    char published[PATH_MAX];
+    char witness[PATH_MAX];
+};
+PairInProgress pairs[PAIR_SLOTS];
+std::atomic<int> pairState[PAIR_SLOTS];
+
 void RemovePendingAndStop(int signal)
 {
+    // Before the temporary files go, since the witness is one of them.
+    for (int i = 0; i < PAIR_SLOTS; ++i) {
+        if (pairState[i].load() != 2) continue;
+        const PairInProgress& pair = pairs[i];
+        if (::access(pair.witness, F_OK) == 0) {
+            if (pair.kept[0]) {
+                ::rename(pair.kept, pair.published);
+            } else {
+                ::unlink(pair.published);
+            }
+        }
+        // Still there when the rename found both names on one file.
+        if (pair.kept[0]) ::unlink(pair.kept);
+    }
     for (int i = 0; i < PENDING_SLOTS; ++i)
         if (pendingState[i].load() == 2) ::unlink(pendingNames[i]);
     std::signal(signal, SIG_DFL);
@@ -59,6 +86,27 @@ int ClaimPendingSlot(const std::string& name)
 void ReleasePendingSlot(int slot)
 {
     if (slot >= 0) pendingState[slot].store(0);
+}
+
+int ClaimPairSlot(const std::string& kept, const std::string& published, const std::string& witness)
+{
+    for (const std::string* name : {&kept, &published, &witness})
+        if (name->size() >= PATH_MAX) return -1;
+    for (int i = 0; i < PAIR_SLOTS; ++i) {
+        int expected = 0;
+        if (!pairState[i].compare_exchange_strong(expected, 1)) continue;
+        std::memcpy(pairs[i].kept, kept.c_str(), kept.size() + 1);
+        std::memcpy(pairs[i].published, published.c_str(), published.size() + 1);
+        std::memcpy(pairs[i].witness, witness.c_str(), witness.size() + 1);
+        pairState[i].store(2);
+        return i;
+    }
+    return -1;
+}
+
+void ReleasePairSlot(int slot)
+{
+    if (slot >= 0) pairState[slot].store(0);
 }
 
 // "/proc/self/fd/N", "/proc/PID/fd/N" and "/dev/fd/N": an open descriptor
@@ -275,8 +323,9 @@ bool TextFileWriter::Flush()
     return true;
 }
 
-bool TextFileWriter::Commit()
+bool TextFileWriter::Finish()
 {
+    if (!file) return ok;  // finished already, or never opened
     if (!Flush()) {
         Discard();
         return false;
@@ -294,19 +343,105 @@ bool TextFileWriter::Commit()
         Discard();
         return false;
     }
-    if (temporary.empty()) {  // written in place
-        ok = false;
-        return true;
-    }
-    if (std::rename(temporary.c_str(), renameTarget.c_str()) != 0) {
+    return true;
+}
+
+// False with Error() set when the rename is refused; the temporary file is
+// then still there, for the caller to discard.
+bool TextFileWriter::Publish()
+{
+    if (!ok) return false;
+    if (!temporary.empty() && std::rename(temporary.c_str(), renameTarget.c_str()) != 0) {
         Fail("cannot replace file", errno);
-        Discard();
         return false;
     }
     ReleasePendingSlot(pendingSlot);
     pendingSlot = -1;
     temporary.clear();
     ok = false;
+    return true;
+}
+
+bool TextFileWriter::Commit()
+{
+    if (Finish() && Publish()) return true;
+    Discard();
+    return false;
+}
+
+bool CommitPair(TextFileWriter& first, TextFileWriter& second, std::string* error,
+                const std::function<void()>& betweenRenames)
+{
+    auto fail = [&](const TextFileWriter& writer) {
+        if (error) *error = writer.Error();
+        first.Discard();
+        second.Discard();
+        return false;
+    };
+    // Whole on disk, both, before either takes a name: a full disk fails
+    // here, with both old files in place.
+    if (!first.Finish()) return fail(first);
+    if (!second.Finish()) return fail(second);
+    // One written in place (a device, a pipe) is out already: there is
+    // nothing to keep or put back.
+    if (first.temporary.empty() || second.temporary.empty()) {
+        if (!first.Publish()) return fail(first);
+        if (betweenRenames) betweenRenames();
+        if (!second.Publish()) return fail(second);
+        return true;
+    }
+
+    const std::string published = first.renameTarget;
+    struct stat old {};
+    const bool hadOld = ::lstat(published.c_str(), &old) == 0;
+    std::string kept;
+    if (hadOld) {
+        // A fresh hidden name beside it, free again for the link.
+        kept = TemporaryPattern(published);
+        int fd = ::mkstemp(kept.data());
+        if (fd < 0) {
+            first.Fail("cannot keep the old file while the pair is replaced", errno);
+            return fail(first);
+        }
+        ::close(fd);
+        int placeholder = ClaimPendingSlot(kept);
+        ::unlink(kept.c_str());
+        ReleasePendingSlot(placeholder);
+    }
+    const int pair = ClaimPairSlot(kept, published, second.temporary);
+    auto release = [&] { ReleasePairSlot(pair); };
+    bool moved = false;
+    if (hadOld && ::link(published.c_str(), kept.c_str()) != 0) {
+        // A file system without hard links: the old file moves aside.
+        if (::rename(published.c_str(), kept.c_str()) != 0) {
+            int err = errno;
+            release();
+            first.Fail("cannot keep the old file while the pair is replaced", err);
+            return fail(first);
+        }
+        moved = true;
+    }
+    if (!first.Publish()) {
+        if (moved) ::rename(kept.c_str(), published.c_str());
+        if (hadOld) ::unlink(kept.c_str());
+        release();
+        return fail(first);
+    }
+    if (betweenRenames) betweenRenames();
+    // The second's temporary file stays until the first is back, so that a
+    // stop in between still finds the pair incomplete.
+    if (!second.Publish()) {
+        if (hadOld) {
+            ::rename(kept.c_str(), published.c_str());
+            ::unlink(kept.c_str());
+        } else {
+            ::unlink(published.c_str());
+        }
+        release();
+        return fail(second);
+    }
+    release();
+    if (hadOld) ::unlink(kept.c_str());
     return true;
 }
 

@@ -6,6 +6,7 @@
 // that looks whole.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 class TextFileWriter {
@@ -23,15 +24,22 @@ public:
     // Writes out the buffer once it has grown past a block.
     bool FlushIfLarge() { return buffer.size() < BLOCK ? ok : Flush(); }
 
-    // Flushes, closes and renames onto the target. False with Error() set on
-    // any failure (disk full, rename refused); the target is then untouched.
+    // Flushes and closes: the text is then whole on disk, not yet under its
+    // name. False with Error() set on any failure (disk full), and the
+    // temporary file is gone.
+    bool Finish();
+
+    // Finishes and renames onto the target. False with Error() set on any
+    // failure (disk full, rename refused); the target is then untouched.
     bool Commit();
 
     const std::string& Error() const { return error; }
 
 private:
+    friend bool CommitPair(TextFileWriter&, TextFileWriter&, std::string*, const std::function<void()>&);
     static constexpr size_t BLOCK = 1 << 20;
     bool Flush();
+    bool Publish();
     void Fail(const char* what, int err);
     void Discard();
 
@@ -44,6 +52,15 @@ private:
     std::string error;
     bool ok = false;
 };
+
+// Commits two files that belong together (a ".node" and its ".ele") so that
+// both are replaced or neither: each is finished before either is renamed,
+// and the file the first replaces is kept under a hidden name until the
+// second is in place, put back when the second fails or a stop by a signal
+// comes in between. Returns true, or false with *error naming the file and
+// the fault. betweenRenames is for tests: it runs after the first rename.
+bool CommitPair(TextFileWriter& first, TextFileWriter& second, std::string* error,
+                const std::function<void()>& betweenRenames = {});
 
 // Writes a whole file through a writer: fill(writer) appends to
 // writer.Buffer(), calling FlushIfLarge as it goes, and returns false when a

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <locale.h>
 #include <string>
+#include <string_view>
+
+#include "io/utf8.h"
 
 // A cursor over the file's text that knows its line, so every complaint can
 // say where the fault is.
@@ -88,19 +91,27 @@ public:
         const char* q = p;
         while (q < end && q - p < 20 && *q != '\n' && *q != '\r') ++q;
         if (q == p) return "end of file";
-        // Bytes that would cut the message short (NUL) or garble it are
-        // shown as escapes.
+        // Bytes that would cut the message short (NUL) or garble it (control
+        // bytes, bytes of no UTF-8 character, as in a binary file) are shown
+        // as escapes; printable text, in any script, as it is.
+        const std::string_view sample(p, static_cast<size_t>(q - p));
         std::string quoted = "\"";
-        for (const char* c = p; c < q; ++c) {
-            unsigned char b = static_cast<unsigned char>(*c);
-            if ((b >= 0x20 && b != 0x7f) || b == '\t') {
-                quoted += *c;
-            } else {
-                static const char hex[] = "0123456789abcdef";
-                quoted += "\\x";
-                quoted += hex[b >> 4];
-                quoted += hex[b & 15];
+        for (size_t i = 0; i < sample.size();) {
+            unsigned char b = static_cast<unsigned char>(sample[i]);
+            size_t n = Utf8Length(sample, i);
+            // C1 controls (U+0080 to U+009F) are two bytes from 0xc2 0x80.
+            bool control = n == 1 ? (b < 0x20 && b != '\t') || b == 0x7f
+                                  : n == 2 && b == 0xc2 && static_cast<unsigned char>(sample[i + 1]) < 0xa0;
+            if (n > 0 && !control) {
+                quoted.append(sample, i, n);
+                i += n;
+                continue;
             }
+            static const char hex[] = "0123456789abcdef";
+            quoted += "\\x";
+            quoted += hex[b >> 4];
+            quoted += hex[b & 15];
+            ++i;
         }
         return quoted + "\"";
     }

@@ -1,7 +1,9 @@
 #include <climits>
+#include <string_view>
 
 #include "io/text_scanner.h"
 #include "io/triangulation_file.h"
+#include "io/utf8.h"
 
 namespace {
 
@@ -20,6 +22,15 @@ bool ReadCount(TextScanner& in, long long& value, long long max)
     return false;
 }
 
+// Whether a comma goes on after the last item's numbers on its line: more
+// numbers than the item takes, a fault of that line rather than a bad start
+// of the next item.
+bool Continues(TextScanner& in, const std::vector<int64_t>& itemLines)
+{
+    in.SkipSpace();
+    return !itemLines.empty() && in.Peek(',') && in.Line() == itemLines.back();
+}
+
 }  // namespace
 
 bool ReadTriangulationFile(const std::string& path, TriangulationFile& file, std::string* error)
@@ -34,9 +45,18 @@ bool ReadTriangulationFile(const std::string& path, TriangulationFile& file, std
         if (error) *error = path + ": " + why;
         return 0;
     }
-    in = TextScanner(text);
+    const size_t mark = std::string_view(text).substr(0, 3) == UTF8_BYTE_ORDER_MARK ? 3 : 0;
+    in = TextScanner(text.data() + mark, text.data() + text.size(), 1);
 
     TriangulationFile result;
+    auto morePoint = [&] {
+        return "point " + std::to_string(result.pointLines.size() - 1) + ": more than \"index, x, y\", found " +
+               in.Sample();
+    };
+    auto moreTriangle = [&] {
+        return "triangle " + std::to_string(result.triangleLines.size() - 1) + ": more than three vertices, found " +
+               in.Sample();
+    };
     long long points = 0;
     in.SkipSpace();
     if (!ReadCount(in, points, INT32_MAX - 1)) return refuse("expected the number of points, found " + in.Sample());
@@ -53,6 +73,7 @@ bool ReadTriangulationFile(const std::string& path, TriangulationFile& file, std
             const int64_t line = in.Line();
             long long index = 0;
             double x = 0, y = 0;
+            if (Continues(in, result.pointLines)) return refuse(morePoint());
             if (!ReadCount(in, index, INT32_MAX - 1))
                 return refuse("point " + std::to_string(p) + ": expected \"index, x, y\", found " + in.Sample());
             in.SkipSpace();
@@ -68,12 +89,14 @@ bool ReadTriangulationFile(const std::string& path, TriangulationFile& file, std
         }
         long long triangles = 0;
         in.SkipSpace();
+        if (Continues(in, result.pointLines)) return refuse(morePoint());
         if (!ReadCount(in, triangles, INT32_MAX / 3))
             return refuse("expected the number of triangles, found " + in.Sample());
         result.corners.reserve(std::min<size_t>(static_cast<size_t>(triangles) * 3, text.size() / 2 + 3));
         result.triangleLines.reserve(result.corners.capacity() / 3);
         for (long long t = 0; t < triangles; ++t) {
             in.SkipSpace();
+            if (Continues(in, result.triangleLines)) return refuse(moreTriangle());
             result.triangleLines.push_back(in.Line());
             for (int c = 0; c < 3; ++c) {
                 in.SkipSpace();
@@ -89,6 +112,7 @@ bool ReadTriangulationFile(const std::string& path, TriangulationFile& file, std
             }
         }
         in.SkipSpace();
+        if (Continues(in, result.triangleLines)) return refuse(moreTriangle());
         if (!in.AtEnd()) return refuse("text after the last triangle: " + in.Sample());
     } catch (const std::bad_alloc&) {
         if (error) *error = path + ": not enough memory to read the file";

@@ -61,6 +61,60 @@ expect_status 2 "compare with a size too small" "$DELMESH" compare --sizes 2
 expect_status 1 "compare with a plot into a missing folder" "$DELMESH" compare --sizes 100 --runs 1 --plot nowhere/g.svg
 grep -q 'nowhere/g.svg' err.txt || fail "compare does not name the plot file: $(cat err.txt)"
 
+# Every input and the plot's file are tried before the first run: a missing
+# or malformed input anywhere, or a plot that cannot be written, is refused
+# at once, each named, with nothing run or printed. Before, a missing first
+# input gave a table of headings only, a later one failed after the earlier
+# ones ran, and the plot's path was tried after every run.
+printf '3\n0, 0\n1, 0\n0, 1\n' >good3.pnt
+while IFS='|' read -r what words names; do
+    read -ra args <<<"$words"
+    expect_status 1 "compare with $what" "$DELMESH" compare "${args[@]}" --runs 1
+    [ -s out.txt ] && fail "compare with $what ran before refusing: $(head -c 300 out.txt)"
+    for name in $names; do
+        grep -qF "$name: " err.txt || fail "compare with $what does not name $name: $(cat err.txt)"
+    done
+    [ "$(wc -l <err.txt)" -eq "$(wc -w <<<"$names")" ] || fail "compare with $what: not a line per fault: $(cat err.txt)"
+done <<'ROWS'
+a missing first input|nowhere.pnt good3.pnt|nowhere.pnt
+a missing later input|good3.pnt nowhere.pnt|nowhere.pnt
+a malformed later input|good3.pnt broken.pnt --sizes 300|broken.pnt
+two missing inputs|gone1.pnt good3.pnt gone2.pnt|gone1.pnt gone2.pnt
+a plot into a missing folder|good3.pnt --plot nowhere/g.svg|nowhere/g.svg
+ROWS
+
+# A file name that is not UTF-8 keeps the JSON valid: U+FFFD in "name", the
+# bytes in "name_bytes". Before, the raw byte made the document unreadable.
+latin1=$(printf 'caf\351.pnt')
+cp good3.pnt "$latin1"
+expect_status 0 "compare a file named in Latin-1 as json" "$DELMESH" compare "$latin1" --format json --runs 1
+python3 - out.txt <<'PY' || fail "compare json with a Latin-1 name: $(head -c 300 out.txt | cat -v)"
+import json, sys
+doc = json.loads(open(sys.argv[1], "rb").read().decode("utf-8"))
+(only,) = doc["inputs"]
+assert only["name"] == "caf\ufffd.pnt", only["name"]
+assert bytes(only["name_bytes"]) == b"caf\xe9.pnt", only
+PY
+rm -f "$latin1"
+
+# Out of memory half-way: what was measured before is printed, as on
+# Ctrl-C, then one line saying which input ran out. Before, only "not
+# enough memory to finish". The sanitizers' allocator aborts on a failed
+# allocation by design, so their builds skip this.
+if ! grep -qa __asan_init "$DELMESH"; then
+    "$DELMESH" generate --count 2000000 --seed 1 --output big.pnt >/dev/null 2>&1 || fail "generate big.pnt"
+    (ulimit -v 250000 && "$DELMESH" compare good3.pnt big.pnt --runs 1 --format csv) >out.txt 2>err.txt
+    got=$?
+    if [ "$got" -ne 127 ]; then  # 127: the program's libraries alone do not fit here
+        [ "$got" -eq 1 ] || fail "compare without memory: exit $got, wanted 1; $(head -c 300 err.txt)"
+        [ "$(grep -c '^good3.pnt,' out.txt)" -eq 4 ] || fail "compare without memory lost what it measured: $(cat out.txt)"
+        [ "$(wc -l <err.txt)" -eq 1 ] && grep -qF "big.pnt: not enough memory for the " err.txt &&
+            grep -qF "the figures printed are those measured before it" err.txt ||
+            fail "compare without memory: $(head -c 300 err.txt)"
+    fi
+    rm -f big.pnt
+fi
+
 # Ctrl-C once the handler is in place (SigCgt names the caught signals;
 # SIGINT is bit 2): the runs so far are printed, then a one-line notice. Job
 # control on, or the background job would start with Ctrl-C ignored.

@@ -42,3 +42,62 @@ expect_status 1 "mesh unwritable output" "$DELMESH" mesh cloud.csv --output nowh
 grep -q 'nowhere/m.ply' err.txt || fail "unwritable output not named: $(cat err.txt)"
 printf '# no points\n' > none.xyz
 expect_status 1 "mesh no points" "$DELMESH" mesh none.xyz --output none.ply
+
+# The ".node"/".ele" pair is one mesh: both files are replaced or neither.
+# An ".ele" that is a link to a full device fails only when it is flushed;
+# before, the new ".node" had replaced the old one by then.
+pair_full=$PWD/pair_full
+mknod "$pair_full" c 1 7 2>/dev/null || pair_full=/dev/full
+printf 'old node\n' >pair.node
+ln -s "$pair_full" pair.ele
+expect_status 1 "mesh with its .ele on a full device" "$DELMESH" mesh cloud.csv --output pair.node
+grep -qF 'pair.ele: cannot write file: No space left on device' err.txt || fail "full .ele: $(cat err.txt)"
+[ "$(cat pair.node)" = "old node" ] || fail "the .node was replaced though its .ele failed: $(head -c 100 pair.node)"
+[ -L pair.ele ] || fail "the link to the full device was replaced"
+ls -A | grep -q 'partial-' && fail "a failed pair left a temporary file: $(ls -A)"
+rm -f pair.node pair.ele
+[ "$pair_full" != /dev/full ] && rm -f "$pair_full"
+
+# A full disk: the ".node" fits, the ".ele" does not (a tmpfs in a private
+# namespace, where we may mount one). Both old files stay, nothing is left.
+if unshare -rm true 2>/dev/null; then
+    "$DELMESH" generate --count 4000 --seed 1 --output pair4000.pnt >/dev/null 2>&1 || fail "generate pair4000.pnt"
+    pair_report=$(DELMESH=$DELMESH unshare -rm bash -s <<'INNER'
+set -u
+mkdir -p disk
+mount -t tmpfs -o size=128k tmpfs disk || { echo SKIP; exit 0; }
+printf 'old node\n' >disk/m.node
+printf 'old ele\n' >disk/m.ele
+"$DELMESH" mesh pair4000.pnt --output disk/m.node >out.txt 2>err.txt
+echo "status $?"
+echo "node $(head -n 1 disk/m.node)"
+echo "ele $(head -n 1 disk/m.ele)"
+echo "files $(ls -A disk | tr '\n' ' ')"
+echo "error $(cat err.txt)"
+INNER
+)
+    case $pair_report in
+        SKIP) ;;
+        *)
+            grep -qx 'status 1' <<<"$pair_report" && grep -qx 'node old node' <<<"$pair_report" &&
+                grep -qx 'ele old ele' <<<"$pair_report" && grep -qx 'files m.ele m.node ' <<<"$pair_report" &&
+                grep -q 'disk/m.ele: .*No space left on device' <<<"$pair_report" ||
+                fail "mesh pair on a full disk: $pair_report"
+            ;;
+    esac
+fi
+
+# The pair's names keep the case they were given in. Before, "x.NODE"
+# wrote and replaced "x.node" and "x.ele".
+while read -r typed node ele; do
+    expect_status 0 "mesh --output $typed" "$DELMESH" mesh cloud.csv --output "$typed"
+    grep -qF "to $node and $ele" out.txt || fail "mesh --output $typed: $(cat out.txt)"
+    [ "$(ls case_*)" = "$(printf '%s\n' "$node" "$ele" | sort)" ] || fail "mesh --output $typed wrote $(ls case_*)"
+    [ "$(head -n 1 "$node")" = "5 2 1 0" ] && [ "$(head -n 1 "$ele")" = "4 3 0" ] || fail "mesh --output $typed: the pair's headers"
+    rm -f case_*
+done <<'ROWS'
+case_a.NODE case_a.NODE case_a.ELE
+case_b.ELE case_b.NODE case_b.ELE
+case_c.Node case_c.Node case_c.Ele
+case_d.node case_d.node case_d.ele
+ROWS

@@ -258,6 +258,67 @@ TEST_F(OutputFilesTest, AStopBySignalRemovesTheTemporaryFile)
     }
 }
 
+// A ".node" and its ".ele" are one mesh. Whatever stops the second rename,
+// a refused rename or a stop by a signal, leaves both files as they were,
+// also where one of them did not exist, and nothing hidden beside them.
+TEST_F(OutputFilesTest, APairIsReplacedWholeOrNotAtAll)
+{
+    const std::string node = dir + "/m.node", ele = dir + "/m.ele";
+    enum Between { NOTHING, REFUSED, SIGNAL };
+    struct Case {
+        bool oldNode, oldEle;
+        Between between;
+        int signal;
+    };
+    const Case cases[] = {
+        {true, true, NOTHING, 0},       {true, true, REFUSED, 0},      {false, true, REFUSED, 0},
+        {true, false, REFUSED, 0},      {true, true, SIGNAL, SIGTERM}, {false, true, SIGNAL, SIGINT},
+        {true, false, SIGNAL, SIGTERM},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.oldNode ? "old .node" : "no .node") +
+                                  (c.oldEle ? ", old .ele" : ", no .ele") + ", between the renames " +
+                                  std::to_string(c.between);
+        unlink(node.c_str());
+        unlink(ele.c_str());
+        if (c.oldNode) std::ofstream(node) << "old node\n";
+        if (c.oldEle) std::ofstream(ele) << "old ele\n";
+        const std::string before = Listing();
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TextFileWriter first, second;
+            if (!first.Open(node) || !second.Open(ele)) _exit(10);
+            first.Buffer() = "new node\n";
+            second.Buffer() = "new ele\n";
+            std::string error;
+            bool done = CommitPair(first, second, &error, [&] {
+                if (c.between == SIGNAL) raise(c.signal);
+                // A temporary file that is gone cannot be renamed.
+                if (c.between == REFUSED) std::system(("rm -f '" + dir + "'/.m.ele.partial-*").c_str());
+            });
+            if (c.between == NOTHING) _exit(done ? 0 : 11);
+            _exit(!done && error.find(ele + ": cannot replace file") == 0 ? 0 : 12);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (c.between == SIGNAL) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << label << ": status " << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << label << ": status " << status;
+        }
+        if (c.between == NOTHING) {
+            EXPECT_EQ(Slurp(node), "new node\n") << label;
+            EXPECT_EQ(Slurp(ele), "new ele\n") << label;
+            EXPECT_EQ(Listing(), "m.ele\nm.node\n") << label;
+            continue;
+        }
+        EXPECT_EQ(Listing(), before) << label;
+        EXPECT_EQ(Slurp(node), c.oldNode ? "old node\n" : "") << label;
+        EXPECT_EQ(Slurp(ele), c.oldEle ? "old ele\n" : "") << label;
+    }
+}
+
 // The temporary name fits wherever the name itself fits, and says what it is.
 TEST_F(OutputFilesTest, NamesUpToTheLongestAllowedAreWritten)
 {

@@ -79,6 +79,7 @@ TEST_F(PointCloudTest, NodeFilesWithAttributesMarkersAndEitherFirstNumber)
         {"zero_based.node", "# from triangle -z\n3 2 0 1\n0 0 0 1\n1 10 0 1\n2 0.5 3 0  # inside\n", x, y, {}},
         {"heights.node", "3 2 2 1\n1 0 0 -4 99 1\n\n2 10 0 5.5 99 1\n3 0.5 3 6 99 0\n", x, y, {-4, 5.5, 6}},
         {"short_header.node", "3\n1 0 0\n2 10 0\n3 0.5 3\n", x, y, {}},
+        {"byte_order_mark.node", "\xEF\xBB\xBF# a mark as clouds have it\n3 2 0 0\n1 0 0\n2 10 0\n3 0.5 3\n", x, y, {}},
     };
     for (const Accepted& c : cases) ExpectRead(Write(c.name, c.text), c);
 }
@@ -112,6 +113,13 @@ TEST_F(PointCloudTest, MalformedFilesAreRefusedNamingLineAndFaultAndLoseNothing)
         {"height.xyz", "1 2 inf\n", "line 1: height is not a finite number"},
         {"noheader.node", "# nothing\n", "expected the number of vertices"},
         {"count.node", "two 2 0 0\n", "line 1: expected the number of vertices first"},
+        {"huge_count.node", "99999999999999999999 2 0 0\n",
+         "line 1: the number of vertices is too large, found \"99999999999999999999\""},
+        {"glued_count.node", "3x 2 0 0\n", "line 1: expected the number of vertices first, found \"3x 2 0 0\""},
+        {"glued_number.node", "1 2 0 0\n1x 0 0\n",
+         "line 2: vertex 1 of 1: expected the vertex number, found \"1x 0 0\""},
+        {"latin1.node", "1 2 0 0\n1 \xe9t\xe9 0\n", "expected \"number x y\", found \"\\xe9t\\xe9 0\""},
+        {"utf8.node", "1 2 0 0\n1 \xc3\xa9t\xc3\xa9 0\n", "expected \"number x y\", found \"\xc3\xa9t\xc3\xa9 0\""},
         {"negative.node", "-1 2 0 0\n", "line 1: the number of vertices is negative"},
         {"three_d.node", "1 3 0 0\n1 0 0 0\n", "line 1: dimension 3"},
         {"markers.node", "1 2 0 2\n1 0 0\n", "line 1: the number of boundary markers must be 0 or 1"},

@@ -40,6 +40,13 @@ TEST_F(PointFileTest, ReadsBothFormatsWithTheOnePercentMargin)
         {"b.pnt", "  3 \n0.0 ,\n 0\n1e1,0\n 0 , 2.0e+1 \n"},
         {"c.dat", "3\n0 0\n10 0\n0 20\n"},
         {"d.dat", "3 0 0 10 0 0 20"},
+        // The mark some editors put first: no part of the text.
+        {"e.pnt",
+         "\xEF\xBB\xBF"
+         "3\n0, 0\n10, 0\n0, 20\n"},
+        {"f.dat",
+         "\xEF\xBB\xBF"
+         "3 0 0 10 0 0 20"},
     };
     for (const auto& f : files) {
         PointSet p;

@@ -47,8 +47,20 @@ TEST(TriangulationFileReader, PartialTokensTrailingTextAndBadVerticesAreRefusedQ
         {"1\n2, 99999999999, 1\n", "line 6: triangle 0: expected a vertex number, found \"99999999999, 1\""},
         {"1.5\n2, 0, 1\n", "line 5: expected the number of triangles, found \"1.5\""},
         {"1\n2, 0, 1\n\x01\n", "line 7: text after the last triangle: \"\\x01\""},
+        {"1\n2, 0, 1\n\xff\xfe\n", "line 7: text after the last triangle: \"\\xff\\xfe\""},
+        // A fourth vertex is the fault of its line, not of the next triangle.
+        {"2\n2, 0, 1, 5\n0, 1, 2\n", "line 6: triangle 0: more than three vertices, found \", 5\""},
+        {"1\n2, 0, 1, 5\n", "line 6: triangle 0: more than three vertices, found \", 5\""},
     };
     for (const Case& c : cases) EXPECT_EQ(Refusal(POINTS + c.triangles), c.refusal) << c.triangles;
+}
+
+TEST(TriangulationFileReader, AByteOrderMarkIsSkippedAndAPointWithMoreNumbersIsBlamedOnItsLine)
+{
+    EXPECT_EQ(Refusal("\xEF\xBB\xBF" + std::string(POINTS) + "1\n2, 0, 1\n"), "accepted");
+    EXPECT_EQ(Refusal("3\n0, 0, 0, 9\n1, 1, 0\n2, 0, 1\n1\n2, 0, 1\n"),
+              "line 2: point 0: more than \"index, x, y\", found \", 9\"");
+    EXPECT_EQ(Refusal("1\n0, 0, 0, 9\n0\n"), "line 2: point 0: more than \"index, x, y\", found \", 9\"");
 }
 
 TEST(TriangulationFileReader, ANulByteInABadTokenIsShownNotCutShort)
