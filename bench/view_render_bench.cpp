@@ -22,6 +22,7 @@
 #include "platform/image/image_device_context.h"
 #include "points/point_kinds.h"
 #include "view/scene.h"
+#include "view/scene_render.h"
 
 namespace {
 
@@ -46,14 +47,16 @@ const Scene& SceneOf(Picture picture)
         SweepTriangulation sweep;
         CompactMesh mesh = Compact(RunSweep(sweep, points));
         sweep.ReleaseSweep();
-        ShowMesh(*slot, std::move(mesh), OUTLINED_MESH, box);
+        SceneIndex index = BuildSceneIndex(mesh);
+        ShowMesh(*slot, std::move(mesh), OUTLINED_MESH, box, std::move(index));
     } else {
         VexaTriangulation vexa;
         VexaRun run;
         RunVexa(vexa, points, BENCH_SEED, run);
         CompactMesh mesh = Compact(run.mesh);
         vexa.ReleaseVexa();
-        ShowMesh(*slot, std::move(mesh), FILLED_MESH, box);
+        SceneIndex index = BuildSceneIndex(mesh);
+        ShowMesh(*slot, std::move(mesh), FILLED_MESH, box, std::move(index));
     }
     return *slot;
 }
@@ -85,6 +88,60 @@ void CommandDrawing(benchmark::State& state, Picture picture, bool zoomed)
     state.counters["triangles"] = scene.TriangleCount();
 }
 
+// The workbench's exact picture, as its render thread draws it.
+void WorkbenchPicture(benchmark::State& state, Picture picture, bool zoomed)
+{
+    const Scene& scene = SceneOf(picture);
+    const WorldBox view = ViewOf(scene, zoomed);
+    QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
+    RenderedPicture shown;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        ImageDeviceContext dc(image);
+        RenderScene(dc, scene, view, WIDTH, HEIGHT, SceneLayers{}, nullptr, {}, &shown);
+    }
+    state.counters["triangles"] = scene.TriangleCount();
+    state.counters["density"] = shown.mesh == LayerDetail::Density ? 1 : 0;
+}
+
+// What the window's thread does at a zoom or pan of a large picture: decide
+// it is large, and show the last picture moved and scaled.
+void WindowFeedback(benchmark::State& state, Picture picture, bool zoomed)
+{
+    const Scene& scene = SceneOf(picture);
+    const WorldBox view = ViewOf(scene, zoomed);
+    QImage last(WIDTH, HEIGHT, QImage::Format_RGB32);
+    last.fill(Qt::gray);
+    QImage window(WIDTH, HEIGHT, QImage::Format_RGB32);
+    int64_t items = 0;
+    for (auto _ : state) {
+        window.fill(Qt::white);
+        items = TrianglesAround(scene, view) + PointsAround(scene, view);
+        ImageDeviceContext dc(window);
+        // One wheel notch in, about a point off the centre.
+        dc.Painter().drawImage(QRectF(-0.1 * WIDTH, -0.15 * HEIGHT, 1.25 * WIDTH, 1.25 * HEIGHT), last);
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+
+// The first picture of a finished run: the index the worker builds, then the
+// fit view.
+void FirstPicture(benchmark::State& state, Picture picture, bool)
+{
+    const Scene& scene = SceneOf(picture);
+    Scene fresh;
+    QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShowMesh(fresh, scene.mesh, scene.style, scene.box);
+        state.ResumeTiming();
+        fresh.index = BuildSceneIndex(fresh.mesh);
+        image.fill(Qt::white);
+        ImageDeviceContext dc(image);
+        RenderScene(dc, fresh, fresh.box, WIDTH, HEIGHT, SceneLayers{}, nullptr);
+    }
+}
+
 void Register(const char* what, void (*run)(benchmark::State&, Picture, bool))
 {
     for (Picture picture : {Picture::Sweep, Picture::Vexa})
@@ -109,6 +166,13 @@ int main(int argc, char** argv)
     }
     int count = static_cast<int>(args.size());
     Register("command_drawing", CommandDrawing);
+    Register("workbench_picture", WorkbenchPicture);
+    Register("window_feedback", WindowFeedback);
+    for (Picture picture : {Picture::Sweep, Picture::Vexa}) {
+        const std::string name = std::string("first_picture/") + (picture == Picture::Sweep ? "sweep" : "vexa") + "/" +
+                                 std::to_string(pointCount);
+        benchmark::RegisterBenchmark(name.c_str(), FirstPicture, picture, false)->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
     benchmark::RunSpecifiedBenchmarks();

@@ -78,6 +78,7 @@ std::unique_ptr<DeviceContext> CDelmeshView::ClearDrawArea()
 
 void CDelmeshView::DrawNewScene()
 {
+    if (settings.windowDrawsScene) return window.InvalidateRect(true);
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
     DrawScene(*dc, scene, scene.box, drawArea.right, drawArea.bottom);
     window.ReleaseDC(std::move(dc));
@@ -115,20 +116,30 @@ CommandError CDelmeshView::LoadPointsFrom(const std::string& path, PointFormat f
     // Read into a set of its own, which replaces the points only once it is
     // complete: the window goes on drawing the old ones meanwhile.
     PointSet loaded;
+    SceneIndex index;
     CommandError error = CommandError::Stopped();
-    Run([&] { error = LoadPoints(loaded, path, format, &progress); }, [&] { ShowLoaded(loaded, error, path); });
+    Run(
+        [&] {
+            error = LoadPoints(loaded, path, format, &progress);
+            if (!error && settings.windowDrawsScene)
+                index = BuildPointIndex(loaded.xs.data(), loaded.ys.data(), loaded.count);
+        },
+        [&] { ShowLoaded(loaded, std::move(index), error, path); });
     return error;
 }
 
-void CDelmeshView::ShowLoaded(PointSet& loaded, const CommandError& error, const std::string& path)
+void CDelmeshView::ShowLoaded(PointSet& loaded, SceneIndex index, const CommandError& error, const std::string& path)
 {
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
     if (!error) {
         points = std::move(loaded);
         drawPoints = 1;
+    } else {
+        // The points shown stay the old ones, indexed with them.
+        index = scene.index;
     }
     if (drawPoints == 1)
-        ShowCrosses(scene, points);
+        ShowCrosses(scene, points, std::move(index));
     else
         ShowNothing(scene);
     ShowError(error);
@@ -148,16 +159,21 @@ void CDelmeshView::OnExecuteVexa()
         // new order, as a run leaves them) only when the run is complete.
         PointSet shuffled = points;
         CompactMesh mesh;
+        SceneIndex index;
         Run(
             [&] {
                 VexaRun result;
                 RunVexa(vexa, shuffled, settings.seed, result);
                 mesh = Compact(result.mesh);
+                // The algorithm's own records go first: the index is built
+                // from the compact copy.
+                vexa.ReleaseVexa();
+                index = IndexFor(mesh);
             },
             [&] {
                 points = std::move(shuffled);
                 drawPoints = 0;
-                ShowMesh(scene, std::move(mesh), FILLED_MESH, Box());
+                ShowMesh(scene, std::move(mesh), FILLED_MESH, Box(), std::move(index));
                 DrawNewScene();
             });
     }
@@ -167,9 +183,15 @@ void CDelmeshView::OnExecuteVexa()
 void CDelmeshView::OnExecuteSweep()
 {
     CompactMesh mesh;
-    Run([&] { mesh = Compact(RunSweep(sweep, points)); },
+    SceneIndex index;
+    Run(
         [&] {
-            ShowMesh(scene, std::move(mesh), OUTLINED_MESH, Box());
+            mesh = Compact(RunSweep(sweep, points));
+            sweep.ReleaseSweep();
+            index = IndexFor(mesh);
+        },
+        [&] {
+            ShowMesh(scene, std::move(mesh), OUTLINED_MESH, Box(), std::move(index));
             DrawNewScene();
         });
     sweep.ReleaseSweep();
@@ -185,9 +207,16 @@ void CDelmeshView::OnExecuteAndStore()
 void CDelmeshView::OnDoClustering()
 {
     CompactMesh mesh;
-    Run([&] { mesh = Compact(RunSweep(sweep, points)); },
+    SceneIndex index;
+    Run(
         [&] {
-            ShowMesh(scene, std::move(mesh), ClusterStyle(ClusterThreshold(points.minX, points.maxX)), Box());
+            mesh = Compact(RunSweep(sweep, points));
+            sweep.ReleaseSweep();
+            index = IndexFor(mesh);
+        },
+        [&] {
+            ShowMesh(scene, std::move(mesh), ClusterStyle(ClusterThreshold(points.minX, points.maxX)), Box(),
+                     std::move(index));
             DrawNewScene();
         });
     sweep.ReleaseSweep();
@@ -199,6 +228,11 @@ void CDelmeshView::ShowError(const CommandError& error)
         dialogs.MessageBox(POINTS_NOT_LOADED);
     else if (error.problem == CommandProblem::Failed)
         ShowProblem(error.message);
+}
+
+SceneIndex CDelmeshView::IndexFor(const CompactMesh& mesh) const
+{
+    return settings.windowDrawsScene ? BuildSceneIndex(mesh) : SceneIndex{};
 }
 
 WorldBox CDelmeshView::Box() const { return {points.minX, points.minY, points.maxX, points.maxY}; }
