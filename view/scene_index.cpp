@@ -12,6 +12,7 @@ namespace {
 constexpr double ITEMS_PER_CELL = 8.0;
 constexpr int32_t MAX_CELLS_PER_SIDE = 8192;
 constexpr double PLACE_STEPS = 65536.0;
+constexpr int32_t PREFETCH_AHEAD = 16;
 
 IndexGrid GridFor(const double* xs, const double* ys, int32_t count, int64_t items)
 {
@@ -121,7 +122,18 @@ SceneIndex BuildSceneIndex(const CompactMesh& mesh)
     itemOf.reserve(mesh.triangles.size());
     const double* xs = mesh.xs.data();
     const double* ys = mesh.ys.data();
-    for (int32_t t = 0; t < mesh.TriangleCount(); ++t) {
+    const int32_t triangleCount = mesh.TriangleCount();
+    for (int32_t t = 0; t < triangleCount; ++t) {
+        // The corners of a shuffled result lie anywhere in memory: asking for
+        // those of a triangle further on while this one is filed keeps many
+        // reads in flight instead of waiting for each in turn.
+        if (t + PREFETCH_AHEAD < triangleCount) {
+            const TriangleRecord& ahead = mesh.triangles[static_cast<size_t>(t + PREFETCH_AHEAD)];
+            for (const int32_t v : {ahead.i, ahead.j, ahead.k}) {
+                __builtin_prefetch(xs + v);
+                __builtin_prefetch(ys + v);
+            }
+        }
         const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
         const double minX = std::min({xs[r.i], xs[r.j], xs[r.k]}), maxX = std::max({xs[r.i], xs[r.j], xs[r.k]});
         const double minY = std::min({ys[r.i], ys[r.j], ys[r.k]}), maxY = std::max({ys[r.i], ys[r.j], ys[r.k]});
