@@ -60,9 +60,12 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     viewSettings.pointsLoaded = [this](const std::string& path) { OnPointsLoaded(path); };
     worker = std::make_unique<CommandWorker>();
     viewSettings.runner = worker->Runner();
+    viewSettings.windowDrawsScene = true;
     view = std::make_unique<CDelmeshView>(frame->ViewWindow(), dialogs, viewSettings);
     StartWorkIndicators();
     navigator = std::make_unique<SceneNavigator>(view->scene, frame->ViewWindow());
+    view->scene.beforeChange = [this] { navigator->ReleaseScene(); };
+    navigator->SetEqualAspect(QSettings().value(EQUAL_ASPECT_KEY, true).toBool());
     frame->ViewWindow().SetPaintClient(navigator.get());
     navigator->InstallKeys(*frame);
     status = std::make_unique<WorkbenchStatus>(*frame->statusBar());
@@ -75,7 +78,7 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     };
     AddFileMenuItems(
         {*frame, dialogs, view->scene, *navigator, *triangleStatus, [this] { return view->points.count; }});
-    AddViewMenu(*frame, *navigator, *triangleStatus);
+    AddViewMenu(*frame, *navigator, *triangleStatus, [](bool on) { QSettings().setValue(EQUAL_ASPECT_KEY, on); });
     new PointFileDrop(*frame, [this](const std::string& path) { OpenDocumentFile(path); });
     frame->closing = [this] {
         // The work would outlive the window it reports to.
@@ -127,6 +130,9 @@ void CDelmeshApp::RunCommandsLater(const std::vector<int>& commands, const std::
             OnCmdMsg(id);
         }
         if (!windowImagePath.empty()) {
+            // The saved image is the exact picture, not one on its way.
+            navigator->SetDrawAtOnce(true);
+            frame->ViewWindow().InvalidateRect(true);
             // Through a temporary file renamed on success, as every file we
             // write: a failed save leaves no half image under the name.
             QSaveFile image(QString::fromStdString(windowImagePath));

@@ -69,6 +69,8 @@ public:
     // Where the window's place and the file dialogs' folder are kept.
     static constexpr const char* WINDOW_GEOMETRY_KEY = "Settings/Window Geometry";
     static constexpr const char* LAST_FOLDER_KEY = "Settings/Last Folder";
+    // Whether the view keeps a world unit as long across as up.
+    static constexpr const char* EQUAL_ASPECT_KEY = "Settings/Equal Aspect";
 
 private:
     void SetRegistryKey(const char* key);

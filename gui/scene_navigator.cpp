@@ -6,16 +6,95 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "gui/view_overlay.h"
+#include "platform/image/image_device_context.h"
+
 namespace {
 constexpr double ZOOM_STEP = 1.25;
 constexpr double WHEEL_NOTCH = 120.0;
+// Items in view below which a picture costs less than handing it to the
+// render thread and showing it a frame later.
+constexpr int64_t SMALL_PICTURE = 30000;
 }  // namespace
 
 SceneNavigator::SceneNavigator(const Scene& scene, QtViewWidget& widget)
-    : scene(scene), widget(widget), shownGeneration(scene.generation)
+    : scene(scene), widget(widget), shownGeneration(scene.generation), renderer(new SceneRenderThread(scene))
 {
     widget.setMouseTracking(true);
     widget.installEventFilter(this);
+    renderer->delivered = [this](const QImage& image, const RenderRequest& request, const RenderedPicture& picture) {
+        Delivered(image, request, picture);
+    };
+}
+
+SceneNavigator::~SceneNavigator() = default;
+
+void SceneNavigator::ReleaseScene()
+{
+    renderer->Release();
+    haveLast = false;
+    askedAny = false;
+}
+
+namespace {
+bool SameView(const RenderRequest& a, const RenderRequest& b)
+{
+    return a.generation == b.generation && a.width == b.width && a.height == b.height &&
+           a.visible.minX == b.visible.minX && a.visible.minY == b.visible.minY && a.visible.maxX == b.visible.maxX &&
+           a.visible.maxY == b.visible.maxY && a.layers.points == b.layers.points && a.layers.edges == b.layers.edges &&
+           a.layers.fill == b.layers.fill && a.layers.voronoi == b.layers.voronoi;
+}
+}  // namespace
+
+bool SceneNavigator::DrawsAtOnce(const WorldBox& box) const
+{
+    if (drawAtOnce || scene.content == Scene::Content::Nothing) return true;
+    const int64_t items = TrianglesAround(scene, box) + PointsAround(scene, box);
+    return items <= SMALL_PICTURE;
+}
+
+bool SceneNavigator::ShowLastPicture(DeviceContext& dc, const WorldBox& box)
+{
+    auto* image = dynamic_cast<ImageDeviceContext*>(&dc);
+    if (!haveLast || !image || lastRequest.generation != scene.generation) return false;
+    RenderRequest now = lastRequest;
+    now.visible = box;
+    now.width = widget.width();
+    now.height = widget.height();
+    now.layers = layers;
+    if (SameView(now, lastRequest)) {
+        image->Painter().drawImage(QPoint(0, 0), lastImage);
+        return true;
+    }
+    const WorldBox& was = lastRequest.visible;
+    const double perX = widget.width() / (box.maxX - box.minX), perY = widget.height() / (box.maxY - box.minY);
+    const QRectF target((was.minX - box.minX) * perX, (box.maxY - was.maxY) * perY, (was.maxX - was.minX) * perX,
+                        (was.maxY - was.minY) * perY);
+    image->Painter().drawImage(target, lastImage);
+    return false;
+}
+
+void SceneNavigator::SetOverlay(bool on)
+{
+    overlay = on;
+    widget.InvalidateRect(true);
+}
+
+void SceneNavigator::PaintOverlay(DeviceContext& dc, const WorldBox& box)
+{
+    auto* image = dynamic_cast<ImageDeviceContext*>(&dc);
+    if (!overlay || !image) return;
+    PaintViewOverlay(image->Painter(), scene, layers, shown, box, widget.width(), widget.height());
+}
+
+void SceneNavigator::Delivered(const QImage& image, const RenderRequest& request, const RenderedPicture& picture)
+{
+    if (request.generation != scene.generation) return;
+    lastImage = image;
+    lastRequest = request;
+    haveLast = true;
+    shown = picture;
+    widget.InvalidateRect(false);
 }
 
 void SceneNavigator::FollowScene()
@@ -28,14 +107,32 @@ void SceneNavigator::FollowScene()
 void SceneNavigator::OnDraw(DeviceContext& dc)
 {
     FollowScene();
-    DrawScene(dc, scene, ShownBox(), widget.width(), widget.height(), layers, Voronoi());
+    const WorldBox box = ShownBox();
+    if (DrawsAtOnce(box)) {
+        RenderScene(dc, scene, box, widget.width(), widget.height(), layers, Voronoi(), {}, &shown);
+        return PaintOverlay(dc, box);
+    }
+    // The last picture where it lies now, at once; the exact one follows.
+    const bool exact = ShowLastPicture(dc, box);
+    PaintOverlay(dc, box);
+    if (exact) return;
+    RenderRequest request;
+    request.generation = scene.generation;
+    request.visible = box;
+    request.width = widget.width();
+    request.height = widget.height();
+    request.layers = layers;
+    if (askedAny && SameView(request, asked)) return;
+    asked = request;
+    askedAny = true;
+    renderer->Request(request);
 }
 
 void SceneNavigator::DrawShown(DeviceContext& dc)
 {
     FollowScene();
     dc.FillRect({0, 0, widget.width(), widget.height()}, Brush{dc.GetBkColor()});
-    DrawScene(dc, scene, ShownBox(), widget.width(), widget.height(), layers, Voronoi());
+    RenderScene(dc, scene, ShownBox(), widget.width(), widget.height(), layers, Voronoi());
 }
 
 const VoronoiDiagram* SceneNavigator::Voronoi()

@@ -1,23 +1,41 @@
 #pragma once
 // Looks at the view's scene through a camera: paints the scene into the view
-// window at every repaint, at the window's size, and moves the camera with
+// window at every repaint, at the window's size (a small picture at once; a
+// large one on the render thread, the last picture moved and scaled to the
+// new view meanwhile), and moves the camera with
 // the wheel (zoom at the pointer), a drag (pan) and the keys + - arrows and
 // Home (fit). A new picture from a command is shown at the fit view, as the
 // command drew it. The layers and the equal-aspect option change how the
 // scene is drawn, never the scene.
 
+#include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "view/scene.h"
 #include "gui/scene_camera.h"
+#include "gui/scene_render_thread.h"
 #include "platform/qt/qt_view_widget.h"
 
 class SceneNavigator : public QObject, public PaintClient {
 public:
     SceneNavigator(const Scene& scene, QtViewWidget& widget);
+    ~SceneNavigator() override;
+
+    // Stops the render thread's reading of the scene, for a scene about to
+    // change.
+    void ReleaseScene();
+    // On, every repaint draws the exact picture before it returns, however
+    // long that takes: for a picture saved as soon as the commands are done.
+    void SetDrawAtOnce(bool on) { drawAtOnce = on; }
+    // The axes, the scale bar and the legend over the picture.
+    bool OverlayShown() const { return overlay; }
+    void SetOverlay(bool on);
+    // What the last exact picture showed.
+    const RenderedPicture& Shown() const { return shown; }
 
     void OnDraw(DeviceContext& dc) override;
 
@@ -61,6 +79,13 @@ private:
     // shape when the aspect is kept.
     WorldBox BaseBox() const;
     const VoronoiDiagram* Voronoi();
+    // The picture at once, on this thread, when it is small or asked to be.
+    bool DrawsAtOnce(const WorldBox& box) const;
+    // The last picture from the render thread, where it lies in the view
+    // now; true when it is the exact picture of it.
+    bool ShowLastPicture(DeviceContext& dc, const WorldBox& box);
+    void PaintOverlay(DeviceContext& dc, const WorldBox& box);
+    void Delivered(const QImage& image, const RenderRequest& request, const RenderedPicture& picture);
 
     const Scene& scene;
     QtViewWidget& widget;
@@ -69,9 +94,21 @@ private:
     bool dragging = false;
     QPointF dragFrom;
     SceneLayers layers;
-    bool equalAspect = false;
+    bool equalAspect = true;
     // Built when the layer is first shown for a picture, kept for repaints.
     VoronoiDiagram voronoi;
     uint64_t voronoiGeneration = 0;
     bool voronoiBuilt = false;
+    std::unique_ptr<SceneRenderThread> renderer;
+    // The render thread's last picture and what it was asked for.
+    QImage lastImage;
+    RenderRequest lastRequest;
+    bool haveLast = false;
+    // What was asked for last, so that a repaint of the same view does not
+    // ask again.
+    RenderRequest asked;
+    bool askedAny = false;
+    RenderedPicture shown;
+    bool drawAtOnce = false;
+    bool overlay = true;
 };

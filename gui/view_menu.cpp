@@ -18,7 +18,8 @@ QAction* Toggle(QMenu& menu, const QString& text, const char* keys, bool checked
 
 }  // namespace
 
-QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderPointer& triangle)
+QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderPointer& triangle,
+                   std::function<void(bool)> equalAspectChosen)
 {
     auto* menu = new QMenu("&View", &frame);
     // Help stays last, where users look for it.
@@ -40,8 +41,12 @@ QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderP
     Toggle(*menu, "&Fill", "Ctrl+3", shown.fill, layer(&SceneLayers::fill));
     Toggle(*menu, "&Voronoi", "Ctrl+4", shown.voronoi, layer(&SceneLayers::voronoi));
     menu->addSeparator();
-    Toggle(*menu, "Equal &Aspect", "Ctrl+5", navigator.EqualAspect(),
-           [&navigator](bool on) { navigator.SetEqualAspect(on); });
+    Toggle(*menu, "Equal &Aspect", "Ctrl+5", navigator.EqualAspect(), [&navigator, equalAspectChosen](bool on) {
+        navigator.SetEqualAspect(on);
+        if (equalAspectChosen) equalAspectChosen(on);
+    });
+    Toggle(*menu, "&Legend and Scale", "Ctrl+7", navigator.OverlayShown(),
+           [&navigator](bool on) { navigator.SetOverlay(on); });
     Toggle(*menu, "&Circumcircle", "Ctrl+6", triangle.CircleShown(), [&triangle](bool on) { triangle.ShowCircle(on); });
     return menu;
 }

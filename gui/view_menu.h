@@ -10,5 +10,9 @@
 #include "gui/scene_navigator.h"
 #include "gui/triangle_under_pointer.h"
 
-// Adds the menu before Help and returns it.
-QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderPointer& triangle);
+#include <functional>
+
+// Adds the menu before Help and returns it; equalAspectChosen is told each
+// choice of Equal Aspect, to remember it.
+QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderPointer& triangle,
+                   std::function<void(bool)> equalAspectChosen = {});

@@ -83,4 +83,8 @@ public:
     virtual void LineTo(int x, int y) = 0;
     // Filled with the selected brush and outlined with the selected pen.
     virtual void Polygon(const PixelPoint* points, int count) = 0;
+    // Sets the pixels of the rectangle, row after row, from 0xRRGGBB values;
+    // leaves the pen, the brush and the position alone. A surface that can
+    // write pixels directly should: this one fills runs of equal colour.
+    virtual void SetPixels(const PixelRect& rect, const uint32_t* rgb);
 };

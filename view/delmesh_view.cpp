@@ -85,6 +85,7 @@ std::unique_ptr<DeviceContext> CDelmeshView::ClearDrawArea()
 
 void CDelmeshView::DrawNewScene()
 {
+    if (settings.windowDrawsScene) return window.InvalidateRect(true);
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
     DrawScene(*dc, scene, scene.box, drawArea.right, drawArea.bottom);
     window.ReleaseDC(std::move(dc));
@@ -125,20 +126,30 @@ CommandError CDelmeshView::LoadPointsFrom(const std::string& path, PointFormat f
     // Read into a set of its own, which replaces the points only once it is
     // complete: the window goes on drawing the old ones meanwhile.
     PointSet loaded;
+    SceneIndex index;
     CommandError error = CommandError::Stopped();
-    Run([&] { error = LoadPoints(loaded, path, format, &progress); }, [&] { ShowLoaded(loaded, error, path); });
+    Run(
+        [&] {
+            error = LoadPoints(loaded, path, format, &progress);
+            if (!error && settings.windowDrawsScene)
+                index = BuildPointIndex(loaded.xs.data(), loaded.ys.data(), loaded.count);
+        },
+        [&] { ShowLoaded(loaded, std::move(index), error, path); });
     return error;
 }
 
-void CDelmeshView::ShowLoaded(PointSet& loaded, const CommandError& error, const std::string& path)
+void CDelmeshView::ShowLoaded(PointSet& loaded, SceneIndex index, const CommandError& error, const std::string& path)
 {
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
     if (!error) {
         points = std::move(loaded);
         drawPoints = 1;
+    } else {
+        // The points shown stay the old ones, indexed with them.
+        index = scene.index;
     }
     if (drawPoints == 1)
-        ShowCrosses(scene, points);
+        ShowCrosses(scene, points, std::move(index));
     else
         ShowNothing(scene);
     ShowError(error);
@@ -171,17 +182,22 @@ void CDelmeshView::OnExecuteVexa()
         PointSet shuffled = points;
         CompactMesh mesh;
         std::string note;
+        SceneIndex index;
         Run(
             [&] {
                 VexaRun result;
                 RunVexa(vexa, shuffled, settings.seed, result);
                 mesh = CompactWithNote(result.mesh, note);
+                // The algorithm's own records go first: the index is built
+                // from the compact copy.
+                vexa.ReleaseVexa();
+                index = IndexFor(mesh);
             },
             [&] {
                 points = std::move(shuffled);
                 drawPoints = 0;
                 mergedNote = std::move(note);
-                ShowMesh(scene, std::move(mesh), FILLED_MESH, Box());
+                ShowMesh(scene, std::move(mesh), FILLED_MESH, Box(), std::move(index));
                 DrawNewScene();
             });
     }
@@ -192,10 +208,16 @@ void CDelmeshView::OnExecuteSweep()
 {
     CompactMesh mesh;
     std::string note;
-    Run([&] { mesh = CompactWithNote(RunSweep(sweep, points), note); },
+    SceneIndex index;
+    Run(
+        [&] {
+            mesh = CompactWithNote(RunSweep(sweep, points), note);
+            sweep.ReleaseSweep();
+            index = IndexFor(mesh);
+        },
         [&] {
             mergedNote = std::move(note);
-            ShowMesh(scene, std::move(mesh), OUTLINED_MESH, Box());
+            ShowMesh(scene, std::move(mesh), OUTLINED_MESH, Box(), std::move(index));
             DrawNewScene();
         });
     sweep.ReleaseSweep();
@@ -216,10 +238,17 @@ void CDelmeshView::OnDoClustering()
 {
     CompactMesh mesh;
     std::string note;
-    Run([&] { mesh = CompactWithNote(RunSweep(sweep, points), note); },
+    SceneIndex index;
+    Run(
+        [&] {
+            mesh = CompactWithNote(RunSweep(sweep, points), note);
+            sweep.ReleaseSweep();
+            index = IndexFor(mesh);
+        },
         [&] {
             mergedNote = std::move(note);
-            ShowMesh(scene, std::move(mesh), ClusterStyle(ClusterThreshold(points.minX, points.maxX)), Box());
+            ShowMesh(scene, std::move(mesh), ClusterStyle(ClusterThreshold(points.minX, points.maxX)), Box(),
+                     std::move(index));
             DrawNewScene();
         });
     sweep.ReleaseSweep();
@@ -231,6 +260,11 @@ void CDelmeshView::ShowError(const CommandError& error)
         dialogs.MessageBox(POINTS_NOT_LOADED);
     else if (error.problem == CommandProblem::Failed)
         ShowProblem(error.message);
+}
+
+SceneIndex CDelmeshView::IndexFor(const CompactMesh& mesh) const
+{
+    return settings.windowDrawsScene ? BuildSceneIndex(mesh) : SceneIndex{};
 }
 
 WorldBox CDelmeshView::Box() const { return {points.minX, points.minY, points.maxX, points.maxY}; }

@@ -47,6 +47,11 @@ struct ViewSettings {
     // Where the commands' work runs; unset, in place (RunInPlace). A runner
     // returns once the completion has run.
     CommandRunner runner;
+    // On, a new picture is left to the window's own repaint (which draws it
+    // through the scene's index, away from the commands' thread), and every
+    // result is indexed where its work runs; off, the command draws it
+    // whole, as the command line does.
+    bool windowDrawsScene = false;
 };
 
 class CDelmeshView : public PaintClient {
@@ -131,13 +136,15 @@ private:
     // out of memory is told as such.
     void Run(CommandWork work, std::function<void()> apply);
     void ReportOutOfMemory();
-    void ShowLoaded(PointSet& loaded, const CommandError& error, const std::string& path);
+    void ShowLoaded(PointSet& loaded, SceneIndex index, const CommandError& error, const std::string& path);
     // Tells the user, with the warning icon, what could not be done.
     void ShowProblem(const std::string& text);
     // "Points are not loaded" as a plain message, a failure with the warning
     // icon; nothing for no error.
     void ShowError(const CommandError& error);
     WorldBox Box() const;
+    // The index of a new result, when the window draws through one.
+    SceneIndex IndexFor(const CompactMesh& mesh) const;
 
     Window& window;
     Dialogs& dialogs;

@@ -107,18 +107,57 @@ void DrawCross(DeviceContext& dc, int px, int py)
     dc.LineTo(px, py + CROSS_ARM);
 }
 
+namespace {
+
+class CrossPainter {
+public:
+    CrossPainter(DeviceContext& dc, const WorldBox& box, int width, int height)
+        : dc(dc),
+          box(box),
+          rangeX(box.maxX - box.minX),
+          rangeY(box.maxY - box.minY),
+          width(width),
+          height(height),
+          marks(width, height)
+    {
+    }
+    void Draw(double x, double y)
+    {
+        PixelPoint p{ScreenCoordSingle(x, box.minX, rangeX, width),
+                     height - ScreenCoordSingle(y, box.minY, rangeY, height)};
+        if (p.x < -CROSS_ARM || p.y < -CROSS_ARM || p.x >= width + CROSS_ARM || p.y >= height + CROSS_ARM) return;
+        if (marks.NewCross(p)) DrawCross(dc, p.x, p.y);
+    }
+
+private:
+    DeviceContext& dc;
+    WorldBox box;
+    double rangeX, rangeY;
+    int width, height;
+    DrawnMarks marks;
+};
+
+}  // namespace
+
 void DrawCrosses(DeviceContext& dc, const double* xs, const double* ys, const uint8_t* placed, int32_t count,
                  const WorldBox& box, int width, int height)
 {
-    double rangeX = box.maxX - box.minX;
-    double rangeY = box.maxY - box.minY;
-    DrawnMarks marks(width, height);
+    CrossPainter painter(dc, box, width, height);
     for (int32_t i = 0; i < count; ++i) {
         if (placed && placed[i] == 0) continue;
-        PixelPoint p{ScreenCoordSingle(xs[i], box.minX, rangeX, width),
-                     height - ScreenCoordSingle(ys[i], box.minY, rangeY, height)};
-        if (p.x < -CROSS_ARM || p.y < -CROSS_ARM || p.x >= width + CROSS_ARM || p.y >= height + CROSS_ARM) continue;
-        if (marks.NewCross(p)) DrawCross(dc, p.x, p.y);
+        painter.Draw(xs[i], ys[i]);
+    }
+}
+
+void DrawCrossList(DeviceContext& dc, const CompactMesh& mesh, const int32_t* points, size_t count, const WorldBox& box,
+                   int width, int height)
+{
+    CrossPainter painter(dc, box, width, height);
+    const bool flags = !mesh.placed.empty();
+    for (size_t n = 0; n < count; ++n) {
+        const auto i = static_cast<size_t>(points[n]);
+        if (flags && mesh.placed[i] == 0) continue;
+        painter.Draw(mesh.xs[i], mesh.ys[i]);
     }
 }
 
@@ -131,4 +170,16 @@ void DrawTriangles(DeviceContext& dc, const CompactMesh& mesh, const MeshStyle& 
     const double* xs = mesh.xs.data();
     const double* ys = mesh.ys.data();
     for (const TriangleRecord& r : mesh.triangles) painter.Draw(xs[r.i], ys[r.i], xs[r.j], ys[r.j], xs[r.k], ys[r.k]);
+}
+
+void DrawTriangleList(DeviceContext& dc, const CompactMesh& mesh, const int32_t* triangles, size_t count,
+                      const MeshStyle& style, const WorldBox& box, int width, int height)
+{
+    TrianglePainter painter(dc, style, box, width, height);
+    const double* xs = mesh.xs.data();
+    const double* ys = mesh.ys.data();
+    for (size_t n = 0; n < count; ++n) {
+        const TriangleRecord& r = mesh.triangles[static_cast<size_t>(triangles[n])];
+        painter.Draw(xs[r.i], ys[r.i], xs[r.j], ys[r.j], xs[r.k], ys[r.k]);
+    }
 }

@@ -53,3 +53,11 @@ void DrawCrosses(DeviceContext& dc, const double* xs, const double* ys, const ui
 // change a pixel.
 void DrawTriangles(DeviceContext& dc, const CompactMesh& mesh, const MeshStyle& style, const WorldBox& box, int width,
                    int height);
+
+// The same, for the triangles (or points) named in ascending order only: a
+// part of the picture that holds every one that can change a pixel draws
+// exactly what the whole does.
+void DrawTriangleList(DeviceContext& dc, const CompactMesh& mesh, const int32_t* triangles, size_t count,
+                      const MeshStyle& style, const WorldBox& box, int width, int height);
+void DrawCrossList(DeviceContext& dc, const CompactMesh& mesh, const int32_t* points, size_t count, const WorldBox& box,
+                   int width, int height);

@@ -8,8 +8,10 @@ namespace {
 
 void Clear(Scene& scene, Scene::Content content)
 {
+    if (scene.beforeChange) scene.beforeChange();
     scene.content = content;
     scene.mesh = CompactMesh{};
+    scene.index = SceneIndex{};
     scene.style = MeshStyle{};
     ++scene.generation;
 }
@@ -18,7 +20,7 @@ void Clear(Scene& scene, Scene::Content content)
 
 void ShowNothing(Scene& scene) { Clear(scene, Scene::Content::Nothing); }
 
-void ShowCrosses(Scene& scene, const PointSet& points)
+void ShowCrosses(Scene& scene, const PointSet& points, SceneIndex index)
 {
     // A box that holds no point has no mapping; nothing was drawn.
     if (!(points.minX <= points.maxX && points.minY <= points.maxY)) return ShowNothing(scene);
@@ -26,14 +28,16 @@ void ShowCrosses(Scene& scene, const PointSet& points)
     scene.box = {points.minX, points.minY, points.maxX, points.maxY};
     scene.mesh.xs.assign(points.xs.begin(), points.xs.begin() + points.count);
     scene.mesh.ys.assign(points.ys.begin(), points.ys.begin() + points.count);
+    scene.index = std::move(index);
 }
 
-void ShowMesh(Scene& scene, CompactMesh mesh, const MeshStyle& style, const WorldBox& box)
+void ShowMesh(Scene& scene, CompactMesh mesh, const MeshStyle& style, const WorldBox& box, SceneIndex index)
 {
     Clear(scene, Scene::Content::Mesh);
     scene.box = box;
     scene.style = style;
     scene.mesh = std::move(mesh);
+    scene.index = std::move(index);
 }
 
 void DrawScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height,

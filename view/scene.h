@@ -6,8 +6,10 @@
 // the result's files are written from afterwards.
 
 #include <cstdint>
+#include <functional>
 
 #include "view/drawing.h"
+#include "view/scene_index.h"
 #include "mesh/compact_mesh.h"
 #include "mesh/voronoi_diagram.h"
 #include "points/point_set.h"
@@ -20,6 +22,12 @@ struct Scene {
     // The crosses' points (and no triangles), or the result.
     CompactMesh mesh;
     MeshStyle style;
+    // The grid over the mesh and its points, made with the result; empty
+    // when whoever made the scene draws it whole (the command line).
+    SceneIndex index;
+    // Told before the scene changes, so that whoever reads it from another
+    // thread can let go first.
+    std::function<void()> beforeChange;
     // Changes with every new picture, so that a window can tell a new result
     // from a repaint of the old one.
     uint64_t generation = 0;
@@ -38,10 +46,10 @@ struct SceneLayers {
 
 // The scene after a load or a generation: every point as a cross, when the
 // box holds any point.
-void ShowCrosses(Scene& scene, const PointSet& points);
+void ShowCrosses(Scene& scene, const PointSet& points, SceneIndex index = {});
 // The scene after a triangulation: the result in the style given, mapped
 // through the box.
-void ShowMesh(Scene& scene, CompactMesh mesh, const MeshStyle& style, const WorldBox& box);
+void ShowMesh(Scene& scene, CompactMesh mesh, const MeshStyle& style, const WorldBox& box, SceneIndex index = {});
 void ShowNothing(Scene& scene);
 
 // The scene as seen through the given box at width x height pixels; the

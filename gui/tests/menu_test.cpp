@@ -47,6 +47,7 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
           {"&Voronoi", 0},
           {"", SEPARATOR},
           {"Equal &Aspect", 0},
+          {"&Legend and Scale", 0},
           {"&Circumcircle", 0}}},
         {"&Help", {{"&About Delmesh...", 57664}}},
     };

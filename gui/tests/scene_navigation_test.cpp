@@ -27,6 +27,9 @@ TEST_F(WorkbenchTest, ZoomShowsFewerLargerTrianglesAndHomeGivesTheCommandsPictur
 {
     LoadPoints(12);
     Choose("Triangulation", "Execute_Sweep");
+    // The fit view as the command drew it, which Equal Aspect (on by
+    // default) would widen.
+    Choose("&View", "Equal &Aspect");
     QtViewWidget& view = Frame().ViewWindow();
     const QImage fit = ViewPixels();
     const int row = fit.height() / 2;
@@ -62,6 +65,8 @@ TEST_F(WorkbenchTest, StatusBarNamesFileCountsLastCommandAndPointer)
 {
     LoadPoints(5);
     Choose("Triangulation", "Execute_Sweep");
+    // The commands' own mapping, which Equal Aspect (on by default) widens.
+    Choose("&View", "Equal &Aspect");
     const QPointF corner(0, Frame().ViewWindow().height());
     QMouseEvent move(QEvent::MouseMove, corner, Frame().ViewWindow().mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

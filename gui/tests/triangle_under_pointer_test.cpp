@@ -47,6 +47,9 @@ TEST_F(TriangleUnderPointerTest, StatusNamesTheCornersOfTheTriangleUnderThePoint
     EXPECT_TRUE(app->TriangleStatus().Text().isEmpty());
 
     Choose("Triangulation", "Execute_Sweep");
+    // The pixels below are placed through the commands' own mapping, which
+    // Equal Aspect (on by default) widens.
+    Choose("&View", "Equal &Aspect");
     const int w = Frame().ViewWindow().width(), h = Frame().ViewWindow().height();
     struct Case {
         const char* where;

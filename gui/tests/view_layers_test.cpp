@@ -75,7 +75,7 @@ TEST_F(WorkbenchTest, VoronoiLayerFollowsZoomAndANewResult)
     EXPECT_EQ(CountPixels(ViewPixels(), BLUE_PIXEL), 0);
 }
 
-TEST_F(WorkbenchTest, EqualAspectDrawsASquareWorldBoxSquareAndCentred)
+TEST_F(WorkbenchTest, EqualAspectIsOnByDefaultKeepsASquareBoxSquareAndIsRemembered)
 {
     // A square lattice: its box is square in the world.
     {
@@ -87,15 +87,12 @@ TEST_F(WorkbenchTest, EqualAspectDrawsASquareWorldBoxSquareAndCentred)
     app->Dialogs().AnswerFileDialog((folder / "square.pnt").string());
     Choose("&File", "Load PNT");
     Choose("Triangulation", "Execute_Sweep");
-    const QImage stretched = ViewPixels();
-    ASSERT_NE(stretched.width(), stretched.height()) << "the test needs a window that is not square";
-    const QRect fit = Extent(stretched, RED_PIXEL);
-    EXPECT_GT(std::abs(fit.width() - fit.height()), 50) << "by default x and y stretch apart";
-
-    Choose("&View", "Equal &Aspect");
+    // The legend's red swatch would count as the mesh's.
+    Choose("&View", "&Legend and Scale");
     const QImage kept = ViewPixels();
+    ASSERT_NE(kept.width(), kept.height()) << "the test needs a window that is not square";
     const QRect square = Extent(kept, RED_PIXEL);
-    EXPECT_LE(std::abs(square.width() - square.height()), 1);
+    EXPECT_LE(std::abs(square.width() - square.height()), 1) << "on by default";
     // Within the pixel each end of an axis loses to truncation and the flip.
     EXPECT_LE(std::abs(square.left() - (kept.width() - 1 - square.right())), 2) << "centred across";
     EXPECT_LE(std::abs(square.top() - (kept.height() - 1 - square.bottom())), 2) << "centred up and down";
@@ -108,5 +105,14 @@ TEST_F(WorkbenchTest, EqualAspectDrawsASquareWorldBoxSquareAndCentred)
     QTest::keyClick(&Frame(), Qt::Key_Home);
 
     Choose("&View", "Equal &Aspect");
-    EXPECT_EQ(ViewPixels(), stretched);
+    const QRect fit = Extent(ViewPixels(), RED_PIXEL);
+    EXPECT_GT(std::abs(fit.width() - fit.height()), 50) << "off, x and y stretch apart";
+    Choose("&View", "Equal &Aspect");
+    EXPECT_EQ(ViewPixels(), kept);
+
+    // The choice outlives the window.
+    Choose("&View", "Equal &Aspect");
+    Start();
+    EXPECT_FALSE(app->Navigator().EqualAspect());
+    EXPECT_FALSE(MenuItem("&View", "Equal &Aspect")->isChecked());
 }

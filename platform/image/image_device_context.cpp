@@ -62,3 +62,12 @@ void ImageDeviceContext::Polygon(const PixelPoint* points, int count)
     for (int i = 0; i < count; ++i) polygon << QPoint(points[i].x, points[i].y);
     painter.drawPolygon(polygon);
 }
+
+void ImageDeviceContext::SetPixels(const PixelRect& rect, const uint32_t* rgb)
+{
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return;
+    // Wraps the pixels without copying them; drawn before the call returns.
+    const QImage pixels(reinterpret_cast<const uchar*>(rgb), width, height, width * 4, QImage::Format_RGB32);
+    painter.drawImage(QPoint(rect.left, rect.top), pixels);
+}

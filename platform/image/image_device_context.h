@@ -20,6 +20,7 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Polygon(const PixelPoint* points, int count) override;
+    void SetPixels(const PixelRect& rect, const uint32_t* rgb) override;
 
     // For what is drawn on the same device beside the context's strokes.
     QPainter& Painter() { return painter; }

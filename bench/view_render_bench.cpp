@@ -1,0 +1,181 @@
+// What a picture of a large result costs to draw, in CPU time of the thread
+// that draws it: the sweep-line picture (red outlines) and the Vexa picture
+// (filled triangles) of uniform points, at the fit view and zoomed in to
+// about a thousand triangles, in a 1600 x 1000 view.
+//
+//   delmesh_render_bench [--points N] [Google Benchmark flags]
+//
+// N defaults to a million; the workbench's targets are stated at ten million.
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_seed.h"
+#include "commands/triangulate.h"
+#include "platform/image/image_device_context.h"
+#include "points/point_kinds.h"
+#include "view/scene.h"
+#include "view/scene_render.h"
+
+namespace {
+
+constexpr int WIDTH = 1600;
+constexpr int HEIGHT = 1000;
+
+enum class Picture { Sweep, Vexa };
+
+int32_t pointCount = 1000000;
+
+// Each picture's scene, made once: a triangulation of ten million points
+// takes longer than all the drawing measured here.
+const Scene& SceneOf(Picture picture)
+{
+    static std::unique_ptr<Scene> scenes[2];
+    std::unique_ptr<Scene>& slot = scenes[static_cast<int>(picture)];
+    if (slot) return *slot;
+    slot = std::make_unique<Scene>();
+    PointSet points = MakeInput(InputKind::UNIFORM, pointCount, BENCH_SEED);
+    const WorldBox box{points.minX, points.minY, points.maxX, points.maxY};
+    if (picture == Picture::Sweep) {
+        SweepTriangulation sweep;
+        CompactMesh mesh = Compact(RunSweep(sweep, points));
+        sweep.ReleaseSweep();
+        SceneIndex index = BuildSceneIndex(mesh);
+        ShowMesh(*slot, std::move(mesh), OUTLINED_MESH, box, std::move(index));
+    } else {
+        VexaTriangulation vexa;
+        VexaRun run;
+        RunVexa(vexa, points, BENCH_SEED, run);
+        CompactMesh mesh = Compact(run.mesh);
+        vexa.ReleaseVexa();
+        SceneIndex index = BuildSceneIndex(mesh);
+        ShowMesh(*slot, std::move(mesh), FILLED_MESH, box, std::move(index));
+    }
+    return *slot;
+}
+
+// The fit view, or a view around the centre holding about a thousand
+// triangles.
+WorldBox ViewOf(const Scene& scene, bool zoomed)
+{
+    if (!zoomed) return scene.box;
+    const double share = std::sqrt(1000.0 / std::max(scene.TriangleCount(), 1));
+    const double cx = 0.5 * (scene.box.minX + scene.box.maxX), cy = 0.5 * (scene.box.minY + scene.box.maxY);
+    const double hx = 0.5 * share * (scene.box.maxX - scene.box.minX);
+    const double hy = 0.5 * share * (scene.box.maxY - scene.box.minY);
+    return {cx - hx, cy - hy, cx + hx, cy + hy};
+}
+
+// The picture as the commands draw it, every triangle offered to the
+// painter: what the window drew at every repaint before it kept an index.
+void CommandDrawing(benchmark::State& state, Picture picture, bool zoomed)
+{
+    const Scene& scene = SceneOf(picture);
+    const WorldBox view = ViewOf(scene, zoomed);
+    QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        ImageDeviceContext dc(image);
+        DrawScene(dc, scene, view, WIDTH, HEIGHT);
+    }
+    state.counters["triangles"] = scene.TriangleCount();
+}
+
+// The workbench's exact picture, as its render thread draws it.
+void WorkbenchPicture(benchmark::State& state, Picture picture, bool zoomed)
+{
+    const Scene& scene = SceneOf(picture);
+    const WorldBox view = ViewOf(scene, zoomed);
+    QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
+    RenderedPicture shown;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        ImageDeviceContext dc(image);
+        RenderScene(dc, scene, view, WIDTH, HEIGHT, SceneLayers{}, nullptr, {}, &shown);
+    }
+    state.counters["triangles"] = scene.TriangleCount();
+    state.counters["density"] = shown.mesh == LayerDetail::Density ? 1 : 0;
+}
+
+// What the window's thread does at a zoom or pan of a large picture: decide
+// it is large, and show the last picture moved and scaled.
+void WindowFeedback(benchmark::State& state, Picture picture, bool zoomed)
+{
+    const Scene& scene = SceneOf(picture);
+    const WorldBox view = ViewOf(scene, zoomed);
+    QImage last(WIDTH, HEIGHT, QImage::Format_RGB32);
+    last.fill(Qt::gray);
+    QImage window(WIDTH, HEIGHT, QImage::Format_RGB32);
+    int64_t items = 0;
+    for (auto _ : state) {
+        window.fill(Qt::white);
+        items = TrianglesAround(scene, view) + PointsAround(scene, view);
+        ImageDeviceContext dc(window);
+        // One wheel notch in, about a point off the centre.
+        dc.Painter().drawImage(QRectF(-0.1 * WIDTH, -0.15 * HEIGHT, 1.25 * WIDTH, 1.25 * HEIGHT), last);
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+
+// The first picture of a finished run: the index the worker builds, then the
+// fit view.
+void FirstPicture(benchmark::State& state, Picture picture, bool)
+{
+    const Scene& scene = SceneOf(picture);
+    Scene fresh;
+    QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShowMesh(fresh, scene.mesh, scene.style, scene.box);
+        state.ResumeTiming();
+        fresh.index = BuildSceneIndex(fresh.mesh);
+        image.fill(Qt::white);
+        ImageDeviceContext dc(image);
+        RenderScene(dc, fresh, fresh.box, WIDTH, HEIGHT, SceneLayers{}, nullptr);
+    }
+}
+
+void Register(const char* what, void (*run)(benchmark::State&, Picture, bool))
+{
+    for (Picture picture : {Picture::Sweep, Picture::Vexa})
+        for (bool zoomed : {false, true}) {
+            const std::string name = std::string(what) + "/" + (picture == Picture::Sweep ? "sweep" : "vexa") + "/" +
+                                     (zoomed ? "zoomed" : "full") + "/" + std::to_string(pointCount);
+            benchmark::RegisterBenchmark(name.c_str(), run, picture, zoomed)->Unit(benchmark::kMillisecond);
+        }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--points") == 0 && i + 1 < argc) {
+            pointCount = static_cast<int32_t>(std::atol(argv[++i]));
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    int count = static_cast<int>(args.size());
+    Register("command_drawing", CommandDrawing);
+    Register("workbench_picture", WorkbenchPicture);
+    Register("window_feedback", WindowFeedback);
+    for (Picture picture : {Picture::Sweep, Picture::Vexa}) {
+        const std::string name = std::string("first_picture/") + (picture == Picture::Sweep ? "sweep" : "vexa") + "/" +
+                                 std::to_string(pointCount);
+        benchmark::RegisterBenchmark(name.c_str(), FirstPicture, picture, false)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

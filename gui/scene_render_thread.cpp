@@ -1,0 +1,63 @@
+#include "gui/scene_render_thread.h"
+
+#include <QMetaObject>
+
+#include "platform/image/image_device_context.h"
+
+SceneRenderThread::SceneRenderThread(const Scene& scene) : scene(scene), thread([this] { Loop(); }) {}
+
+SceneRenderThread::~SceneRenderThread()
+{
+    requests.Close();
+    thread.join();
+}
+
+void SceneRenderThread::Request(const RenderRequest& request) { requests.Submit(request); }
+
+void SceneRenderThread::Release()
+{
+    requests.SupersedeAll();
+    std::lock_guard<std::mutex> wait(reading);
+    // A diagram of the old result would outlive it.
+    voronoi = VoronoiDiagram{};
+    voronoiBuilt = false;
+}
+
+const VoronoiDiagram* SceneRenderThread::VoronoiFor(const RenderRequest& request)
+{
+    if (!request.layers.voronoi || scene.content != Scene::Content::Mesh) return nullptr;
+    if (!voronoiBuilt || voronoiGeneration != scene.generation) {
+        voronoi = BuildVoronoiDiagram(scene.mesh);
+        voronoiGeneration = scene.generation;
+        voronoiBuilt = true;
+    }
+    return &voronoi;
+}
+
+void SceneRenderThread::Loop()
+{
+    while (std::optional<RenderRequest> request = requests.WaitAndTake()) {
+        QImage image(std::max(request->width, 1), std::max(request->height, 1), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        RenderedPicture shown;
+        bool finished = false;
+        {
+            std::lock_guard<std::mutex> lock(reading);
+            const uint64_t ticket = request->ticket;
+            auto stop = [this, ticket] { return requests.Superseded(ticket); };
+            // The scene may have changed between the request and now.
+            if (stop() || scene.generation != request->generation) continue;
+            ImageDeviceContext dc(image);
+            finished = RenderScene(dc, scene, request->visible, request->width, request->height, request->layers,
+                                   VoronoiFor(*request), stop, &shown);
+        }
+        if (!finished || requests.Superseded(request->ticket)) continue;
+        const RenderRequest done = *request;
+        QMetaObject::invokeMethod(
+            this,
+            [this, image, done, shown] {
+                if (!requests.Superseded(done.ticket) && delivered) delivered(image, done, shown);
+            },
+            Qt::QueuedConnection);
+    }
+}

@@ -1,0 +1,178 @@
+#include "gui/view_overlay.h"
+
+#include <QFontMetrics>
+#include <QString>
+#include <cmath>
+#include <vector>
+
+#include "view/density_picture.h"
+#include "view/voronoi_drawing.h"
+
+namespace {
+
+constexpr int MARGIN = 6;
+constexpr int TICK = 5;
+constexpr int SWATCH = 14;
+const QColor INK(40, 40, 40);
+const QColor PANEL(255, 255, 255, 215);
+
+QColor ToQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
+
+QString WorldText(double v, double step)
+{
+    // As many decimals as the step needs, no more.
+    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    return QString::number(v, 'f', std::min(decimals, 12));
+}
+
+// Text on a pale ground, readable over any picture.
+void Label(QPainter& painter, int x, int baseline, const QString& text)
+{
+    const QFontMetrics metrics(painter.font());
+    painter.fillRect(QRect(x - 1, baseline - metrics.ascent(), metrics.horizontalAdvance(text) + 2, metrics.height()),
+                     PANEL);
+    painter.drawText(x, baseline, text);
+}
+
+void PaintAxes(QPainter& painter, const WorldBox& visible, int width, int height)
+{
+    const double rangeX = visible.maxX - visible.minX, rangeY = visible.maxY - visible.minY;
+    if (!(rangeX > 0.0) || !(rangeY > 0.0)) return;
+    painter.setPen(INK);
+    // About one label per 120 pixels across and 80 up.
+    const double stepX = RoundLength(rangeX * 120.0 / std::max(width, 1) * 1.999);
+    const double stepY = RoundLength(rangeY * 80.0 / std::max(height, 1) * 1.999);
+    for (double x = std::ceil(visible.minX / stepX) * stepX; x <= visible.maxX; x += stepX) {
+        const int px = static_cast<int>(std::lround((x - visible.minX) / rangeX * width));
+        painter.drawLine(px, height - 1, px, height - 1 - TICK);
+        Label(painter, px + 2, height - 1 - TICK - 2, WorldText(x, stepX));
+    }
+    for (double y = std::ceil(visible.minY / stepY) * stepY; y <= visible.maxY; y += stepY) {
+        const int py = static_cast<int>(std::lround((visible.maxY - y) / rangeY * height));
+        painter.drawLine(0, py, TICK, py);
+        Label(painter, TICK + 2, py - 2, WorldText(y, stepY));
+    }
+}
+
+void PaintScaleBar(QPainter& painter, const WorldBox& visible, int width, int height)
+{
+    const double perPixel = (visible.maxX - visible.minX) / std::max(width, 1);
+    if (!(perPixel > 0.0)) return;
+    const double length = RoundLength(perPixel * width / 5.0);
+    const int pixels = static_cast<int>(std::lround(length / perPixel));
+    const QFontMetrics metrics(painter.font());
+    const QString text = QString::number(length, 'g', 6);
+    const int right = width - MARGIN - 4, bottom = height - MARGIN - metrics.height() - 4;
+    painter.fillRect(QRect(right - pixels - 4, bottom - metrics.height() - 8, pixels + 8, metrics.height() + 14),
+                     PANEL);
+    painter.setPen(QPen(INK, 3, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(right - pixels, bottom, right, bottom);
+    painter.setPen(INK);
+    painter.drawText(QRect(right - pixels, bottom - metrics.height() - 4, pixels, metrics.height()), Qt::AlignCenter,
+                     text);
+}
+
+struct LegendEntry {
+    enum class Mark { Line, Fill, Cross, Ramp } mark;
+    QColor colour, outline;
+    QString text;
+};
+
+std::vector<LegendEntry> EntriesOf(const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown)
+{
+    std::vector<LegendEntry> entries;
+    const MeshStyle& style = scene.style;
+    if (shown.mesh == LayerDetail::Strokes) {
+        const QString name = style.clusterThreshold ? "clusters (short triangles)"
+                             : style.fill           ? "Vexa mesh"
+                                                    : "sweep mesh";
+        if (style.fill && layers.fill)
+            entries.push_back({LegendEntry::Mark::Fill, ToQColor(style.fill->colour),
+                               layers.edges ? ToQColor(style.pen.colour) : ToQColor(style.fill->colour), name});
+        else
+            entries.push_back({LegendEntry::Mark::Line, ToQColor(style.pen.colour), {}, name});
+    }
+    if (shown.voronoi) entries.push_back({LegendEntry::Mark::Line, ToQColor(VORONOI_PEN.colour), {}, "Voronoi"});
+    if (shown.points == LayerDetail::Strokes)
+        entries.push_back({LegendEntry::Mark::Cross, ToQColor(DEFAULT_PEN.colour), {}, "points"});
+    if (shown.mesh == LayerDetail::Density || shown.points == LayerDetail::Density) {
+        const QString what = shown.mesh == LayerDetail::Density ? "triangles" : "points";
+        entries.push_back(
+            {LegendEntry::Mark::Ramp, {}, {}, QString("%1 per pixel: 1 .. %2").arg(what).arg(shown.mostPerPixel)});
+        if (layers.voronoi && shown.mesh == LayerDetail::Density)
+            entries.push_back({LegendEntry::Mark::Line, ToQColor(VORONOI_PEN.colour), {}, "Voronoi: zoom in to see"});
+    }
+    return entries;
+}
+
+void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, int width)
+{
+    if (entries.empty()) return;
+    const QFontMetrics metrics(painter.font());
+    const int line = std::max(metrics.height(), SWATCH) + 4;
+    const int rampWidth = 60;
+    int textWidth = 0;
+    for (const LegendEntry& e : entries) textWidth = std::max(textWidth, metrics.horizontalAdvance(e.text));
+    const int boxWidth = 8 + rampWidth + 6 + textWidth + 8;
+    const int boxHeight = 6 + line * static_cast<int>(entries.size()) + 2;
+    const QRect box(width - MARGIN - boxWidth, MARGIN, boxWidth, boxHeight);
+    painter.fillRect(box, PANEL);
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    int y = box.top() + 6;
+    for (const LegendEntry& e : entries) {
+        const QRect swatch(box.left() + 8 + rampWidth - SWATCH, y + (line - 4 - SWATCH) / 2, SWATCH, SWATCH);
+        switch (e.mark) {
+        case LegendEntry::Mark::Line:
+            painter.setPen(e.colour);
+            painter.drawLine(swatch.left(), swatch.center().y(), swatch.right(), swatch.center().y());
+            break;
+        case LegendEntry::Mark::Fill:
+            painter.setPen(e.outline);
+            painter.setBrush(e.colour);
+            painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case LegendEntry::Mark::Cross:
+            painter.setPen(e.colour);
+            painter.drawLine(swatch.center().x() - CROSS_ARM, swatch.center().y(), swatch.center().x() + CROSS_ARM,
+                             swatch.center().y());
+            painter.drawLine(swatch.center().x(), swatch.center().y() - CROSS_ARM, swatch.center().x(),
+                             swatch.center().y() + CROSS_ARM);
+            break;
+        case LegendEntry::Mark::Ramp:
+            for (int x = 0; x < rampWidth; ++x) {
+                painter.setPen(ToQColor(DensityColour(x / double(rampWidth - 1))));
+                painter.drawLine(box.left() + 8 + x, swatch.top(), box.left() + 8 + x, swatch.bottom());
+            }
+            break;
+        }
+        painter.setPen(INK);
+        painter.drawText(QRect(box.left() + 8 + rampWidth + 6, y, textWidth + 2, line - 4), Qt::AlignVCenter, e.text);
+        y += line;
+    }
+}
+
+}  // namespace
+
+double RoundLength(double limit)
+{
+    if (!(limit > 0.0) || !std::isfinite(limit)) return 1.0;
+    const double power = std::pow(10.0, std::floor(std::log10(limit)));
+    for (double m : {5.0, 2.0, 1.0})
+        if (m * power <= limit) return m * power;
+    return power;
+}
+
+void PaintViewOverlay(QPainter& painter, const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown,
+                      const WorldBox& visible, int width, int height)
+{
+    if (scene.content == Scene::Content::Nothing) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    PaintAxes(painter, visible, width, height);
+    PaintScaleBar(painter, visible, width, height);
+    PaintLegend(painter, EntriesOf(scene, layers, shown), width);
+    painter.restore();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// What is drawn over the picture to read it by: axes along the left and
+// bottom edges with world coordinates, a scale bar, and a legend naming
+// every colour the picture uses (the density map with its range included).
+
+#include <QPainter>
+
+#include "view/scene_render.h"
+
+void PaintViewOverlay(QPainter& painter, const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown,
+                      const WorldBox& visible, int width, int height);
+
+// The round length (1, 2 or 5 times a power of ten) nearest below limit.
+double RoundLength(double limit);

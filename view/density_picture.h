@@ -1,0 +1,37 @@
+#pragma once
+// A picture of more items than a view can show one by one: the items counted
+// per pixel, and each pixel coloured by its count on a perceptual colour map
+// (dark violet for one item, through blue and green, to yellow for the most
+// crowded pixel), on a logarithmic scale so that sparse and crowded parts
+// both show. Pixels with no item keep the background.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/device_context.h"
+#include "view/drawing.h"
+#include "view/scene_index.h"
+
+struct DensityCounts {
+    int width = 0, height = 0;
+    std::vector<uint32_t> counts;  // row 0 at the top
+    uint32_t most = 0;
+};
+
+// The points, or the triangles (by their centroids), counted per pixel of
+// the view of counts.width x counts.height pixels; with a threshold only the triangles whose edges are all shorter
+// than it. False when stop said so before the end.
+bool CountPoints(const SceneIndex& index, const CompactMesh& mesh, const WorldBox& visible, DensityCounts& counts,
+                 const std::function<bool()>& stop = {});
+bool CountTriangles(const SceneIndex& index, const CompactMesh& mesh, const WorldBox& visible,
+                    const std::optional<double>& clusterThreshold, DensityCounts& counts,
+                    const std::function<bool()>& stop = {});
+
+// The colour map at t in [0, 1].
+Colour DensityColour(double t);
+// Where a count sits on the map whose top is most.
+double DensityShare(uint32_t count, uint32_t most);
+
+void PaintDensity(DeviceContext& dc, const DensityCounts& counts);

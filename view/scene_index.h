@@ -1,0 +1,75 @@
+#pragma once
+// A grid over the scene's triangles and points, made once per result (on the
+// worker, beside the result), so that a picture of part of the scene reads
+// only what lies in that part, and a picture of all of it reads one small
+// record per item in memory order rather than the corners by index.
+//
+// Each item is filed under the cell of its centre (a triangle's centroid);
+// with it goes its place inside that cell to 1/65536 of the cell, which is
+// all a picture binned per pixel needs. A triangle wider or taller than
+// TRIANGLE_REACH cells is kept on a separate list that every query reads, so
+// that every filed triangle lies within TRIANGLE_REACH cells of its own.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "mesh/compact_mesh.h"
+#include "view/drawing.h"
+
+constexpr int32_t TRIANGLE_REACH = 2;
+
+struct IndexGrid {
+    double minX = 0.0, minY = 0.0;
+    double cellWidth = 1.0, cellHeight = 1.0;
+    int32_t columns = 0, rows = 0;
+};
+
+// The items of each cell, row after row: cell c holds items[start[c] ..
+// start[c + 1]), each with its place (x in the low 16 bits, y in the high).
+struct CellItems {
+    std::vector<int32_t> start;
+    std::vector<int32_t> items;
+    std::vector<uint32_t> places;
+};
+
+struct SceneIndex {
+    IndexGrid grid;
+    CellItems triangles;
+    std::vector<int32_t> largeTriangles;
+    CellItems points;
+
+    int64_t TriangleCount() const { return static_cast<int64_t>(triangles.items.size() + largeTriangles.size()); }
+};
+
+// Indexes the mesh's triangles and its points (placed or not); or points
+// xs[i], ys[i] alone.
+SceneIndex BuildSceneIndex(const CompactMesh& mesh);
+SceneIndex BuildPointIndex(const double* xs, const double* ys, int32_t count);
+
+// The cells a rectangle touches, widened by margin cells on each side (by
+// TRIANGLE_REACH for the triangles), clamped to the grid.
+struct CellRange {
+    int32_t column0 = 0, row0 = 0, column1 = -1, row1 = -1;  // inclusive
+};
+CellRange CellsAround(const IndexGrid& grid, const WorldBox& rect, int32_t margin);
+
+// How many items the cells of the range hold: what a picture of the range
+// would read.
+int64_t ItemsIn(const CellItems& cells, const IndexGrid& grid, const CellRange& range);
+
+// Exactly the triangles that share a point with the closed rectangle, and the
+// points inside it, in ascending order.
+std::vector<int32_t> TrianglesIn(const SceneIndex& index, const CompactMesh& mesh, const WorldBox& rect);
+std::vector<int32_t> PointsIn(const SceneIndex& index, const CompactMesh& mesh, const WorldBox& rect);
+
+// Whether the triangle abc shares a point with the closed rectangle, decided
+// with exact signs.
+bool TriangleMeetsBox(double ax, double ay, double bx, double by, double cx, double cy, const WorldBox& rect);
+
+// Visits the items of every cell of the range with the cell's corner; stops
+// early, returning false, when stop says so (checked between rows).
+using CellVisitor =
+    std::function<void(double cellX, double cellY, const int32_t* items, const uint32_t* places, int32_t count)>;
+bool VisitCells(const CellItems& cells, const IndexGrid& grid, const CellRange& range, const CellVisitor& visit,
+                const std::function<bool()>& stop = {});

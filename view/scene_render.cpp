@@ -1,0 +1,136 @@
+#include "view/scene_render.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "view/density_picture.h"
+#include "view/voronoi_drawing.h"
+
+namespace {
+
+// Below this the window draws at once whatever the view's size: a few tens
+// of thousands of strokes take a few milliseconds.
+constexpr int64_t ALWAYS_STROKED = 20000;
+// Pixels per item at which strokes still read as separate strokes.
+constexpr int64_t PIXELS_PER_STROKE = 16;
+
+// The view widened by a few pixels: a stroke starting just outside still
+// reaches into it (coordinates truncate towards zero, and a cross has arms).
+WorldBox Widened(const WorldBox& visible, int width, int height, double pixels)
+{
+    const double dx = (visible.maxX - visible.minX) / std::max(width, 1) * pixels;
+    const double dy = (visible.maxY - visible.minY) / std::max(height, 1) * pixels;
+    return {visible.minX - dx, visible.minY - dy, visible.maxX + dx, visible.maxY + dy};
+}
+
+constexpr double SLACK_PIXELS = CROSS_ARM + 2;
+
+std::vector<int32_t> Collect(const CellItems& cells, const IndexGrid& grid, const CellRange& range)
+{
+    std::vector<int32_t> found;
+    found.reserve(static_cast<size_t>(ItemsIn(cells, grid, range)));
+    VisitCells(cells, grid, range, [&](double, double, const int32_t* items, const uint32_t*, int32_t count) {
+        found.insert(found.end(), items, items + count);
+    });
+    return found;
+}
+
+bool HasIndex(const Scene& scene) { return scene.index.grid.columns > 0 || scene.mesh.xs.empty(); }
+
+}  // namespace
+
+bool FewEnoughToStroke(int64_t items, int width, int height)
+{
+    const int64_t pixels = static_cast<int64_t>(std::max(width, 0)) * std::max(height, 0);
+    return items <= std::max(ALWAYS_STROKED, pixels / PIXELS_PER_STROKE);
+}
+
+int64_t TrianglesAround(const Scene& scene, const WorldBox& visible)
+{
+    const SceneIndex& index = scene.index;
+    if (!HasIndex(scene)) return scene.TriangleCount();
+    return ItemsIn(index.triangles, index.grid, CellsAround(index.grid, visible, TRIANGLE_REACH)) +
+           static_cast<int64_t>(index.largeTriangles.size());
+}
+
+int64_t PointsAround(const Scene& scene, const WorldBox& visible)
+{
+    const SceneIndex& index = scene.index;
+    if (!HasIndex(scene)) return scene.mesh.PointCount();
+    return ItemsIn(index.points, index.grid, CellsAround(index.grid, visible, 0));
+}
+
+bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height,
+                 const SceneLayers& layers, const VoronoiDiagram* voronoi, const std::function<bool()>& stop,
+                 RenderedPicture* shown)
+{
+    RenderedPicture picture;
+    if (shown) *shown = picture;
+    if (scene.content == Scene::Content::Nothing) return true;
+    if (!HasIndex(scene)) {
+        DrawScene(dc, scene, visible, width, height, layers, voronoi);
+        return true;
+    }
+    const CompactMesh& mesh = scene.mesh;
+    const SceneIndex& index = scene.index;
+    const WorldBox around = Widened(visible, width, height, SLACK_PIXELS);
+    const bool isMesh = scene.content == Scene::Content::Mesh;
+
+    MeshStyle style = scene.style;
+    if (!layers.fill) style.fill.reset();
+    if (!layers.edges && style.fill) style.pen = Pen{PenStyle::Solid, 1, style.fill->colour};
+    const bool meshShown = isMesh && (layers.edges || style.fill);
+    const bool pointsShown = layers.points && (!isMesh || style.placedCrosses);
+
+    // One density picture at most: the mesh's when it is shown, else the
+    // points'; the points' crosses over a mesh's density would hide it.
+    if (meshShown) {
+        const CellRange range = CellsAround(index.grid, around, TRIANGLE_REACH);
+        const int64_t items =
+            ItemsIn(index.triangles, index.grid, range) + static_cast<int64_t>(index.largeTriangles.size());
+        if (FewEnoughToStroke(items, width, height)) {
+            std::vector<int32_t> ids = Collect(index.triangles, index.grid, range);
+            ids.insert(ids.end(), index.largeTriangles.begin(), index.largeTriangles.end());
+            std::sort(ids.begin(), ids.end());
+            if (stop && stop()) return false;
+            DrawTriangleList(dc, mesh, ids.data(), ids.size(), style, visible, width, height);
+            picture.mesh = LayerDetail::Strokes;
+        } else {
+            DensityCounts counts;
+            counts.width = width;
+            counts.height = height;
+            if (!CountTriangles(index, mesh, visible, style.clusterThreshold, counts, stop)) return false;
+            if (stop && stop()) return false;
+            PaintDensity(dc, counts);
+            picture.mesh = LayerDetail::Density;
+            picture.mostPerPixel = counts.most;
+        }
+    }
+    if (picture.mesh != LayerDetail::Density && layers.voronoi && voronoi && isMesh) {
+        if (stop && stop()) return false;
+        DrawVoronoi(dc, *voronoi, visible, width, height);
+        picture.voronoi = true;
+    }
+    if (pointsShown) {
+        const CellRange range = CellsAround(index.grid, around, 0);
+        const int64_t items = ItemsIn(index.points, index.grid, range);
+        if (FewEnoughToStroke(items, width, height)) {
+            std::vector<int32_t> ids = Collect(index.points, index.grid, range);
+            std::sort(ids.begin(), ids.end());
+            if (stop && stop()) return false;
+            DrawCrossList(dc, mesh, ids.data(), ids.size(), visible, width, height);
+            picture.points = LayerDetail::Strokes;
+        } else if (picture.mesh != LayerDetail::Density) {
+            DensityCounts counts;
+            counts.width = width;
+            counts.height = height;
+            if (!CountPoints(index, mesh, visible, counts, stop)) return false;
+            if (stop && stop()) return false;
+            PaintDensity(dc, counts);
+            picture.points = LayerDetail::Density;
+            picture.mostPerPixel = counts.most;
+        }
+    }
+    if (shown) *shown = picture;
+    return true;
+}
