@@ -53,7 +53,8 @@ Points Channel(int side)
 Points SquareBoundary(int q)
 {
     Points p;
-    for (int i = 0; i < q; ++i) p.emplace_back(i, 0), p.emplace_back(q, i), p.emplace_back(q - i, q), p.emplace_back(0, q - i);
+    for (int i = 0; i < q; ++i)
+        p.emplace_back(i, 0), p.emplace_back(q, i), p.emplace_back(q - i, q), p.emplace_back(0, q - i);
     return p;
 }
 
