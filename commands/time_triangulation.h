@@ -16,7 +16,7 @@
 struct SweepTiming {
     SweepTimingReport report;
     int32_t triangles = 0;
-    int32_t swaps = 0;
+    int64_t swaps = 0;
 };
 
 struct VexaTiming {

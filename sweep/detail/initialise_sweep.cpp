@@ -11,6 +11,8 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
     ReleaseSweep();
     swapCount = 0;
     triangleCount = 0;
+    coincidenceSteps = 0;
+    yOrder = 0;
     invariantFailure.clear();
     if (count < 2) {
         // One point makes no triangle but stays a vertex: the mesh files

@@ -51,7 +51,10 @@ public:
     // files "SkipEntries.txt", "AFLow.txt" and "DCL.txt" in folder.
     bool DumpFrontFiles(const std::string& folder, std::string* error = nullptr) const;
     int32_t GetTriangleCount() const { return triangleCount; }
-    int32_t GetSwapCount() const { return swapCount; }
+    int64_t GetSwapCount() const { return swapCount; }
+    // Front nodes the copy test has stepped to in this run, for tests that
+    // its walks stay short.
+    int64_t GetCoincidenceSteps() const { return coincidenceSteps; }
 
     // Debugging aid for tests: when set, the boundary and triangle invariants
     // are checked after the seed and after every inserted point, and the
@@ -73,7 +76,7 @@ protected:
     int32_t sweepPointCount = 0;
     LargeArray<SweepTriangle> sweepTriangles;  // room for 2 * sweepPointCount
     int32_t triangleCount = 0;
-    int32_t swapCount = 0;  // edge flips of this run
+    int64_t swapCount = 0;  // edge flips of this run: quadratic in the points on some shapes
     std::unique_ptr<BucketedFront> front;
     LowerChain lowerChain;
 
@@ -132,7 +135,12 @@ protected:
 private:
     // Whether point a coincides with near or with a front node of (nearly)
     // the same x beside it: a twin can hide behind another node of its x.
-    bool CoincidesWithFront(int32_t a, const FrontNode* near) const;
+    bool CoincidesWithFront(int32_t a, const FrontNode* near);
+    // Whether the walk from near over nodes of x within EPS of x reaches
+    // the node n of such an x.
+    bool IsBesideInRun(const FrontNode* near, const FrontNode* n, double x) const;
+    // Whether sweepPoints is sorted by y, asked once a run.
+    bool PointsInYOrder();
     // One test of Legalise; true when it flipped, with the four outer
     // neighbours in the order they must be checked.
     bool FlipIfIllegal(int32_t a, int32_t b, int32_t outer[4]);
@@ -160,6 +168,8 @@ private:
     int32_t openEdgeU = -1;
     int32_t openEdgeW = -1;
     int32_t openEdgeOwner = -1;
+    int64_t coincidenceSteps = 0;
+    int yOrder = 0;  // PointsInYOrder: 0 not asked yet, 1 yes, -1 no
     std::vector<std::pair<int32_t, int32_t>> legaliseStack;
     std::unordered_map<int32_t, FrontNode*> chainNodes;
 };

@@ -21,6 +21,7 @@ BucketedFront::BucketedFront(int32_t pointCount, double xMinimum, double xMaximu
       head(nullptr),
       tail(nullptr),
       buckets(static_cast<size_t>(bucketCount), nullptr),
+      pointCount(pointCount),
       occupied((static_cast<size_t>(bucketCount) + 63) / 64, 0)
 {
     head = TakeNode(FRONT_HEAD_X, 0.0, -1, -1, 0);
@@ -72,11 +73,38 @@ FrontNode* BucketedFront::TakeNode(double x, double y, int32_t vertex, int32_t t
     node->next = nullptr;
     node->prev = nullptr;
     node->nextFree = nullptr;
+    if (vertexIndex == VertexIndex::Exact && vertex >= 0) IndexNode(node);
     return node;
+}
+
+void BucketedFront::IndexNode(FrontNode* node)
+{
+    if (node->vertex >= pointCount || nodeOfVertex[static_cast<size_t>(node->vertex)] != nullptr) {
+        vertexIndex = VertexIndex::Broken;
+        nodeOfVertex = std::vector<FrontNode*>();
+        return;
+    }
+    nodeOfVertex[static_cast<size_t>(node->vertex)] = node;
+}
+
+bool BucketedFront::IndexVertices()
+{
+    if (vertexIndex == VertexIndex::None) {
+        nodeOfVertex.assign(static_cast<size_t>(pointCount > 0 ? pointCount : 0), nullptr);
+        vertexIndex = VertexIndex::Exact;
+        for (FrontNode* p = head->next; p != tail && vertexIndex == VertexIndex::Exact; p = p->next) {
+            if (p->vertex < 0)
+                vertexIndex = VertexIndex::Broken;
+            else
+                IndexNode(p);
+        }
+    }
+    return vertexIndex == VertexIndex::Exact;
 }
 
 void BucketedFront::ReleaseNode(FrontNode* p)
 {
+    if (vertexIndex == VertexIndex::Exact && p->vertex >= 0) nodeOfVertex[static_cast<size_t>(p->vertex)] = nullptr;
     p->next = nullptr;
     p->prev = nullptr;
     p->nextFree = freeNodes;
@@ -276,7 +304,28 @@ int BucketedFront::SetEdgeTriangle(double x, int32_t a, int32_t b, int32_t trian
     auto isEdge = [a, b](const FrontNode* u, const FrontNode* v) {
         return (u->vertex == a && v->vertex == b) || (u->vertex == b && v->vertex == a);
     };
-    for (FrontNode* p = EntryAtOrBelow(BucketOf(x)); p != tail; p = p->next) {
+    ++edgeSearches;
+    // Walks of a few dozen nodes each add up too when a flip cascade asks
+    // for every edge it touches: the index is made once they average more
+    // than a few nodes.
+    if (vertexIndex == VertexIndex::None && edgeSearchSteps > 8 * edgeSearches + int64_t{64} * walkBeforeIndex)
+        IndexVertices();
+    FrontNode* const start = EntryAtOrBelow(BucketOf(x));
+    // Once the index is made every search asks it first.
+    int32_t walked = vertexIndex == VertexIndex::Exact ? walkBeforeIndex : 0;
+    bool asked = false;
+    for (FrontNode* p = start; p != tail; p = p->next) {
+        ++edgeSearchSteps;
+        if (!asked && walked++ >= walkBeforeIndex) {
+            asked = true;
+            FrontNode* left = nullptr;
+            const EdgeSearch found = IndexVertices() ? FindEdgeByIndex(start, x, a, b, left) : EdgeSearch::Unknown;
+            if (found == EdgeSearch::Found) {
+                left->triangle = triangle;
+                return 1;
+            }
+            if (found == EdgeSearch::Absent) return 0;
+        }
         if (p != head) {
             if (p->next != tail && isEdge(p, p->next)) {
                 p->triangle = triangle;
@@ -290,4 +339,30 @@ int BucketedFront::SetEdgeTriangle(double x, int32_t a, int32_t b, int32_t trian
         if (p->x > x) return 0;
     }
     return 0;
+}
+
+BucketedFront::EdgeSearch BucketedFront::FindEdgeByIndex(const FrontNode* start, double x, int32_t a, int32_t b,
+                                                         FrontNode*& left) const
+{
+    // Each vertex has one node, so a-b is at most one front edge, L-R. The
+    // walk from start meets it when start is not right of R and no node
+    // before L is right of x; the front is sorted by x, so both follow from
+    // x values, except where start shares R's x and is not the first node
+    // of that x: then only the walk can tell.
+    if (a < 0 || b < 0 || a >= pointCount || b >= pointCount) return EdgeSearch::Unknown;
+    FrontNode* na = NodeOfVertex(a);
+    FrontNode* nb = NodeOfVertex(b);
+    if (na == nullptr || nb == nullptr) return EdgeSearch::Absent;
+    FrontNode* l = na->next == nb ? na : nb->next == na ? nb : nullptr;
+    if (l == nullptr) return EdgeSearch::Absent;
+    const FrontNode* r = l->next;
+    // The walk must start at or left of r, and pass no node right of x
+    // before l.
+    if (start != head && start != l && start != r && !(start->x < r->x)) {
+        if (start->x > r->x) return EdgeSearch::Absent;
+        if (start->prev != head && !(start->prev->x < start->x)) return EdgeSearch::Unknown;
+    }
+    if (start != r && start != l && l->prev->x > x) return EdgeSearch::Absent;
+    left = l;
+    return EdgeSearch::Found;
 }

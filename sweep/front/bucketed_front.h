@@ -56,8 +56,28 @@ public:
 
     // Gives the triangle to the left node of the front edge between the
     // nodes of vertices a and b (either order), searching from the bucket of
-    // x. 1 when found, 0 when no such front edge was met.
+    // x, the x of a's node. 1 when found, 0 when no such front edge was met.
+    // Searches that walk far are finished through the vertex index, with
+    // the same result: vertical runs put thousands of nodes of one x in one
+    // bucket.
     int SetEdgeTriangle(double x, int32_t a, int32_t b, int32_t triangle);
+
+    // The nodes of the front by vertex, made on first demand and kept from
+    // then on, so that fronts that never hold long runs of one x pay
+    // nothing for it. False when it cannot serve: a vertex outside
+    // 0 .. pointCount - 1, or one vertex in two nodes.
+    bool IndexVertices();
+    bool VerticesIndexed() const { return vertexIndex == VertexIndex::Exact; }
+    // Nodes a search walks before it turns to the index (the edge search
+    // here, the sweep's copy test); tests set 0 to compare the two ways.
+    int32_t walkBeforeIndex = 64;
+    // The node of vertex v, null when v is not on the front; only after
+    // IndexVertices returned true.
+    FrontNode* NodeOfVertex(int32_t v) const { return nodeOfVertex[static_cast<size_t>(v)]; }
+    // The searches of SetEdgeTriangle and the nodes they stepped to, for
+    // tests that they stay short.
+    int64_t EdgeSearches() const { return edgeSearches; }
+    int64_t EdgeSearchSteps() const { return edgeSearchSteps; }
 
     // Hints for a search for x that comes soon; nothing changes. The bucket
     // entries of a large front miss the cache on every search, since each new
@@ -96,7 +116,17 @@ private:
     void SetEntry(int32_t b, FrontNode* node);
     static void LinkBetween(FrontNode* node, FrontNode* left, FrontNode* right);
     static void Unlink(FrontNode* p);
+    enum class EdgeSearch { Found, Absent, Unknown };
+    // What the walk from start would find for the edge a-b, and its left
+    // node; Unknown when the index cannot tell without the walk.
+    EdgeSearch FindEdgeByIndex(const FrontNode* start, double x, int32_t a, int32_t b, FrontNode*& left) const;
+    void IndexNode(FrontNode* node);
 
     int64_t nodesAllocated = 0;
+    int32_t pointCount;
+    enum class VertexIndex { None, Exact, Broken } vertexIndex = VertexIndex::None;
+    std::vector<FrontNode*> nodeOfVertex;
+    int64_t edgeSearches = 0;
+    int64_t edgeSearchSteps = 0;
     std::vector<uint64_t> occupied;  // bit b set when buckets[b] is not null
 };

@@ -108,7 +108,8 @@ TEST(SweepRun, CountersSurviveReleaseAndTheNextRunResetsThem)
 {
     SweepInternals sweep;
     RunSweep(sweep, {{0, 0}, {1, 0.2}, {0.4, 1}, {0.5, 0.45}, {-0.3, 0.7}, {0.9, 1.3}});
-    const int32_t triangles = sweep.GetTriangleCount(), swaps = sweep.GetSwapCount();
+    const int32_t triangles = sweep.GetTriangleCount();
+    const int64_t swaps = sweep.GetSwapCount();
     EXPECT_GT(triangles, 0);
     sweep.ReleaseSweep();
     EXPECT_EQ(sweep.sweepPoints, nullptr);

@@ -84,10 +84,19 @@ struct Family {
     Generator make;
 };
 
-TEST(SweepProperty, RandomSetsGiveValidDelaunayTriangulations)
+// Few columns of one x, copies among them: the front keeps whole columns.
+Points Columns(std::mt19937& rng, int n)
 {
-    std::uniform_int_distribution<int> small(3, 300);
-    const Family families[] = {
+    std::uniform_int_distribution<int> column(0, 3), level(0, 40);
+    Points p;
+    for (int i = 0; i < n; ++i) p.emplace_back(column(rng) * 2.5, level(rng));
+    return p;
+}
+
+std::vector<Family> Families()
+{
+    static std::uniform_int_distribution<int> small(3, 300);
+    return {
         {"uniform doubles", 60, [&](std::mt19937& r) { return Uniform(r, small(r)); }},
         {"50 lattice points on -100..100", 100, [](std::mt19937& r) { return Lattice(r, 50, -100, 100); }},
         {"dense lattice with many repeats", 60, [](std::mt19937& r) { return Lattice(r, 120, -4, 4); }},
@@ -101,7 +110,13 @@ TEST(SweepProperty, RandomSetsGiveValidDelaunayTriangulations)
         {"slanted run with repeats", 30, [](std::mt19937& r) { return RunThenAbove(r, 1, 2, true); }},
         {"lattice moved by a few EPS", 100, [](std::mt19937& r) { return FewEps(r, 30, 3, 1.0); }},
         {"a few EPS across", 100, [](std::mt19937& r) { return FewEps(r, 12, 4, 0.0); }},
+        {"few columns with copies", 60, [](std::mt19937& r) { return Columns(r, 150); }},
     };
+}
+
+TEST(SweepProperty, RandomSetsGiveValidDelaunayTriangulations)
+{
+    const std::vector<Family> families = Families();
     std::mt19937 rng(20240611);
     for (const Family& f : families) {
         SCOPED_TRACE(f.name);
@@ -125,6 +140,37 @@ TEST(SweepProperty, RegularGridsAreCocircularEverywhere)
             std::shuffle(grid.begin(), grid.end(), rng);
             ExpectValidDelaunay(grid);
         }
+}
+
+// Small sets never walk far enough to make the front's vertex index; with
+// the index asked from the first step the copy test and the edge searches
+// must give the same triangles and flips as the walks.
+TEST(SweepProperty, TheFrontsVertexIndexGivesWhatTheWalksGive)
+{
+    auto run = [](SweepInternals& sweep, const Points& points, bool indexAtOnce) {
+        const int32_t first = Initialise(sweep, points);
+        if (indexAtOnce && sweep.front) sweep.front->walkBeforeIndex = 0;
+        sweep.TriangulateSweep(first);
+    };
+    std::mt19937 rng(29);
+    for (const Family& f : Families()) {
+        SCOPED_TRACE(f.name);
+        for (int s = 0; s < f.sets; ++s) {
+            const Points points = f.make(rng);
+            SweepInternals walked, indexed;
+            run(walked, points, false);
+            run(indexed, points, true);
+            ASSERT_EQ(indexed.invariantFailure, "") << Dump(points);
+            ASSERT_EQ(indexed.triangleCount, walked.triangleCount) << Dump(points);
+            ASSERT_EQ(indexed.swapCount, walked.swapCount) << Dump(points);
+            for (int32_t t = 0; t < walked.triangleCount; ++t) {
+                const SweepTriangle &a = walked.sweepTriangles[t], &b = indexed.sweepTriangles[t];
+                ASSERT_TRUE(a.i == b.i && a.j == b.j && a.k == b.k && a.ij == b.ij && a.jk == b.jk && a.ki == b.ki)
+                    << "triangle " << t << "\n"
+                    << Dump(points);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -541,6 +542,84 @@ TEST(SimpleSkipListTest, SearchesOverMostlyEmptyBucketsMatchAWalkFromTheLeftEnd)
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What SetEdgeTriangle did before it had the vertex index: a walk from the
+// entry at or below x's bucket that stops past x. The node that would take
+// the triangle, null when the walk misses the edge.
+const FrontNode* WalkToEdge(const BucketedFront& front, double x, int32_t a, int32_t b)
+{
+    auto isEdge = [a, b](const FrontNode* u, const FrontNode* v) {
+        return (u->vertex == a && v->vertex == b) || (u->vertex == b && v->vertex == a);
+    };
+    const FrontNode* p = front.head;
+    for (int32_t bucket = front.BucketOf(x); bucket >= 0; --bucket)
+        if (front.buckets[bucket] != nullptr) {
+            p = front.buckets[bucket];
+            break;
+        }
+    for (; p != front.tail; p = p->next) {
+        if (p != front.head) {
+            if (p->next != front.tail && isEdge(p, p->next)) return p;
+            if (p->prev != front.head && isEdge(p, p->prev)) return p->prev;
+        }
+        if (p->x > x) return nullptr;
+    }
+    return nullptr;
+}
+
+// Fronts of a few x values, each a run of hundreds of nodes (the columns of
+// a lattice, the sides of a U), built by all three ways of inserting. Every
+// search must find what the walk finds, front edges and others, keyed at
+// either end, while the searches stay short however long the runs are.
+TEST(SimpleSkipListTest, EdgeSearchesAlongLongRunsOfOneXFindWhatTheWalkFindsInFewSteps)
+{
+    const int32_t count = 3000;
+    BucketedFront front(count, 0.0, 50.0);
+    std::mt19937 random(29);
+    const double xs[] = {0.0, 0.0, 0.0, 12.5, 25.0, 25.0, 37.25, 50.0};
+    int32_t vertex = 0;
+    for (; vertex < count - 40; ++vertex) {
+        const double x = xs[random() % 8];
+        const double y = vertex;
+        if (x == 0.0 && random() % 2 == 0)
+            front.InsertLeftmost(x, y, vertex, vertex);
+        else
+            front.Insert(x, y, vertex, vertex);
+    }
+    std::vector<FrontNode*> nodes;
+    for (FrontNode* p = front.head->next; p != front.tail; p = p->next) nodes.push_back(p);
+    std::shuffle(nodes.begin(), nodes.end(), random);
+    for (size_t k = 0; k < 40; ++k) front.Remove(nodes[k], -1);
+    ExpectEntriesConsistent(front);
+    nodes.clear();
+    for (FrontNode* p = front.head->next; p != front.tail; p = p->next) nodes.push_back(p);
+
+    int32_t triangle = 100000;
+    int64_t searches = 0;
+    for (size_t i = 0; i + 1 < nodes.size(); ++i) {
+        const FrontNode* u = nodes[i];
+        const FrontNode* w = nodes[i + 1];
+        const FrontNode* other = nodes[random() % nodes.size()];
+        const int32_t pairs[][2] = {{u->vertex, w->vertex}, {w->vertex, u->vertex}, {u->vertex, other->vertex}};
+        for (const auto& pair : pairs) {
+            // Keyed at the x of the first vertex, as the sweep asks.
+            const double x = NodeOf(front, pair[0])->x;
+            const FrontNode* expected = WalkToEdge(front, x, pair[0], pair[1]);
+            const int found = front.SetEdgeTriangle(x, pair[0], pair[1], ++triangle);
+            ++searches;
+            ASSERT_EQ(found, expected != nullptr ? 1 : 0) << "edge " << pair[0] << "-" << pair[1];
+            if (expected != nullptr) {
+                ASSERT_EQ(expected->triangle, triangle) << "edge " << pair[0] << "-" << pair[1];
+            }
+        }
+    }
+    EXPECT_EQ(front.EdgeSearches(), searches);
+    EXPECT_LE(front.EdgeSearchSteps(), 4 * searches + 64);
 }
 
 }  // namespace
