@@ -133,6 +133,9 @@ void CDelmeshApp::RunCommandsLater(const std::vector<int>& commands, const std::
             // The saved image is the exact picture, not one on its way.
             navigator->SetDrawAtOnce(true);
             frame->ViewWindow().InvalidateRect(true);
+            // The status bar's fields are laid out again once their new texts
+            // are seen; before that a longer text is shown cut.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             // Through a temporary file renamed on success, as every file we
             // write: a failed save leaves no half image under the name.
             QSaveFile image(QString::fromStdString(windowImagePath));
