@@ -18,6 +18,7 @@ const QColor PICKED(0, 160, 255);
 constexpr double POINT_REACH = 6.0;
 // A point of a huge fan lists no more of its triangles than this.
 constexpr size_t LISTED_TRIANGLES = 40;
+constexpr int PANEL_WIDTH = 340;
 
 // A transparent layer over the view that the pointer passes through.
 class Overlay : public QWidget {
@@ -83,6 +84,7 @@ SelectionPanel::SelectionPanel(const Scene& scene, SceneNavigator& navigator, Qt
     : scene(scene),
       navigator(navigator),
       view(view),
+      frame(frame),
       dock(new QDockWidget("Selection", &frame)),
       text(new QLabel),
       overlay(new Overlay(view, *this))
@@ -171,7 +173,13 @@ void SelectionPanel::Select(Kind picked, int32_t which)
     index = which;
     generation = scene.generation;
     text->setText(Describe());
-    dock->show();
+    if (!dock->isVisible()) {
+        dock->show();
+        // The long lines of a fan of triangles would otherwise claim half
+        // the window; they wrap.
+        if (!sized) frame.resizeDocks({dock}, {PANEL_WIDTH}, Qt::Horizontal);
+        sized = true;
+    }
     if (overlay) overlay->update();
 }
 

@@ -51,7 +51,11 @@ private:
     const Scene& scene;
     SceneNavigator& navigator;
     QtViewWidget& view;
+    QMainWindow& frame;
     QDockWidget* dock;
+    // The panel opens at a width of its own once; after that, at the
+    // user's.
+    bool sized = false;
     QLabel* text;
     // Owned by the view, which may go first.
     QPointer<QWidget> overlay;
