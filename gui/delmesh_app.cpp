@@ -76,9 +76,18 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
         status->SetPointer(at);
         triangleStatus->PointerAt(at);
     };
+    selection = std::make_unique<SelectionPanel>(view->scene, *navigator, frame->ViewWindow(), *frame);
+    navigator->clicked = [this](WorldPoint at) { selection->Click(at); };
+    // Esc stops running work; with none running, it drops the selection.
+    workIndicator->whenIdle = [this] { selection->Clear(); };
     AddFileMenuItems(
         {*frame, dialogs, view->scene, *navigator, *triangleStatus, [this] { return view->points.count; }});
-    AddViewMenu(*frame, *navigator, *triangleStatus, [](bool on) { QSettings().setValue(EQUAL_ASPECT_KEY, on); });
+    QMenu* viewMenu =
+        AddViewMenu(*frame, *navigator, *triangleStatus, [](bool on) { QSettings().setValue(EQUAL_ASPECT_KEY, on); });
+    QAction* panel = selection->Dock().toggleViewAction();
+    panel->setText("&Selection Panel");
+    panel->setShortcut(QKeySequence("Ctrl+8"));
+    viewMenu->addAction(panel);
     new PointFileDrop(*frame, [this](const std::string& path) { OpenDocumentFile(path); });
     frame->closing = [this] {
         // The work would outlive the window it reports to.
@@ -230,6 +239,7 @@ void CDelmeshApp::OnPointsLoaded(const std::string& path)
 void CDelmeshApp::AfterCommand(int id, double seconds)
 {
     const Scene& scene = view->scene;
+    selection->FollowScene();
     const bool mesh = scene.content == Scene::Content::Mesh;
     status->SetCounts(view->points.count, mesh ? scene.TriangleCount() : 0, mesh ? view->mergedNote : std::string());
     status->SetCommand(CommandName(id) + (view->lastCommandStopped ? " (stopped)" : ""), seconds,

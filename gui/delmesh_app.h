@@ -18,6 +18,7 @@
 #include "gui/main_frame.h"
 #include "gui/recent_file_list.h"
 #include "gui/scene_navigator.h"
+#include "gui/selection_panel.h"
 #include "gui/triangle_under_pointer.h"
 #include "gui/work_indicator.h"
 #include "gui/workbench_status.h"
@@ -63,6 +64,7 @@ public:
     SceneNavigator& Navigator() { return *navigator; }
     WorkbenchStatus& Status() { return *status; }
     TriangleUnderPointer& TriangleStatus() { return *triangleStatus; }
+    SelectionPanel& Selection() { return *selection; }
     CommandWorker& Worker() { return *worker; }
     WorkIndicator& Work() { return *workIndicator; }
 
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<SceneNavigator> navigator;
     std::unique_ptr<WorkbenchStatus> status;
     std::unique_ptr<TriangleUnderPointer> triangleStatus;
+    std::unique_ptr<SelectionPanel> selection;
     std::unique_ptr<CompareWindow> compareWindow;
     // Runs the view's work; goes before the view, whose state its thread uses.
     std::unique_ptr<CommandWorker> worker;

@@ -15,6 +15,8 @@ constexpr double WHEEL_NOTCH = 120.0;
 // Items in view below which a picture costs less than handing it to the
 // render thread and showing it a frame later.
 constexpr int64_t SMALL_PICTURE = 30000;
+// A hand that clicks moves a pixel or two; further, it meant to pan.
+constexpr double CLICK_SLACK = 3.0;
 }  // namespace
 
 SceneNavigator::SceneNavigator(const Scene& scene, QtViewWidget& widget)
@@ -242,7 +244,8 @@ bool SceneNavigator::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() != Qt::LeftButton) return false;
         FollowScene();
         dragging = true;
-        dragFrom = mouse->position();
+        dragged = false;
+        dragFrom = pressedAt = mouse->position();
         widget.setCursor(Qt::ClosedHandCursor);
         return true;
     }
@@ -252,16 +255,24 @@ bool SceneNavigator::eventFilter(QObject* watched, QEvent* event)
             FollowScene();
             QPointF delta = mouse->position() - dragFrom;
             dragFrom = mouse->position();
+            const QPointF away = mouse->position() - pressedAt;
+            if (std::fabs(away.x()) > CLICK_SLACK || std::fabs(away.y()) > CLICK_SLACK) dragged = true;
             Show(Panned(camera, delta.x(), delta.y(), widget.width(), widget.height()));
         }
         TellPointer(mouse->position());
         return dragging;
     }
-    case QEvent::MouseButtonRelease:
-        if (!dragging || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!dragging || mouse->button() != Qt::LeftButton) return false;
         dragging = false;
         widget.unsetCursor();
+        // The end of a pan selects nothing.
+        if (!dragged && clicked && scene.content != Scene::Content::Nothing)
+            clicked(WorldAt(camera, BaseBox(), mouse->position().x(), mouse->position().y(), widget.width(),
+                            widget.height()));
         return true;
+    }
     case QEvent::Leave:
         if (pointerMoved) pointerMoved(std::nullopt);
         return false;

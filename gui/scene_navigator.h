@@ -66,6 +66,9 @@ public:
     // Told the world point under the pointer, or nothing when it leaves the
     // view or there is no picture.
     std::function<void(std::optional<WorldPoint>)> pointerMoved;
+    // Told a left click on the picture (press and release without a drag
+    // between them), with the world point clicked.
+    std::function<void(WorldPoint at)> clicked;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +96,10 @@ private:
     uint64_t shownGeneration;
     bool dragging = false;
     QPointF dragFrom;
+    // Where the left button went down, and whether the pointer has since
+    // moved far enough to make it a drag rather than a click.
+    QPointF pressedAt;
+    bool dragged = false;
     SceneLayers layers;
     bool equalAspect = true;
     // Built when the layer is first shown for a picture, kept for repaints.

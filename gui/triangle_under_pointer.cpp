@@ -10,6 +10,9 @@
 namespace {
 
 const QColor HIGHLIGHT(255, 0, 255);
+// The corners at full precision run to some 120 characters: past that many
+// pixels they would push the progress and Cancel out of a narrow window.
+constexpr int LONGEST_LABEL = 360;
 // A circle wider than this many pixels is drawn no more: near a flat hull
 // triangle it is as good as a straight line, and the painter's coordinates
 // would not hold it.
@@ -81,13 +84,15 @@ void TriangleUnderPointer::PointerAt(std::optional<WorldPoint> at)
         triangle = locator->Locate(at->x, at->y);
     }
     if (triangle < 0) {
-        label->clear();
+        text.clear();
     } else {
         const CompactMesh& mesh = scene.mesh;
         const TriangleRecord& r = mesh.triangles[triangle];
-        label->setText("triangle " + CornerText(mesh.xs[r.i], mesh.ys[r.i]) + " " +
-                       CornerText(mesh.xs[r.j], mesh.ys[r.j]) + " " + CornerText(mesh.xs[r.k], mesh.ys[r.k]));
+        text = "triangle " + CornerText(mesh.xs[r.i], mesh.ys[r.i]) + " " + CornerText(mesh.xs[r.j], mesh.ys[r.j]) +
+               " " + CornerText(mesh.xs[r.k], mesh.ys[r.k]);
     }
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, LONGEST_LABEL));
+    label->setToolTip(text);
     if (circleShown && triangle != before && overlay) overlay->update();
 }
 

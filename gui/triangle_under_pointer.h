@@ -33,7 +33,9 @@ public:
     // The triangle found last, as an index into the scene's triangles; -1
     // for none.
     int32_t Triangle() const;
-    QString Text() const { return label->text(); }
+    // The full text; the status bar shows as much of it as fits its share
+    // of the bar, and all of it as the label's tooltip.
+    QString Text() const { return text; }
 
     // The outline and circumcircle, when shown, in the view's pixels.
     void Paint(QPainter& painter) const;
@@ -42,6 +44,7 @@ private:
     const Scene& scene;
     SceneNavigator& navigator;
     QLabel* label;
+    QString text;
     // Owned by the view, which may go first.
     QPointer<QWidget> overlay;
     std::unique_ptr<TriangleLocator> locator;

@@ -63,8 +63,12 @@ WorkIndicator::WorkIndicator(QMainWindow& frame, const WorkProgress& progress, s
     connect(button, &QPushButton::clicked, this, [this] { Stop(); });
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     escape->setShortcutContext(Qt::WindowShortcut);
-    escape->setEnabled(false);
-    connect(escape, &QAction::triggered, this, [this] { Stop(); });
+    connect(escape, &QAction::triggered, this, [this] {
+        if (working)
+            Stop();
+        else if (whenIdle)
+            whenIdle();
+    });
     frame.addAction(escape);
     timer.setInterval(REFRESH_MS);
     connect(&timer, &QTimer::timeout, this, [this] { Update(); });
@@ -77,14 +81,14 @@ void WorkIndicator::Show()
     Update();
     label->show();
     button->show();
-    escape->setEnabled(true);
+    working = true;
     timer.start();
 }
 
 void WorkIndicator::Hide()
 {
     timer.stop();
-    escape->setEnabled(false);
+    working = false;
     label->hide();
     button->hide();
 }

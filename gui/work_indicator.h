@@ -2,7 +2,7 @@
 // The running command in the status bar: what it is doing and how far it has
 // come ("Sweeping 1,234,000 / 10,000,000 points"), read from its progress
 // record a few times a second, and a button that stops it, which Esc
-// presses as well. The stress run, which only ends when the user ends it,
+// presses as well; while no work runs, Esc goes to whenIdle. The stress run, which only ends when the user ends it,
 // counts passes and offers Stop.
 
 #include <QLabel>
@@ -24,6 +24,10 @@ public:
     // What the label says for the record as it is now.
     static QString Text(WorkPhase phase, int64_t done, int64_t total, bool stopping);
 
+    // What Esc does while no work runs; one action holds the key, since Qt
+    // runs neither of two that hold it.
+    std::function<void()> whenIdle;
+
     QLabel& Label() { return *label; }
     QPushButton& StopButton() { return *button; }
 
@@ -38,4 +42,5 @@ private:
     QAction* escape;
     QTimer timer;
     bool stopping = false;
+    bool working = false;
 };

@@ -48,7 +48,8 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
           {"", SEPARATOR},
           {"Equal &Aspect", 0},
           {"&Legend and Scale", 0},
-          {"&Circumcircle", 0}}},
+          {"&Circumcircle", 0},
+          {"&Selection Panel", 0}}},
         {"&Help", {{"&About Delmesh...", 57664}}},
     };
     const QList<QAction*> popups = Frame().menuBar()->actions();
