@@ -208,9 +208,13 @@ void SceneNavigator::InstallKeys(QWidget& window)
         connect(action, &QAction::triggered, this, act);
         window.addAction(action);
     };
-    add({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)}, [this] { ZoomIn(); });
-    add({QKeySequence(Qt::Key_Minus)}, [this] { ZoomOut(); });
-    add({QKeySequence(Qt::Key_Home)}, [this] { Fit(); });
+    // Besides the plain keys, the ones other viewers have taught people.
+    add({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+         QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::Key_PageUp)},
+        [this] { ZoomIn(); });
+    add({QKeySequence(Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::Key_PageDown)},
+        [this] { ZoomOut(); });
+    add({QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { Fit(); });
     // The arrows move the eye, so the picture moves the other way.
     add({QKeySequence(Qt::Key_Left)}, [this] { Step(1, 0); });
     add({QKeySequence(Qt::Key_Right)}, [this] { Step(-1, 0); });

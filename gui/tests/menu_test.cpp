@@ -92,7 +92,9 @@ TEST_F(WorkbenchTest, AcceleratorsAreTheStandardKeysOnly)
         {57681, {"Shift+F6"}},
         // Moving about the picture, and stopping a command at work, send
         // no command.
-        {0, {"+", "=", "-", "Home", "Left", "Right", "Up", "Down", "Esc"}},
+        {0,
+         {"+", "=", "-", "Home", "Left", "Right", "Up", "Down", "Esc", "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0", "PgUp",
+          "PgDown"}},
     };
     std::map<int, std::set<QString>> found;
     for (QAction* action : Frame().actions()) {

@@ -96,3 +96,30 @@ TEST_F(WorkbenchTest, StatusBarSaysWhatTheResultMergedAsCopies)
     EXPECT_TRUE(app->Status().Text().startsWith("points.pnt | 25 points, 38 triangles | "))
         << app->Status().Text().toStdString();
 }
+
+// The keys other viewers have taught people do what the plain ones do.
+TEST_F(WorkbenchTest, ViewerKeysZoomAndFitAsThePlainKeysDo)
+{
+    LoadPoints(12);
+    Choose("Triangulation", "Execute_Sweep");
+    const QImage fit = ViewPixels();
+    QTest::keyClick(&Frame(), Qt::Key_Plus);
+    const QImage in = ViewPixels();
+    ASSERT_NE(in, fit);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } zoomIns[] = {{Qt::Key_Equal, Qt::ControlModifier}, {Qt::Key_PageUp, Qt::NoModifier}};
+    for (const auto& k : zoomIns) {
+        QTest::keyClick(&Frame(), Qt::Key_0, Qt::ControlModifier);
+        EXPECT_TRUE(IsFit(app->Navigator().Camera())) << "Ctrl+0 fits";
+        QTest::keyClick(&Frame(), k.key, k.modifiers);
+        EXPECT_EQ(ViewPixels(), in) << k.key;
+    }
+    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers()}) {
+        const Qt::Key key = modifiers == Qt::ControlModifier ? Qt::Key_Minus : Qt::Key_PageDown;
+        QTest::keyClick(&Frame(), Qt::Key_PageUp);
+        QTest::keyClick(&Frame(), key, modifiers);
+        EXPECT_EQ(ViewPixels(), in) << key;
+    }
+}
