@@ -9,6 +9,7 @@
 
 #include "mesh/triangle_measures.h"
 #include "view/screen_coord.h"
+#include "gui/paint_layer.h"
 
 namespace {
 
@@ -19,34 +20,6 @@ constexpr double POINT_REACH = 6.0;
 // A point of a huge fan lists no more of its triangles than this.
 constexpr size_t LISTED_TRIANGLES = 40;
 constexpr int PANEL_WIDTH = 340;
-
-// A transparent layer over the view that the pointer passes through.
-class Overlay : public QWidget {
-public:
-    Overlay(QWidget& view, const SelectionPanel& owner) : QWidget(&view), owner(owner)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setGeometry(view.rect());
-        view.installEventFilter(this);
-        show();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        owner.Paint(painter);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
-        return false;
-    }
-
-private:
-    const SelectionPanel& owner;
-};
 
 QString Number(double v) { return QString::number(v, 'g', 10); }
 
@@ -87,7 +60,7 @@ SelectionPanel::SelectionPanel(const Scene& scene, SceneNavigator& navigator, Qt
       frame(frame),
       dock(new QDockWidget("Selection", &frame)),
       text(new QLabel),
-      overlay(new Overlay(view, *this))
+      overlay(new PaintLayer(view, [this](QPainter& painter) { Paint(painter); }))
 {
     dock->setObjectName("Selection");
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);

@@ -6,6 +6,7 @@
 
 #include "geometry/circumcentre.h"
 #include "view/screen_coord.h"
+#include "gui/paint_layer.h"
 
 namespace {
 
@@ -18,41 +19,16 @@ constexpr int LONGEST_LABEL = 360;
 // would not hold it.
 constexpr double LARGEST_RADIUS = 1e5;
 
-// A transparent layer over the view that the pointer passes through.
-class Overlay : public QWidget {
-public:
-    Overlay(QWidget& view, const TriangleUnderPointer& owner) : QWidget(&view), owner(owner)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setGeometry(view.rect());
-        view.installEventFilter(this);
-        show();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        owner.Paint(painter);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
-        return false;
-    }
-
-private:
-    const TriangleUnderPointer& owner;
-};
-
 QString CornerText(double x, double y) { return QString("(%1, %2)").arg(x, 0, 'g', 10).arg(y, 0, 'g', 10); }
 
 }  // namespace
 
 TriangleUnderPointer::TriangleUnderPointer(const Scene& scene, SceneNavigator& navigator, QtViewWidget& view,
                                            QStatusBar& bar)
-    : scene(scene), navigator(navigator), label(new QLabel(&bar)), overlay(new Overlay(view, *this))
+    : scene(scene),
+      navigator(navigator),
+      label(new QLabel(&bar)),
+      overlay(new PaintLayer(view, [this](QPainter& painter) { Paint(painter); }))
 {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bar.addPermanentWidget(label);

@@ -206,6 +206,13 @@ void CDelmeshView::OnExecuteVexa()
 
 void CDelmeshView::OnExecuteSweep()
 {
+    ShowSweepResult([](const PointSet&) { return OUTLINED_MESH; });
+}
+
+// The sweep's result in the style the points ask for (the clusters' depends
+// on their extent).
+void CDelmeshView::ShowSweepResult(MeshStyle (*styleFor)(const PointSet& points))
+{
     CompactMesh mesh;
     std::string note;
     SceneIndex index;
@@ -217,7 +224,7 @@ void CDelmeshView::OnExecuteSweep()
         },
         [&] {
             mergedNote = std::move(note);
-            ShowMesh(scene, std::move(mesh), OUTLINED_MESH, Box(), std::move(index));
+            ShowMesh(scene, std::move(mesh), styleFor(points), Box(), std::move(index));
             DrawNewScene();
         });
     sweep.ReleaseSweep();
@@ -236,22 +243,7 @@ void CDelmeshView::OnExecuteAndStore()
 
 void CDelmeshView::OnDoClustering()
 {
-    CompactMesh mesh;
-    std::string note;
-    SceneIndex index;
-    Run(
-        [&] {
-            mesh = CompactWithNote(RunSweep(sweep, points), note);
-            sweep.ReleaseSweep();
-            index = IndexFor(mesh);
-        },
-        [&] {
-            mergedNote = std::move(note);
-            ShowMesh(scene, std::move(mesh), ClusterStyle(ClusterThreshold(points.minX, points.maxX)), Box(),
-                     std::move(index));
-            DrawNewScene();
-        });
-    sweep.ReleaseSweep();
+    ShowSweepResult([](const PointSet& points) { return ClusterStyle(ClusterThreshold(points.minX, points.maxX)); });
 }
 
 void CDelmeshView::ShowError(const CommandError& error)

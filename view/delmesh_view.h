@@ -131,6 +131,7 @@ private:
         PointFormat format;
     };
     void LoadPointFile(const LoadKind& kind);
+    void ShowSweepResult(MeshStyle (*styleFor)(const PointSet& points));
     // Runs work through the runner, then apply (both algorithms watched by
     // progress); work that was stopped applies nothing, and work that ran
     // out of memory is told as such.
