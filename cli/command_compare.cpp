@@ -34,22 +34,29 @@ struct CompareCommandOptions {
 
 volatile std::sig_atomic_t interrupted = 0;
 struct sigaction beforeInterrupt {};
+// Watches the runs: Ctrl-C stops the one under way at its next check. Its
+// flag is a lock-free atomic, which a signal handler may set.
+WorkProgress interruptWork;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // The handler that was there takes the second Ctrl-C: it removes a plot
 // being written before the program stops.
 void NoteInterrupt(int)
 {
     interrupted = 1;
+    interruptWork.cancelRequested.store(true, std::memory_order_relaxed);
     ::sigaction(SIGINT, &beforeInterrupt, nullptr);
 }
 
-// Ctrl-C ends the run under way and then the comparison, so that what was
-// measured is still printed; a second Ctrl-C stops at once, as usual.
+// Ctrl-C ends the run under way within a few thousand points, and then the
+// comparison, so that what was measured before is still printed; a second
+// Ctrl-C stops at once, as usual.
 class InterruptAsStop {
 public:
     InterruptAsStop()
     {
         interrupted = 0;
+        interruptWork.Reset();
         struct sigaction stop {};
         stop.sa_handler = NoteInterrupt;
         sigemptyset(&stop.sa_mask);
@@ -183,6 +190,7 @@ void RunCompare(const CompareCommandOptions& options, int& exitStatus)
             compare.runs = options.runs;
             if (options.seed) compare.seed = *options.seed;
             compare.stopRequested = [&interrupt] { return interrupt.Stopped(); };
+            compare.work = &interruptWork;
             Progress progress("compare " + name, int64_t{COMPARE_ALGORITHM_COUNT} * options.runs);
             int64_t step = 0;
             compare.progress = [&](CompareAlgorithm, int, int) { progress.Update(step++); };

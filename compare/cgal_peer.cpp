@@ -4,6 +4,7 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Triangulation_hierarchy_2.h>
 #include <CGAL/Unique_hash_map.h>
+#include <CGAL/spatial_sort.h>
 
 #include <algorithm>
 #include <optional>
@@ -122,13 +123,33 @@ PhaseTimes CgalContender::Run()
     if (how == CgalInsertion::RandomOrder) std::shuffle(given.begin(), given.end(), std::mt19937_64(seed));
     first.Stop();
     second.Start();
+    // Both insert point by point, so that a stop asked meanwhile ends the
+    // run within a few thousand points rather than after all of them.
+    const int64_t n = static_cast<int64_t>(given.size());
     if (how == CgalInsertion::Bulk) {
-        bulk.emplace();
-        bulk->insert(given.begin(), given.end());
+        // What CGAL's insert of a range does, step for step (a copy sorted
+        // along its space-filling curve, then each point inserted from the
+        // face of the last), with the checks between the points: the same
+        // triangulation at the same cost.
+        Delaunay& t = bulk.emplace();
+        BeginWorkPhase(progress, WorkPhase::Sorting, n);
+        std::vector<Point> sorted(given.begin(), given.end());
+        CGAL::spatial_sort(sorted.begin(), sorted.end(), t.geom_traits());
+        BeginWorkPhase(progress, WorkPhase::Inserting, n);
+        Delaunay::Face_handle face;
+        for (int64_t i = 0; i < n; ++i) {
+            if (WorkCheckDue(i)) ReportWork(progress, i);
+            face = t.insert(sorted[i], face)->face();
+        }
     } else {
         Hierarchy& h = hierarchy.emplace();
-        for (const Point& p : given) h.insert(p);
+        BeginWorkPhase(progress, WorkPhase::Inserting, n);
+        for (int64_t i = 0; i < n; ++i) {
+            if (WorkCheckDue(i)) ReportWork(progress, i);
+            h.insert(given[i]);
+        }
     }
+    ReportWork(progress, n);
     second.Stop();
     return {first.Seconds(), second.Seconds(), first.CpuSeconds(), second.CpuSeconds()};
 }

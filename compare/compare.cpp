@@ -76,8 +76,10 @@ void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUN
     comparison.cocircularGroups = reference.judged ? reference.result.cocircularGroups : 0;
 }
 
-// One run, timed; false when it ran out of memory, which it then lets go.
-bool Measured(TriangulationRun& run, const PointSet& points, PhaseTimes& times, long long& growth)
+enum class RunEnd { Measured, OutOfMemory, Stopped };
+
+// One run, timed; one that ran out of memory or was stopped is let go.
+RunEnd Measured(TriangulationRun& run, const PointSet& points, PhaseTimes& times, long long& growth)
 {
     try {
         run.Prepare(points);
@@ -85,11 +87,30 @@ bool Measured(TriangulationRun& run, const PointSet& points, PhaseTimes& times, 
         peak.Start();
         times = run.Run();
         growth = peak.Growth();
-        return true;
+        return RunEnd::Measured;
     } catch (const std::bad_alloc&) {
         run.Release();
-        return false;
+        return RunEnd::OutOfMemory;
+    } catch (const WorkCancelled&) {
+        run.Release();
+        return RunEnd::Stopped;
     }
+}
+
+// How the status names each algorithm's runs.
+const char* ComparingText(CompareAlgorithm algorithm)
+{
+    switch (algorithm) {
+    case CompareAlgorithm::Sweep:
+        return "Comparing sweep";
+    case CompareAlgorithm::Vexa:
+        return "Comparing vexa";
+    case CompareAlgorithm::Cgal:
+        return "Comparing cgal";
+    case CompareAlgorithm::CgalRandom:
+        return "Comparing cgal-random";
+    }
+    return "Comparing";
 }
 
 // JudgeFirstRuns; false when checking ran out of memory: the results are
@@ -133,6 +154,7 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
     Slot slots[COMPARE_ALGORITHM_COUNT];
     for (int a = 0; a < COMPARE_ALGORITHM_COUNT; ++a) {
         slots[a].run = MakeTriangulationRun(COMPARE_ALGORITHMS[a], options.seed);
+        slots[a].run->progress = options.work;
         slots[a].result.algorithm = COMPARE_ALGORITHMS[a];
     }
     bool stopped = false;
@@ -144,11 +166,18 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
                 break;
             }
             if (options.progress) options.progress(COMPARE_ALGORITHMS[a], run, runs);
+            if (options.work) {
+                options.work->subject = ComparingText(COMPARE_ALGORITHMS[a]);
+                options.work->round = run + 1;
+                options.work->rounds = runs;
+            }
             Slot& s = slots[a];
             PhaseTimes times;
             long long growth = -1;
-            if (!Measured(*s.run, points, times, growth)) {
-                outOfMemory = "the " + std::string(CompareAlgorithmName(COMPARE_ALGORITHMS[a])) + " run";
+            const RunEnd end = Measured(*s.run, points, times, growth);
+            if (end != RunEnd::Measured) {
+                if (end == RunEnd::OutOfMemory)
+                    outOfMemory = "the " + std::string(CompareAlgorithmName(COMPARE_ALGORITHMS[a])) + " run";
                 stopped = true;
                 break;
             }
@@ -173,6 +202,11 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
             s.result.copyTolerance = mesh.copyTolerance;
             s.firstMesh = mesh;
             s.judged = true;
+        }
+        if (run == 0 && options.work) {
+            options.work->subject = "Checking the results";
+            options.work->rounds = 0;
+            options.work->phase = WorkPhase::Idle;
         }
         if (run == 0 && !Judged(points, slots, comparison)) {
             outOfMemory = "checking the results";

@@ -15,6 +15,7 @@
 #include "compare/algorithm.h"
 #include "compare/triangulation_run.h"
 #include "points/point_set.h"
+#include "points/work_progress.h"
 #include "mesh/mesh_view.h"
 
 // A figure over the runs.
@@ -75,6 +76,11 @@ struct CompareOptions {
     std::function<bool()> stopRequested;
     // Called before each run: algorithm, run (0-based), runs.
     std::function<void(CompareAlgorithm, int, int)> progress;
+    // Watched from another thread when set: it names the algorithm and run
+    // at work (subject, round, rounds) and how far the run has come, and a
+    // stop asked through it ends the run at work within a few thousand
+    // points, the comparison keeping what was measured before.
+    WorkProgress* work = nullptr;
     // For tests: sees each result of the first run before it is judged and
     // may point the view at records of its own.
     std::function<void(CompareAlgorithm, MeshView&)> alterResult;
@@ -82,6 +88,7 @@ struct CompareOptions {
 
 // Runs the comparison on the points (left as they are). Fails without
 // points, and when a run or the check runs out of memory: the comparison
-// then stops as on a stop request, with what was measured before.
+// then stops as on a stop request, with what was measured before. A stop
+// through options.work ends it the same way, not as a failure.
 CommandError CompareOnPoints(const std::string& name, const PointSet& points, const CompareOptions& options,
                              InputComparison& comparison);

@@ -11,6 +11,7 @@ public:
     {
         points = &p;
         sweep = std::make_unique<SweepTriangulation>();
+        sweep->progress = progress;
     }
     PhaseTimes Run() override
     {
@@ -40,6 +41,7 @@ public:
     void Prepare(const PointSet& p) override
     {
         vexa = std::make_unique<VexaTriangulation>();
+        vexa->progress = progress;
         shuffled = p;
     }
     PhaseTimes Run() override

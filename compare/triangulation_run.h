@@ -21,10 +21,14 @@
 #include "measure/phase_times.h"
 #include "mesh/mesh_view.h"
 #include "points/point_set.h"
+#include "points/work_progress.h"
 
 class TriangulationRun {
 public:
     virtual ~TriangulationRun() = default;
+    // Watches the runs from another thread when set: a stop asked through it
+    // ends Run at its next check with WorkCancelled, the result released.
+    WorkProgress* progress = nullptr;
     // points must stay where they are until Release: the mesh reads them.
     virtual void Prepare(const PointSet& points) = 0;
     virtual PhaseTimes Run() = 0;

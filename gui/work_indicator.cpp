@@ -105,17 +105,27 @@ void WorkIndicator::Update()
 {
     const WorkPhase phase = progress.phase.load(std::memory_order_relaxed);
     button->setText(phase == WorkPhase::StressPasses ? "Stop" : "Cancel");
-    label->setText(Text(phase, progress.done.load(std::memory_order_relaxed),
-                        progress.total.load(std::memory_order_relaxed), stopping));
+    label->setText(
+        Text(phase, progress.done.load(std::memory_order_relaxed), progress.total.load(std::memory_order_relaxed),
+             stopping, progress.subject.load(std::memory_order_relaxed), progress.round.load(std::memory_order_relaxed),
+             progress.rounds.load(std::memory_order_relaxed)));
     // Read whole however narrow the window: the other fields give way, and
     // the label does not shrink and jump while the numbers change.
     label->setMinimumWidth(std::max(label->minimumWidth(), label->sizeHint().width()));
 }
 
-QString WorkIndicator::Text(WorkPhase phase, int64_t done, int64_t total, bool stopping)
+QString WorkIndicator::Text(WorkPhase phase, int64_t done, int64_t total, bool stopping, const char* subject,
+                            int32_t round, int32_t rounds)
 {
     const PhaseWords words = WordsOf(phase);
-    QString text = words.verb;
+    QString text;
+    if (subject) {
+        text = subject;
+        if (rounds > 0) text += QString(", run %1 of %2").arg(round).arg(rounds);
+        if (phase == WorkPhase::Idle) return text + (stopping ? "... - stopping" : "...");
+        text += ": ";
+    }
+    text += words.verb;
     if (phase == WorkPhase::StressPasses)
         text += QString(": %1 %2").arg(Count(done), words.items);
     else if (total > 0 && !words.counts)

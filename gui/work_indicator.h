@@ -21,8 +21,11 @@ public:
     void Show();
     void Hide();
 
-    // What the label says for the record as it is now.
-    static QString Text(WorkPhase phase, int64_t done, int64_t total, bool stopping);
+    // What the label says for the record as it is now; a subject (and its
+    // round of rounds, when counted) goes first: "Comparing cgal, run 2 of
+    // 3: Inserting 4,096 / 10,000 points".
+    static QString Text(WorkPhase phase, int64_t done, int64_t total, bool stopping, const char* subject = nullptr,
+                        int32_t round = 0, int32_t rounds = 0);
 
     // What Esc does while no work runs; one action holds the key, since Qt
     // runs neither of two that hold it.

@@ -31,6 +31,12 @@ struct WorkProgress {
     // 0 while the size of the phase is unknown.
     std::atomic<int64_t> total{0};
     std::atomic<bool> cancelRequested{false};
+    // Whose phases these are when the work runs several pieces in turn
+    // (the comparison: "Comparing cgal", run 2 of 3), for whoever shows the
+    // progress; null and 0 otherwise. The text outlives the work (a literal).
+    std::atomic<const char*> subject{nullptr};
+    std::atomic<int32_t> round{0};
+    std::atomic<int32_t> rounds{0};
 
     void Reset()
     {
@@ -38,6 +44,9 @@ struct WorkProgress {
         done = 0;
         total = 0;
         cancelRequested = false;
+        subject = nullptr;
+        round = 0;
+        rounds = 0;
     }
 };
 

@@ -33,6 +33,7 @@ CommandError RunComparison(const PointSet& points, const ComparisonRequest& requ
     CompareOptions options;
     options.runs = request.runs;
     options.stopRequested = request.stopRequested;
+    options.work = request.work;
     if (!request.series) {
         comparisons.emplace_back();
         return CompareOnPoints(request.name, points, options, comparisons.back());

@@ -9,6 +9,7 @@
 
 #include "compare/compare.h"
 #include "points/point_set.h"
+#include "points/work_progress.h"
 
 struct ComparisonRequest {
     std::string name;     // of the loaded points, for the table
@@ -16,6 +17,9 @@ struct ComparisonRequest {
     int runs = 3;
     // Asked between runs; true ends the comparison with what it has.
     std::function<bool()> stopRequested;
+    // Watched while it works: the algorithm and run at work, and a stop that
+    // ends even a run under way (CompareOptions::work).
+    WorkProgress* work = nullptr;
 };
 
 // The sizes of the series on count points: the powers of ten from 1,000

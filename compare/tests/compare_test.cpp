@@ -174,6 +174,31 @@ TEST(Compare, AStopKeepsWhatWasMeasured)
     EXPECT_NE(CompareJson({comparison}).find("\"agrees\": null"), std::string::npos);
 }
 
+// A stop asked while CGAL inserts (here from its second run's start, as the
+// progress record carries it, with no stop asked between the runs) ends that
+// run and the comparison, which keeps the runs measured before.
+TEST(Compare, AStopWithinARunEndsItAndKeepsWhatWasMeasured)
+{
+    PointSet points = MakeInput(InputKind::UNIFORM, 20000);
+    WorkProgress work;
+    CompareOptions options;
+    options.runs = 3;
+    options.work = &work;
+    options.progress = [&](CompareAlgorithm a, int run, int) {
+        if (a == CompareAlgorithm::Cgal && run == 1) work.cancelRequested = true;
+    };
+    InputComparison comparison;
+    ASSERT_FALSE(CompareOnPoints("uniform 20000", points, options, comparison));
+    EXPECT_FALSE(comparison.complete);
+    ASSERT_EQ(comparison.results.size(), 4u);
+    const int32_t runs[] = {2, 2, 1, 1};
+    for (int a = 0; a < 4; ++a) EXPECT_EQ(comparison.results[a].runs, runs[a]) << a;
+    EXPECT_TRUE(comparison.agree);
+    EXPECT_STREQ(work.subject.load(), "Comparing cgal");
+    EXPECT_EQ(work.round.load(), 2);
+    EXPECT_EQ(work.rounds.load(), 3);
+}
+
 TEST(Compare, WithoutTrianglesOnlyCopiesCountAsMerged)
 {
     struct Degenerate {

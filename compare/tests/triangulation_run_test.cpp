@@ -73,3 +73,29 @@ TEST(TriangulationRun, CgalNamesEachCornerByTheFirstOfItsCopies)
         }
     }
 }
+
+// A stop asked through the progress ends any run at its first check, CGAL's
+// insertion too, and a run left alone reports how far its last phase came.
+TEST(TriangulationRun, EveryAlgorithmStopsWhenAskedAndReportsHowFarItCame)
+{
+    const PointSet points = MakeInput(InputKind::UNIFORM, 20000);
+    for (CompareAlgorithm a : COMPARE_ALGORITHMS) {
+        const char* name = CompareAlgorithmName(a);
+        std::unique_ptr<TriangulationRun> run = MakeTriangulationRun(a, 7);
+        WorkProgress progress;
+        run->progress = &progress;
+        progress.cancelRequested = true;
+        run->Prepare(points);
+        EXPECT_THROW(run->Run(), WorkCancelled) << name;
+        run->Release();
+
+        progress.Reset();
+        run->Prepare(points);
+        run->Run();
+        EXPECT_GT(run->TriangleCount(), 0) << name;
+        EXPECT_EQ(progress.total.load(), points.count) << name;
+        EXPECT_GT(progress.done.load(), points.count / 2) << name;
+        EXPECT_LE(progress.done.load(), points.count) << name;
+        run->Release();
+    }
+}

@@ -292,6 +292,8 @@ TEST(WorkIndicatorText, SaysThePhaseAndHowFarItHasCome)
         int64_t done, total;
         bool stopping;
         const char* text;
+        const char* subject = nullptr;
+        int32_t round = 0, rounds = 0;
     } cases[] = {
         {WorkPhase::Sweeping, 1234000, 10000000, false, "Sweeping 1,234,000 / 10,000,000 points"},
         {WorkPhase::Inserting, 0, 12, false, "Inserting 0 / 12 points"},
@@ -299,7 +301,12 @@ TEST(WorkIndicatorText, SaysThePhaseAndHowFarItHasCome)
         {WorkPhase::Sorting, 0, 2000, false, "Sorting 2,000 points..."},
         {WorkPhase::Writing, 4096, 5000, true, "Writing 4,096 / 5,000 points - stopping"},
         {WorkPhase::StressPasses, 1500, 0, false, "Stress run: 1,500 passes"},
+        // A comparison names the algorithm and the run at work.
+        {WorkPhase::Inserting, 4096, 10000, false, "Comparing cgal, run 2 of 3: Inserting 4,096 / 10,000 points",
+         "Comparing cgal", 2, 3},
+        {WorkPhase::Idle, 0, 0, true, "Checking the results... - stopping", "Checking the results"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WorkIndicator::Text(c.phase, c.done, c.total, c.stopping).toStdString(), c.text);
+        EXPECT_EQ(WorkIndicator::Text(c.phase, c.done, c.total, c.stopping, c.subject, c.round, c.rounds).toStdString(),
+                  c.text);
 }
