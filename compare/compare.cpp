@@ -47,10 +47,14 @@ std::string MeshesDiffer(const AlgorithmResult& result, const AlgorithmResult& r
 // reference's, and lets the results go.
 void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUNT], InputComparison& comparison)
 {
+    // Without the reference's result (a stop came first) there is nothing to
+    // hold the cells against: only the checks run, so a stop ends soon.
+    const bool comparing = slots[REFERENCE].judged;
     double tolerance = 0.0;
     for (Slot& s : slots)
         if (s.judged) tolerance = std::max(tolerance, s.firstMesh.copyTolerance);
-    std::vector<int32_t> sites = CopySites(points.xs.data(), points.ys.data(), points.count, tolerance);
+    std::vector<int32_t> sites;
+    if (comparing) sites = CopySites(points.xs.data(), points.ys.data(), points.count, tolerance);
     DelaunayCells cells[COMPARE_ALGORITHM_COUNT];
     for (int a = 0; a < COMPARE_ALGORITHM_COUNT; ++a) {
         Slot& s = slots[a];
@@ -58,8 +62,10 @@ void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUN
         CheckReport report = CheckMesh(s.firstMesh);
         s.result.valid = report.ok;
         s.result.failure = report.failure;
-        cells[a] = CellsOf(s.firstMesh, sites);
-        s.result.cocircularGroups = static_cast<int32_t>(cells[a].groups.size());
+        if (comparing) {
+            cells[a] = CellsOf(s.firstMesh, sites);
+            s.result.cocircularGroups = static_cast<int32_t>(cells[a].groups.size());
+        }
         s.run->Release();
         s.firstMesh = {};
     }

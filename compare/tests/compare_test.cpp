@@ -197,6 +197,21 @@ TEST(Compare, AStopWithinARunEndsItAndKeepsWhatWasMeasured)
     EXPECT_STREQ(work.subject.load(), "Comparing cgal");
     EXPECT_EQ(work.round.load(), 2);
     EXPECT_EQ(work.rounds.load(), 3);
+
+    // Stopped within the first round after the reference: the results in
+    // were all compared and agree, and the verdict says so.
+    options.progress = [&](CompareAlgorithm a, int, int) {
+        if (a == CompareAlgorithm::CgalRandom) work.cancelRequested = true;
+    };
+    work.Reset();
+    ASSERT_FALSE(CompareOnPoints("uniform 20000", points, options, comparison));
+    ASSERT_EQ(comparison.results.size(), 3u);
+    const std::string table = CompareTable({comparison});
+    EXPECT_NE(table.find("uniform 20000: all results valid and the same Delaunay triangulation; 0 cocircular groups; "
+                         "stopped before every run was done"),
+              std::string::npos)
+        << table;
+    EXPECT_EQ(table.find("NOT"), std::string::npos) << table;
 }
 
 TEST(Compare, WithoutTrianglesOnlyCopiesCountAsMerged)
