@@ -239,6 +239,7 @@ void CDelmeshApp::OnPointsLoaded(const std::string& path)
 void CDelmeshApp::AfterCommand(int id, double seconds)
 {
     const Scene& scene = view->scene;
+    navigator->FollowScene();
     selection->FollowScene();
     const bool mesh = scene.content == Scene::Content::Mesh;
     status->SetCounts(view->points.count, mesh ? scene.TriangleCount() : 0, mesh ? view->mergedNote : std::string());

@@ -104,6 +104,9 @@ void SceneNavigator::FollowScene()
     if (scene.generation == shownGeneration) return;
     shownGeneration = scene.generation;
     camera = SceneCamera{};
+    // A new result shows its points and fill as its command drew them.
+    layers.points = layers.fill = LayerChoice::AsDrawn;
+    if (layersChanged) layersChanged();
 }
 
 void SceneNavigator::OnDraw(DeviceContext& dc)

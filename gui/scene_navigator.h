@@ -50,6 +50,7 @@ public:
 
     const SceneCamera& Camera() const { return camera; }
 
+    const Scene& ShownScene() const { return scene; }
     const SceneLayers& Layers() const { return layers; }
     void SetLayers(const SceneLayers& next);
     // On, a world unit is as many pixels across as up, the picture centred;
@@ -62,6 +63,16 @@ public:
     // The picture as the window shows it, drawn into another surface of the
     // window's size.
     void DrawShown(DeviceContext& dc);
+    // The Voronoi diagram of the picture when its layer is on, built on first
+    // use; null otherwise.
+    const VoronoiDiagram* Voronoi();
+
+    // Told when the layers change other than by SetLayers: a new result
+    // shows its points and fill as its command drew them again.
+    std::function<void()> layersChanged;
+    // Resets the camera (and the points and fill) for a new picture, if the
+    // scene holds one; a repaint does it too.
+    void FollowScene();
 
     // Told the world point under the pointer, or nothing when it leaves the
     // view or there is no picture.
@@ -74,14 +85,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A new picture resets the camera to the fit view.
-    void FollowScene();
     void Show(const SceneCamera& next);
     void TellPointer(QPointF at);
     // The box the camera moves over: the scene's, widened to the window's
     // shape when the aspect is kept.
     WorldBox BaseBox() const;
-    const VoronoiDiagram* Voronoi();
     // The picture at once, on this thread, when it is small or asked to be.
     bool DrawsAtOnce(const WorldBox& box) const;
     // The last picture from the render thread, where it lies in the view

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <functional>
 
 namespace {
@@ -36,10 +37,25 @@ QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderP
             navigator.SetLayers(next);
         };
     };
-    Toggle(*menu, "&Points", "Ctrl+1", shown.points, layer(&SceneLayers::points));
+    // Points and fill are ticked as the picture shows them: a result drawn
+    // without them (the sweep's) shows them once ticked.
+    auto chosen = [&navigator](LayerChoice SceneLayers::*which) {
+        return [&navigator, which](bool on) {
+            SceneLayers next = navigator.Layers();
+            next.*which = on ? LayerChoice::Shown : LayerChoice::Hidden;
+            navigator.SetLayers(next);
+        };
+    };
+    const Scene& scene = navigator.ShownScene();
+    QAction* points = Toggle(*menu, "&Points", "Ctrl+1", PointsShown(scene, shown), chosen(&SceneLayers::points));
     Toggle(*menu, "&Edges", "Ctrl+2", shown.edges, layer(&SceneLayers::edges));
-    Toggle(*menu, "&Fill", "Ctrl+3", shown.fill, layer(&SceneLayers::fill));
+    QAction* fill = Toggle(*menu, "&Fill", "Ctrl+3", FillShown(scene, shown), chosen(&SceneLayers::fill));
     Toggle(*menu, "&Voronoi", "Ctrl+4", shown.voronoi, layer(&SceneLayers::voronoi));
+    navigator.layersChanged = [&navigator, points, fill] {
+        const QSignalBlocker quietPoints(points), quietFill(fill);
+        points->setChecked(PointsShown(navigator.ShownScene(), navigator.Layers()));
+        fill->setChecked(FillShown(navigator.ShownScene(), navigator.Layers()));
+    };
     menu->addSeparator();
     Toggle(*menu, "Equal &Aspect", "Ctrl+5", navigator.EqualAspect(), [&navigator, equalAspectChosen](bool on) {
         navigator.SetEqualAspect(on);

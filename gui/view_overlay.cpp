@@ -86,9 +86,10 @@ std::vector<LegendEntry> EntriesOf(const Scene& scene, const SceneLayers& layers
         const QString name = style.clusterThreshold ? "clusters (short triangles)"
                              : style.fill           ? "Vexa mesh"
                                                     : "sweep mesh";
-        if (style.fill && layers.fill)
-            entries.push_back({LegendEntry::Mark::Fill, ToQColor(style.fill->colour),
-                               layers.edges ? ToQColor(style.pen.colour) : ToQColor(style.fill->colour), name});
+        const MeshStyle drawn = LayeredStyle(scene, layers);
+        if (drawn.fill)
+            entries.push_back(
+                {LegendEntry::Mark::Fill, ToQColor(drawn.fill->colour), ToQColor(drawn.pen.colour), name});
         else
             entries.push_back({LegendEntry::Mark::Line, ToQColor(style.pen.colour), {}, name});
     }

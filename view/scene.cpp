@@ -40,6 +40,32 @@ void ShowMesh(Scene& scene, CompactMesh mesh, const MeshStyle& style, const Worl
     scene.index = std::move(index);
 }
 
+bool PointsShown(const Scene& scene, const SceneLayers& layers)
+{
+    if (layers.points != LayerChoice::AsDrawn) return layers.points == LayerChoice::Shown;
+    return scene.content != Scene::Content::Mesh || scene.style.placedCrosses;
+}
+
+bool FillShown(const Scene& scene, const SceneLayers& layers)
+{
+    if (scene.content != Scene::Content::Mesh) return false;
+    if (layers.fill != LayerChoice::AsDrawn) return layers.fill == LayerChoice::Shown;
+    return scene.style.fill.has_value();
+}
+
+MeshStyle LayeredStyle(const Scene& scene, const SceneLayers& layers)
+{
+    MeshStyle style = scene.style;
+    if (!FillShown(scene, layers))
+        style.fill.reset();
+    else if (!style.fill)
+        style.fill = FILLED_MESH.fill;
+    // Fill without edges: the outline takes the fill's colour, so that
+    // neighbouring triangles still close up.
+    if (!layers.edges && style.fill) style.pen = Pen{PenStyle::Solid, 1, style.fill->colour};
+    return style;
+}
+
 void DrawScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height,
                const SceneLayers& layers, const VoronoiDiagram* voronoi)
 {
@@ -48,18 +74,14 @@ void DrawScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, i
     case Scene::Content::Nothing:
         return;
     case Scene::Content::Crosses:
-        if (layers.points)
+        if (PointsShown(scene, layers))
             DrawCrosses(dc, mesh.xs.data(), mesh.ys.data(), nullptr, mesh.PointCount(), visible, width, height);
         return;
     case Scene::Content::Mesh: {
-        MeshStyle style = scene.style;
-        if (!layers.fill) style.fill.reset();
-        // Fill without edges: the outline takes the fill's colour, so that
-        // neighbouring triangles still close up.
-        if (!layers.edges && style.fill) style.pen = Pen{PenStyle::Solid, 1, style.fill->colour};
+        const MeshStyle style = LayeredStyle(scene, layers);
         if (layers.edges || style.fill) DrawTriangles(dc, mesh, style, visible, width, height);
         if (layers.voronoi && voronoi) DrawVoronoi(dc, *voronoi, visible, width, height);
-        if (layers.points && style.placedCrosses)
+        if (PointsShown(scene, layers))
             DrawCrosses(dc, mesh.xs.data(), mesh.ys.data(), mesh.placed.empty() ? nullptr : mesh.placed.data(),
                         mesh.PointCount(), visible, width, height);
         return;

@@ -35,14 +35,28 @@ struct Scene {
     int32_t TriangleCount() const { return mesh.TriangleCount(); }
 };
 
+// A layer the user has not chosen shows as the command drew it: the sweep
+// draws no crosses and no fill, the Vexa result both. Chosen, it is shown
+// or hidden whatever the command drew, with the Vexa result's fill colour
+// for a result drawn without fill.
+enum class LayerChoice : uint8_t { AsDrawn, Shown, Hidden };
+
 // Which parts of the picture are shown. The defaults show the picture as the
 // command drew it: its crosses, its outlines, its fill; no Voronoi diagram.
 struct SceneLayers {
-    bool points = true;
+    LayerChoice points = LayerChoice::AsDrawn;
     bool edges = true;
-    bool fill = true;
+    LayerChoice fill = LayerChoice::AsDrawn;
     bool voronoi = false;
 };
+
+// Whether the scene shows its points' crosses, and its triangles filled,
+// under the layers.
+bool PointsShown(const Scene& scene, const SceneLayers& layers);
+bool FillShown(const Scene& scene, const SceneLayers& layers);
+// The style the mesh is drawn with under the layers: with or without fill,
+// the outline in the fill's colour when the edges are hidden.
+MeshStyle LayeredStyle(const Scene& scene, const SceneLayers& layers);
 
 // The scene after a load or a generation: every point as a cross, when the
 // box holds any point.

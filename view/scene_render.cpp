@@ -76,11 +76,9 @@ bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible,
     const WorldBox around = Widened(visible, width, height, SLACK_PIXELS);
     const bool isMesh = scene.content == Scene::Content::Mesh;
 
-    MeshStyle style = scene.style;
-    if (!layers.fill) style.fill.reset();
-    if (!layers.edges && style.fill) style.pen = Pen{PenStyle::Solid, 1, style.fill->colour};
+    const MeshStyle style = LayeredStyle(scene, layers);
     const bool meshShown = isMesh && (layers.edges || style.fill);
-    const bool pointsShown = layers.points && (!isMesh || style.placedCrosses);
+    const bool pointsShown = PointsShown(scene, layers);
 
     // One density picture at most: the mesh's when it is shown, else the
     // points'; the points' crosses over a mesh's density would hide it.

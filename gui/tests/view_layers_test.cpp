@@ -116,3 +116,39 @@ TEST_F(WorkbenchTest, EqualAspectIsOnByDefaultKeepsASquareBoxSquareAndIsRemember
     EXPECT_FALSE(app->Navigator().EqualAspect());
     EXPECT_FALSE(MenuItem("&View", "Equal &Aspect")->isChecked());
 }
+
+// The sweep draws neither crosses nor fill: Points and Fill start unticked
+// for its result and, ticked, add them; a new result shows as its command
+// draws it again, its ticks with it.
+TEST_F(WorkbenchTest, PointsAndFillShowOnTheSweepsResultWhenTicked)
+{
+    LoadPoints(12);
+    Choose("Triangulation", "Execute_Sweep");
+    const QImage asDrawn = ViewPixels();
+    ASSERT_GT(CountPixels(asDrawn, RED_PIXEL), 0);
+    ASSERT_EQ(CountPixels(asDrawn, GREEN_PIXEL), 0);
+    ASSERT_EQ(CountPixels(asDrawn, BLACK_PIXEL), 0);
+    EXPECT_FALSE(MenuItem("&View", "&Points")->isChecked());
+    EXPECT_FALSE(MenuItem("&View", "&Fill")->isChecked());
+
+    Choose("&View", "&Points");
+    EXPECT_TRUE(MenuItem("&View", "&Points")->isChecked());
+    EXPECT_GT(CountPixels(ViewPixels(), BLACK_PIXEL), 100) << "no crosses";
+    Choose("&View", "&Fill");
+    EXPECT_GT(CountPixels(ViewPixels(), GREEN_PIXEL), 1000) << "no fill";
+    Choose("&View", "&Points");
+    Choose("&View", "&Fill");
+    EXPECT_EQ(ViewPixels(), asDrawn);
+
+    // Ticked again, then a new result: each shows as its command drew it.
+    Choose("&View", "&Points");
+    Choose("&View", "&Fill");
+    Choose("Triangulation", "Execute_Vexa");
+    EXPECT_TRUE(MenuItem("&View", "&Points")->isChecked());
+    EXPECT_TRUE(MenuItem("&View", "&Fill")->isChecked());
+    LoadPoints(12);
+    Choose("Triangulation", "Execute_Sweep");
+    EXPECT_FALSE(MenuItem("&View", "&Points")->isChecked());
+    EXPECT_FALSE(MenuItem("&View", "&Fill")->isChecked());
+    EXPECT_EQ(ViewPixels(), asDrawn);
+}

@@ -90,7 +90,8 @@ TEST_F(HandMadeVexa, PlacedPointsGiveAGivenUpPointNoCross)
     Scene scene;
     ShowMesh(scene, compact, FILLED_MESH, {-1, -1, 11, 11});
     SceneLayers crossesOnly;
-    crossesOnly.edges = crossesOnly.fill = false;
+    crossesOnly.edges = false;
+    crossesOnly.fill = LayerChoice::Hidden;
     DrawScene(dc, scene, scene.box, 120, 120, crossesOnly);
     EXPECT_EQ(Only(calls, DrawCall::LineTo).size(), 6u) << "three crosses of two strokes";
     for (const DrawCall& move : Only(calls, DrawCall::MoveTo)) {
