@@ -80,8 +80,8 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     navigator->clicked = [this](WorldPoint at) { selection->Click(at); };
     // Esc stops running work; with none running, it drops the selection.
     workIndicator->whenIdle = [this] { selection->Clear(); };
-    AddFileMenuItems(
-        {*frame, dialogs, view->scene, *navigator, *triangleStatus, [this] { return view->points.count; }});
+    AddFileMenuItems({*frame, dialogs, view->scene, *navigator, *triangleStatus, [this] { return view->points.count; },
+                      [this](const std::string& path) { ExportMesh(path); }});
     QMenu* viewMenu =
         AddViewMenu(*frame, *navigator, *triangleStatus, [](bool on) { QSettings().setValue(EQUAL_ASPECT_KEY, on); });
     QAction* panel = selection->Dock().toggleViewAction();
@@ -166,11 +166,13 @@ bool CDelmeshApp::OnCmdMsg(int id)
     if (worker && worker->Busy() && id != ID_APP_EXIT && id != ID_APP_ABOUT) return true;
     QElapsedTimer clock;
     clock.start();
-    currentCommand = id;
+    // About may open while work runs, which the status bar still names.
+    const std::string name = CommandName(id);
+    if (!worker || !worker->Busy()) currentCommand = name;
     if (view && view->OnCommand(id)) {
         // A command declined at its dialog did nothing to report; one that
         // ran work reports the work, not the dialogs around it.
-        if (!view->commandDeclined) AfterCommand(id, view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
+        if (!view->commandDeclined) AfterCommand(name, view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
         return true;
     }
     switch (id) {
@@ -189,7 +191,7 @@ bool CDelmeshApp::OnCmdMsg(int id)
     case ID_COMPARE_LOADED:
     case ID_COMPARE_SERIES:
         OnCompare(id == ID_COMPARE_SERIES);
-        AfterCommand(id, clock.nsecsElapsed() / 1e9);
+        AfterCommand(name, clock.nsecsElapsed() / 1e9);
         return true;
     default:
         return false;
@@ -214,11 +216,11 @@ bool CDelmeshApp::OpenDocumentFile(const std::string& path)
     if (worker->Busy()) return false;
     QElapsedTimer clock;
     clock.start();
-    currentCommand = FormatOfPath(path) == PointFormat::Dat ? ID_LOAD_DAT : ID_LOAD_PNT;
+    const std::string name = CommandName(FormatOfPath(path) == PointFormat::Dat ? ID_LOAD_DAT : ID_LOAD_PNT);
+    currentCommand = name;
     view->workSeconds.reset();
     bool loaded = !view->LoadPointsFrom(path, FormatOfPath(path));
-    AfterCommand(FormatOfPath(path) == PointFormat::Dat ? ID_LOAD_DAT : ID_LOAD_PNT,
-                 view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
+    AfterCommand(name, view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
     return loaded;
 }
 
@@ -236,14 +238,23 @@ void CDelmeshApp::OnPointsLoaded(const std::string& path)
     dialogs.SetFolder(QFileInfo(QString::fromStdString(path)).absolutePath().toStdString());
 }
 
-void CDelmeshApp::AfterCommand(int id, double seconds)
+void CDelmeshApp::ExportMesh(const std::string& path)
+{
+    if (worker->Busy()) return;
+    const std::string name = "Export Mesh";
+    currentCommand = name;
+    view->ExportMesh(path);
+    if (view->workSeconds) AfterCommand(name, *view->workSeconds);
+}
+
+void CDelmeshApp::AfterCommand(const std::string& name, double seconds)
 {
     const Scene& scene = view->scene;
     navigator->FollowScene();
     selection->FollowScene();
     const bool mesh = scene.content == Scene::Content::Mesh;
     status->SetCounts(view->points.count, mesh ? scene.TriangleCount() : 0, mesh ? view->mergedNote : std::string());
-    status->SetCommand(CommandName(id) + (view->lastCommandStopped ? " (stopped)" : ""), seconds,
+    status->SetCommand(name + (view->lastCommandStopped ? " (stopped)" : ""), seconds,
                        view->writtenFile.empty()
                            ? std::string()
                            : QFileInfo(QString::fromStdString(view->writtenFile)).absoluteFilePath().toStdString());
@@ -262,7 +273,7 @@ void CDelmeshApp::StartWorkIndicators()
         if (working) {
             busyFrame->Enter();
             workIndicator->Show();
-            if (status) status->SetWorking(CommandName(currentCommand));
+            if (status) status->SetWorking(currentCommand);
         } else {
             workIndicator->Hide();
             busyFrame->Leave();

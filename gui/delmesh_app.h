@@ -80,7 +80,9 @@ private:
     void RunCommandsLater(const std::vector<int>& commands, const std::string& windowImagePath);
     void OnPointsLoaded(const std::string& path);
     // After every command: the status bar, and the folder a dialog chose.
-    void AfterCommand(int id, double seconds);
+    void AfterCommand(const std::string& name, double seconds);
+    // Export Mesh..., once its file is chosen.
+    void ExportMesh(const std::string& path);
     void SaveWindowPlace();
     // The status bar's progress and stop button, the busy cursor and the
     // greyed commands while the worker runs.
@@ -104,5 +106,5 @@ private:
     std::unique_ptr<WorkIndicator> workIndicator;
     std::unique_ptr<BusyFrame> busyFrame;
     // The command chosen last, which the status bar names while it works.
-    int currentCommand = 0;
+    std::string currentCommand;
 };

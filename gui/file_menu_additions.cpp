@@ -4,7 +4,6 @@
 #include <QMenu>
 
 #include "view/resources.h"
-#include "io/mesh_files.h"
 #include "gui/view_export.h"
 
 namespace {
@@ -47,8 +46,7 @@ void ExportMeshCommand(const FileMenuTargets& targets)
     if (!targets.dialogs.RunFileDialog(EXPORT_MESH_REQUEST, path)) return;
     // Written as the command line writes a fresh run, from the result the
     // scene kept.
-    std::string error;
-    if (!WriteMeshFile(ViewOf(targets.scene.mesh), path, {}, &error)) ShowFailure(targets.dialogs, error);
+    targets.exportMesh(path);
 }
 
 void AddFileMenuItems(const FileMenuTargets& targets)

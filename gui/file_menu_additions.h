@@ -22,6 +22,9 @@ struct FileMenuTargets {
     // How many points are loaded: without any, an export says so as the
     // commands do.
     std::function<int32_t()> pointCount;
+    // Writes the result to the file chosen, as a command: on the worker, the
+    // status bar naming the file once it is written.
+    std::function<void(const std::string& path)> exportMesh;
 };
 
 // The Open filter: every point format the workbench reads.

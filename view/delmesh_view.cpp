@@ -9,6 +9,7 @@
 #include "commands/merged_note.h"
 #include "commands/store_triangulation.h"
 #include "commands/triangulate.h"
+#include "io/mesh_files.h"
 #include "mesh/clustering.h"
 
 CDelmeshView::CDelmeshView(Window& window, Dialogs& dialogs, ViewSettings settings)
@@ -239,6 +240,28 @@ void CDelmeshView::OnExecuteAndStore()
             if (!error) writtenFile = settings.storeFile;
         });
     sweep.ReleaseSweep();
+}
+
+void CDelmeshView::ExportMesh(const std::string& path)
+{
+    lastCommandStopped = false;
+    workSeconds.reset();
+    commandDeclined = false;
+    writtenFile.clear();
+    if (scene.content != Scene::Content::Mesh) return;
+    bool written = false;
+    std::string error;
+    Run(
+        [&] {
+            BeginWorkPhase(&progress, WorkPhase::Writing, 0);
+            written = WriteMeshFile(ViewOf(scene.mesh), path, {}, &error);
+        },
+        [&] {
+            if (written)
+                writtenFile = path;
+            else
+                ShowProblem(error);
+        });
 }
 
 void CDelmeshView::OnDoClustering()

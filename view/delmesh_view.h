@@ -87,6 +87,12 @@ public:
     // of the shell's own, through show.
     using ComparisonShown = std::function<void(const std::vector<InputComparison>&)>;
     void OnCompare(ComparisonRequest request, const ComparisonShown& show);
+    // Writes the result on show to path, in the format its extension names
+    // (io/mesh_files.h), as a command's work: on the worker, its progress
+    // watched, the file named in writtenFile once it is whole. A file that
+    // cannot be written is reported; there is nothing to write without a
+    // result.
+    void ExportMesh(const std::string& path);
 
     // Takes a context for the window, reads the frame's client rectangle into
     // drawArea and fills it with the background colour. The caller draws with

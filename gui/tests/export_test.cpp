@@ -132,3 +132,41 @@ TEST_F(WorkbenchTest, ExportMeshWithoutAResultSaysSoAndAsksForNoFile)
     EXPECT_EQ(noMesh.text, NO_MESH_TO_EXPORT);
     EXPECT_EQ(app->Dialogs().fileRequests.size(), 1u) << "only the load asked for a file";
 }
+
+// A result of millions of triangles takes seconds to write: the export runs
+// as the commands' work does, on the worker with its progress shown, and the
+// status bar then names the file written.
+TEST_F(WorkbenchTest, ExportMeshRunsOnTheWorkerAndNamesTheFileWritten)
+{
+    LoadPoints(10);
+    Choose("Triangulation", "Execute_Sweep");
+    bool onWorker = false;
+    QString statusWhileWriting;
+    const auto working = app->Worker().workingChanged;
+    app->Worker().workingChanged = [&](bool on) {
+        working(on);
+        if (!on) return;
+        onWorker = true;
+        statusWhileWriting = app->Status().Text();
+    };
+    const std::string path = (folder / "mesh.obj").string();
+    app->Dialogs().AnswerFileDialog(path);
+    Choose("&File", "Export &Mesh...");
+    EXPECT_TRUE(onWorker);
+    EXPECT_TRUE(statusWhileWriting.contains("Export Mesh: working")) << statusWhileWriting.toStdString();
+    EXPECT_EQ(app->View().progress.phase.load(), WorkPhase::Writing);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    const QString status = app->Status().Text();
+    EXPECT_TRUE(status.contains("Export Mesh: ")) << status.toStdString();
+    EXPECT_TRUE(status.contains(QString::fromStdString(", wrote " + path))) << status.toStdString();
+
+    // A file that cannot be written is named and reported, not as written.
+    ShownMessage shown;
+    answerer.Expect(PressOk(shown));
+    app->Dialogs().AnswerFileDialog((folder / "missing" / "mesh.obj").string());
+    Choose("&File", "Export &Mesh...");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_TRUE(shown.text.contains("missing/mesh.obj")) << shown.text.toStdString();
+    EXPECT_FALSE(app->Status().Text().contains("wrote")) << app->Status().Text().toStdString();
+    EXPECT_TRUE(answerer.unexpected.empty());
+}
