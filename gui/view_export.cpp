@@ -1,26 +1,46 @@
 #include "gui/view_export.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "platform/image/image_device_context.h"
+#include "view/scene_svg.h"
 
 namespace {
 
+// The window's own marks over the picture (the triangle under the pointer)
+// as SVG elements, in the view's pixels.
+std::string MarksSvg(QtViewWidget& view, const TriangleUnderPointer& triangle)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(view.size());
+        svg.setViewBox(QRect(QPoint(0, 0), view.size()));
+        QPainter painter(&svg);
+        if (!painter.isActive()) return {};
+        triangle.Paint(painter);
+    }
+    // What the generator drew, without its own document around it.
+    const QByteArray text = buffer.data();
+    const int from = text.indexOf("</defs>");
+    const int to = text.lastIndexOf("</svg>");
+    if (from < 0 || to < from) return {};
+    return text.mid(from + 7, to - from - 7).trimmed().toStdString() + "\n";
+}
+
+// The picture's strokes in the view's pixels at full precision, each edge
+// once, so that every renderer draws them one pixel wide.
 bool DrawSvg(QIODevice& file, QtViewWidget& view, SceneNavigator& navigator, const TriangleUnderPointer& triangle)
 {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(view.size());
-    svg.setViewBox(QRect(QPoint(0, 0), view.size()));
-    svg.setTitle("Delmesh view");
-    // The same strokes the window drew, through the same device context.
-    ImageDeviceContext dc(svg);
-    if (!dc.Painter().isActive()) return false;
-    navigator.DrawShown(dc);
-    triangle.Paint(dc.Painter());
-    return true;
+    navigator.FollowScene();
+    const std::string svg = SceneSvg(navigator.ShownScene(), navigator.ShownBox(), view.width(), view.height(),
+                                     navigator.Layers(), navigator.Voronoi(), MarksSvg(view, triangle));
+    return file.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
 }
 
 }  // namespace

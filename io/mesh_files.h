@@ -41,8 +41,8 @@ bool WriteOff(const MeshView& mesh, const std::string& path, std::string* error 
 // Vertices and triangles numbered from 1, as Triangle numbers them.
 bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath,
                   std::string* error = nullptr);
-// The mesh in world coordinates with y up, its edges one screen pixel wide
-// at any zoom.
+// The mesh in world coordinates with y up, a path per triangle, its edges
+// one pixel wide on the page as first shown.
 bool WriteSvg(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
 
 // The path with its extension (if any) replaced: "a/b.node" -> "a/b.ele".

@@ -49,12 +49,12 @@ bool WriteSvg(const MeshView& mesh, const std::string& path, std::string* error)
         AppendShortest(out, height);
         out += "\">\n<title>Delaunay triangulation by delmesh: ";
         AppendInt(out, mesh.triangleCount);
-        // The stroke is measured on the screen, not in world units, so the
-        // edges stay one pixel wide at any zoom.
-        out +=
-            " triangles</title>\n<style>path { vector-effect: non-scaling-stroke }</style>\n"
-            "<g transform=\"scale(1,-1)\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"1\" "
-            "stroke-linejoin=\"round\">\n";
+        // The stroke is in world units, as wide as one pixel of the page:
+        // every renderer draws it so, also one that knows no
+        // non-scaling-stroke rule.
+        out += " triangles</title>\n<g transform=\"scale(1,-1)\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"";
+        AppendShortest(out, width / PAGE_WIDTH);
+        out += "\" stroke-linejoin=\"round\">\n";
         bool ok = true;
         mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
             out += "<path d=\"M";

@@ -172,7 +172,14 @@ TEST_F(MeshFiles, SvgDrawsEachTriangleOnceInWorldCoordinates)
     ASSERT_EQ(WriteMeshFile(mesh, path, {}, &error), 1) << error;
     std::string text = FileText(path);
     EXPECT_NE(text.find("scale(1,-1)"), std::string::npos) << "y must point up";
-    EXPECT_NE(text.find("non-scaling-stroke"), std::string::npos) << "the stroke must be in screen units";
+    // One page pixel wide in world units, for every renderer: the page is
+    // 1024 wide, the view box as wide as the world it shows.
+    EXPECT_EQ(text.find("vector-effect"), std::string::npos);
+    std::smatch page, stroke;
+    ASSERT_TRUE(
+        std::regex_search(text, page, std::regex(R"re(width="([^"]+)" height="[^"]+" viewBox="\S+ \S+ (\S+) )re")));
+    ASSERT_TRUE(std::regex_search(text, stroke, std::regex(R"re(stroke-width="([^"]+)")re")));
+    EXPECT_DOUBLE_EQ(std::stod(stroke[1]) * std::stod(page[1]) / std::stod(page[2]), 1.0) << "pixels";
     // Each path's corners are the coordinates of one triangle's corners.
     std::multiset<std::vector<double>> drawn, expected;
     std::regex number(R"([-+0-9.eE]+)");

@@ -1,7 +1,10 @@
 #include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <set>
 
 #include "commands/load_points.h"
@@ -169,4 +172,64 @@ TEST_F(WorkbenchTest, ExportMeshRunsOnTheWorkerAndNamesTheFileWritten)
     EXPECT_TRUE(shown.text.contains("missing/mesh.obj")) << shown.text.toStdString();
     EXPECT_FALSE(app->Status().Text().contains("wrote")) << app->Status().Text().toStdString();
     EXPECT_TRUE(answerer.unexpected.empty());
+}
+
+// The view's SVG: each edge once, at full precision, in the view's pixels
+// with a one-unit stroke and no scaling, so every renderer draws one-pixel
+// lines.
+TEST_F(WorkbenchTest, ExportViewSvgDrawsEachEdgeOnceAtFullPrecisionOnePixelWide)
+{
+    LoadPoints(4);
+    Choose("Triangulation", "Execute_Sweep");
+    const std::string path = (folder / "view.svg").string();
+    app->Dialogs().AnswerFileDialog(path);
+    Choose("&File", "Export &View...");
+    const QString text = QString::fromStdString(FileText(path));
+    EXPECT_FALSE(text.contains("vector-effect"));
+    EXPECT_FALSE(text.contains("transform"));
+    const QSize size = Frame().ViewWindow().size();
+    EXPECT_TRUE(text.contains(
+        QString("width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\"").arg(size.width()).arg(size.height())));
+
+    // The red strokes: one path of segments.
+    const QRegularExpression red("stroke=\"#ff0000\" stroke-width=\"1\"[^>]* d=\"([^\"]*)\"");
+    const QRegularExpressionMatch found = red.match(text);
+    ASSERT_TRUE(found.hasMatch()) << text.toStdString();
+    std::set<std::pair<QString, QString>> edges;
+    int segments = 0;
+    double length = 0;
+    bool fractional = false;
+    for (const QString& move : found.captured(1).split('M', Qt::SkipEmptyParts)) {
+        const QStringList ends = move.split('L');
+        ASSERT_EQ(ends.size(), 2) << move.toStdString();
+        const QStringList a = ends[0].split(' '), b = ends[1].split(' ');
+        length += std::hypot(a[0].toDouble() - b[0].toDouble(), a[1].toDouble() - b[1].toDouble());
+        fractional = fractional || ends[0].contains('.') || ends[1].contains('.');
+        edges.insert(std::minmax(ends[0].trimmed(), ends[1].trimmed()));
+        ++segments;
+    }
+    const Scene& scene = app->View().scene;
+    int hull = 0;
+    for (const TriangleRecord& t : scene.mesh.triangles) hull += (t.ij < 0) + (t.jk < 0) + (t.ki < 0);
+    EXPECT_EQ(segments, (3 * scene.TriangleCount() + hull) / 2) << "each edge once";
+    EXPECT_EQ(static_cast<int>(edges.size()), segments) << "an edge drawn twice";
+    EXPECT_TRUE(fractional) << "coordinates rounded to whole pixels";
+
+    // Rendered by another renderer, the strokes cover about one pixel per
+    // pixel of length.
+    QSvgRenderer renderer(QString::fromStdString(path));
+    ASSERT_TRUE(renderer.isValid());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    int reddish = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 128 && c.green() < 160 && c.blue() < 160) ++reddish;
+        }
+    EXPECT_GT(reddish, 0.5 * length);
+    EXPECT_LT(reddish, 2.5 * length);
 }
