@@ -1,6 +1,7 @@
 #include "commands/generate_points.h"
 
 #include "io/point_file.h"
+#include "points/point_kinds.h"
 #include "points/random15.h"
 #include "points/random_points.h"
 
@@ -10,6 +11,18 @@ CommandError GeneratePoints(PointSet& points, const std::string& path, int32_t c
     Random15& random = SharedRandom();
     random.Seed(seed);
     GenerateLatticePoints(points, count, random, progress, watch);
+    std::string error;
+    if (!WritePointFile(path, points.count, points.xs.data(), points.ys.data(), &error, watch))
+        return CommandError::Failed(error);
+    return {};
+}
+
+CommandError GeneratePointsOfKind(PointSet& points, const std::string& path, InputKind kind, int32_t count,
+                                  uint32_t seed, const std::function<void(int32_t)>& progress, WorkProgress* watch)
+{
+    if (kind == InputKind::LATTICE) return GeneratePoints(points, path, count, seed, progress, watch);
+    BeginWorkPhase(watch, WorkPhase::Generating, 0);
+    points = MakeInput(kind, count, seed);
     std::string error;
     if (!WritePointFile(path, points.count, points.xs.data(), points.ys.data(), &error, watch))
         return CommandError::Failed(error);

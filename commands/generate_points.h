@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/command_error.h"
+#include "points/point_kinds.h"
 #include "points/point_set.h"
 #include "points/work_progress.h"
 
@@ -15,3 +16,10 @@
 // a caller that can be stopped generates into a set of its own.
 CommandError GeneratePoints(PointSet& points, const std::string& path, int32_t count, uint32_t seed,
                             const std::function<void(int32_t)>& progress = {}, WorkProgress* watch = nullptr);
+
+// The same for points of another kind (point_kinds.h), drawn from the seed:
+// the lattice as above, uniform or clustered points as the comparison makes
+// them, each with the box a load of the file gives.
+CommandError GeneratePointsOfKind(PointSet& points, const std::string& path, InputKind kind, int32_t count,
+                                  uint32_t seed, const std::function<void(int32_t)>& progress = {},
+                                  WorkProgress* watch = nullptr);

@@ -15,7 +15,9 @@
 #include "gui/about_dlg.h"
 #include "gui/application_icon.h"
 #include "gui/file_menu_additions.h"
+#include "gui/keys_and_mouse.h"
 #include "gui/point_file_drop.h"
+#include "gui/view_context_menu.h"
 #include "gui/view_menu.h"
 #include "gui/workbench_command_line.h"
 
@@ -88,6 +90,22 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     panel->setText("&Selection Panel");
     panel->setShortcut(QKeySequence("Ctrl+8"));
     viewMenu->addAction(panel);
+    {
+        // The right-click menu: the View menu's layers and File's Export
+        // View..., the very same actions.
+        auto named = [](QMenu* menu, const QString& text) -> QAction* {
+            for (QAction* action : menu->actions())
+                if (action->text() == text) return action;
+            return nullptr;
+        };
+        auto* clearSelection = new QAction("Clear &Selection", frame.get());
+        QObject::connect(clearSelection, &QAction::triggered, frame.get(), [this] { selection->Clear(); });
+        QMenu* file = qobject_cast<QMenu*>(frame->RecentFilesMenu().parent());
+        SetViewContextMenu(frame->ViewWindow(),
+                           {navigator->FitAction(), nullptr, named(viewMenu, "&Points"), named(viewMenu, "&Edges"),
+                            named(viewMenu, "&Fill"), named(viewMenu, "&Voronoi"), nullptr, clearSelection,
+                            file ? named(file, "Export &View...") : nullptr});
+    }
     new PointFileDrop(*frame, [this](const std::string& path) { OpenDocumentFile(path); });
     frame->closing = [this] {
         // The work would outlive the window it reports to.
@@ -163,7 +181,7 @@ bool CDelmeshApp::OnCmdMsg(int id)
 {
     // One command at a time; the menus say so, and keys or a second path in
     // must not get round them.
-    if (worker && worker->Busy() && id != ID_APP_EXIT && id != ID_APP_ABOUT) return true;
+    if (worker && worker->Busy() && id != ID_APP_EXIT && id != ID_APP_ABOUT && id != ID_KEYS_AND_MOUSE) return true;
     QElapsedTimer clock;
     clock.start();
     // About may open while work runs, which the status bar still names.
@@ -184,6 +202,9 @@ bool CDelmeshApp::OnCmdMsg(int id)
         return true;
     case ID_APP_ABOUT:
         OnAppAbout();
+        return true;
+    case ID_KEYS_AND_MOUSE:
+        ShowKeysAndMouse(*frame);
         return true;
     case ID_APP_EXIT:
         OnAppExit();

@@ -204,25 +204,30 @@ void SceneNavigator::Step(int dx, int dy)
 
 void SceneNavigator::InstallKeys(QWidget& window)
 {
-    auto add = [&](QList<QKeySequence> keys, std::function<void()> act) {
-        auto* action = new QAction(&window);
+    // Named, so that the Keys and Mouse page and the view's menu can list
+    // them.
+    auto add = [&](const char* text, QList<QKeySequence> keys, std::function<void()> act) {
+        auto* action = new QAction(text, &window);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, act);
         window.addAction(action);
+        return action;
     };
     // Besides the plain keys, the ones other viewers have taught people.
-    add({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+    add("Zoom In",
+        {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
          QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::Key_PageUp)},
         [this] { ZoomIn(); });
-    add({QKeySequence(Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::Key_PageDown)},
+    add("Zoom Out",
+        {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::Key_PageDown)},
         [this] { ZoomOut(); });
-    add({QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { Fit(); });
+    fitAction = add("&Fit", {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { Fit(); });
     // The arrows move the eye, so the picture moves the other way.
-    add({QKeySequence(Qt::Key_Left)}, [this] { Step(1, 0); });
-    add({QKeySequence(Qt::Key_Right)}, [this] { Step(-1, 0); });
-    add({QKeySequence(Qt::Key_Up)}, [this] { Step(0, 1); });
-    add({QKeySequence(Qt::Key_Down)}, [this] { Step(0, -1); });
+    add("Look Left", {QKeySequence(Qt::Key_Left)}, [this] { Step(1, 0); });
+    add("Look Right", {QKeySequence(Qt::Key_Right)}, [this] { Step(-1, 0); });
+    add("Look Up", {QKeySequence(Qt::Key_Up)}, [this] { Step(0, 1); });
+    add("Look Down", {QKeySequence(Qt::Key_Down)}, [this] { Step(0, -1); });
 }
 
 void SceneNavigator::TellPointer(QPointF at)

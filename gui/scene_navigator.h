@@ -8,6 +8,7 @@
 // command drew it. The layers and the equal-aspect option change how the
 // scene is drawn, never the scene.
 
+#include <QAction>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
@@ -41,6 +42,8 @@ public:
 
     // The keys act wherever the focus is within this window.
     void InstallKeys(QWidget& window);
+    // The action that fits the picture (Home, Ctrl+0), once the keys are in.
+    QAction* FitAction() const { return fitAction; }
 
     void ZoomIn();
     void ZoomOut();
@@ -126,4 +129,5 @@ private:
     RenderedPicture shown;
     bool drawAtOnce = false;
     bool overlay = true;
+    QAction* fitAction = nullptr;
 };

@@ -53,7 +53,7 @@ WorkIndicator::WorkIndicator(QMainWindow& frame, const WorkProgress& progress, s
       stop(std::move(stop)),
       label(new QLabel(frame.statusBar())),
       button(new QPushButton(frame.statusBar())),
-      escape(new QAction(&frame))
+      escape(new QAction("Stop the Work, or Clear the Selection", &frame))
 {
     frame.statusBar()->addPermanentWidget(label);
     frame.statusBar()->addPermanentWidget(button);

@@ -52,9 +52,26 @@ public:
     virtual int OnInitDialog(DialogControls& controls) = 0;
 };
 
+// A few values asked for at once: each field a whole number typed in, or
+// one of its choices.
+struct FormField {
+    std::string label;
+    std::vector<std::string> choices;  // empty: a number typed in
+    std::string value;                 // shown first; what the user left on OK
+};
+struct FormRequest {
+    std::string title;
+    std::vector<FormField> fields;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+
+    // Shows the form; true with the values as the user left them when
+    // confirmed, false when cancelled. Without a screen the form is accepted
+    // as it is shown.
+    virtual bool RunForm(FormRequest&) { return true; }
 
     // Returns true and the full path of the chosen file when the user
     // confirmed; false when the dialog was cancelled.

@@ -7,6 +7,8 @@
 
 // The menu that holds the timing commands.
 constexpr const char* MEASUREMENT_MENU = "Meassurement";
+// The same with its Alt letter, as the menu bar shows it.
+constexpr const char* MEASUREMENT_MENU_WITH_KEY = "&Meassurement";
 
 // The timing commands' report files, written in the current folder.
 constexpr const char* SWEEP_REPORT_FILE = "triangSweep.cpu";

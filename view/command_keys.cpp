@@ -22,6 +22,7 @@ const char* CommandKey(int id)
         {ID_COMPARE_LOADED, "Ctrl+R"},
         {ID_COMPARE_SERIES, "Ctrl+Shift+R"},
         {ID_APP_ABOUT, "F1"},
+        {ID_KEYS_AND_MOUSE, "Shift+F1"},
     };
     for (const Key& key : keys)
         if (key.id == id) return key.keys;

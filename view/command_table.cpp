@@ -25,17 +25,19 @@ const std::vector<MenuPopup>& MainMenu()
 {
     static const std::vector<MenuPopup> menu = {
         {"&File", {{ID_LOAD_PNT, "Load PNT"}, {ID_LOAD_DAT, "Load DAT"}, {0, nullptr}, {ID_APP_EXIT, "E&xit"}}},
-        {"Random", {{ID_GENERATE_POINTS, "Generate Points"}}},
-        {"Triangulation",
+        // Each popup has an Alt letter of its own; the texts read as they
+        // always have.
+        {"&Random", {{ID_GENERATE_POINTS, "Generate Points"}}},
+        {"&Triangulation",
          {{ID_EXECUTE_VEXA, "Execute_Vexa"},
           {ID_EXECUTE_SWEEP, "Execute_Sweep"},
           {ID_EXECUTE_AND_STORE, "ExecuteAndStore"}}},
-        {MEASUREMENT_MENU, {{ID_CPU_VEXA, "CPU_Vexa"}, {ID_CPU_SWEEP, "CPU_Sweep"}}},
-        {"Clustering", {{ID_DO_CLUSTERING, "DoClustering"}}},
+        {MEASUREMENT_MENU_WITH_KEY, {{ID_CPU_VEXA, "CPU_Vexa"}, {ID_CPU_SWEEP, "CPU_Sweep"}}},
+        {"C&lustering", {{ID_DO_CLUSTERING, "DoClustering"}}},
         // After the menus the workbench always had; Help stays last, where
         // users look for it.
         {"&Compare", {{ID_COMPARE_LOADED, "Compare on Loaded Points"}, {ID_COMPARE_SERIES, "Compare Size Series"}}},
-        {"&Help", {{ID_APP_ABOUT, "&About Delmesh..."}}},
+        {"&Help", {{ID_KEYS_AND_MOUSE, "&Keys and Mouse"}, {ID_APP_ABOUT, "&About Delmesh..."}}},
     };
     return menu;
 }

@@ -6,6 +6,12 @@ namespace {
 constexpr ControlKind STATIC = ControlKind::Static;
 constexpr ControlKind EDIT = ControlKind::Edit;
 const DialogControl OK_BUTTON{ControlKind::DefaultButton, IDOK, "OK", 117, 196, 50, 14};
+
+// What the program is, for whoever opens the About box first.
+constexpr const char* ABOUT_PROGRAM =
+    "Delmesh builds the Delaunay triangulation of a set of points in the plane with two algorithms: a sweep-line "
+    "that sorts the points and sweeps across them, and Vexa, which inserts them in random order through a "
+    "two-level uniform grid. It times both, checks their results and compares them with CGAL's triangulation.";
 }  // namespace
 
 const DialogTemplate& SweepDialogTemplate()
@@ -76,6 +82,8 @@ const DialogTemplate& AboutDialogTemplate()
             {ControlKind::Icon, ID_NONE, "128", 11, 17, 21, 20},
             {STATIC, ID_NONE, "Vexa Delaunay Triangulation Version 1.0", 52, 14, 185, 11},
             {STATIC, ID_NONE, "Sweep-line Delaunay Triangulation Version 1.0", 51, 26, 185, 17},
+            {STATIC, ID_NONE, ABOUT_PROGRAM, 51, 48, 210, 64},
+            {STATIC, ID_NONE, "Delmesh " DELMESH_VERSION, 51, 118, 185, 11},
             {ControlKind::DefaultButton, IDOK, "OK", 95, 169, 50, 14},
         }};
     return dialog;

@@ -28,7 +28,8 @@ TEST_F(WorkbenchTest, EachKeyReachesOneCommandAndSparesNavigationAndCancel)
     const std::set<QString> reserved = {"Esc", "+", "=", "-", "Home", "Left", "Right", "Up", "Down"};
     std::map<QString, int> uses;
     for (QAction* action : KeyedActions(Frame())) {
-        const bool navigation = CMainFrame::CommandId(action) == 0 && action->text().isEmpty();
+        // The frame's own keys that send no command: moving about, and Esc.
+        const bool navigation = CMainFrame::CommandId(action) == 0 && Frame().actions().contains(action);
         for (const QKeySequence& key : action->shortcuts()) {
             ++uses[key.toString()];
             if (!navigation) {

@@ -35,10 +35,10 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
           {"Recent Files", SUBMENU},
           {"", SEPARATOR},
           {"E&xit", 57665}}},
-        {"Random", {{"Generate Points", 32772}}},
-        {"Triangulation", {{"Execute_Vexa", 32773}, {"Execute_Sweep", 32776}, {"ExecuteAndStore", 32779}}},
-        {"Meassurement", {{"CPU_Vexa", 32774}, {"CPU_Sweep", 32777}}},
-        {"Clustering", {{"DoClustering", 32781}}},
+        {"&Random", {{"Generate Points", 32772}}},
+        {"&Triangulation", {{"Execute_Vexa", 32773}, {"Execute_Sweep", 32776}, {"ExecuteAndStore", 32779}}},
+        {"&Meassurement", {{"CPU_Vexa", 32774}, {"CPU_Sweep", 32777}}},
+        {"C&lustering", {{"DoClustering", 32781}}},
         {"&Compare", {{"Compare on Loaded Points", 32782}, {"Compare Size Series", 32783}}},
         {"&View",
          {{"&Points", 0},
@@ -50,7 +50,7 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
           {"&Legend and Scale", 0},
           {"&Circumcircle", 0},
           {"&Selection Panel", 0}}},
-        {"&Help", {{"&About Delmesh...", 57664}}},
+        {"&Help", {{"&Keys and Mouse", 32784}, {"&About Delmesh...", 57664}}},
     };
     const QList<QAction*> popups = Frame().menuBar()->actions();
     ASSERT_EQ(popups.size(), static_cast<int>(expected.size()));

@@ -1,13 +1,18 @@
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QThread>
 #include <QPushButton>
 
 #include "view/dialog_templates.h"
 #include "platform/qt/template_dialog.h"
+#include "commands/generate_points.h"
+#include "commands/tests/mesh_file_readers.h"
 #include "measure/format_time.h"
+#include "points/point_kinds.h"
 #include "workbench_fixture.h"
 
 TEST_F(WorkbenchTest, EveryPictureSurvivesRepaintsAndResizesAtTheWindowsSize)
@@ -119,8 +124,14 @@ TEST_F(WorkbenchTest, AboutBoxShowsItsTextsAndTheIcon)
     Choose("&Help", "&About Delmesh...");
     EXPECT_TRUE(answerer.AllAnswered());
     EXPECT_EQ(caption, "About Delmesh");
-    EXPECT_EQ(texts, QStringList(
-                         {"Vexa Delaunay Triangulation Version 1.0", "Sweep-line Delaunay Triangulation Version 1.0"}));
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts[0], "Vexa Delaunay Triangulation Version 1.0");
+    EXPECT_EQ(texts[1], "Sweep-line Delaunay Triangulation Version 1.0");
+    // What the program is: what it does, with which algorithms, which version.
+    for (const char* words : {"Delaunay triangulation", "points in the plane", "sweep-line", "Vexa", "CGAL"})
+        EXPECT_TRUE(texts[2].contains(words)) << words << " in " << texts[2].toStdString();
+    EXPECT_TRUE(QRegularExpression("^Delmesh \\d+\\.\\d+\\.\\d+$").match(texts[3]).hasMatch())
+        << texts[3].toStdString();
     EXPECT_TRUE(iconShown);
 }
 
@@ -161,6 +172,32 @@ ModalAnswerer::Handler PickFile(OfferedFileDialog& offered, const QString& name)
         if (name.isEmpty()) return dialog->reject();
         dialog->selectFile(name);
         static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    };
+}
+
+// The Generate Points form: notes what it offered, sets the fields given
+// (by label) and presses OK, or Cancel when told to.
+struct OfferedForm {
+    QString title;
+    std::map<QString, QString> values;  // by label, as first shown
+    QStringList kinds;
+};
+ModalAnswerer::Handler FillForm(OfferedForm& offered, std::map<QString, QString> set = {}, bool cancel = false)
+{
+    return [&offered, set, cancel](QWidget* widget) {
+        auto* dialog = static_cast<QDialog*>(widget);
+        offered.title = dialog->windowTitle();
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            offered.values[edit->objectName()] = edit->text();
+            if (set.count(edit->objectName())) edit->setText(set.at(edit->objectName()));
+        }
+        for (QComboBox* combo : dialog->findChildren<QComboBox*>()) {
+            offered.values[combo->objectName()] = combo->currentText();
+            for (int i = 0; i < combo->count(); ++i) offered.kinds << combo->itemText(i);
+            if (set.count(combo->objectName())) combo->setCurrentText(set.at(combo->objectName()));
+        }
+        if (cancel) return dialog->reject();
+        dialog->accept();
     };
 }
 
@@ -206,6 +243,8 @@ TEST_F(WorkbenchTest, LoadDatThroughTheFileDialog)
 
 TEST_F(WorkbenchTest, GeneratePointsSavesThroughTheSaveDialogWithItsDefaultExtension)
 {
+    OfferedForm form;
+    answerer.Expect(FillForm(form));
     OfferedFileDialog offered;
     answerer.Expect(PickFile(offered, "generated"));
     Choose("Random", "Generate Points");
@@ -225,12 +264,15 @@ TEST_F(WorkbenchTest, GeneratedPointsAreNamedByTheirFileAndADeclinedGenerationRe
 {
     LoadPoints(3);
     const QString before = app->Status().Text();
+    OfferedForm form;
+    answerer.Expect(FillForm(form));
     OfferedFileDialog declined;
     answerer.Expect(PickFile(declined, ""));
     Choose("Random", "Generate Points");
     EXPECT_TRUE(answerer.AllAnswered());
     EXPECT_EQ(app->Status().Text(), before) << "a cancelled save dialog reported a generation";
 
+    answerer.Expect(FillForm(form));
     OfferedFileDialog offered;
     answerer.Expect(PickFile(offered, "generated"));
     Choose("Random", "Generate Points");
@@ -257,4 +299,58 @@ TEST_F(WorkbenchTest, StatusBarTimesTheRunNotTheDialogsAfterIt)
     ASSERT_GE(at, 0) << text.toStdString();
     const double seconds = text.mid(at + 11).section(' ', 0, 0).toDouble();
     EXPECT_LT(seconds, 1.0) << text.toStdString();
+}
+
+// The form offers today's generation: OK alone makes exactly the points and
+// the file the command made without it; another kind, count and seed make
+// those points; Cancel or a count that is no number make nothing.
+TEST_F(WorkbenchTest, GeneratePointsAsksForCountKindAndSeedAndKeepsTodaysDefault)
+{
+    const std::string expected = (folder / "expected.pnt").string();
+    OfferedForm form;
+    answerer.Expect(FillForm(form));
+    app->Dialogs().fileRequests.clear();
+    OfferedFileDialog offered;
+    answerer.Expect(PickFile(offered, "default"));
+    Choose("Random", "Generate Points");
+    ASSERT_TRUE(answerer.AllAnswered());
+    EXPECT_EQ(form.title, "Generate Points");
+    EXPECT_EQ(form.values["Points"], "500");  // the test workbench's count; GENERATED_POINT_COUNT otherwise
+    EXPECT_EQ(form.values["Kind"], "lattice");
+    EXPECT_EQ(form.values["Seed"], "4321");
+    EXPECT_EQ(form.kinds, QStringList({"lattice", "uniform", "clusters"}));
+    EXPECT_EQ(offered.selectedName, "input.pnt");
+    PointSet made;
+    ASSERT_FALSE(GeneratePoints(made, expected, 500, 4321));
+    EXPECT_EQ(FileText("default.pnt"), FileText(expected));
+    EXPECT_EQ(app->View().points.xs, made.xs);
+
+    answerer.Expect(FillForm(form, {{"Points", "700"}, {"Kind", "uniform"}, {"Seed", "7"}}));
+    answerer.Expect(PickFile(offered, "uniform"));
+    Choose("Random", "Generate Points");
+    ASSERT_TRUE(answerer.AllAnswered());
+    const PointSet uniform = MakeInput(InputKind::UNIFORM, 700, 7);
+    EXPECT_EQ(app->View().points.count, 700);
+    EXPECT_EQ(app->View().points.xs, uniform.xs);
+    EXPECT_EQ(Frame().windowTitle(), "uniform.pnt - Delmesh");
+    EXPECT_TRUE(std::filesystem::exists("uniform.pnt"));
+
+    answerer.Expect(FillForm(form, {{"Kind", "clusters"}, {"Seed", "9"}}));
+    answerer.Expect(PickFile(offered, "clusters"));
+    Choose("Random", "Generate Points");
+    EXPECT_EQ(app->View().points.xs, MakeInput(InputKind::CLUSTERS, 500, 9).xs);
+
+    // Cancelled, or refused: no file dialog, the points as they were.
+    const size_t asked = app->Dialogs().fileRequests.size();
+    answerer.Expect(FillForm(form, {}, true));
+    Choose("Random", "Generate Points");
+    ShownMessage refused;
+    answerer.Expect(FillForm(form, {{"Points", "many"}}));
+    answerer.Expect(PressOk(refused));
+    Choose("Random", "Generate Points");
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_TRUE(refused.text.contains("number of points")) << refused.text.toStdString();
+    EXPECT_EQ(app->Dialogs().fileRequests.size(), asked);
+    EXPECT_EQ(app->View().points.count, 500);
+    EXPECT_TRUE(answerer.unexpected.empty());
 }

@@ -68,11 +68,12 @@ protected:
 
     CMainFrame& Frame() { return app->MainFrame(); }
 
-    // The action of a menu item, by its popup and text.
+    // The action of a menu item, by its popup and text; the popup's Alt
+    // marker may be given or left out.
     QAction* MenuItem(const QString& popup, const QString& text)
     {
         for (QAction* top : Frame().menuBar()->actions()) {
-            if (top->text() != popup || !top->menu()) continue;
+            if (QString(top->text()).remove('&') != QString(popup).remove('&') || !top->menu()) continue;
             for (QAction* item : top->menu()->actions())
                 if (item->text() == text) return item;
         }

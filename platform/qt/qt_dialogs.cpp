@@ -1,6 +1,11 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "platform/qt/file_dialog.h"
@@ -47,4 +52,42 @@ int QtDialogs::DoModal(ModalDialog& dialog)
         dialog.Template(), [this](int id) { return Icon(id); }, owner);
     dialog.OnInitDialog(shown);
     return shown.exec();
+}
+
+bool QtDialogs::RunForm(FormRequest& form)
+{
+    if (!answers.empty()) return true;
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QString::fromStdString(form.title));
+    // Wide enough for its title and a ten-digit seed.
+    dialog.setMinimumWidth(320);
+    auto* layout = new QFormLayout(&dialog);
+    std::vector<QWidget*> inputs;
+    for (const FormField& field : form.fields) {
+        QWidget* input = nullptr;
+        if (field.choices.empty()) {
+            auto* edit = new QLineEdit(QString::fromStdString(field.value), &dialog);
+            input = edit;
+        } else {
+            auto* combo = new QComboBox(&dialog);
+            for (const std::string& choice : field.choices) combo->addItem(QString::fromStdString(choice));
+            combo->setCurrentText(QString::fromStdString(field.value));
+            input = combo;
+        }
+        input->setObjectName(QString::fromStdString(field.label));
+        layout->addRow(QString::fromStdString(field.label), input);
+        inputs.push_back(input);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    for (size_t f = 0; f < form.fields.size(); ++f) {
+        if (auto* edit = qobject_cast<QLineEdit*>(inputs[f]))
+            form.fields[f].value = edit->text().trimmed().toStdString();
+        else if (auto* combo = qobject_cast<QComboBox*>(inputs[f]))
+            form.fields[f].value = combo->currentText().toStdString();
+    }
+    return true;
 }

@@ -36,6 +36,9 @@ public:
     bool RunFileDialog(const FileDialogRequest& request, std::string& path) override;
     int MessageBox(const std::string& text, unsigned style = MESSAGE_OK) override;
     int DoModal(ModalDialog& dialog) override;
+    // Accepted as shown while scripted file answers wait: a script that
+    // chooses a command with a form gets the command's defaults.
+    bool RunForm(FormRequest& form) override;
 
     // Every file dialog asked for, shown or answered from the script.
     std::vector<FileDialogRequest> fileRequests;

@@ -28,8 +28,8 @@ TEST_F(ViewTest, EveryMenuItemButTheFramesOwnIsHandledByTheView)
     // Unanswered file dialogs are cancelled; the stress run stops.
     view->settings.stressPasses = 1;
     for (int id : MenuIds()) {
-        const bool framesOwn =
-            id == ID_APP_EXIT || id == ID_APP_ABOUT || id == ID_COMPARE_LOADED || id == ID_COMPARE_SERIES;
+        const bool framesOwn = id == ID_APP_EXIT || id == ID_APP_ABOUT || id == ID_KEYS_AND_MOUSE ||
+                               id == ID_COMPARE_LOADED || id == ID_COMPARE_SERIES;
         EXPECT_EQ(view->OnCommand(id), !framesOwn) << id;
     }
     for (const Accelerator& key : Accelerators()) EXPECT_FALSE(view->OnCommand(key.id)) << key.keys;
@@ -60,10 +60,10 @@ TEST(CommandTable, TheMenuReadsAsTheWorkbenchShowsIt)
     }
     EXPECT_EQ(layout,
               "&File: Load PNT Load DAT - E&xit\n"
-              "Random: Generate Points\n"
-              "Triangulation: Execute_Vexa Execute_Sweep ExecuteAndStore\n"
-              "Meassurement: CPU_Vexa CPU_Sweep\n"
-              "Clustering: DoClustering\n"
+              "&Random: Generate Points\n"
+              "&Triangulation: Execute_Vexa Execute_Sweep ExecuteAndStore\n"
+              "&Meassurement: CPU_Vexa CPU_Sweep\n"
+              "C&lustering: DoClustering\n"
               "&Compare: Compare on Loaded Points Compare Size Series\n"
-              "&Help: &About Delmesh...\n");
+              "&Help: &Keys and Mouse &About Delmesh...\n");
 }
