@@ -6,8 +6,8 @@
 
 namespace {
 
-// Each bar labelled with the lower bound of its bin: the labels stay short
-// enough to stand under every bar.
+// Each bar labelled with the lower bound of its bin (it reaches to the next
+// label): the labels stay short enough to stand under every bar.
 BarChart ChartOf(const QualityHistogram& histogram, std::string title)
 {
     BarChart chart;
@@ -25,6 +25,5 @@ BarChart ChartOf(const QualityHistogram& histogram, std::string title)
 
 std::vector<BarChart> QualityCharts(const MeshStatistics& s)
 {
-    return {ChartOf(s.angles, "Angles of all triangles (degrees; each bar from its label to the next)"),
-            ChartOf(s.ratios, "Radius-edge ratio of each triangle (each bar from its label to the next)")};
+    return {ChartOf(s.angles, "Angles (degrees)"), ChartOf(s.ratios, "Radius-edge ratio")};
 }

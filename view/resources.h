@@ -24,6 +24,7 @@ constexpr int ID_DO_CLUSTERING = 32781;
 // The workbench's own commands, handled by the application.
 constexpr int ID_COMPARE_LOADED = 32782;
 constexpr int ID_COMPARE_SERIES = 32783;
+constexpr int ID_COMPARE_MESHES = 32784;
 
 // The framework's standard commands.
 constexpr int ID_FILE_NEW = 57600;

@@ -28,8 +28,8 @@ TEST_F(ViewTest, EveryMenuItemButTheFramesOwnIsHandledByTheView)
     // Unanswered file dialogs are cancelled; the stress run stops.
     view->settings.stressPasses = 1;
     for (int id : MenuIds()) {
-        const bool framesOwn =
-            id == ID_APP_EXIT || id == ID_APP_ABOUT || id == ID_COMPARE_LOADED || id == ID_COMPARE_SERIES;
+        const bool framesOwn = id == ID_APP_EXIT || id == ID_APP_ABOUT || id == ID_COMPARE_LOADED ||
+                               id == ID_COMPARE_SERIES || id == ID_COMPARE_MESHES;
         EXPECT_EQ(view->OnCommand(id), !framesOwn) << id;
     }
     for (const Accelerator& key : Accelerators()) EXPECT_FALSE(view->OnCommand(key.id)) << key.keys;
@@ -64,6 +64,6 @@ TEST(CommandTable, TheMenuReadsAsTheWorkbenchShowsIt)
               "Triangulation: Execute_Vexa Execute_Sweep ExecuteAndStore\n"
               "Meassurement: CPU_Vexa CPU_Sweep\n"
               "Clustering: DoClustering\n"
-              "&Compare: Compare on Loaded Points Compare Size Series\n"
+              "&Compare: Compare on Loaded Points Compare Size Series Compare Meshes\n"
               "&Help: &About Delmesh...\n");
 }
