@@ -9,6 +9,7 @@
 
 #include "commands/triangulate.h"
 #include "gui/paint_layer.h"
+#include "gui/view_overlay.h"
 
 namespace {
 
@@ -176,4 +177,8 @@ void MeshComparisonWindow::PaintVexaOnly(QPainter& painter) const
         if (!corners.boundingRect().intersects(QRectF(view.rect()))) continue;
         painter.drawPolygon(corners);
     }
+    // The axes and the legend stay readable over the outlines.
+    const SceneNavigator& navigator = *navigators[DIFFERENCE];
+    if (navigator.OverlayShown())
+        PaintViewOverlay(painter, scene, navigator.Layers(), navigator.Shown(), box, view.width(), view.height());
 }
