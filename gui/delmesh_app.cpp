@@ -317,12 +317,18 @@ void CDelmeshApp::OnCompareMeshes()
     // The work reads its own copy: nothing the window holds changes under it.
     auto points = std::make_shared<PointSet>(view->points);
     auto pair = std::make_shared<MeshPair>();
-    worker->Run([points, pair] { MakeMeshPair(*points, *pair); },
+    // The status bar's progress and Cancel (and Esc) reach the runs
+    // through the view's record, as for its own commands.
+    view->progress.Reset();
+    WorkProgress* progress = &view->progress;
+    worker->Run([points, pair, progress] { MakeMeshPair(*points, *pair, progress); },
                 [this, pair](std::exception_ptr failure) {
                     if (failure) {
                         std::string why = "Compare Meshes: not enough memory for both meshes";
                         try {
                             std::rethrow_exception(failure);
+                        } catch (const WorkCancelled&) {
+                            return;  // cancelled: nothing to show or say
                         } catch (const std::bad_alloc&) {
                         } catch (const std::exception& e) {
                             why = std::string("Compare Meshes: ") + e.what();

@@ -52,16 +52,18 @@ CompactMesh DifferenceMesh(const CompactMesh& sweep, const CompactMesh& vexa, co
 
 }  // namespace
 
-void MakeMeshPair(const PointSet& points, MeshPair& pair)
+void MakeMeshPair(const PointSet& points, MeshPair& pair, WorkProgress* progress)
 {
     {
         SweepTriangulation sweep;
+        sweep.progress = progress;
         pair.sweep = Compact(RunSweep(sweep, points));
         sweep.ReleaseSweep();
     }
     {
         PointSet shuffled = points;
         VexaTriangulation vexa;
+        vexa.progress = progress;
         VexaRun run;
         RunVexa(vexa, shuffled, std::nullopt, run);
         pair.vexa = Compact(run.mesh);

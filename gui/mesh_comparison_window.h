@@ -17,6 +17,7 @@
 #include "mesh/mesh_difference.h"
 #include "platform/qt/qt_view_widget.h"
 #include "points/point_set.h"
+#include "points/work_progress.h"
 #include "view/scene.h"
 
 // Both results and what differs between them, made on the worker.
@@ -32,8 +33,9 @@ struct MeshPair {
 };
 
 // Runs both algorithms on a copy of the points (the Vexa triangulation
-// shuffles its own) and compares them.
-void MakeMeshPair(const PointSet& points, MeshPair& pair);
+// shuffles its own) and compares them; both report to progress, if given,
+// and a cancel asked for there ends the work in WorkCancelled.
+void MakeMeshPair(const PointSet& points, MeshPair& pair, WorkProgress* progress = nullptr);
 
 class MeshComparisonWindow : public QWidget {
 public:
