@@ -1,4 +1,3 @@
-#include <QGuiApplication>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "view/growth_plot.h"
 #include "view/resources.h"
 #include "cli/input_options.h"
+#include "cli/plot_fonts.h"
 #include "cli/progress.h"
 #include "compare/compare.h"
 #include "compare/compare_text.h"
@@ -101,17 +101,7 @@ bool WritePlot(const CompareCommandOptions& options, TextFileWriter& plot, const
                int& exitStatus)
 {
     if (options.plot.empty()) return true;
-    // Text needs Qt's font database, which only a GUI application opens; the
-    // offscreen platform needs no display.
-    static int argc = 3;
-    static char name[] = "delmesh", platform[] = "-platform", offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
-    std::unique_ptr<QGuiApplication> fonts;
-    // Its start-up notes (no runtime folder, and the like) are no concern
-    // of a user who asked for a file.
-    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    if (!QCoreApplication::instance()) fonts = std::make_unique<QGuiApplication>(argc, argv);
-    qInstallMessageHandler(previous);
+    const auto fonts = OpenPlotFonts();
     PlotFormat format = PlotFormat::Svg;
     PlotFormatForPath(options.plot, format);
     plot.Buffer() = RenderLogLogPlot(GrowthPlot(done), format, 960, 640);

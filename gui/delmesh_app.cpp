@@ -1,6 +1,9 @@
 #include "gui/delmesh_app.h"
 
 #include <cstdio>
+#include <exception>
+#include <memory>
+#include <new>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -66,7 +69,10 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     view = std::make_unique<CDelmeshView>(frame->ViewWindow(), dialogs, viewSettings);
     StartWorkIndicators();
     navigator = std::make_unique<SceneNavigator>(view->scene, frame->ViewWindow());
-    view->scene.beforeChange = [this] { navigator->ReleaseScene(); };
+    view->scene.beforeChange = [this] {
+        navigator->ReleaseScene();
+        if (statistics) statistics->ReleaseScene();
+    };
     navigator->SetEqualAspect(QSettings().value(EQUAL_ASPECT_KEY, true).toBool());
     frame->ViewWindow().SetPaintClient(navigator.get());
     navigator->InstallKeys(*frame);
@@ -90,6 +96,11 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     panel->setText("&Selection Panel");
     panel->setShortcut(QKeySequence("Ctrl+8"));
     viewMenu->addAction(panel);
+    statistics = std::make_unique<StatisticsPanel>(view->scene, *frame);
+    QAction* figures = statistics->Dock().toggleViewAction();
+    figures->setText("S&tatistics Panel");
+    figures->setShortcut(QKeySequence("Ctrl+9"));
+    viewMenu->addAction(figures);
     {
         // The right-click menu: the View menu's layers and File's Export
         // View..., the very same actions.
@@ -214,6 +225,10 @@ bool CDelmeshApp::OnCmdMsg(int id)
         OnCompare(id == ID_COMPARE_SERIES);
         AfterCommand(name, clock.nsecsElapsed() / 1e9);
         return true;
+    case ID_COMPARE_MESHES:
+        OnCompareMeshes();
+        AfterCommand(id, clock.nsecsElapsed() / 1e9);
+        return true;
     default:
         return false;
     }
@@ -273,6 +288,7 @@ void CDelmeshApp::AfterCommand(const std::string& name, double seconds)
     const Scene& scene = view->scene;
     navigator->FollowScene();
     selection->FollowScene();
+    statistics->FollowScene();
     const bool mesh = scene.content == Scene::Content::Mesh;
     status->SetCounts(view->points.count, mesh ? scene.TriangleCount() : 0, mesh ? view->mergedNote : std::string());
     status->SetCommand(name + (view->lastCommandStopped ? " (stopped)" : ""), seconds,
@@ -323,6 +339,39 @@ void CDelmeshApp::OnCompare(bool series)
     request.name = document.GetTitle();
     request.series = series;
     view->OnCompare(request, [this](const std::vector<InputComparison>& comparisons) { ShowComparison(comparisons); });
+}
+
+void CDelmeshApp::OnCompareMeshes()
+{
+    if (view->points.count == 0) {
+        dialogs.MessageBox(POINTS_NOT_LOADED, MESSAGE_OK | MESSAGE_ICON_WARNING);
+        return;
+    }
+    // The work reads its own copy: nothing the window holds changes under it.
+    auto points = std::make_shared<PointSet>(view->points);
+    auto pair = std::make_shared<MeshPair>();
+    // The status bar's progress and Cancel (and Esc) reach the runs
+    // through the view's record, as for its own commands.
+    view->progress.Reset();
+    WorkProgress* progress = &view->progress;
+    worker->Run([points, pair, progress] { MakeMeshPair(*points, *pair, progress); },
+                [this, pair](std::exception_ptr failure) {
+                    if (failure) {
+                        std::string why = "Compare Meshes: not enough memory for both meshes";
+                        try {
+                            std::rethrow_exception(failure);
+                        } catch (const WorkCancelled&) {
+                            return;  // cancelled: nothing to show or say
+                        } catch (const std::bad_alloc&) {
+                        } catch (const std::exception& e) {
+                            why = std::string("Compare Meshes: ") + e.what();
+                        }
+                        dialogs.MessageBox(why, MESSAGE_OK | MESSAGE_ICON_WARNING);
+                        return;
+                    }
+                    if (!meshComparison) meshComparison = std::make_unique<MeshComparisonWindow>(frame.get());
+                    meshComparison->Show(std::move(*pair));
+                });
 }
 
 void CDelmeshApp::ShowComparison(const std::vector<InputComparison>& comparisons)

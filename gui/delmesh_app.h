@@ -16,9 +16,11 @@
 #include "gui/compare_window.h"
 #include "gui/delmesh_doc.h"
 #include "gui/main_frame.h"
+#include "gui/mesh_comparison_window.h"
 #include "gui/recent_file_list.h"
 #include "gui/scene_navigator.h"
 #include "gui/selection_panel.h"
+#include "gui/statistics_panel.h"
 #include "gui/triangle_under_pointer.h"
 #include "gui/work_indicator.h"
 #include "gui/workbench_status.h"
@@ -53,10 +55,15 @@ public:
     // Compares the algorithms on the loaded points (or on a size series of
     // them) and shows the Compare window.
     void OnCompare(bool series);
+    // Both algorithms on the loaded points, on the worker, shown side by
+    // side with what differs between them.
+    void OnCompareMeshes();
 
     CMainFrame& MainFrame() { return *frame; }
     // Null until the first comparison.
     CompareWindow* Comparison() { return compareWindow.get(); }
+    // Null until the first Compare Meshes.
+    MeshComparisonWindow* MeshComparison() { return meshComparison.get(); }
     CDelmeshView& View() { return *view; }
     CDelmeshDoc& Document() { return document; }
     QtDialogs& Dialogs() { return dialogs; }
@@ -65,6 +72,7 @@ public:
     WorkbenchStatus& Status() { return *status; }
     TriangleUnderPointer& TriangleStatus() { return *triangleStatus; }
     SelectionPanel& Selection() { return *selection; }
+    StatisticsPanel& Statistics() { return *statistics; }
     CommandWorker& Worker() { return *worker; }
     WorkIndicator& Work() { return *workIndicator; }
 
@@ -100,7 +108,9 @@ private:
     std::unique_ptr<WorkbenchStatus> status;
     std::unique_ptr<TriangleUnderPointer> triangleStatus;
     std::unique_ptr<SelectionPanel> selection;
+    std::unique_ptr<StatisticsPanel> statistics;
     std::unique_ptr<CompareWindow> compareWindow;
+    std::unique_ptr<MeshComparisonWindow> meshComparison;
     // Runs the view's work; goes before the view, whose state its thread uses.
     std::unique_ptr<CommandWorker> worker;
     std::unique_ptr<WorkIndicator> workIndicator;

@@ -34,6 +34,7 @@ SceneNavigator::~SceneNavigator() = default;
 void SceneNavigator::ReleaseScene()
 {
     renderer->Release();
+    quality.Clear();
     haveLast = false;
     askedAny = false;
 }
@@ -44,7 +45,8 @@ bool SameView(const RenderRequest& a, const RenderRequest& b)
     return a.generation == b.generation && a.width == b.width && a.height == b.height &&
            a.visible.minX == b.visible.minX && a.visible.minY == b.visible.minY && a.visible.maxX == b.visible.maxX &&
            a.visible.maxY == b.visible.maxY && a.layers.points == b.layers.points && a.layers.edges == b.layers.edges &&
-           a.layers.fill == b.layers.fill && a.layers.voronoi == b.layers.voronoi;
+           a.layers.fill == b.layers.fill && a.layers.voronoi == b.layers.voronoi &&
+           a.layers.colourBy == b.layers.colourBy;
 }
 }  // namespace
 
@@ -114,7 +116,7 @@ void SceneNavigator::OnDraw(DeviceContext& dc)
     FollowScene();
     const WorldBox box = ShownBox();
     if (DrawsAtOnce(box)) {
-        RenderScene(dc, scene, box, widget.width(), widget.height(), layers, Voronoi(), {}, &shown);
+        RenderScene(dc, scene, box, widget.width(), widget.height(), layers, Voronoi(), {}, &shown, Quality());
         return PaintOverlay(dc, box);
     }
     // The last picture where it lies now, at once; the exact one follows.
@@ -137,7 +139,7 @@ void SceneNavigator::DrawShown(DeviceContext& dc)
 {
     FollowScene();
     dc.FillRect({0, 0, widget.width(), widget.height()}, Brush{dc.GetBkColor()});
-    RenderScene(dc, scene, ShownBox(), widget.width(), widget.height(), layers, Voronoi());
+    RenderScene(dc, scene, ShownBox(), widget.width(), widget.height(), layers, Voronoi(), {}, nullptr, Quality());
 }
 
 const VoronoiDiagram* SceneNavigator::Voronoi()
@@ -149,6 +151,12 @@ const VoronoiDiagram* SceneNavigator::Voronoi()
         voronoiBuilt = true;
     }
     return &voronoi;
+}
+
+const QualityColours* SceneNavigator::Quality()
+{
+    return quality.For(scene.mesh, scene.content == Scene::Content::Mesh, scene.generation,
+                       layers.colourBy ? &*layers.colourBy : nullptr);
 }
 
 WorldBox SceneNavigator::BaseBox() const
@@ -172,6 +180,15 @@ void SceneNavigator::SetEqualAspect(bool on)
 
 void SceneNavigator::Show(const SceneCamera& next)
 {
+    if (scene.content == Scene::Content::Nothing) return;
+    camera = next;
+    widget.InvalidateRect(true);
+    if (cameraMoved) cameraMoved(camera);
+}
+
+void SceneNavigator::SetCamera(const SceneCamera& next)
+{
+    FollowScene();
     if (scene.content == Scene::Content::Nothing) return;
     camera = next;
     widget.InvalidateRect(true);

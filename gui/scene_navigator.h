@@ -52,6 +52,9 @@ public:
     void Step(int dx, int dy);
 
     const SceneCamera& Camera() const { return camera; }
+    // Looks through another camera, telling nobody: for views that follow
+    // one another.
+    void SetCamera(const SceneCamera& next);
 
     const Scene& ShownScene() const { return scene; }
     const SceneLayers& Layers() const { return layers; }
@@ -83,6 +86,8 @@ public:
     // Told a left click on the picture (press and release without a drag
     // between them), with the world point clicked.
     std::function<void(WorldPoint at)> clicked;
+    // Told every move of the camera by the user (zoom, pan, fit).
+    std::function<void(const SceneCamera&)> cameraMoved;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +98,7 @@ private:
     // The box the camera moves over: the scene's, widened to the window's
     // shape when the aspect is kept.
     WorldBox BaseBox() const;
+    const QualityColours* Quality();
     // The picture at once, on this thread, when it is small or asked to be.
     bool DrawsAtOnce(const WorldBox& box) const;
     // The last picture from the render thread, where it lies in the view
@@ -117,6 +123,8 @@ private:
     VoronoiDiagram voronoi;
     uint64_t voronoiGeneration = 0;
     bool voronoiBuilt = false;
+    // The measures the triangles are coloured by, for pictures drawn here.
+    QualityCache quality;
     std::unique_ptr<SceneRenderThread> renderer;
     // The render thread's last picture and what it was asked for.
     QImage lastImage;

@@ -21,6 +21,7 @@ void SceneRenderThread::Release()
     // A diagram of the old result would outlive it.
     voronoi = VoronoiDiagram{};
     voronoiBuilt = false;
+    quality.Clear();
 }
 
 const VoronoiDiagram* SceneRenderThread::VoronoiFor(const RenderRequest& request)
@@ -49,7 +50,9 @@ void SceneRenderThread::Loop()
             if (stop() || scene.generation != request->generation) continue;
             ImageDeviceContext dc(image);
             finished = RenderScene(dc, scene, request->visible, request->width, request->height, request->layers,
-                                   VoronoiFor(*request), stop, &shown);
+                                   VoronoiFor(*request), stop, &shown,
+                                   quality.For(scene.mesh, scene.content == Scene::Content::Mesh, scene.generation,
+                                               request->layers.colourBy ? &*request->layers.colourBy : nullptr));
         }
         if (!finished || requests.Superseded(request->ticket)) continue;
         const RenderRequest done = *request;

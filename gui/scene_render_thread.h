@@ -41,5 +41,6 @@ private:
     VoronoiDiagram voronoi;
     uint64_t voronoiGeneration = 0;
     bool voronoiBuilt = false;
+    QualityCache quality;
     std::thread thread;
 };

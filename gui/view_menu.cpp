@@ -1,9 +1,11 @@
 #include "gui/view_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -15,6 +17,36 @@ QAction* Toggle(QMenu& menu, const QString& text, const char* keys, bool checked
     action->setShortcut(QKeySequence(QString::fromUtf8(keys)));
     QObject::connect(action, &QAction::toggled, &menu, std::move(set));
     return action;
+}
+
+// One measure at a time, or none: the triangles' colours stand for it.
+void AddColourByMenu(QMenu& menu, SceneNavigator& navigator)
+{
+    QMenu* colourBy = menu.addMenu("C&olour Triangles By");
+    auto* group = new QActionGroup(colourBy);
+    struct Choice {
+        const char* text;
+        const char* keys;
+        std::optional<TriangleQuality> quality;
+    };
+    const Choice choices[] = {{"&None", "Ctrl+Shift+0", std::nullopt},
+                              {"&Minimum Angle", "Ctrl+Shift+1", TriangleQuality::MinimumAngle},
+                              {"&Radius-Edge Ratio", "Ctrl+Shift+2", TriangleQuality::RadiusEdgeRatio},
+                              {"&Area", "Ctrl+Shift+3", TriangleQuality::Area},
+                              {"&Longest Edge", "Ctrl+Shift+4", TriangleQuality::LongestEdge}};
+    for (const Choice& c : choices) {
+        QAction* action = colourBy->addAction(c.text);
+        action->setCheckable(true);
+        action->setChecked(navigator.Layers().colourBy == c.quality);
+        action->setShortcut(QKeySequence(QString::fromUtf8(c.keys)));
+        group->addAction(action);
+        const std::optional<TriangleQuality> quality = c.quality;
+        QObject::connect(action, &QAction::triggered, colourBy, [&navigator, quality] {
+            SceneLayers next = navigator.Layers();
+            next.colourBy = quality;
+            navigator.SetLayers(next);
+        });
+    }
 }
 
 }  // namespace
@@ -64,5 +96,6 @@ QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderP
     Toggle(*menu, "&Legend and Scale", "Ctrl+7", navigator.OverlayShown(),
            [&navigator](bool on) { navigator.SetOverlay(on); });
     Toggle(*menu, "&Circumcircle", "Ctrl+6", triangle.CircleShown(), [&triangle](bool on) { triangle.ShowCircle(on); });
+    AddColourByMenu(*menu, navigator);
     return menu;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The View menu: which layers of the last result are drawn (points, edges,
 // fill, Voronoi diagram), whether a world unit keeps one size on both axes,
-// and whether the triangle under the pointer shows its circumcircle. Each is
+// whether the triangle under the pointer shows its circumcircle, and which
+// measure of quality, if any, the triangles are coloured by. Each is
 // a check item with a key; none changes the result itself.
 
 #include <QMainWindow>

@@ -82,10 +82,22 @@ std::vector<LegendEntry> EntriesOf(const Scene& scene, const SceneLayers& layers
 {
     std::vector<LegendEntry> entries;
     const MeshStyle& style = scene.style;
-    if (shown.mesh == LayerDetail::Strokes) {
-        const QString name = style.clusterThreshold ? "clusters (short triangles)"
-                             : style.fill           ? "Vexa mesh"
-                                                    : "sweep mesh";
+    if (shown.quality) {
+        const bool angle = shown.measure == TriangleQuality::MinimumAngle;
+        QString text = QString("%1%2: %3 .. %4%5")
+                           .arg(QString::fromUtf8(QualityName(shown.measure)))
+                           .arg(angle ? QString(" (degrees)") : QString())
+                           .arg(QString::number(shown.low, 'g', 3))
+                           .arg(QString::number(shown.high, 'g', 3))
+                           .arg(shown.logarithmic ? QString(", log scale") : QString());
+        if (shown.measure == TriangleQuality::RadiusEdgeRatio && shown.high >= 10) text += " and over";
+        if (shown.mesh == LayerDetail::Density) text += "; mean per pixel";
+        entries.push_back({LegendEntry::Mark::Ramp, {}, {}, text});
+    } else if (shown.mesh == LayerDetail::Strokes) {
+        const QString name = !scene.meshName.empty()  ? QString::fromStdString(scene.meshName)
+                             : style.clusterThreshold ? "clusters (short triangles)"
+                             : style.fill             ? "Vexa mesh"
+                                                      : "sweep mesh";
         const MeshStyle drawn = LayeredStyle(scene, layers);
         if (drawn.fill)
             entries.push_back(
@@ -96,7 +108,7 @@ std::vector<LegendEntry> EntriesOf(const Scene& scene, const SceneLayers& layers
     if (shown.voronoi) entries.push_back({LegendEntry::Mark::Line, ToQColor(VORONOI_PEN.colour), {}, "Voronoi"});
     if (shown.points == LayerDetail::Strokes)
         entries.push_back({LegendEntry::Mark::Cross, ToQColor(DEFAULT_PEN.colour), {}, "points"});
-    if (shown.mesh == LayerDetail::Density || shown.points == LayerDetail::Density) {
+    if ((shown.mesh == LayerDetail::Density && !shown.quality) || shown.points == LayerDetail::Density) {
         const QString what = shown.mesh == LayerDetail::Density ? "triangles" : "points";
         entries.push_back(
             {LegendEntry::Mark::Ramp, {}, {}, QString("%1 per pixel: 1 .. %2").arg(what).arg(shown.mostPerPixel)});

@@ -21,6 +21,7 @@ const char* CommandKey(int id)
         {ID_DO_CLUSTERING, "Ctrl+K"},
         {ID_COMPARE_LOADED, "Ctrl+R"},
         {ID_COMPARE_SERIES, "Ctrl+Shift+R"},
+        {ID_COMPARE_MESHES, "Ctrl+Shift+D"},
         {ID_APP_ABOUT, "F1"},
         {ID_KEYS_AND_MOUSE, "Shift+F1"},
     };

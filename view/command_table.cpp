@@ -36,7 +36,10 @@ const std::vector<MenuPopup>& MainMenu()
         {"C&lustering", {{ID_DO_CLUSTERING, "DoClustering"}}},
         // After the menus the workbench always had; Help stays last, where
         // users look for it.
-        {"&Compare", {{ID_COMPARE_LOADED, "Compare on Loaded Points"}, {ID_COMPARE_SERIES, "Compare Size Series"}}},
+        {"&Compare",
+         {{ID_COMPARE_LOADED, "Compare on Loaded Points"},
+          {ID_COMPARE_SERIES, "Compare Size Series"},
+          {ID_COMPARE_MESHES, "Compare Meshes"}}},
         {"&Help", {{ID_KEYS_AND_MOUSE, "&Keys and Mouse"}, {ID_APP_ABOUT, "&About Delmesh..."}}},
     };
     return menu;

@@ -25,6 +25,7 @@ constexpr int ID_DO_CLUSTERING = 32781;
 constexpr int ID_COMPARE_LOADED = 32782;
 constexpr int ID_COMPARE_SERIES = 32783;
 constexpr int ID_KEYS_AND_MOUSE = 32784;
+constexpr int ID_COMPARE_MESHES = 32785;
 
 // The framework's standard commands.
 constexpr int ID_FILE_NEW = 57600;

@@ -13,6 +13,7 @@ void Clear(Scene& scene, Scene::Content content)
     scene.mesh = CompactMesh{};
     scene.index = SceneIndex{};
     scene.style = MeshStyle{};
+    scene.meshName.clear();
     ++scene.generation;
 }
 

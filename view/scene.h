@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "view/drawing.h"
 #include "view/scene_index.h"
 #include "mesh/compact_mesh.h"
+#include "mesh/mesh_statistics.h"
 #include "mesh/voronoi_diagram.h"
 #include "points/point_set.h"
 
@@ -22,6 +25,8 @@ struct Scene {
     // The crosses' points (and no triangles), or the result.
     CompactMesh mesh;
     MeshStyle style;
+    // What the legend calls the mesh; empty: named after its style.
+    std::string meshName;
     // The grid over the mesh and its points, made with the result; empty
     // when whoever made the scene draws it whole (the command line).
     SceneIndex index;
@@ -48,6 +53,8 @@ struct SceneLayers {
     bool edges = true;
     LayerChoice fill = LayerChoice::AsDrawn;
     bool voronoi = false;
+    // Triangles filled by the colour of this measure instead of the style's.
+    std::optional<TriangleQuality> colourBy;
 };
 
 // Whether the scene shows its points' crosses, and its triangles filled,

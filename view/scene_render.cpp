@@ -25,6 +25,10 @@ WorldBox Widened(const WorldBox& visible, int width, int height, double pixels)
 
 constexpr double SLACK_PIXELS = CROSS_ARM + 2;
 
+// Outlines over triangles coloured by a measure: grey, so that they do not
+// read as part of the colour map.
+constexpr Pen QUALITY_OUTLINE{PenStyle::Solid, 1, Colour{90, 90, 90}};
+
 std::vector<int32_t> Collect(const CellItems& cells, const IndexGrid& grid, const CellRange& range)
 {
     std::vector<int32_t> found;
@@ -62,7 +66,7 @@ int64_t PointsAround(const Scene& scene, const WorldBox& visible)
 
 bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height,
                  const SceneLayers& layers, const VoronoiDiagram* voronoi, const std::function<bool()>& stop,
-                 RenderedPicture* shown)
+                 RenderedPicture* shown, const QualityColours* quality)
 {
     RenderedPicture picture;
     if (shown) *shown = picture;
@@ -77,7 +81,8 @@ bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible,
     const bool isMesh = scene.content == Scene::Content::Mesh;
 
     const MeshStyle style = LayeredStyle(scene, layers);
-    const bool meshShown = isMesh && (layers.edges || style.fill);
+    if (!isMesh) quality = nullptr;
+    const bool meshShown = isMesh && (layers.edges || style.fill || quality);
     const bool pointsShown = PointsShown(scene, layers);
 
     // One density picture at most: the mesh's when it is shown, else the
@@ -91,8 +96,17 @@ bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible,
             ids.insert(ids.end(), index.largeTriangles.begin(), index.largeTriangles.end());
             std::sort(ids.begin(), ids.end());
             if (stop && stop()) return false;
-            DrawTriangleList(dc, mesh, ids.data(), ids.size(), style, visible, width, height);
+            if (quality) {
+                DrawQualityTriangles(dc, mesh, *quality, ids,
+                                     layers.edges ? std::optional<Pen>(QUALITY_OUTLINE) : std::nullopt, visible, width,
+                                     height);
+            } else {
+                DrawTriangleList(dc, mesh, ids.data(), ids.size(), style, visible, width, height);
+            }
             picture.mesh = LayerDetail::Strokes;
+        } else if (quality) {
+            if (!PaintQualityDensity(dc, index, mesh, *quality, visible, width, height, stop)) return false;
+            picture.mesh = LayerDetail::Density;
         } else {
             DensityCounts counts;
             counts.width = width;
@@ -128,6 +142,13 @@ bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible,
             picture.points = LayerDetail::Density;
             picture.mostPerPixel = counts.most;
         }
+    }
+    if (quality && picture.mesh != LayerDetail::Hidden) {
+        picture.quality = true;
+        picture.measure = quality->quality;
+        picture.low = quality->low;
+        picture.high = quality->high;
+        picture.logarithmic = quality->logarithmic;
     }
     if (shown) *shown = picture;
     return true;

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "mesh/voronoi_diagram.h"
+#include "view/quality_colours.h"
 #include "view/scene.h"
 
 // How a layer of the picture came out.
@@ -22,6 +23,11 @@ struct RenderedPicture {
     bool voronoi = false;
     // The density map's top: items per pixel of the most crowded pixel.
     uint32_t mostPerPixel = 0;
+    // The triangles' colours, when they stand for a measure: the scale.
+    bool quality = false;
+    TriangleQuality measure = TriangleQuality::MinimumAngle;
+    double low = 0.0, high = 0.0;
+    bool logarithmic = false;
 };
 
 // The level-of-detail switch: items in view few enough to be drawn one by
@@ -34,7 +40,10 @@ int64_t TrianglesAround(const Scene& scene, const WorldBox& visible);
 int64_t PointsAround(const Scene& scene, const WorldBox& visible);
 
 // Draws the picture; false, leaving it unfinished, when stop said so. A
-// scene without an index is drawn whole, as DrawScene draws it.
+// scene without an index is drawn whole, as DrawScene draws it. With
+// quality colours (the layers' colourBy) the triangles are filled by their
+// measure, and where they are too many to draw, each pixel shows the mean
+// of the triangles in it.
 bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height,
                  const SceneLayers& layers, const VoronoiDiagram* voronoi, const std::function<bool()>& stop = {},
-                 RenderedPicture* shown = nullptr);
+                 RenderedPicture* shown = nullptr, const QualityColours* quality = nullptr);

@@ -39,7 +39,7 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
         {"&Triangulation", {{"Execute_Vexa", 32773}, {"Execute_Sweep", 32776}, {"ExecuteAndStore", 32779}}},
         {"&Meassurement", {{"CPU_Vexa", 32774}, {"CPU_Sweep", 32777}}},
         {"C&lustering", {{"DoClustering", 32781}}},
-        {"&Compare", {{"Compare on Loaded Points", 32782}, {"Compare Size Series", 32783}}},
+        {"&Compare", {{"Compare on Loaded Points", 32782}, {"Compare Size Series", 32783}, {"Compare Meshes", 32785}}},
         {"&View",
          {{"&Points", 0},
           {"&Edges", 0},
@@ -49,7 +49,9 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
           {"Equal &Aspect", 0},
           {"&Legend and Scale", 0},
           {"&Circumcircle", 0},
-          {"&Selection Panel", 0}}},
+          {"C&olour Triangles By", SUBMENU},
+          {"&Selection Panel", 0},
+          {"S&tatistics Panel", 0}}},
         {"&Help", {{"&Keys and Mouse", 32784}, {"&About Delmesh...", 57664}}},
     };
     const QList<QAction*> popups = Frame().menuBar()->actions();

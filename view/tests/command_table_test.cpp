@@ -29,7 +29,8 @@ TEST_F(ViewTest, EveryMenuItemButTheFramesOwnIsHandledByTheView)
     view->settings.stressPasses = 1;
     for (int id : MenuIds()) {
         const bool framesOwn = id == ID_APP_EXIT || id == ID_APP_ABOUT || id == ID_KEYS_AND_MOUSE ||
-                               id == ID_COMPARE_LOADED || id == ID_COMPARE_SERIES;
+                               id == ID_COMPARE_LOADED || id == ID_COMPARE_SERIES ||
+                               id == ID_COMPARE_MESHES;
         EXPECT_EQ(view->OnCommand(id), !framesOwn) << id;
     }
     for (const Accelerator& key : Accelerators()) EXPECT_FALSE(view->OnCommand(key.id)) << key.keys;
@@ -64,6 +65,6 @@ TEST(CommandTable, TheMenuReadsAsTheWorkbenchShowsIt)
               "&Triangulation: Execute_Vexa Execute_Sweep ExecuteAndStore\n"
               "&Meassurement: CPU_Vexa CPU_Sweep\n"
               "C&lustering: DoClustering\n"
-              "&Compare: Compare on Loaded Points Compare Size Series\n"
+              "&Compare: Compare on Loaded Points Compare Size Series Compare Meshes\n"
               "&Help: &Keys and Mouse &About Delmesh...\n");
 }

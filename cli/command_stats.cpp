@@ -1,0 +1,79 @@
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "cli/input_options.h"
+#include "cli/plot_fonts.h"
+#include "commands/mesh_quality.h"
+#include "commands/statistics_text.h"
+#include "io/text_file_writer.h"
+#include "platform/image/bar_chart_picture.h"
+#include "points/random15.h"
+#include "view/quality_charts.h"
+
+namespace {
+
+struct StatsOptions {
+    InputOptions input;  // input.format: the point file's format
+    std::string algorithm = "sweep";
+    std::string format = "table";
+    std::string histogram;
+    int64_t seed = -1;
+};
+
+void RunStatsCommand(const StatsOptions& options, int& exitStatus)
+{
+    // The histogram's file is opened before the run, so that a path it
+    // cannot be written to is refused before the time is spent; it appears
+    // under its name only once whole.
+    TextFileWriter picture;
+    if (!options.histogram.empty() && !picture.Open(options.histogram))
+        return ReportFailure(exitStatus, picture.Error());
+    PointSet points;
+    if (!LoadInput(options.input, points, exitStatus)) return;
+    const bool vexa = options.algorithm == "vexa";
+    const uint32_t seed = options.seed >= 0 ? static_cast<uint32_t>(options.seed) : ClockSeed();
+    MeshStatistics statistics;
+    CommandError error =
+        MeasureMeshQuality(points, vexa ? MeshAlgorithm::Vexa : MeshAlgorithm::Sweep, seed, statistics);
+    if (!Report(error, options.input, exitStatus)) return;
+    if (!options.histogram.empty()) {
+        const auto fonts = OpenPlotFonts();
+        PlotFormat format = PlotFormat::Svg;
+        PlotFormatForPath(options.histogram, format);
+        picture.Buffer() = RenderBarCharts(QualityCharts(statistics), format, 900, 900);
+        if (!picture.Commit()) return ReportFailure(exitStatus, picture.Error());
+    }
+    const std::string text = options.format == "json" ? StatisticsJson(statistics, options.algorithm)
+                                                      : StatisticsTable(statistics, options.algorithm);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void AddStatsCommand(CLI::App& app, int& exitStatus)
+{
+    auto options = std::make_shared<StatsOptions>();
+    CLI::App* cmd = app.add_subcommand(
+        "stats", "the quality of the mesh: angles, radius-edge ratio, area, edge lengths, hull, with histograms");
+    cmd->add_option("INPUT", options->input.input, "point file (.pnt, .dat, .xyz, .txt, .csv or .node)")->required();
+    cmd->add_option("--input-format", options->input.format, "read INPUT in this format, whatever its extension")
+        ->check(CLI::IsMember(POINT_FORMAT_NAMES));
+    cmd->add_option("--algorithm", options->algorithm, "the triangulation that makes the mesh")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"sweep", "vexa"}));
+    cmd->add_option("--format", options->format, "how the figures are printed")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"table", "json"}));
+    cmd->add_option("--histogram", options->histogram, "draw the histograms into FILE.svg or FILE.png")
+        ->check([](const std::string& path) {
+            PlotFormat format;
+            return PlotFormatForPath(path, format) ? std::string()
+                                                   : std::string("the histogram must be a .svg or .png file");
+        });
+    cmd->add_option("--seed", options->seed, "seed of the Vexa shuffle (default: the clock)")
+        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
+    cmd->callback([options, &exitStatus] { RunStatsCommand(*options, exitStatus); });
+}
+
+const CommandRegistration registration(97, AddStatsCommand);
+
+}  // namespace

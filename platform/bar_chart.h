@@ -1,0 +1,13 @@
+#pragma once
+// Counts in labelled bins, as plain data: what a histogram hands to
+// whichever front end draws it (platform/image/bar_chart_picture).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct BarChart {
+    std::string title;
+    std::vector<std::string> labels;  // one per bar, under it
+    std::vector<int64_t> counts;
+};
