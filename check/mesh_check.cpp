@@ -4,7 +4,7 @@
 
 #include "mesh/compact_mesh.h"
 
-CheckReport CheckMesh(const MeshView& mesh)
+CheckReport CheckMesh(const MeshView& mesh, const WorkProgress* stop)
 {
     // The checker reads the mesh triangles alone as plain arrays, corners
     // and neighbours three per triangle.
@@ -12,10 +12,11 @@ CheckReport CheckMesh(const MeshView& mesh)
     std::vector<int32_t> corners, neighbours;
     corners.reserve(3 * compact.triangles.size());
     neighbours.reserve(3 * compact.triangles.size());
+    StopIfAsked(stop);
     for (const TriangleRecord& r : compact.triangles) {
         corners.insert(corners.end(), {r.i, r.j, r.k});
         neighbours.insert(neighbours.end(), {r.ij, r.jk, r.ki});
     }
     return CheckTriangulation(compact.PointCount(), compact.xs.data(), compact.ys.data(), compact.TriangleCount(),
-                              corners.data(), neighbours.data(), mesh.copyTolerance);
+                              corners.data(), neighbours.data(), mesh.copyTolerance, {}, stop);
 }

@@ -50,6 +50,14 @@ struct Input {
     const int32_t* neighbours;
     double tolerance;
     const TrianglePlace& place;
+    const WorkProgress* stop;
+
+    // Ends the check by WorkCancelled when a stop was asked, every few
+    // thousand items.
+    void StopIfAskedAt(int64_t item) const
+    {
+        if (WorkCheckDue(item)) StopIfAsked(stop);
+    }
 
     std::string Triangle(int32_t t) const { return "triangle " + std::to_string(t) + (place ? place(t) : ""); }
 
@@ -88,6 +96,7 @@ struct Boundary {
 std::string CheckFinite(const Input& in)
 {
     for (int32_t p = 0; p < in.pointCount; ++p) {
+        in.StopIfAskedAt(p);
         if (!std::isfinite(in.xs[p]) || !std::isfinite(in.ys[p]))
             return "point " + std::to_string(p) + " is not finite";
     }
@@ -101,6 +110,7 @@ std::string CheckTriangles(const Input& in, std::vector<uint8_t>& used, Directed
     used.assign(static_cast<size_t>(in.pointCount), 0);
     edges.start.assign(static_cast<size_t>(in.pointCount) + 1, 0);
     for (int32_t t = 0; t < in.triangleCount; ++t) {
+        in.StopIfAskedAt(t);
         const int32_t* c = in.Corners(t);
         for (int e = 0; e < 3; ++e) {
             if (c[e] < 0 || c[e] >= in.pointCount) {
@@ -129,11 +139,13 @@ std::string CheckEdgeDirections(const Input& in, DirectedEdges& edges)
     {
         std::vector<int64_t> fill(start.begin(), start.end() - 1);
         for (int32_t t = 0; t < in.triangleCount; ++t) {
+            in.StopIfAskedAt(t);
             const int32_t* c = in.Corners(t);
             for (int e = 0; e < 3; ++e) edges.out[fill[c[e]]++] = {c[(e + 1) % 3], t};
         }
     }
     for (int32_t p = 0; p < in.pointCount; ++p) {
+        in.StopIfAskedAt(p);
         auto first = edges.out.begin() + start[p], last = edges.out.begin() + start[p + 1];
         std::sort(first, last);
         for (auto e = first; last - e > 1; ++e) {  // e + 1 would step off an empty (null) range
@@ -162,6 +174,7 @@ std::string CheckEdges(const Input& in, const DirectedEdges& edges, Boundary& bo
     boundary.next.assign(static_cast<size_t>(in.pointCount), -1);
     boundary.start = -1;
     for (int32_t t = 0; t < in.triangleCount; ++t) {
+        in.StopIfAskedAt(t);
         const int32_t* c = in.Corners(t);
         for (int e = 0; e < 3; ++e) {
             int32_t u = c[e], v = c[(e + 1) % 3];
@@ -208,7 +221,9 @@ std::string CheckPointsKept(const Input& in, const std::vector<uint8_t>& used, s
     const double* ys = in.ys;
     std::sort(vertices.begin(), vertices.end(),
               [&](int32_t a, int32_t b) { return xs[a] < xs[b] || (xs[a] == xs[b] && ys[a] < ys[b]); });
+    StopIfAsked(in.stop);
     for (int32_t p = 0; p < in.pointCount; ++p) {
+        in.StopIfAskedAt(p);
         if (used[p]) continue;
         if (HasCopyIn(vertices, p, xs, ys, in.tolerance)) {
             ++report.coincident;
@@ -296,6 +311,7 @@ std::string CheckBoundaryCycle(const Input& in, const Boundary& boundary, const 
         int32_t next = boundary.next[v];
         if (next < 0) return "the boundary is not closed: it ends at vertex " + std::to_string(v);
         ++steps;
+        in.StopIfAskedAt(steps);
         prev = v;
         v = next;
         if (v == boundary.start || steps > report.boundaryEdges) break;
@@ -360,12 +376,12 @@ std::string CheckReport::Summary() const
 
 CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const double* ys, int32_t triangleCount,
                                const int32_t* corners, const int32_t* neighbours, double coincidenceTolerance,
-                               const TrianglePlace& place)
+                               const TrianglePlace& place, const WorkProgress* stop)
 {
     CheckReport report;
     report.points = pointCount;
     report.triangles = triangleCount;
-    const Input in{pointCount, xs, ys, triangleCount, corners, neighbours, coincidenceTolerance, place};
+    const Input in{pointCount, xs, ys, triangleCount, corners, neighbours, coincidenceTolerance, place, stop};
     // The first failing phase decides; the counts stay as far as they got.
     auto verdict = [&](std::string failure) {
         report.ok = failure.empty();
@@ -386,6 +402,7 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
     if (triangleCount == 0) return verdict(CheckOnOneLine(in, report));
 
     std::vector<int32_t> boundaryCorners;
+    StopIfAsked(stop);
     failure = CheckBoundaryCycle(in, boundary, report, boundaryCorners);
     if (failure.empty()) failure = CheckBoundaryIsHull(in, vertices, std::move(boundaryCorners));
     return verdict(failure);

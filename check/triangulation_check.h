@@ -11,6 +11,7 @@
 #include <string>
 
 #include "geometry/tolerance.h"
+#include "points/work_progress.h"
 
 struct CheckReport {
     bool ok = false;
@@ -36,7 +37,9 @@ using TrianglePlace = std::function<std::string(int32_t t)>;
 // corners: 3 per triangle, indices into xs/ys. neighbours, when given: 3 per
 // triangle in the order ij, jk, ki (-1 for none); each must name the triangle
 // across that edge. A point that is no vertex must lie within
-// coincidenceTolerance of a vertex in both coordinates.
+// coincidenceTolerance of a vertex in both coordinates. A stop asked
+// through stop ends the check within a few thousand items by WorkCancelled.
 CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const double* ys, int32_t triangleCount,
                                const int32_t* corners, const int32_t* neighbours = nullptr,
-                               double coincidenceTolerance = EPS, const TrianglePlace& place = {});
+                               double coincidenceTolerance = EPS, const TrianglePlace& place = {},
+                               const WorkProgress* stop = nullptr);

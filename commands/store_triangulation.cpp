@@ -8,15 +8,14 @@ CommandError StoreSweep(SweepTriangulation& sweep, const PointSet& points, const
                         const std::string& dumpFolder)
 {
     MeshView mesh = RunSweep(sweep, points);
+    std::string error;
     try {
-        // The last moment a stop leaves the file as it was.
-        BeginWorkPhase(sweep.progress, WorkPhase::Writing, 0);
+        // A stop while the file is written leaves the one before as it was.
+        if (!WriteTriangulation(mesh, path, &error, sweep.progress)) return CommandError::Failed(error);
     } catch (const WorkCancelled&) {
         sweep.ReleaseSweep();
         throw;
     }
-    std::string error;
-    if (!WriteTriangulation(mesh, path, &error)) return CommandError::Failed(error);
     if (dumpFolder.empty()) return {};
     if (!DumpTriangles(mesh, PathInFolder(dumpFolder, "TRIANGLES.TXT"), &error) ||
         !sweep.DumpFrontFiles(dumpFolder, &error))

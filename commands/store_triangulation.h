@@ -12,6 +12,7 @@
 // finished run go there as well ("TRIANGLES.TXT", "SkipEntries.txt",
 // "AFLow.txt", "DCL.txt"). The result stays in sweep for the caller to read
 // and release. A stop through the sweep's progress record before the file is
-// written releases the run and ends in WorkCancelled.
+// whole releases the run and ends in WorkCancelled, leaving any earlier file
+// of the name as it was.
 CommandError StoreSweep(SweepTriangulation& sweep, const PointSet& points, const std::string& path,
                         const std::string& dumpFolder = "");

@@ -45,27 +45,35 @@ std::string MeshesDiffer(const AlgorithmResult& result, const AlgorithmResult& r
 
 // Checks each first result, then holds the cells of each against the
 // reference's, and lets the results go.
-void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUNT], InputComparison& comparison)
+void JudgeFirstRuns(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUNT], InputComparison& comparison,
+                    const WorkProgress* stop)
 {
-    // Without the reference's result (a stop came first) there is nothing to
-    // hold the cells against: only the checks run, so a stop ends soon.
+    // Without the reference's result there is nothing to hold the cells
+    // against: only the checks run.
     const bool comparing = slots[REFERENCE].judged;
     double tolerance = 0.0;
     for (Slot& s : slots)
         if (s.judged) tolerance = std::max(tolerance, s.firstMesh.copyTolerance);
     std::vector<int32_t> sites;
+    StopIfAsked(stop);
     if (comparing) sites = CopySites(points.xs.data(), points.ys.data(), points.count, tolerance);
     DelaunayCells cells[COMPARE_ALGORITHM_COUNT];
     for (int a = 0; a < COMPARE_ALGORITHM_COUNT; ++a) {
         Slot& s = slots[a];
         if (!s.judged) continue;
-        CheckReport report = CheckMesh(s.firstMesh);
-        s.result.valid = report.ok;
-        s.result.failure = report.failure;
+        StopIfAsked(stop);
+        CheckReport report = CheckMesh(s.firstMesh, stop);
         if (comparing) {
-            cells[a] = CellsOf(s.firstMesh, sites);
+            cells[a] = CellsOf(s.firstMesh, sites, stop);
             s.result.cocircularGroups = static_cast<int32_t>(cells[a].groups.size());
         }
+        // Taken only once the cells are in too, so that a stop leaves no
+        // result half judged.
+        s.result.valid = report.ok;
+        s.result.failure = report.failure;
+    }
+    for (Slot& s : slots) {
+        if (!s.judged) continue;
         s.run->Release();
         s.firstMesh = {};
     }
@@ -119,21 +127,40 @@ const char* ComparingText(CompareAlgorithm algorithm)
     return "Comparing";
 }
 
-// JudgeFirstRuns; false when checking ran out of memory: the results are
-// then let go unjudged, neither valid nor agreeing.
-bool Judged(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUNT], InputComparison& comparison)
+// Lets the first results go without a verdict: neither valid nor agreeing;
+// a failure says why, none that they were not checked at all.
+void Unjudged(Slot (&slots)[COMPARE_ALGORITHM_COUNT], const std::string& failure)
+{
+    for (Slot& s : slots) {
+        if (s.judged) s.run->Release();
+        s.firstMesh = {};
+        s.result.valid = s.result.agrees = false;
+        s.result.failure = failure;
+        if (!failure.empty()) continue;
+        s.result.unchecked = true;
+        s.result.compared = false;
+        s.result.cocircularGroups = 0;
+        s.result.disagreement.clear();
+    }
+}
+
+enum class JudgeEnd { Judged, OutOfMemory, Stopped };
+
+// JudgeFirstRuns. When checking ran out of memory or was stopped, the
+// results are let go unjudged.
+JudgeEnd Judged(const PointSet& points, Slot (&slots)[COMPARE_ALGORITHM_COUNT], InputComparison& comparison,
+                const WorkProgress* stop)
 {
     try {
-        JudgeFirstRuns(points, slots, comparison);
-        return true;
+        JudgeFirstRuns(points, slots, comparison, stop);
+        return JudgeEnd::Judged;
     } catch (const std::bad_alloc&) {
-        for (Slot& s : slots) {
-            if (s.judged) s.run->Release();
-            s.firstMesh = {};
-            s.result.valid = s.result.agrees = false;
-            s.result.failure = "not enough memory to check it";
-        }
-        return false;
+        Unjudged(slots, "not enough memory to check it");
+        return JudgeEnd::OutOfMemory;
+    } catch (const WorkCancelled&) {
+        Unjudged(slots, {});
+        comparison.cocircularGroups = 0;
+        return JudgeEnd::Stopped;
     }
 }
 
@@ -214,10 +241,16 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
             options.work->rounds = 0;
             options.work->phase = WorkPhase::Idle;
         }
-        if (run == 0 && !Judged(points, slots, comparison)) {
-            outOfMemory = "checking the results";
-            stopped = true;
+        if (run != 0) continue;
+        // A stop during the first round ends the comparison at once: its
+        // results go unchecked rather than hold the stop for the checks.
+        if (stopped) {
+            Unjudged(slots, {});
+            break;
         }
+        const JudgeEnd judged = Judged(points, slots, comparison, options.work);
+        if (judged == JudgeEnd::OutOfMemory) outOfMemory = "checking the results";
+        if (judged != JudgeEnd::Judged) stopped = true;
     }
 
     comparison.complete = !stopped;

@@ -43,6 +43,9 @@ struct AlgorithmResult {
     double peakBytesPerPoint = -1.0;
     int32_t triangles = 0;
     bool valid = false;
+    // Never checked: the comparison stopped before or while its results
+    // were checked. Valid and agrees then say nothing (both false).
+    bool unchecked = false;
     std::string failure;           // the checker's first complaint, when invalid
     int32_t merged = 0;            // copies merged by its tolerance: points no triangle uses
     double copyTolerance = 0.0;    // its own tolerance for copies
@@ -89,6 +92,8 @@ struct CompareOptions {
 // Runs the comparison on the points (left as they are). Fails without
 // points, and when a run or the check runs out of memory: the comparison
 // then stops as on a stop request, with what was measured before. A stop
-// through options.work ends it the same way, not as a failure.
+// through options.work ends it the same way, not as a failure, also while
+// the first round's results are checked; a stop during the first round
+// leaves them unchecked.
 CommandError CompareOnPoints(const std::string& name, const PointSet& points, const CompareOptions& options,
                              InputComparison& comparison);

@@ -73,7 +73,6 @@ std::string CsvField(const std::string& s)
     return out + "\"";
 }
 
-const char* YesNo(bool b) { return b ? "yes" : "no"; }
 const char* TrueFalse(bool b) { return b ? "true" : "false"; }
 
 // The counters in the order every format lists them.
@@ -106,18 +105,28 @@ std::string AgreesCell(const AlgorithmResult& r, const char* yes, const char* no
     return r.compared ? (r.agrees ? yes : no) : notCompared;
 }
 
+// Whether the result is valid, or that it was never checked: a stop before
+// or during the checks says nothing about it.
+std::string ValidCell(const AlgorithmResult& r, const char* yes, const char* no, const char* notChecked)
+{
+    return r.unchecked ? notChecked : (r.valid ? yes : no);
+}
+
 std::string Verdict(const InputComparison& input)
 {
-    bool faulted = false, uncompared = false;
+    bool faulted = false, uncompared = false, unchecked = false;
     for (const AlgorithmResult& r : input.results) {
-        faulted = faulted || !r.valid || (r.compared && !r.agrees);
+        faulted = faulted || (!r.unchecked && !r.valid) || (r.compared && !r.agrees);
         uncompared = uncompared || !r.compared;
+        unchecked = unchecked || r.unchecked;
     }
     std::string line = input.name + ": ";
     // A stop that left an algorithm without a run says nothing against the
     // results that are in.
     if (input.agree || (!faulted && !uncompared && !input.results.empty()))
         line += "all results valid and the same Delaunay triangulation";
+    else if (unchecked && !faulted)
+        line += "not checked: the comparison stopped before its results were checked";
     else if (uncompared && !faulted)
         line += "not compared: the comparison stopped before the reference's result was in";
     else
@@ -172,7 +181,7 @@ std::string CompareTable(const std::vector<InputComparison>& inputs)
                                             Peak(r),
                                             std::to_string(r.triangles),
                                             std::to_string(r.merged),
-                                            YesNo(r.valid),
+                                            ValidCell(r, "yes", "no", "not checked"),
                                             AgreesCell(r, "yes", "no", "not compared")};
             for (const Counter& c : Counters()) row.push_back(r.hasCounters ? std::to_string(c.get(r.counters)) : "-");
             rows.push_back(std::move(row));
@@ -216,7 +225,7 @@ std::string CompareCsv(const std::vector<InputComparison>& inputs)
                 text += "," + Number(f->median) + "," + Number(f->min) + "," + Number(f->max);
             text += "," + (r.peakBytesPerPoint < 0 ? std::string() : Number(r.peakBytesPerPoint));
             text += "," + std::to_string(r.triangles) + "," + std::to_string(r.merged) + "," + Number(r.copyTolerance) +
-                    "," + std::to_string(r.cocircularGroups) + "," + TrueFalse(r.valid) + "," +
+                    "," + std::to_string(r.cocircularGroups) + "," + ValidCell(r, "true", "false", "") + "," +
                     AgreesCell(r, "true", "false", "");
             for (const Counter& c : Counters())
                 text += "," + (r.hasCounters ? std::to_string(c.get(r.counters)) : std::string());
@@ -246,18 +255,19 @@ std::string CompareJson(const std::vector<InputComparison>& inputs)
             const AlgorithmResult& r = input.results[k];
             text += k ? ",\n    " : "\n    ";
             text += "{\"algorithm\": " + JsonString(CompareAlgorithmName(r.algorithm)) +
-                    ", \"valid\": " + TrueFalse(r.valid) + ", \"triangles\": " + std::to_string(r.triangles) +
-                    ", \"seconds\": " + Number(r.total.median) + ", \"cpu_seconds\": " + Number(r.totalCpu.median) +
-                    ", \"runs\": " + std::to_string(r.runs) + ", \"first_seconds\": " + figures(r.first) +
-                    ", \"second_seconds\": " + figures(r.second) + ", \"total_seconds\": " + figures(r.total) +
-                    ", \"first_cpu_seconds\": " + figures(r.firstCpu) +
+                    ", \"valid\": " + ValidCell(r, "true", "false", "null") +
+                    ", \"triangles\": " + std::to_string(r.triangles) + ", \"seconds\": " + Number(r.total.median) +
+                    ", \"cpu_seconds\": " + Number(r.totalCpu.median) + ", \"runs\": " + std::to_string(r.runs) +
+                    ", \"first_seconds\": " + figures(r.first) + ", \"second_seconds\": " + figures(r.second) +
+                    ", \"total_seconds\": " + figures(r.total) + ", \"first_cpu_seconds\": " + figures(r.firstCpu) +
                     ", \"second_cpu_seconds\": " + figures(r.secondCpu) +
                     ", \"total_cpu_seconds\": " + figures(r.totalCpu) + ", \"peak_bytes_per_point\": " +
                     (r.peakBytesPerPoint < 0 ? std::string("null") : Number(r.peakBytesPerPoint)) +
                     ", \"merged\": " + std::to_string(r.merged) + ", \"copy_tolerance\": " + Number(r.copyTolerance) +
                     ", \"cocircular_groups\": " + std::to_string(r.cocircularGroups) +
                     ", \"agrees\": " + AgreesCell(r, "true", "false", "null");
-            if (!r.valid) text += ", \"failure\": " + JsonString(r.failure);
+            if (!r.valid && !r.unchecked) text += ", \"failure\": " + JsonString(r.failure);
+            if (r.unchecked) text += ", \"checked\": false";
             if (!r.disagreement.empty()) text += ", \"disagreement\": " + JsonString(r.disagreement);
             text += ", \"counters\": ";
             if (r.hasCounters) {

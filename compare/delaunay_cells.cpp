@@ -26,7 +26,7 @@ int32_t FarCorner(const TriangleRecord& r, int32_t a, int32_t b)
 
 }  // namespace
 
-DelaunayCells CellsOf(const MeshView& mesh, const std::vector<int32_t>& sites)
+DelaunayCells CellsOf(const MeshView& mesh, const std::vector<int32_t>& sites, const WorkProgress* stop)
 {
     std::vector<int32_t> parent(static_cast<size_t>(mesh.recordCount));
     std::iota(parent.begin(), parent.end(), 0);
@@ -35,6 +35,7 @@ DelaunayCells CellsOf(const MeshView& mesh, const std::vector<int32_t>& sites)
                                  mesh.x[d], mesh.y[d]) == 0;
     };
     mesh.ForEachTriangle([&](int32_t t, const TriangleRecord& r) {
+        if (WorkCheckDue(t)) StopIfAsked(stop);
         const std::pair<int32_t, int32_t> edges[3] = {{r.i, r.j}, {r.j, r.k}, {r.k, r.i}};
         const int32_t across[3] = {r.ij, r.jk, r.ki};
         for (int e = 0; e < 3; ++e) {
@@ -53,6 +54,7 @@ DelaunayCells CellsOf(const MeshView& mesh, const std::vector<int32_t>& sites)
     // (cell, site) of every corner of a joined cell.
     std::vector<std::pair<int32_t, int32_t>> joined;
     mesh.ForEachTriangle([&](int32_t t, const TriangleRecord& r) {
+        if (WorkCheckDue(t)) StopIfAsked(stop);
         int32_t root = Root(parent, t);
         std::array<int32_t, 3> s = {site(r.i), site(r.j), site(r.k)};
         std::sort(s.begin(), s.end());
@@ -73,6 +75,7 @@ DelaunayCells CellsOf(const MeshView& mesh, const std::vector<int32_t>& sites)
             for (int32_t v : s) joined.emplace_back(root, v);
         }
     });
+    StopIfAsked(stop);
     std::sort(cells.triangles.begin(), cells.triangles.end());
     std::sort(joined.begin(), joined.end());
     joined.erase(std::unique(joined.begin(), joined.end()), joined.end());

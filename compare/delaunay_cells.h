@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mesh/mesh_view.h"
+#include "points/work_progress.h"
 
 struct DelaunayCells {
     // Cells of three sites, each sorted, the list sorted.
@@ -25,5 +26,5 @@ struct DelaunayCells {
 };
 
 // sites: the site of every input point (CopySites); the mesh's coordinates
-// decide the circles.
-DelaunayCells CellsOf(const MeshView& mesh, const std::vector<int32_t>& sites);
+// decide the circles. A stop asked through stop ends it by WorkCancelled.
+DelaunayCells CellsOf(const MeshView& mesh, const std::vector<int32_t>& sites, const WorkProgress* stop = nullptr);

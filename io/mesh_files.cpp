@@ -63,17 +63,17 @@ bool WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFile
     }
     switch (format) {
     case MeshFormat::Obj:
-        return WriteObj(mesh, path, error);
+        return WriteObj(mesh, path, error, options.progress);
     case MeshFormat::Ply:
-        return WritePly(mesh, path, options.asciiPly, error);
+        return WritePly(mesh, path, options.asciiPly, error, options.progress);
     case MeshFormat::Off:
-        return WriteOff(mesh, path, error);
+        return WriteOff(mesh, path, error, options.progress);
     case MeshFormat::Node: {
         const NodeElePaths pair = NodeElePair(path);
-        return WriteNodeEle(mesh, pair.node, pair.ele, error);
+        return WriteNodeEle(mesh, pair.node, pair.ele, error, options.progress);
     }
     case MeshFormat::Svg:
-        return WriteSvg(mesh, path, error);
+        return WriteSvg(mesh, path, error, options.progress);
     }
     return 0;
 }

@@ -13,11 +13,15 @@
 // without heights z is 0 and ".node" has no attribute.
 //
 // Each writer returns true, or false with *error naming the file and the fault; a
-// file appears under its name only when it is complete.
+// file appears under its name only when it is complete. Given a progress
+// record, a writer reports the vertices and faces written to it, and a stop
+// asked through it ends the writing by WorkCancelled within a few thousand
+// of them, leaving any earlier file of the name as it was.
 
 #include <string>
 
 #include "mesh/mesh_view.h"
+#include "points/work_progress.h"
 
 enum class MeshFormat { Obj, Ply, Off, Node, Svg };
 
@@ -27,6 +31,7 @@ bool MeshFormatForPath(const std::string& path, MeshFormat& format);
 
 struct MeshFileOptions {
     bool asciiPly = false;  // PLY as text instead of binary little-endian
+    WorkProgress* progress = nullptr;
 };
 
 // Writes the mesh in the format the path's extension names. For ".node" or
@@ -35,15 +40,19 @@ struct MeshFileOptions {
 bool WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFileOptions& options = {},
                    std::string* error = nullptr);
 
-bool WriteObj(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
-bool WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::string* error = nullptr);
-bool WriteOff(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
+bool WriteObj(const MeshView& mesh, const std::string& path, std::string* error = nullptr,
+              WorkProgress* progress = nullptr);
+bool WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::string* error = nullptr,
+              WorkProgress* progress = nullptr);
+bool WriteOff(const MeshView& mesh, const std::string& path, std::string* error = nullptr,
+              WorkProgress* progress = nullptr);
 // Vertices and triangles numbered from 1, as Triangle numbers them.
 bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath,
-                  std::string* error = nullptr);
+                  std::string* error = nullptr, WorkProgress* progress = nullptr);
 // The mesh in world coordinates with y up, a path per triangle, its edges
 // one pixel wide on the page as first shown.
-bool WriteSvg(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
+bool WriteSvg(const MeshView& mesh, const std::string& path, std::string* error = nullptr,
+              WorkProgress* progress = nullptr);
 
 // The path with its extension (if any) replaced: "a/b.node" -> "a/b.ele".
 std::string WithExtension(const std::string& path, const std::string& extension);

@@ -3,7 +3,8 @@
 #include "io/mesh_files.h"
 #include "io/vertex_order.h"
 
-bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath, std::string* error)
+bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath, std::string* error,
+                  WorkProgress* progress)
 {
     VertexOrder order(mesh);
     const bool heights = mesh.heights != nullptr;
@@ -16,6 +17,7 @@ bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::
     };
     if (!node.Open(nodePath)) return fail(node);
     if (!ele.Open(elePath)) return fail(ele);
+    node.Watch(progress, order.Count());
 
     std::string& out = node.Buffer();
     AppendInt(out, order.Count());
@@ -35,6 +37,7 @@ bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::
         if (!node.FlushIfLarge()) return fail(node);
     }
 
+    ele.Watch(progress, mesh.triangleCount);
     std::string& text = ele.Buffer();
     AppendInt(text, mesh.triangleCount);
     text += " 3 0\n";

@@ -22,48 +22,51 @@ void AppendDouble(std::string& out, double v)
 
 }  // namespace
 
-bool WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::string* error)
+bool WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::string* error, WorkProgress* progress)
 {
     VertexOrder order(mesh);
-    return WriteFileWith(path, error, [&](TextFileWriter& writer) {
-        std::string& out = writer.Buffer();
-        out += "ply\nformat ";
-        out += ascii ? "ascii" : "binary_little_endian";
-        out += " 1.0\ncomment Delaunay triangulation by delmesh\nelement vertex ";
-        AppendInt(out, order.Count());
-        out += "\nproperty double x\nproperty double y\nproperty double z\nelement face ";
-        AppendInt(out, mesh.triangleCount);
-        out += "\nproperty list uchar int vertex_indices\nend_header\n";
-        for (int32_t v = 0; v < order.Count(); ++v) {
-            int32_t p = order.Point(v);
-            const double xyz[] = {mesh.x[p], mesh.y[p], mesh.Height(p)};
-            if (ascii) {
-                AppendShortest(out, xyz[0]);
-                out += ' ';
-                AppendShortest(out, xyz[1]);
-                out += ' ';
-                AppendShortest(out, xyz[2]);
-                out += '\n';
-            } else {
-                for (double c : xyz) AppendDouble(out, c);
-            }
-            if (!writer.FlushIfLarge()) return false;
-        }
-        bool ok = true;
-        ForEachFace(mesh, order, [&](int32_t a, int32_t b, int32_t c) {
-            if (ascii) {
-                out += '3';
-                for (int32_t v : {a, b, c}) {
+    return WriteFileWith(
+        path, error,
+        [&](TextFileWriter& writer) {
+            std::string& out = writer.Buffer();
+            out += "ply\nformat ";
+            out += ascii ? "ascii" : "binary_little_endian";
+            out += " 1.0\ncomment Delaunay triangulation by delmesh\nelement vertex ";
+            AppendInt(out, order.Count());
+            out += "\nproperty double x\nproperty double y\nproperty double z\nelement face ";
+            AppendInt(out, mesh.triangleCount);
+            out += "\nproperty list uchar int vertex_indices\nend_header\n";
+            for (int32_t v = 0; v < order.Count(); ++v) {
+                int32_t p = order.Point(v);
+                const double xyz[] = {mesh.x[p], mesh.y[p], mesh.Height(p)};
+                if (ascii) {
+                    AppendShortest(out, xyz[0]);
                     out += ' ';
-                    AppendInt(out, v);
+                    AppendShortest(out, xyz[1]);
+                    out += ' ';
+                    AppendShortest(out, xyz[2]);
+                    out += '\n';
+                } else {
+                    for (double c : xyz) AppendDouble(out, c);
                 }
-                out += '\n';
-            } else {
-                out += '\3';
-                for (int32_t v : {a, b, c}) AppendLittleEndian(out, static_cast<uint32_t>(v), 4);
+                if (!writer.FlushIfLarge()) return false;
             }
-            ok = ok && writer.FlushIfLarge();
-        });
-        return ok;
-    });
+            bool ok = true;
+            ForEachFace(mesh, order, [&](int32_t a, int32_t b, int32_t c) {
+                if (ascii) {
+                    out += '3';
+                    for (int32_t v : {a, b, c}) {
+                        out += ' ';
+                        AppendInt(out, v);
+                    }
+                    out += '\n';
+                } else {
+                    out += '\3';
+                    for (int32_t v : {a, b, c}) AppendLittleEndian(out, static_cast<uint32_t>(v), 4);
+                }
+                ok = ok && writer.FlushIfLarge();
+            });
+            return ok;
+        },
+        progress, int64_t{order.Count()} + mesh.triangleCount);
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "points/work_progress.h"
+
 class TextFileWriter {
 public:
     TextFileWriter() = default;
@@ -21,8 +23,25 @@ public:
 
     // Text is collected here and flushed in large blocks.
     std::string& Buffer() { return buffer; }
-    // Writes out the buffer once it has grown past a block.
-    bool FlushIfLarge() { return buffer.size() < BLOCK ? ok : Flush(); }
+    // Reports the items written to progress (a phase of total items, 0 when
+    // not known) from now on, and ends the writing by WorkCancelled when a
+    // stop is asked through it: the temporary file then goes, and the file
+    // under the name stays as it was.
+    void Watch(WorkProgress* watcher, int64_t total)
+    {
+        progress = watcher;
+        items = 0;
+        BeginWorkPhase(progress, WorkPhase::Writing, total);
+    }
+
+    // Called once per item written (a line, a face): writes out the buffer
+    // once it has grown past a block, and every few thousand items reports
+    // to the progress watching, if any.
+    bool FlushIfLarge()
+    {
+        if (progress && WorkCheckDue(++items)) ReportWork(progress, items);
+        return buffer.size() < BLOCK ? ok : Flush();
+    }
 
     // Flushes and closes: the text is then whole on disk, not yet under its
     // name. False with Error() set on any failure (disk full), and the
@@ -51,6 +70,8 @@ private:
     std::string buffer;
     std::string error;
     bool ok = false;
+    WorkProgress* progress = nullptr;
+    int64_t items = 0;
 };
 
 // Commits two files that belong together (a ".node" and its ".ele") so that
@@ -65,10 +86,19 @@ bool CommitPair(TextFileWriter& first, TextFileWriter& second, std::string* erro
 // Writes a whole file through a writer: fill(writer) appends to
 // writer.Buffer(), calling FlushIfLarge as it goes, and returns false when a
 // flush failed. Returns true, or false with *error naming the file and the fault.
-template <class Fill> int WriteFileWith(const std::string& path, std::string* error, Fill fill)
+// With progress, the writer reports to it as Watch says (items: how many
+// FlushIfLarge calls there will be, 0 when not known).
+template <class Fill>
+int WriteFileWith(const std::string& path, std::string* error, Fill fill, WorkProgress* progress = nullptr,
+                  int64_t items = 0)
 {
     TextFileWriter writer;
-    if (writer.Open(path) && fill(writer) && writer.Commit()) return 1;
+    if (!writer.Open(path)) {
+        if (error) *error = writer.Error();
+        return 0;
+    }
+    writer.Watch(progress, items);
+    if (fill(writer) && writer.Commit()) return 1;
     if (error) *error = writer.Error();
     return 0;
 }

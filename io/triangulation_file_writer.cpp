@@ -5,36 +5,39 @@
 #include "io/fixed_format.h"
 #include "io/text_file_writer.h"
 
-bool WriteTriangulation(const MeshView& mesh, const std::string& path, std::string* error)
+bool WriteTriangulation(const MeshView& mesh, const std::string& path, std::string* error, WorkProgress* progress)
 {
-    return WriteFileWith(path, error, [&](TextFileWriter& writer) {
-        std::string& out = writer.Buffer();
-        AppendInt(out, mesh.pointCount);
-        out += " \n";
-        for (int32_t p = 0; p < mesh.pointCount; ++p) {
-            AppendInt(out, mesh.InputIndex(p));
-            out += ", ";
-            AppendFixed6(out, mesh.x[p]);
-            out += ", ";
-            AppendFixed6(out, mesh.y[p]);
+    return WriteFileWith(
+        path, error,
+        [&](TextFileWriter& writer) {
+            std::string& out = writer.Buffer();
+            AppendInt(out, mesh.pointCount);
             out += " \n";
-            if (!writer.FlushIfLarge()) return false;
-        }
-        AppendInt(out, mesh.triangleCount);
-        out += " \n";
-        for (int32_t t = 0; t < mesh.recordCount; ++t) {
-            if (!mesh.IsMeshTriangle(t)) continue;
-            const TriangleRecord& r = mesh.records[t];
-            AppendInt(out, r.i);
-            out += ", ";
-            AppendInt(out, r.j);
-            out += ", ";
-            AppendInt(out, r.k);
+            for (int32_t p = 0; p < mesh.pointCount; ++p) {
+                AppendInt(out, mesh.InputIndex(p));
+                out += ", ";
+                AppendFixed6(out, mesh.x[p]);
+                out += ", ";
+                AppendFixed6(out, mesh.y[p]);
+                out += " \n";
+                if (!writer.FlushIfLarge()) return false;
+            }
+            AppendInt(out, mesh.triangleCount);
             out += " \n";
-            if (!writer.FlushIfLarge()) return false;
-        }
-        return true;
-    });
+            for (int32_t t = 0; t < mesh.recordCount; ++t) {
+                if (!mesh.IsMeshTriangle(t)) continue;
+                const TriangleRecord& r = mesh.records[t];
+                AppendInt(out, r.i);
+                out += ", ";
+                AppendInt(out, r.j);
+                out += ", ";
+                AppendInt(out, r.k);
+                out += " \n";
+                if (!writer.FlushIfLarge()) return false;
+            }
+            return true;
+        },
+        progress, int64_t{mesh.pointCount} + mesh.triangleCount);
 }
 
 bool DumpTriangles(const MeshView& mesh, const std::string& path, std::string* error)

@@ -5,13 +5,17 @@
 #include <string>
 
 #include "mesh/mesh_view.h"
+#include "points/work_progress.h"
 
 // The triangulation file layout ("Output.trn"): the points in output order
 // with their input index, then each mesh triangle's three vertex positions in
 // stored (clockwise) order. An empty or released result writes two zero
 // counts. Returns true, or false with *error naming the file and what went wrong;
-// a failed write leaves no partial file under the name.
-bool WriteTriangulation(const MeshView& mesh, const std::string& path, std::string* error = nullptr);
+// a failed write leaves no partial file under the name. Given a progress
+// record, it reports the lines written to it, and a stop asked through it
+// ends the writing by WorkCancelled, leaving any earlier file as it was.
+bool WriteTriangulation(const MeshView& mesh, const std::string& path, std::string* error = nullptr,
+                        WorkProgress* progress = nullptr);
 
 // Lists every mesh triangle's record with its neighbours, for inspection:
 //   "r. i:%ld j:%ld k:%ld ij:%ld jk:%ld ki:%ld BTF:%d\n"

@@ -253,8 +253,9 @@ void CDelmeshView::ExportMesh(const std::string& path)
     std::string error;
     Run(
         [&] {
-            BeginWorkPhase(&progress, WorkPhase::Writing, 0);
-            written = WriteMeshFile(ViewOf(scene.mesh), path, {}, &error);
+            MeshFileOptions options;
+            options.progress = &progress;
+            written = WriteMeshFile(ViewOf(scene.mesh), path, options, &error);
         },
         [&] {
             if (written)

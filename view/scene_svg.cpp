@@ -69,7 +69,8 @@ std::string SceneSvgElements(const Scene& scene, const WorldBox& visible, int wi
         std::vector<uint8_t> drawn(static_cast<size_t>(n), 0);
         for (int32_t t = 0; t < n; ++t) {
             const TriangleRecord& r = mesh.triangles[t];
-            if (style.clusterThreshold && !IsShortTriangle(xs[r.i], ys[r.i], xs[r.j], ys[r.j], xs[r.k], ys[r.k], squared))
+            if (style.clusterThreshold &&
+                !IsShortTriangle(xs[r.i], ys[r.i], xs[r.j], ys[r.j], xs[r.k], ys[r.k], squared))
                 continue;
             const double px[3] = {map.X(xs[r.i]), map.X(xs[r.j]), map.X(xs[r.k])};
             const double py[3] = {map.Y(ys[r.i]), map.Y(ys[r.j]), map.Y(ys[r.k])};

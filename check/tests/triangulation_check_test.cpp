@@ -49,6 +49,22 @@ TEST(TriangulationCheck, AcceptsAValidTriangulationWithItsCounts)
     EXPECT_NE(r.Summary().find("valid Delaunay triangulation: 5 points"), std::string::npos) << r.Summary();
 }
 
+// A stop asked through the progress record ends the check (the comparison
+// asks while it checks its results); unasked, the record changes nothing.
+TEST(TriangulationCheck, AStopEndsTheCheck)
+{
+    const Fixture f = SquareFan();
+    WorkProgress work;
+    auto check = [&] {
+        return CheckTriangulation(static_cast<int32_t>(f.xs.size()), f.xs.data(), f.ys.data(),
+                                  static_cast<int32_t>(f.corners.size() / 3), f.corners.data(), f.neighbours.data(),
+                                  EPS, {}, &work);
+    };
+    EXPECT_TRUE(check().ok);
+    work.cancelRequested = true;
+    EXPECT_THROW(check(), WorkCancelled);
+}
+
 TEST(TriangulationCheck, RefusesEachKindOfFault)
 {
     struct Case {

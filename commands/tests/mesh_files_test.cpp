@@ -20,6 +20,8 @@
 #include "geometry/exact_orientation.h"
 #include "io/text_file_writer.h"
 #include "io/mesh_files.h"
+#include "io/triangulation_file_writer.h"
+#include "points/point_kinds.h"
 
 namespace {
 
@@ -216,6 +218,39 @@ TEST_F(MeshFiles, RefusedWritesLeaveNoFileAndKeepTheOldPair)
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find(".XXXX"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+// A stop asked while a mesh (or "Output.trn") is written ends the writing:
+// the file of that name before stays as it was, and no temporary file is
+// left. Unasked, the progress counts the items as they go.
+TEST_F(MeshFiles, AStopWhileWritingKeepsTheOldFile)
+{
+    PointSet points = MakeInput(InputKind::UNIFORM, 20000);
+    SweepTriangulation sweep;
+    MeshView mesh = RunSweep(sweep, points);
+    const std::vector<std::string> names = {"m.obj", "m.ply", "m.off", "m.node", "m.ele", "m.svg", "m.trn"};
+    for (const std::string& name : names) WriteTextFile(Path(name), "old\n");
+    auto write = [&](const std::string& name, WorkProgress& progress) {
+        if (name == "m.trn") return WriteTriangulation(mesh, Path(name), nullptr, &progress);
+        MeshFileOptions options;
+        options.progress = &progress;
+        return WriteMeshFile(mesh, Path(name), options) != 0;
+    };
+    for (const char* name : {"m.obj", "m.ply", "m.off", "m.node", "m.svg", "m.trn"}) {
+        WorkProgress progress;
+        progress.cancelRequested = true;
+        EXPECT_THROW(write(name, progress), WorkCancelled) << name;
+    }
+    for (const std::string& name : names) EXPECT_EQ(FileText(Path(name)), "old\n") << name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(names.size()));
+
+    WorkProgress progress;
+    ASSERT_TRUE(write("m.off", progress));
+    EXPECT_EQ(progress.phase.load(), WorkPhase::Writing);
+    EXPECT_GT(progress.done.load(), 0);
+    EXPECT_EQ(progress.total.load(), int64_t{points.count} + mesh.triangleCount);
+    EXPECT_NE(FileText(Path("m.off")), "old\n");
 }
 
 TEST_F(MeshFiles, MeshToFileRefusesNoPointsAndReportsWhatItWrote)

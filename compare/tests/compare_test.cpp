@@ -161,13 +161,15 @@ TEST(Compare, AStopKeepsWhatWasMeasured)
     options.stopRequested = [&] { return ++asked > 1; };
     ASSERT_FALSE(CompareOnPoints("uniform 300", points, options, comparison));
     ASSERT_EQ(comparison.results.size(), 1u);
-    EXPECT_TRUE(comparison.results[0].valid);
-    // Without the reference nothing can be said to agree, nor against it.
+    // A stop in the first round leaves its results unchecked, and without
+    // the reference nothing can be said to agree, nor against it.
+    EXPECT_TRUE(comparison.results[0].unchecked);
+    EXPECT_FALSE(comparison.results[0].valid);
     EXPECT_FALSE(comparison.agree);
     EXPECT_FALSE(comparison.results[0].compared);
     const std::string table = CompareTable({comparison});
-    EXPECT_NE(table.find(" yes  not compared "), std::string::npos) << table;
-    EXPECT_NE(table.find("uniform 300: not compared: the comparison stopped before the reference's result was in"),
+    EXPECT_NE(table.find(" not checked  not compared "), std::string::npos) << table;
+    EXPECT_NE(table.find("uniform 300: not checked: the comparison stopped before its results were checked"),
               std::string::npos)
         << table;
     EXPECT_EQ(table.find("NOT"), std::string::npos) << table;
@@ -198,8 +200,8 @@ TEST(Compare, AStopWithinARunEndsItAndKeepsWhatWasMeasured)
     EXPECT_EQ(work.round.load(), 2);
     EXPECT_EQ(work.rounds.load(), 3);
 
-    // Stopped within the first round after the reference: the results in
-    // were all compared and agree, and the verdict says so.
+    // Stopped within the first round after the reference: the stop ends the
+    // comparison without checking the results in, and the verdict says so.
     options.progress = [&](CompareAlgorithm a, int, int) {
         if (a == CompareAlgorithm::CgalRandom) work.cancelRequested = true;
     };
@@ -207,11 +209,52 @@ TEST(Compare, AStopWithinARunEndsItAndKeepsWhatWasMeasured)
     ASSERT_FALSE(CompareOnPoints("uniform 20000", points, options, comparison));
     ASSERT_EQ(comparison.results.size(), 3u);
     const std::string table = CompareTable({comparison});
-    EXPECT_NE(table.find("uniform 20000: all results valid and the same Delaunay triangulation; 0 cocircular groups; "
-                         "stopped before every run was done"),
+    EXPECT_NE(table.find("uniform 20000: not checked: the comparison stopped before its results were checked; 0 "
+                         "cocircular groups; stopped before every run was done"),
               std::string::npos)
         << table;
     EXPECT_EQ(table.find("NOT"), std::string::npos) << table;
+}
+
+// A stop asked once the first round is in, while its results are checked,
+// ends the comparison there: nothing reads as valid or agreeing, and every
+// format says that the results were not checked.
+TEST(Compare, AStopWhileCheckingLeavesTheResultsNotChecked)
+{
+    PointSet points = MakeInput(InputKind::UNIFORM, 5000);
+    WorkProgress work;
+    CompareOptions options;
+    options.runs = 3;
+    options.work = &work;
+    options.alterResult = [&](CompareAlgorithm a, MeshView&) {
+        if (a == CompareAlgorithm::CgalRandom) work.cancelRequested = true;
+    };
+    InputComparison comparison;
+    ASSERT_FALSE(CompareOnPoints("uniform 5000", points, options, comparison));
+    EXPECT_FALSE(comparison.complete);
+    EXPECT_FALSE(comparison.agree);
+    ASSERT_EQ(comparison.results.size(), 4u);
+    for (const AlgorithmResult& r : comparison.results) {
+        const char* name = CompareAlgorithmName(r.algorithm);
+        EXPECT_EQ(r.runs, 1) << name;
+        EXPECT_TRUE(r.unchecked) << name;
+        EXPECT_FALSE(r.valid) << name;
+        EXPECT_FALSE(r.agrees) << name;
+        EXPECT_FALSE(r.compared) << name;
+    }
+    const std::string table = CompareTable({comparison});
+    EXPECT_NE(table.find(" not checked  not compared "), std::string::npos) << table;
+    EXPECT_NE(table.find("uniform 5000: not checked: the comparison stopped before its results were checked"),
+              std::string::npos)
+        << table;
+    EXPECT_EQ(table.find("NOT"), std::string::npos) << table;
+    const std::string csv = CompareCsv({comparison});
+    EXPECT_EQ(csv.find(",true,"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find(",false,"), std::string::npos) << csv;
+    const std::string json = CompareJson({comparison});
+    EXPECT_NE(json.find("\"valid\": null"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"checked\": false"), std::string::npos) << json;
+    EXPECT_EQ(json.find("\"failure\""), std::string::npos) << json;
 }
 
 TEST(Compare, WithoutTrianglesOnlyCopiesCountAsMerged)
