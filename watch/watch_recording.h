@@ -63,9 +63,11 @@ public:
     // points tested plus flips), by input index.
     const std::vector<int64_t>& WorkPerPoint() const;
 
+    // What a recording holds (watch/detail/recorded_events.h), opaque here.
+    struct Events;
+
 private:
     friend WatchRecording RecordRun(WatchedAlgorithm, const PointArrays&, std::optional<uint32_t>, WorkProgress*);
-    struct Events;
     std::unique_ptr<Events> events;
 };
 

@@ -1,5 +1,9 @@
 #include "sweep/detail/sweep_records.h"
 
+#include <vector>
+
+#include "sweep/detail/sweep_triangulation.h"
+
 void LinkNeighbour(SweepTriangle& t, int32_t u, int32_t v, int32_t neighbour)
 {
     if ((u == t.i && v == t.j) || (u == t.j && v == t.i))
@@ -12,3 +16,31 @@ void LinkNeighbour(SweepTriangle& t, int32_t u, int32_t v, int32_t neighbour)
 }
 
 void UpdateBoundaryFlag(SweepTriangle& t) { t.BTF = t.ij == -1 || t.jk == -1 || t.ki == -1; }
+
+void SweepTriangulation::Tell(WorkEventKind kind, int32_t point, int32_t a, int32_t b) const
+{
+    WorkEvent event{kind};
+    event.point = point;
+    event.a = a;
+    event.b = b;
+    observer->OnWorkEvent(event);
+}
+
+void SweepTriangulation::TellMade(int32_t first, int32_t count) const
+{
+    std::vector<WorkTriangle> writes;
+    for (int32_t t = first; t < first + count; ++t)
+        writes.push_back(WorkTriangle{t, sweepTriangles[t].i, sweepTriangles[t].j, sweepTriangles[t].k});
+    WorkEvent event{WorkEventKind::TriangleMade};
+    event.point = count > 0 ? sweepTriangles[first].i : -1;
+    event.writes = writes.data();
+    event.writeCount = count;
+    observer->OnWorkEvent(event);
+}
+
+void SweepTriangulation::NewFront()
+{
+    front.reset(new BucketedFront(sweepPointCount, xMinOfRun, xMaxOfRun));
+    front->observer = observer;
+    if (observer) Tell(WorkEventKind::FrontCleared, -1);
+}
