@@ -20,6 +20,7 @@
 #include "gui/scene_navigator.h"
 #include "gui/selection_panel.h"
 #include "gui/triangle_under_pointer.h"
+#include "gui/watch_player.h"
 #include "gui/work_indicator.h"
 #include "gui/workbench_status.h"
 #include "platform/qt/qt_dialogs.h"
@@ -67,6 +68,7 @@ public:
     SelectionPanel& Selection() { return *selection; }
     CommandWorker& Worker() { return *worker; }
     WorkIndicator& Work() { return *workIndicator; }
+    WatchPlayer& Player() { return *player; }
 
     // Where the window's place and the file dialogs' folder are kept.
     static constexpr const char* WINDOW_GEOMETRY_KEY = "Settings/Window Geometry";
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<WorkbenchStatus> status;
     std::unique_ptr<TriangleUnderPointer> triangleStatus;
     std::unique_ptr<SelectionPanel> selection;
+    std::unique_ptr<WatchPlayer> player;
     std::unique_ptr<CompareWindow> compareWindow;
     // Runs the view's work; goes before the view, whose state its thread uses.
     std::unique_ptr<CommandWorker> worker;

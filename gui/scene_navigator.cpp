@@ -44,7 +44,7 @@ bool SameView(const RenderRequest& a, const RenderRequest& b)
     return a.generation == b.generation && a.width == b.width && a.height == b.height &&
            a.visible.minX == b.visible.minX && a.visible.minY == b.visible.minY && a.visible.maxX == b.visible.maxX &&
            a.visible.maxY == b.visible.maxY && a.layers.points == b.layers.points && a.layers.edges == b.layers.edges &&
-           a.layers.fill == b.layers.fill && a.layers.voronoi == b.layers.voronoi;
+           a.layers.fill == b.layers.fill && a.layers.voronoi == b.layers.voronoi && a.layers.work == b.layers.work;
 }
 }  // namespace
 
@@ -106,10 +106,22 @@ void SceneNavigator::FollowScene()
     camera = SceneCamera{};
 }
 
+void SceneNavigator::SetPicture(Picture draw)
+{
+    picture = std::move(draw);
+    widget.InvalidateRect(true);
+}
+
 void SceneNavigator::OnDraw(DeviceContext& dc)
 {
     FollowScene();
     const WorldBox box = ShownBox();
+    if (picture) {
+        picture(dc, box, widget.width(), widget.height());
+        // Axes and scale only: the scene's legend names what is not shown.
+        shown = RenderedPicture{};
+        return PaintOverlay(dc, box);
+    }
     if (DrawsAtOnce(box)) {
         RenderScene(dc, scene, box, widget.width(), widget.height(), layers, Voronoi(), {}, &shown);
         return PaintOverlay(dc, box);
@@ -134,6 +146,7 @@ void SceneNavigator::DrawShown(DeviceContext& dc)
 {
     FollowScene();
     dc.FillRect({0, 0, widget.width(), widget.height()}, Brush{dc.GetBkColor()});
+    if (picture) return picture(dc, ShownBox(), widget.width(), widget.height());
     RenderScene(dc, scene, ShownBox(), widget.width(), widget.height(), layers, Voronoi());
 }
 
@@ -207,6 +220,7 @@ void SceneNavigator::InstallKeys(QWidget& window)
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, act);
         window.addAction(action);
+        return action;
     };
     // Besides the plain keys, the ones other viewers have taught people.
     add({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
@@ -216,10 +230,15 @@ void SceneNavigator::InstallKeys(QWidget& window)
         [this] { ZoomOut(); });
     add({QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { Fit(); });
     // The arrows move the eye, so the picture moves the other way.
-    add({QKeySequence(Qt::Key_Left)}, [this] { Step(1, 0); });
-    add({QKeySequence(Qt::Key_Right)}, [this] { Step(-1, 0); });
+    horizontalArrows = {add({QKeySequence(Qt::Key_Left)}, [this] { Step(1, 0); }),
+                        add({QKeySequence(Qt::Key_Right)}, [this] { Step(-1, 0); })};
     add({QKeySequence(Qt::Key_Up)}, [this] { Step(0, 1); });
     add({QKeySequence(Qt::Key_Down)}, [this] { Step(0, -1); });
+}
+
+void SceneNavigator::SetArrowsPan(bool on)
+{
+    for (QAction* action : horizontalArrows) action->setEnabled(on);
 }
 
 void SceneNavigator::TellPointer(QPointF at)

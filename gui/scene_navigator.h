@@ -10,10 +10,12 @@
 
 #include <QImage>
 #include <QObject>
+#include <QAction>
 #include <QPointF>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "view/scene.h"
 #include "gui/scene_camera.h"
@@ -41,6 +43,15 @@ public:
 
     // The keys act wherever the focus is within this window.
     void InstallKeys(QWidget& window);
+    // Off, Left and Right leave the picture where it is, for whoever gives
+    // them another meaning meanwhile (the playback's steps).
+    void SetArrowsPan(bool on);
+
+    // While set, the window shows this picture instead of the scene's,
+    // through the same camera, so that zoom and pan work on it alike.
+    using Picture = std::function<void(DeviceContext& dc, const WorldBox& visible, int width, int height)>;
+    void SetPicture(Picture draw);
+    bool HasPicture() const { return static_cast<bool>(picture); }
 
     void ZoomIn();
     void ZoomOut();
@@ -118,4 +129,6 @@ private:
     RenderedPicture shown;
     bool drawAtOnce = false;
     bool overlay = true;
+    Picture picture;
+    std::vector<QAction*> horizontalArrows;
 };

@@ -40,6 +40,7 @@ QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderP
     Toggle(*menu, "&Edges", "Ctrl+2", shown.edges, layer(&SceneLayers::edges));
     Toggle(*menu, "&Fill", "Ctrl+3", shown.fill, layer(&SceneLayers::fill));
     Toggle(*menu, "&Voronoi", "Ctrl+4", shown.voronoi, layer(&SceneLayers::voronoi));
+    Toggle(*menu, "&Work per Point", "Ctrl+9", shown.work, layer(&SceneLayers::work));
     menu->addSeparator();
     Toggle(*menu, "Equal &Aspect", "Ctrl+5", navigator.EqualAspect(), [&navigator, equalAspectChosen](bool on) {
         navigator.SetEqualAspect(on);

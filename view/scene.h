@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "view/drawing.h"
 #include "view/scene_index.h"
@@ -28,6 +30,11 @@ struct Scene {
     // Told before the scene changes, so that whoever reads it from another
     // thread can let go first.
     std::function<void()> beforeChange;
+    // The work each point's insertion cost in the run that made the result,
+    // by point of the mesh; empty when nobody counted it.
+    std::vector<int64_t> work;
+    // What that work counts ("flips").
+    std::string workName;
     // Changes with every new picture, so that a window can tell a new result
     // from a repaint of the old one.
     uint64_t generation = 0;
@@ -42,6 +49,8 @@ struct SceneLayers {
     bool edges = true;
     bool fill = true;
     bool voronoi = false;
+    // Each point coloured by the work its insertion cost.
+    bool work = false;
 };
 
 // The scene after a load or a generation: every point as a cross, when the

@@ -22,6 +22,9 @@ struct RenderedPicture {
     bool voronoi = false;
     // The density map's top: items per pixel of the most crowded pixel.
     uint32_t mostPerPixel = 0;
+    // The work layer's top (the most work any point cost), -1 when it is
+    // not shown.
+    int64_t mostWork = -1;
 };
 
 // The level-of-detail switch: items in view few enough to be drawn one by
