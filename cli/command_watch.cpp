@@ -1,4 +1,4 @@
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -162,6 +162,17 @@ void RunWatchCommand(const WatchOptions& options, int& exitStatus)
         return ReportFailure(exitStatus, options.input.input + ": " + refusal.what());
     }
     if (!PrepareFolder(options.frames, exitStatus)) return;
+
+    // The captions need Qt's font database, which only a GUI application
+    // opens; the offscreen platform needs no display, and its start-up
+    // notes are no concern of a user who asked for files.
+    static int argc = 3;
+    static char name[] = "delmesh", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
+    std::unique_ptr<QGuiApplication> fonts;
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    if (!QCoreApplication::instance()) fonts = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
 
     int width = 1024, height = 768;
     ParseSize(options.input.size, width, height);

@@ -220,7 +220,6 @@ void SceneNavigator::InstallKeys(QWidget& window)
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, act);
         window.addAction(action);
-        return action;
     };
     // Besides the plain keys, the ones other viewers have taught people.
     add({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
@@ -230,15 +229,14 @@ void SceneNavigator::InstallKeys(QWidget& window)
         [this] { ZoomOut(); });
     add({QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { Fit(); });
     // The arrows move the eye, so the picture moves the other way.
-    horizontalArrows = {add({QKeySequence(Qt::Key_Left)}, [this] { Step(1, 0); }),
-                        add({QKeySequence(Qt::Key_Right)}, [this] { Step(-1, 0); })};
+    add({QKeySequence(Qt::Key_Left)}, [this] {
+        if (!leftRight || !leftRight(-1)) Step(1, 0);
+    });
+    add({QKeySequence(Qt::Key_Right)}, [this] {
+        if (!leftRight || !leftRight(1)) Step(-1, 0);
+    });
     add({QKeySequence(Qt::Key_Up)}, [this] { Step(0, 1); });
     add({QKeySequence(Qt::Key_Down)}, [this] { Step(0, -1); });
-}
-
-void SceneNavigator::SetArrowsPan(bool on)
-{
-    for (QAction* action : horizontalArrows) action->setEnabled(on);
 }
 
 void SceneNavigator::TellPointer(QPointF at)

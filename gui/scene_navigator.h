@@ -10,12 +10,10 @@
 
 #include <QImage>
 #include <QObject>
-#include <QAction>
 #include <QPointF>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "view/scene.h"
 #include "gui/scene_camera.h"
@@ -43,9 +41,10 @@ public:
 
     // The keys act wherever the focus is within this window.
     void InstallKeys(QWidget& window);
-    // Off, Left and Right leave the picture where it is, for whoever gives
-    // them another meaning meanwhile (the playback's steps).
-    void SetArrowsPan(bool on);
+    // Told Left (-1) and Right (+1) first, by whoever gives them another
+    // meaning for a while (the playback's steps); true when it took the key,
+    // which then pans nothing. One action per key: Qt runs neither of two.
+    std::function<bool(int direction)> leftRight;
 
     // While set, the window shows this picture instead of the scene's,
     // through the same camera, so that zoom and pan work on it alike.
@@ -130,5 +129,4 @@ private:
     bool drawAtOnce = false;
     bool overlay = true;
     Picture picture;
-    std::vector<QAction*> horizontalArrows;
 };

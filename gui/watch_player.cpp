@@ -108,8 +108,6 @@ void WatchPlayer::InstallKeys(QMainWindow& frameWindow)
         keys.push_back(action);
     };
     add(QKeySequence(Qt::Key_Space), [this] { PlayPause(); });
-    add(QKeySequence(Qt::Key_Right), [this] { StepForward(); });
-    add(QKeySequence(Qt::Key_Left), [this] { StepBack(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { NextPoint(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { PreviousPoint(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { ToStart(); });
@@ -124,7 +122,10 @@ void WatchPlayer::Start(std::shared_ptr<const WatchRecording> next)
     slider->blockSignals(true);
     slider->setRange(-1, static_cast<int>(std::max<int64_t>(run->EventCount() - 1, -1)));
     slider->blockSignals(false);
-    navigator.SetArrowsPan(false);
+    navigator.leftRight = [this](int direction) {
+        direction > 0 ? StepForward() : StepBack();
+        return true;
+    };
     for (QAction* key : keys) key->setEnabled(true);
     const WatchedAlgorithm algorithm = run->Algorithm();
     navigator.SetPicture([this, algorithm](DeviceContext& dc, const WorldBox& visible, int width, int height) {
@@ -140,7 +141,7 @@ void WatchPlayer::Leave()
     if (!run) return;
     timer.stop();
     navigator.SetPicture({});
-    navigator.SetArrowsPan(true);
+    navigator.leftRight = nullptr;
     for (QAction* key : keys) key->setEnabled(false);
     dock->hide();
     run.reset();

@@ -111,14 +111,20 @@ void Ring(DeviceContext& dc, PixelPoint c, int half, const Pen& pen)
     dc.SelectPen(previous);
 }
 
+// A searched cell outlined: a fill would hide the mesh it lies over.
 void Cell(DeviceContext& dc, const WatchGrid& grid, int32_t cell, const Mapping& map)
 {
     if (cell < 0 || grid.cellsY <= 0) return;
     const int32_t cx = cell / grid.cellsY, cy = cell % grid.cellsY;
     const double x0 = grid.minX + cx * grid.cellWidth, y0 = grid.minY + cy * grid.cellHeight;
     const PixelPoint a = map(x0, y0), b = map(x0 + grid.cellWidth, y0 + grid.cellHeight);
-    dc.FillRect({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1},
-                Brush{WATCH_SEARCHED_CELL});
+    const Pen previous = dc.SelectPen(Pen{PenStyle::Solid, 2, WATCH_SEARCHED_CELL});
+    dc.MoveTo(a.x, a.y);
+    dc.LineTo(b.x, a.y);
+    dc.LineTo(b.x, b.y);
+    dc.LineTo(a.x, b.y);
+    dc.LineTo(a.x, a.y);
+    dc.SelectPen(previous);
 }
 
 void GridLines(DeviceContext& dc, const WatchGrid& grid, const Mapping& map)
@@ -203,26 +209,15 @@ void DrawWatchMesh(DeviceContext& dc, const WatchPoints& points, WatchedAlgorith
     std::vector<uint8_t> used;
     const CompactMesh mesh = MeshOf(points, frame, false, style.placedCrosses ? &used : nullptr);
     DrawTriangles(dc, mesh, style, visible, width, height);
-    if (style.placedCrosses) {
-        const Pen previous = dc.SelectPen(style.pen);
+    // In the pen the drawing started with, as the result's crosses are.
+    if (style.placedCrosses)
         DrawCrosses(dc, mesh.xs.data(), mesh.ys.data(), used.data(), points.inputCount, visible, width, height);
-        dc.SelectPen(previous);
-    }
 }
 
 void DrawWatchFrame(DeviceContext& dc, const WatchPoints& points, WatchedAlgorithm algorithm, const WatchFrame& frame,
                     const WorldBox& visible, int width, int height)
 {
     const Mapping map(visible, width, height);
-    for (int32_t cell : frame.searchedCells) Cell(dc, frame.grid, cell, map);
-    GridLines(dc, frame.grid, map);
-
-    // Every input point, waiting or not; the mesh covers those it holds.
-    {
-        const Pen previous = dc.SelectPen(Pen{PenStyle::Solid, 1, WATCH_WAITING_POINT});
-        DrawCrosses(dc, points.xs.data(), points.ys.data(), nullptr, points.inputCount, visible, width, height);
-        dc.SelectPen(previous);
-    }
     // Once the run is over, what leans on the helper corners is not part of
     // the result, which the last picture shows.
     if (frame.event + 1 < frame.eventCount) {
@@ -232,6 +227,17 @@ void DrawWatchFrame(DeviceContext& dc, const WatchPoints& points, WatchedAlgorit
                       width, height);
     }
     DrawWatchMesh(dc, points, algorithm, frame, visible, width, height);
+    // The points still waiting, over the mesh: the Vexa result's fill would
+    // hide those inside it.
+    {
+        std::vector<uint8_t> waiting(points.xs.size(), 1);
+        for (const std::array<int32_t, 3>& t : frame.triangles)
+            for (int32_t p : t)
+                if (Valid(points, p)) waiting[static_cast<size_t>(p)] = 0;
+        const Pen previous = dc.SelectPen(Pen{PenStyle::Solid, 1, WATCH_WAITING_POINT});
+        DrawCrosses(dc, points.xs.data(), points.ys.data(), waiting.data(), points.inputCount, visible, width, height);
+        dc.SelectPen(previous);
+    }
     {
         // Inserted points in black, whether or not the result's style marks them.
         std::vector<uint8_t> inserted(points.xs.size(), 0);
@@ -242,6 +248,10 @@ void DrawWatchFrame(DeviceContext& dc, const WatchPoints& points, WatchedAlgorit
         DrawCrosses(dc, points.xs.data(), points.ys.data(), inserted.data(), points.inputCount, visible, width, height);
         dc.SelectPen(previous);
     }
+
+    // Over the mesh: the Vexa result's fill would hide them.
+    GridLines(dc, frame.grid, map);
+    for (int32_t cell : frame.searchedCells) Cell(dc, frame.grid, cell, map);
 
     const MeshStyle style = WatchMeshStyle(algorithm);
     for (int32_t n : frame.newTriangles) {

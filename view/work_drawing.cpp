@@ -1,6 +1,7 @@
 #include "view/work_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "view/density_picture.h"
@@ -19,7 +20,10 @@ int64_t MostWork(const Scene& scene)
 
 Colour WorkColour(int64_t work, int64_t most)
 {
-    return DensityColour(most > 0 ? static_cast<double>(work) / static_cast<double>(most) : 0.0);
+    // On a logarithmic scale, as the density is: most points cost little
+    // and a few a lot, and both should show.
+    if (most <= 0 || work <= 0) return DensityColour(0.0);
+    return DensityColour(std::log1p(static_cast<double>(work)) / std::log1p(static_cast<double>(most)));
 }
 
 void DrawWork(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height)

@@ -2,7 +2,7 @@
 // Where a run spent its work: each point of the result marked in the colour
 // of the work its insertion cost, on the density pictures' colour map (dark
 // violet for none, through blue and green, to yellow for the most any point
-// cost), the costliest drawn last so that they show where points crowd.
+// cost, on a logarithmic scale), the costliest drawn last so that they show where points crowd.
 
 #include <cstdint>
 
