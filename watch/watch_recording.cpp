@@ -25,10 +25,9 @@ public:
 
     void OnWorkEvent(const WorkEvent& event) override
     {
-        if (event.kind == WorkEventKind::PointsShuffled) {
-            order.assign(event.list, event.list + event.listCount);
-            return;
-        }
+        // The shuffle is kept once, as the order points are named in; its
+        // event stays, without the list.
+        if (event.kind == WorkEventKind::PointsShuffled) order.assign(event.list, event.list + event.listCount);
         const int64_t index = static_cast<int64_t>(run.events.size());
         RecordedEvent r{event.kind,
                         static_cast<uint8_t>(event.writeCount),
@@ -155,7 +154,7 @@ public:
     {
         std::vector<int64_t> byInput(work.size(), 0);
         for (int32_t v = 0; v < static_cast<int32_t>(work.size()); ++v) {
-            const int32_t input = !order.empty() ? order[static_cast<size_t>(v)]
+            const int32_t input = !order.empty()        ? order[static_cast<size_t>(v)]
                                   : v < mesh.pointCount ? mesh.InputIndex(v)
                                                         : v;
             byInput[static_cast<size_t>(input)] += work[static_cast<size_t>(v)];

@@ -176,9 +176,7 @@ WatchFrame WatchRecording::FrameAt(int64_t e) const
     if (run.algorithm == WatchedAlgorithm::Sweep) {
         frame.front = FrontInOrder(state);
         frame.lowerChain.assign(state.chain.begin(), state.chain.end());
-        frame.counters = {{"points", state.insertedCount},
-                          {"triangles", state.meshTriangles},
-                          {"flips", state.flips}};
+        frame.counters = {{"points", state.insertedCount}, {"triangles", state.meshTriangles}, {"flips", state.flips}};
     } else {
         if (run.gridEvent >= 0 && e >= run.gridEvent) frame.grid = run.grid;
         if (state.lastSearch >= 0) {

@@ -30,8 +30,8 @@ std::string WatchRecording::Events::Text(const ReplayState& state, int64_t e) co
                      : "inserting point " + std::to_string(r.point);
         break;
     case WorkEventKind::TriangleMade:
-        what = r.writeCount == 2 ? "splitting the flat triangle below into " + Corners(writes[r.firstWrite]) +
-                                       " and " + Corners(writes[r.firstWrite + 1])
+        what = r.writeCount == 2 ? "splitting the flat triangle below into " + Corners(writes[r.firstWrite]) + " and " +
+                                       Corners(writes[r.firstWrite + 1])
                : r.writeCount == 1 ? "triangle " + Corners(writes[r.firstWrite]) + " made"
                                    : Plural(r.writeCount, "first triangle", "first triangles") + " made";
         break;
@@ -85,13 +85,11 @@ std::string WatchRecording::Events::Text(const ReplayState& state, int64_t e) co
                    Plural(r.c, "point", "points") + " tested in " + Plural(r.cellCount, "cell", "cells");
         break;
     }
-    case WorkEventKind::TriangleLocated:
-    {
+    case WorkEventKind::TriangleLocated: {
         const WatchTriangle& t = state.triangles[static_cast<size_t>(r.triangle)];
         what = std::string(r.a >= 0 ? "located on an edge of triangle " : "located in triangle ") +
                std::to_string(t[0]) + "-" + Edge(t[1], t[2]);
-    }
-        break;
+    } break;
     case WorkEventKind::TriangleSplit:
         what = "its triangle split in three";
         break;

@@ -28,12 +28,21 @@ void SweepTriangulation::Tell(WorkEventKind kind, int32_t point, int32_t a, int3
 
 void SweepTriangulation::TellMade(int32_t first, int32_t count) const
 {
-    std::vector<WorkTriangle> writes;
-    for (int32_t t = first; t < first + count; ++t)
-        writes.push_back(WorkTriangle{t, sweepTriangles[t].i, sweepTriangles[t].j, sweepTriangles[t].k});
+    // One triangle at a time but for the seed's fans.
+    WorkTriangle one;
+    std::vector<WorkTriangle> many;
+    WorkTriangle* writes = &one;
+    if (count > 1) {
+        many.resize(static_cast<size_t>(count));
+        writes = many.data();
+    }
+    for (int32_t t = 0; t < count; ++t) {
+        const SweepTriangle& r = sweepTriangles[first + t];
+        writes[t] = WorkTriangle{first + t, r.i, r.j, r.k};
+    }
     WorkEvent event{WorkEventKind::TriangleMade};
     event.point = count > 0 ? sweepTriangles[first].i : -1;
-    event.writes = writes.data();
+    event.writes = writes;
     event.writeCount = count;
     observer->OnWorkEvent(event);
 }

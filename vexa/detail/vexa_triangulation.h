@@ -206,6 +206,7 @@ private:
     // cursor, the visited cells and the tested count as given.
     void TellSearch(int32_t p, int32_t result, bool next, int32_t cursorBefore, size_t visitedBefore,
                     int64_t testedBefore);
+    std::vector<int32_t> toldPoints, toldCells;  // TellSearch's lists, kept between searches
 
     // Pending edge checks of Legalize, so huge degenerate inputs cannot
     // exhaust the call stack.

@@ -43,7 +43,10 @@ void VexaTriangulation::TellWrites(WorkEventKind kind, std::initializer_list<int
 void VexaTriangulation::TellSearch(int32_t p, int32_t result, bool next, int32_t cursorBefore, size_t visitedBefore,
                                    int64_t testedBefore)
 {
-    std::vector<int32_t> tested, searched;
+    std::vector<int32_t>& tested = toldPoints;
+    std::vector<int32_t>& searched = toldCells;
+    tested.clear();
+    searched.clear();
     if (!cells.empty()) {
         for (int32_t c = cursorBefore; c < candidateCursor; ++c) tested.push_back(cellPoints[candidates[c].filed]);
         for (size_t v = visitedBefore; v < visitedCells.size(); ++v)

@@ -2,7 +2,7 @@
 // How a recording keeps its events, and the state a replay of them builds:
 // what WatchRecording holds behind its one pointer.
 //
-// Memory: an event takes 36 bytes, a triangle written 16 more, a point
+// Memory: an event takes 44 bytes, a triangle written 16 more, a point
 // tested or a cell searched 4. A sweep of n points tells about ten events a
 // point, the Vexa triangulation about as many plus the points its searches
 // test; 200,000 points take a few hundred megabytes at most, checkpoints

@@ -61,13 +61,20 @@ int64_t Counter(const WatchFrame& frame, const std::string& name)
     return -1;
 }
 
-PointSet Sample()
+PointSet Read(const std::string& path)
 {
     PointSet points;
     std::string error;
-    EXPECT_TRUE(ReadPointFile(points, DELMESH_SAMPLE, PointFormatForPath(DELMESH_SAMPLE), &error)) << error;
+    EXPECT_TRUE(ReadPointFile(points, path, PointFormatForPath(path), &error)) << error;
     return points;
 }
+
+template <const char* file> PointSet SweepData() { return Read(std::string(DELMESH_SWEEP_DATA) + "/" + file); }
+
+// The sweep's three special starts, each made by steps of its own.
+constexpr char BOTTOM_RUN[] = "coincident_bottom_run.pnt";
+constexpr char VERTICAL_RUN[] = "coincident_vertical_run.pnt";
+constexpr char SLANTED_START[] = "decimal_slanted_start.pnt";
 
 PointArrays Arrays(const PointSet& set) { return {set.xs.data(), set.ys.data(), nullptr, set.count}; }
 
@@ -77,7 +84,10 @@ struct Case {
 };
 
 const Case CASES[] = {
-    {"sample", Sample},
+    {"sample", [] { return Read(DELMESH_SAMPLE); }},
+    {"horizontal start", SweepData<BOTTOM_RUN>},
+    {"vertical start", SweepData<VERTICAL_RUN>},
+    {"slanted start", SweepData<SLANTED_START>},
     // 20,000 draws on 201 x 201 sites: thousands of copies.
     {"lattice with copies", [] { return MakeInput(InputKind::LATTICE, 20000); }},
     {"10k uniform", [] { return MakeInput(InputKind::UNIFORM, 10000); }},
