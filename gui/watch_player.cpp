@@ -32,7 +32,14 @@ WatchPlayer::WatchPlayer(QMainWindow& frameWindow, SceneNavigator& navigator) : 
     SetSpeed(Speeds()[3]);
 }
 
-WatchPlayer::~WatchPlayer() = default;
+WatchPlayer::~WatchPlayer()
+{
+    // The navigator may outlive this; it must not call back into it.
+    if (run) {
+        navigator.leftRight = nullptr;
+        navigator.SetPicture({});
+    }
+}
 
 void WatchPlayer::BuildDock(QMainWindow& frameWindow)
 {
