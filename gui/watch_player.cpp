@@ -90,12 +90,14 @@ void WatchPlayer::BuildDock(QMainWindow& frameWindow)
                        static_cast<QWidget*>(end)})
         buttons->addWidget(w);
     buttons->addWidget(speed);
-    buttons->addWidget(slider, 1);
+    buttons->addStretch(1);
     buttons->addWidget(position);
     buttons->addWidget(stop);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(6, 2, 6, 4);
     layout->addLayout(buttons);
+    // A row of its own: the whole width for the whole run.
+    layout->addWidget(slider);
     layout->addWidget(text);
     layout->addWidget(counters);
     dock->setWidget(body);

@@ -245,10 +245,19 @@ void CDelmeshView::CountWork(WatchedAlgorithm algorithm, const PointSet& input, 
     const std::optional<double> seconds = workSeconds;
     const uint64_t generation = scene.generation;
     std::vector<int64_t> work;
-    Run([&] { work = CountWorkPerPoint(algorithm, ArraysOf(input), seed, &progress); },
+    Run(
+        [&] {
+            // A second run beside the result on show: where memory does not
+            // stretch to it, the result stays and the layer has nothing.
+            try {
+                work = CountWorkPerPoint(algorithm, ArraysOf(input), seed, &progress);
+            } catch (const std::bad_alloc&) {
+                work.clear();
+            }
+        },
         [&] {
             // By input index; the mesh names its points in its own order.
-            if (generation != scene.generation) return;
+            if (work.empty() || generation != scene.generation) return;
             const CompactMesh& mesh = scene.mesh;
             std::vector<int64_t> byPoint(static_cast<size_t>(mesh.PointCount()), 0);
             for (int32_t p = 0; p < mesh.PointCount(); ++p) {
