@@ -31,8 +31,7 @@ const WatchRecording& CachedRecording(WatchedAlgorithm algorithm, int32_t count)
 {
     static std::map<std::pair<WatchedAlgorithm, int32_t>, std::unique_ptr<WatchRecording>> runs;
     auto& slot = runs[{algorithm, count}];
-    if (!slot)
-        slot = std::make_unique<WatchRecording>(RecordRun(algorithm, Arrays(CachedInput(count)), BENCH_SEED));
+    if (!slot) slot = std::make_unique<WatchRecording>(RecordRun(algorithm, Arrays(CachedInput(count)), BENCH_SEED));
     return *slot;
 }
 
@@ -70,10 +69,7 @@ void FrameAtRandom(benchmark::State& state, WatchedAlgorithm algorithm)
 
 BENCHMARK_CAPTURE(Record, sweep, WatchedAlgorithm::Sweep)->Arg(2000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Record, vexa, WatchedAlgorithm::Vexa)->Arg(2000)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameAtRandom, sweep, WatchedAlgorithm::Sweep)
-    ->Arg(2000)
-    ->Arg(200000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameAtRandom, sweep, WatchedAlgorithm::Sweep)->Arg(2000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameAtRandom, vexa, WatchedAlgorithm::Vexa)->Arg(2000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

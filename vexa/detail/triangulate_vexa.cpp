@@ -116,16 +116,13 @@ void VexaTriangulation::InsertPoint(int32_t p)
             }
         }
         triedMarks[s] = 1;
-        if (observer) TellSearch(p, s, false, 0, 0, testedPoints);
-    } else if (!observer) {
-        s = FindNearest(p);
-        if (s == COINCIDENT) return;
+        if (observer) TellSearch(p, s, false, candidateCursor, visitedCells.size(), testedPoints);
     } else {
         const int64_t testedBefore = testedPoints;
         s = FindNearest(p);
-        TellSearch(p, s, false, 0, 0, testedBefore);
+        if (observer) TellSearch(p, s, false, 0, 0, testedBefore);
         if (s == COINCIDENT) {
-            Tell(WorkEventKind::CopyMerged, p);
+            if (observer) Tell(WorkEventKind::CopyMerged, p);
             return;
         }
     }
@@ -140,21 +137,18 @@ void VexaTriangulation::InsertPoint(int32_t p)
         }
         if (found >= 0) break;
         ++nextClosestSearches;
-        if (!observer) {
-            s = p < BRUTE_FORCE_POINTS ? NextScannedStart(p) : FindNextNearest();
-            if (s == COINCIDENT) return;
-            continue;
-        }
+        // The plain scan below BRUTE_FORCE_POINTS files no candidates and
+        // visits no cells: its search tells empty lists.
+        const bool scan = p < BRUTE_FORCE_POINTS;
         const int32_t cursorBefore = candidateCursor;
         const size_t visitedBefore = visitedCells.size();
         const int64_t testedBefore = testedPoints;
-        s = p < BRUTE_FORCE_POINTS ? NextScannedStart(p) : FindNextNearest();
-        if (p < BRUTE_FORCE_POINTS)
-            TellSearch(p, s, true, candidateCursor, visitedCells.size(), testedBefore);
-        else
-            TellSearch(p, s, true, cursorBefore, visitedBefore, testedBefore);
+        s = scan ? NextScannedStart(p) : FindNextNearest();
+        if (observer)
+            TellSearch(p, s, true, scan ? candidateCursor : cursorBefore, scan ? visitedCells.size() : visitedBefore,
+                       testedBefore);
         if (s == COINCIDENT) {
-            Tell(WorkEventKind::CopyMerged, p);
+            if (observer) Tell(WorkEventKind::CopyMerged, p);
             return;
         }
     }

@@ -4,9 +4,10 @@
 //
 // Memory: an event takes 44 bytes, a triangle written 16 more, a point
 // tested or a cell searched 4. A sweep of n points tells about ten events a
-// point, the Vexa triangulation about as many plus the points its searches
-// test; 200,000 points take a few hundred megabytes at most, checkpoints
-// included.
+// point (six at 200,000 uniform points), the Vexa triangulation about as
+// many plus the points its searches test. Recording 200,000 uniform points
+// peaks at about 160 MB for the sweep and 210 MB for the Vexa
+// triangulation, the run and the checkpoints included.
 
 #include <array>
 #include <cstdint>

@@ -91,6 +91,15 @@ const Case CASES[] = {
     // 20,000 draws on 201 x 201 sites: thousands of copies.
     {"lattice with copies", [] { return MakeInput(InputKind::LATTICE, 20000); }},
     {"10k uniform", [] { return MakeInput(InputKind::UNIFORM, 10000); }},
+    // Too few for a triangle: nothing to replay, and nothing may break.
+    {"two points",
+     [] {
+         PointSet two;
+         two.count = 2;
+         two.xs = {0.0, 1.0, 0.0};
+         two.ys = {0.0, 0.0, 0.0};
+         return two;
+     }},
 };
 
 const WatchedAlgorithm ALGORITHMS[] = {WatchedAlgorithm::Sweep, WatchedAlgorithm::Vexa};
@@ -130,7 +139,7 @@ TEST(WatchRecording, ReplayedToTheEndIsTheAlgorithmsMesh)
             } else {
                 // Flips while the hull closes belong to no point.
                 EXPECT_LE(total, counters.swaps);
-                EXPECT_FALSE(last.front.empty());
+                EXPECT_EQ(last.front.empty(), expected.empty());
             }
             EXPECT_EQ(CountWorkPerPoint(algorithm, points, seed), work);
         }
