@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "view/growth_plot.h"
+#include "gui/work_histogram.h"
 #include "compare/compare_text.h"
 #include "io/text_file_writer.h"
 #include "platform/image/plot_picture.h"
@@ -47,6 +48,7 @@ CompareWindow::CompareWindow(QWidget* parent, std::function<bool(std::string&)> 
     // The columns line up only in a fixed-width font.
     table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     plot = new PlotWidget(this);
+    histogram = new WorkHistogram(this);
     copy = new QPushButton("Copy", this);
     exportCsv = new QPushButton("Export CSV...", this);
     auto* close = new QPushButton("Close", this);
@@ -62,21 +64,25 @@ CompareWindow::CompareWindow(QWidget* parent, std::function<bool(std::string&)> 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table, 1);
     layout->addWidget(plot, 2);
+    layout->addWidget(histogram, 2);
     layout->addLayout(buttons);
     resize(1200, 420);
 }
 
 QWidget& CompareWindow::Plot() { return *plot; }
 
-void CompareWindow::Show(const std::vector<InputComparison>& comparisons)
+void CompareWindow::Show(const std::vector<InputComparison>& comparisons, std::vector<WorkSeries> work)
 {
+    const bool worked = !work.empty();
+    histogram->setVisible(worked);
+    histogram->SetSeries(std::move(work));
     shown = comparisons;
     table->setPlainText(QString::fromStdString(CompareTable(comparisons)));
     // One input makes a single point per line: nothing to see growing.
     bool series = comparisons.size() > 1;
     plot->setVisible(series);
     if (series) plot->SetPlot(GrowthPlot(comparisons));
-    resize(1200, series ? 900 : 420);
+    resize(1200, (series ? 900 : 420) + (worked ? 300 : 0));
     show();
     raise();
     activateWindow();

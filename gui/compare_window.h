@@ -13,6 +13,8 @@
 class QPlainTextEdit;
 class QPushButton;
 class PlotWidget;
+class WorkHistogram;
+struct WorkSeries;
 
 class CompareWindow : public QDialog {
 public:
@@ -21,13 +23,16 @@ public:
     CompareWindow(QWidget* parent, std::function<bool(std::string&)> askCsvPath,
                   std::function<void(const std::string&)> reportError);
 
-    void Show(const std::vector<InputComparison>& comparisons);
+    // work: each algorithm's work per point, shown as a histogram when
+    // there is any.
+    void Show(const std::vector<InputComparison>& comparisons, std::vector<WorkSeries> work = {});
 
     QPlainTextEdit& Table() { return *table; }
     QPushButton& CopyButton() { return *copy; }
     QPushButton& ExportButton() { return *exportCsv; }
     // Shown only for a size series.
     QWidget& Plot();
+    WorkHistogram& Histogram() { return *histogram; }
 
 private:
     void ExportCsv();
@@ -39,4 +44,5 @@ private:
     QPushButton* copy;
     QPushButton* exportCsv;
     PlotWidget* plot;
+    WorkHistogram* histogram;
 };

@@ -22,6 +22,7 @@
 #include "gui/point_file_drop.h"
 #include "gui/view_context_menu.h"
 #include "gui/view_menu.h"
+#include "gui/work_histogram.h"
 #include "gui/workbench_command_line.h"
 
 namespace {
@@ -80,14 +81,25 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     status->SetCounts(0, 0);
     triangleStatus =
         std::make_unique<TriangleUnderPointer>(view->scene, *navigator, frame->ViewWindow(), *frame->statusBar());
+    player = std::make_unique<WatchPlayer>(*frame, *navigator);
+    // The result's triangles are not the ones played: neither the pointer's
+    // nor a click's are looked up meanwhile.
     navigator->pointerMoved = [this](std::optional<WorldPoint> at) {
         status->SetPointer(at);
-        triangleStatus->PointerAt(at);
+        triangleStatus->PointerAt(player->Active() ? std::nullopt : at);
     };
     selection = std::make_unique<SelectionPanel>(view->scene, *navigator, frame->ViewWindow(), *frame);
-    navigator->clicked = [this](WorldPoint at) { selection->Click(at); };
-    // Esc stops running work; with none running, it drops the selection.
-    workIndicator->whenIdle = [this] { selection->Clear(); };
+    navigator->clicked = [this](WorldPoint at) {
+        if (!player->Active()) selection->Click(at);
+    };
+    // Esc stops running work; with none running, it ends a playback, or
+    // else drops the selection.
+    workIndicator->whenIdle = [this] {
+        if (player->Active())
+            player->Leave();
+        else
+            selection->Clear();
+    };
     AddFileMenuItems({*frame, dialogs, view->scene, *navigator, *triangleStatus, [this] { return view->points.count; },
                       [this](const std::string& path) { ExportMesh(path); }});
     QMenu* viewMenu =
@@ -198,10 +210,17 @@ bool CDelmeshApp::OnCmdMsg(int id)
     // About may open while work runs, which the status bar still names.
     const std::string name = CommandName(id);
     if (!worker || !worker->Busy()) currentCommand = name;
+    // Any other command ends a playback: what it shows is its own.
+    if (player && id != ID_APP_ABOUT && id != ID_KEYS_AND_MOUSE) player->Leave();
     if (view && view->OnCommand(id)) {
         // A command declined at its dialog did nothing to report; one that
         // ran work reports the work, not the dialogs around it.
         if (!view->commandDeclined) AfterCommand(name, view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
+        if (view->watched) {
+            selection->Clear();
+            player->Start(std::move(view->watched));
+            view->watched.reset();
+        }
         return true;
     }
     switch (id) {
@@ -250,6 +269,7 @@ void CDelmeshApp::OnFileOpen()
 bool CDelmeshApp::OpenDocumentFile(const std::string& path)
 {
     if (worker->Busy()) return false;
+    player->Leave();
     QElapsedTimer clock;
     clock.start();
     const std::string name = CommandName(FormatOfPath(path) == PointFormat::Dat ? ID_LOAD_DAT : ID_LOAD_PNT);
@@ -383,5 +403,10 @@ void CDelmeshApp::ShowComparison(const std::vector<InputComparison>& comparisons
             frame.get(), [this, saveCsv](std::string& path) { return dialogs.RunFileDialog(saveCsv, path); },
             [this](const std::string& error) { dialogs.MessageBox(error, MESSAGE_OK | MESSAGE_ICON_WARNING); });
     }
-    compareWindow->Show(comparisons);
+    std::vector<WorkSeries> work;
+    if (!view->comparedSweepWork.empty())
+        work.push_back({"sweep (flips)", QColor(220, 40, 40), view->comparedSweepWork});
+    if (!view->comparedVexaWork.empty())
+        work.push_back({"Vexa (points tested + flips)", QColor(0, 150, 60), view->comparedVexaWork});
+    compareWindow->Show(comparisons, std::move(work));
 }

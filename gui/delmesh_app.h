@@ -22,6 +22,7 @@
 #include "gui/selection_panel.h"
 #include "gui/statistics_panel.h"
 #include "gui/triangle_under_pointer.h"
+#include "gui/watch_player.h"
 #include "gui/work_indicator.h"
 #include "gui/workbench_status.h"
 #include "platform/qt/qt_dialogs.h"
@@ -75,6 +76,7 @@ public:
     StatisticsPanel& Statistics() { return *statistics; }
     CommandWorker& Worker() { return *worker; }
     WorkIndicator& Work() { return *workIndicator; }
+    WatchPlayer& Player() { return *player; }
 
     // Where the window's place and the file dialogs' folder are kept.
     static constexpr const char* WINDOW_GEOMETRY_KEY = "Settings/Window Geometry";
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<TriangleUnderPointer> triangleStatus;
     std::unique_ptr<SelectionPanel> selection;
     std::unique_ptr<StatisticsPanel> statistics;
+    std::unique_ptr<WatchPlayer> player;
     std::unique_ptr<CompareWindow> compareWindow;
     std::unique_ptr<MeshComparisonWindow> meshComparison;
     // Runs the view's work; goes before the view, whose state its thread uses.

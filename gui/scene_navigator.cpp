@@ -46,7 +46,7 @@ bool SameView(const RenderRequest& a, const RenderRequest& b)
            a.visible.minX == b.visible.minX && a.visible.minY == b.visible.minY && a.visible.maxX == b.visible.maxX &&
            a.visible.maxY == b.visible.maxY && a.layers.points == b.layers.points && a.layers.edges == b.layers.edges &&
            a.layers.fill == b.layers.fill && a.layers.voronoi == b.layers.voronoi &&
-           a.layers.colourBy == b.layers.colourBy;
+           a.layers.colourBy == b.layers.colourBy && a.layers.work == b.layers.work;
 }
 }  // namespace
 
@@ -111,10 +111,22 @@ void SceneNavigator::FollowScene()
     if (layersChanged) layersChanged();
 }
 
+void SceneNavigator::SetPicture(Picture draw)
+{
+    picture = std::move(draw);
+    widget.InvalidateRect(true);
+}
+
 void SceneNavigator::OnDraw(DeviceContext& dc)
 {
     FollowScene();
     const WorldBox box = ShownBox();
+    if (picture) {
+        picture(dc, box, widget.width(), widget.height());
+        // Axes and scale only: the scene's legend names what is not shown.
+        shown = RenderedPicture{};
+        return PaintOverlay(dc, box);
+    }
     if (DrawsAtOnce(box)) {
         RenderScene(dc, scene, box, widget.width(), widget.height(), layers, Voronoi(), {}, &shown, Quality());
         return PaintOverlay(dc, box);
@@ -139,6 +151,7 @@ void SceneNavigator::DrawShown(DeviceContext& dc)
 {
     FollowScene();
     dc.FillRect({0, 0, widget.width(), widget.height()}, Brush{dc.GetBkColor()});
+    if (picture) return picture(dc, ShownBox(), widget.width(), widget.height());
     RenderScene(dc, scene, ShownBox(), widget.width(), widget.height(), layers, Voronoi(), {}, nullptr, Quality());
 }
 
@@ -241,8 +254,12 @@ void SceneNavigator::InstallKeys(QWidget& window)
         [this] { ZoomOut(); });
     fitAction = add("&Fit", {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { Fit(); });
     // The arrows move the eye, so the picture moves the other way.
-    add("Look Left", {QKeySequence(Qt::Key_Left)}, [this] { Step(1, 0); });
-    add("Look Right", {QKeySequence(Qt::Key_Right)}, [this] { Step(-1, 0); });
+    add("Look Left", {QKeySequence(Qt::Key_Left)}, [this] {
+        if (!leftRight || !leftRight(-1)) Step(1, 0);
+    });
+    add("Look Right", {QKeySequence(Qt::Key_Right)}, [this] {
+        if (!leftRight || !leftRight(1)) Step(-1, 0);
+    });
     add("Look Up", {QKeySequence(Qt::Key_Up)}, [this] { Step(0, 1); });
     add("Look Down", {QKeySequence(Qt::Key_Down)}, [this] { Step(0, -1); });
 }

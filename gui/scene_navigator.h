@@ -44,6 +44,16 @@ public:
     void InstallKeys(QWidget& window);
     // The action that fits the picture (Home, Ctrl+0), once the keys are in.
     QAction* FitAction() const { return fitAction; }
+    // Told Left (-1) and Right (+1) first, by whoever gives them another
+    // meaning for a while (the playback's steps); true when it took the key,
+    // which then pans nothing. One action per key: Qt runs neither of two.
+    std::function<bool(int direction)> leftRight;
+
+    // While set, the window shows this picture instead of the scene's,
+    // through the same camera, so that zoom and pan work on it alike.
+    using Picture = std::function<void(DeviceContext& dc, const WorldBox& visible, int width, int height)>;
+    void SetPicture(Picture draw);
+    bool HasPicture() const { return static_cast<bool>(picture); }
 
     void ZoomIn();
     void ZoomOut();
@@ -138,4 +148,5 @@ private:
     bool drawAtOnce = false;
     bool overlay = true;
     QAction* fitAction = nullptr;
+    Picture picture;
 };

@@ -83,6 +83,7 @@ QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderP
     Toggle(*menu, "&Edges", "Ctrl+2", shown.edges, layer(&SceneLayers::edges));
     QAction* fill = Toggle(*menu, "&Fill", "Ctrl+3", FillShown(scene, shown), chosen(&SceneLayers::fill));
     Toggle(*menu, "&Voronoi", "Ctrl+4", shown.voronoi, layer(&SceneLayers::voronoi));
+    Toggle(*menu, "&Work per Point", "Ctrl+Shift+W", shown.work, layer(&SceneLayers::work));
     navigator.layersChanged = [&navigator, points, fill] {
         const QSignalBlocker quietPoints(points), quietFill(fill);
         points->setChecked(PointsShown(navigator.ShownScene(), navigator.Layers()));

@@ -115,6 +115,13 @@ std::vector<LegendEntry> EntriesOf(const Scene& scene, const SceneLayers& layers
         if (layers.voronoi && shown.mesh == LayerDetail::Density)
             entries.push_back({LegendEntry::Mark::Line, ToQColor(VORONOI_PEN.colour), {}, "Voronoi: zoom in to see"});
     }
+    if (shown.mostWork >= 0)
+        entries.push_back({LegendEntry::Mark::Ramp,
+                           {},
+                           {},
+                           QString("work per point (%1): 0 .. %2, log scale")
+                               .arg(QString::fromStdString(scene.workName))
+                               .arg(shown.mostWork)});
     return entries;
 }
 

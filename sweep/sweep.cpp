@@ -42,6 +42,7 @@ SweepResult TriangulateSweep(const PointArrays& points, const SweepOptions& opti
     SweepResult result;
     result.steps = std::make_unique<SweepTriangulation>();
     result.steps->progress = options.progress;
+    result.steps->observer = options.observer;
     RunSweepSteps(*result.steps, points, &result.times);
     result.heights = points.zs;
     return result;

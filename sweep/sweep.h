@@ -22,6 +22,7 @@
 #include "measure/phase_times.h"
 #include "mesh/mesh_view.h"
 #include "points/point_arrays.h"
+#include "points/work_observer.h"
 #include "points/work_progress.h"
 
 class SweepTriangulation;
@@ -29,6 +30,8 @@ class SweepTriangulation;
 struct SweepOptions {
     // Read by another thread for progress; asks the run to stop. Optional.
     WorkProgress* progress = nullptr;
+    // Told every step of the run, in the sweep's sorted order; optional.
+    WorkObserver* observer = nullptr;
 };
 
 class SweepResult {

@@ -20,6 +20,12 @@ void RunTimed(VexaTriangulation& vexa, int32_t count, double* xs, double* ys, co
     } else {
         inputIndex = VexaTriangulation::ShufflePoints(count, xs, ys);
     }
+    if (vexa.observer) {
+        WorkEvent event{WorkEventKind::PointsShuffled};
+        event.list = inputIndex.data();
+        event.listCount = static_cast<int32_t>(inputIndex.size());
+        vexa.observer->OnWorkEvent(event);
+    }
     BeginWorkPhase(vexa.progress, WorkPhase::Building, count);
     vexa.BuildVexa(count, xs, ys, box.minX, box.minY, box.maxX, box.maxY);
     first.Stop();
@@ -72,6 +78,7 @@ VexaResult TriangulateVexa(const PointArrays& points, std::optional<uint32_t> se
     VexaResult result;
     result.steps = std::make_unique<VexaTriangulation>();
     result.steps->progress = options.progress;
+    result.steps->observer = options.observer;
     result.inputIndex = RunVexaSteps(*result.steps, own.count, own.xs.data(), own.ys.data(),
                                      {own.minX, own.minY, own.maxX, own.maxY}, seed, result.times);
     result.heights = points.zs;

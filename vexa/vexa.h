@@ -28,6 +28,7 @@
 #include "measure/phase_times.h"
 #include "mesh/mesh_view.h"
 #include "points/point_arrays.h"
+#include "points/work_observer.h"
 #include "points/work_progress.h"
 
 class VexaTriangulation;
@@ -35,6 +36,8 @@ class VexaTriangulation;
 struct VexaOptions {
     // Read by another thread for progress; asks the run to stop. Optional.
     WorkProgress* progress = nullptr;
+    // Told every step of the run, in the shuffled order; optional.
+    WorkObserver* observer = nullptr;
 };
 
 class VexaResult {

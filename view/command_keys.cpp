@@ -16,6 +16,8 @@ const char* CommandKey(int id)
         {ID_EXECUTE_VEXA, "Ctrl+Shift+E"},
         {ID_EXECUTE_SWEEP, "Ctrl+E"},
         {ID_EXECUTE_AND_STORE, "Ctrl+T"},
+        {ID_WATCH_SWEEP, "F5"},
+        {ID_WATCH_VEXA, "Shift+F5"},
         {ID_CPU_VEXA, "Ctrl+Shift+U"},
         {ID_CPU_SWEEP, "Ctrl+U"},
         {ID_DO_CLUSTERING, "Ctrl+K"},

@@ -17,6 +17,8 @@ const std::vector<ViewCommand>& ViewCommands()
         {ID_CPU_SWEEP, &CDelmeshView::OnCpuSweep},
         {ID_DO_CLUSTERING, &CDelmeshView::OnDoClustering},
         {ID_STRESS_RUN, &CDelmeshView::OnStressRun},
+        {ID_WATCH_SWEEP, &CDelmeshView::OnWatchSweep},
+        {ID_WATCH_VEXA, &CDelmeshView::OnWatchVexa},
     };
     return commands;
 }
@@ -31,7 +33,10 @@ const std::vector<MenuPopup>& MainMenu()
         {"&Triangulation",
          {{ID_EXECUTE_VEXA, "Execute_Vexa"},
           {ID_EXECUTE_SWEEP, "Execute_Sweep"},
-          {ID_EXECUTE_AND_STORE, "ExecuteAndStore"}}},
+          {ID_EXECUTE_AND_STORE, "ExecuteAndStore"},
+          {0, nullptr},
+          {ID_WATCH_SWEEP, "&Watch Sweep"},
+          {ID_WATCH_VEXA, "Watch V&exa"}}},
         {MEASUREMENT_MENU_WITH_KEY, {{ID_CPU_VEXA, "CPU_Vexa"}, {ID_CPU_SWEEP, "CPU_Sweep"}}},
         {"C&lustering", {{ID_DO_CLUSTERING, "DoClustering"}}},
         // After the menus the workbench always had; Help stays last, where

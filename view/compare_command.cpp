@@ -1,4 +1,6 @@
 #include "view/delmesh_view.h"
+#include "commands/triangulate.h"
+#include "points/random15.h"
 
 void CDelmeshView::OnCompare(ComparisonRequest request, const ComparisonShown& show)
 {
@@ -8,7 +10,24 @@ void CDelmeshView::OnCompare(ComparisonRequest request, const ComparisonShown& s
     request.work = &progress;
     std::vector<InputComparison> comparisons;
     CommandError error;
-    Run([&] { error = RunComparison(points, request, comparisons); },
+    comparedSweepWork.clear();
+    comparedVexaWork.clear();
+    Run(
+        [&] {
+            error = RunComparison(points, request, comparisons);
+            if (error || progress.cancelRequested) return;
+            // Where each algorithm's work went, on all the points; a stop
+            // here leaves the table as it is, without the histogram.
+            try {
+                comparedSweepWork =
+                    CountWorkPerPoint(WatchedAlgorithm::Sweep, ArraysOf(points), std::nullopt, &progress);
+                comparedVexaWork = CountWorkPerPoint(WatchedAlgorithm::Vexa, ArraysOf(points),
+                                                     settings.seed ? *settings.seed : ClockSeed(), &progress);
+            } catch (const WorkCancelled&) {
+                comparedSweepWork.clear();
+                comparedVexaWork.clear();
+            }
+        },
         [&] {
             if (error)
                 ShowError(error);

@@ -11,6 +11,7 @@
 #include "commands/triangulate.h"
 #include "io/mesh_files.h"
 #include "mesh/clustering.h"
+#include "points/random15.h"
 
 CDelmeshView::CDelmeshView(Window& window, Dialogs& dialogs, ViewSettings settings)
     : settings(std::move(settings)), window(window), dialogs(dialogs)
@@ -181,13 +182,17 @@ void CDelmeshView::OnExecuteVexa()
         // The shuffle works on a copy, which becomes the points (in their
         // new order, as a run leaves them) only when the run is complete.
         PointSet shuffled = points;
+        // The clock seed an unseeded shuffle would draw, drawn here so that
+        // the work can be counted on the same order afterwards.
+        const uint32_t seed = settings.seed ? *settings.seed : ClockSeed();
+        PointSet input;
         CompactMesh mesh;
         std::string note;
         SceneIndex index;
         Run(
             [&] {
                 VexaRun result;
-                RunVexa(vexa, shuffled, settings.seed, result);
+                RunVexa(vexa, shuffled, seed, result);
                 mesh = CompactWithNote(result.mesh, note);
                 // The algorithm's own records go first: the index is built
                 // from the compact copy.
@@ -195,12 +200,15 @@ void CDelmeshView::OnExecuteVexa()
                 index = IndexFor(mesh);
             },
             [&] {
+                input = std::move(points);
                 points = std::move(shuffled);
                 drawPoints = 0;
                 mergedNote = std::move(note);
                 ShowMesh(scene, std::move(mesh), FILLED_MESH, Box(), std::move(index));
                 DrawNewScene();
             });
+        vexa.ReleaseVexa();
+        if (input.count > 0) CountWork(WatchedAlgorithm::Vexa, input, seed);
     }
     vexa.ReleaseVexa();
 }
@@ -229,6 +237,72 @@ void CDelmeshView::ShowSweepResult(MeshStyle (*styleFor)(const PointSet& points)
             DrawNewScene();
         });
     sweep.ReleaseSweep();
+    if (!lastCommandStopped && scene.content == Scene::Content::Mesh)
+        CountWork(WatchedAlgorithm::Sweep, points, std::nullopt);
+}
+
+void CDelmeshView::CountWork(WatchedAlgorithm algorithm, const PointSet& input, std::optional<uint32_t> seed)
+{
+    const std::optional<double> seconds = workSeconds;
+    const uint64_t generation = scene.generation;
+    std::vector<int64_t> work;
+    Run(
+        [&] {
+            // A second run beside the result on show: where memory does not
+            // stretch to it, the result stays and the layer has nothing.
+            try {
+                work = CountWorkPerPoint(algorithm, ArraysOf(input), seed, &progress);
+            } catch (const std::bad_alloc&) {
+                work.clear();
+            }
+        },
+        [&] {
+            // By input index; the mesh names its points in its own order.
+            if (work.empty() || generation != scene.generation) return;
+            const CompactMesh& mesh = scene.mesh;
+            std::vector<int64_t> byPoint(static_cast<size_t>(mesh.PointCount()), 0);
+            for (int32_t p = 0; p < mesh.PointCount(); ++p) {
+                const int32_t from = mesh.inputIndex.empty() ? p : mesh.inputIndex[static_cast<size_t>(p)];
+                if (from >= 0 && static_cast<size_t>(from) < work.size()) byPoint[static_cast<size_t>(p)] = work[from];
+            }
+            // The window's render thread may be reading the scene.
+            if (scene.beforeChange) scene.beforeChange();
+            scene.work = std::move(byPoint);
+            scene.workName = algorithm == WatchedAlgorithm::Sweep ? "flips" : "points tested + flips";
+            window.InvalidateRect(true);
+        });
+    // Counting is not the run: its time and its being stopped are not the
+    // command's.
+    workSeconds = seconds;
+    lastCommandStopped = false;
+}
+
+void CDelmeshView::OnWatchSweep() { Watch(WatchedAlgorithm::Sweep); }
+
+void CDelmeshView::OnWatchVexa() { Watch(WatchedAlgorithm::Vexa); }
+
+void CDelmeshView::Watch(WatchedAlgorithm algorithm)
+{
+    if (points.count == 0) {
+        dialogs.MessageBox(POINTS_NOT_LOADED);
+        return;
+    }
+    std::string refused;
+    WatchRecording recording;
+    bool recorded = false;
+    Run(
+        [&] {
+            try {
+                recording = RecordRun(algorithm, ArraysOf(points), settings.seed, &progress);
+                recorded = true;
+            } catch (const WatchRefused& refusal) {
+                refused = refusal.what();
+            }
+        },
+        [&] {
+            if (!refused.empty()) return ShowProblem(refused);
+            if (recorded) watched = std::make_shared<const WatchRecording>(std::move(recording));
+        });
 }
 
 void CDelmeshView::OnExecuteAndStore()

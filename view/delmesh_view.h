@@ -23,6 +23,7 @@
 #include "points/random_points.h"
 #include "points/work_progress.h"
 #include "vexa/detail/vexa_triangulation.h"
+#include "watch/watch_recording.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
 #include "sweep/detail/sweep_triangulation.h"
@@ -82,6 +83,10 @@ public:
     void OnCpuSweep();
     void OnDoClustering();
     void OnStressRun();
+    // Record a run event by event on the worker, for the window to play;
+    // sets beyond what a recording holds are refused with a message.
+    void OnWatchSweep();
+    void OnWatchVexa();
     // The comparison on the loaded points, or on a size series of them: the
     // one command without a table entry, since its results go to a window
     // of the shell's own, through show.
@@ -129,6 +134,13 @@ public:
     // What the result on show merged as copies (MergedNote), for the status
     // bar; empty when it merged none.
     std::string mergedNote;
+    // The run the last Watch command recorded, for the window to play back;
+    // empty until one completes. Whoever plays it may take it.
+    std::shared_ptr<const WatchRecording> watched;
+    // The work each point's insertion cost in each algorithm, on all the
+    // loaded points, counted with the last comparison; empty when it was
+    // stopped first.
+    std::vector<int64_t> comparedSweepWork, comparedVexaWork;
 
 private:
     struct LoadKind {
@@ -138,6 +150,11 @@ private:
     };
     void LoadPointFile(const LoadKind& kind);
     void ShowSweepResult(MeshStyle (*styleFor)(const PointSet& points));
+    void Watch(WatchedAlgorithm algorithm);
+    // The work each point of the result on show cost, counted on the worker
+    // after the run, on the points as the run took them. The run's time and
+    // outcome are kept as they were.
+    void CountWork(WatchedAlgorithm algorithm, const PointSet& input, std::optional<uint32_t> seed);
     // Runs work through the runner, then apply (both algorithms watched by
     // progress); work that was stopped applies nothing, and work that ran
     // out of memory is told as such.

@@ -20,6 +20,8 @@ constexpr int ID_CPU_SWEEP = 32777;
 constexpr int ID_STRESS_RUN = 32778;  // no menu item, no key: reaches the view only by other means
 constexpr int ID_EXECUTE_AND_STORE = 32779;
 constexpr int ID_DO_CLUSTERING = 32781;
+constexpr int ID_WATCH_SWEEP = 32786;
+constexpr int ID_WATCH_VEXA = 32787;
 
 // The workbench's own commands, handled by the application.
 constexpr int ID_COMPARE_LOADED = 32782;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "view/voronoi_drawing.h"
+#include "view/work_drawing.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ void Clear(Scene& scene, Scene::Content content)
     scene.index = SceneIndex{};
     scene.style = MeshStyle{};
     scene.meshName.clear();
+    scene.work.clear();
+    scene.workName.clear();
     ++scene.generation;
 }
 
@@ -85,6 +88,7 @@ void DrawScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, i
         if (PointsShown(scene, layers))
             DrawCrosses(dc, mesh.xs.data(), mesh.ys.data(), mesh.placed.empty() ? nullptr : mesh.placed.data(),
                         mesh.PointCount(), visible, width, height);
+        if (layers.work) DrawWork(dc, scene, visible, width, height);
         return;
     }
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "view/drawing.h"
 #include "view/scene_index.h"
@@ -33,6 +34,11 @@ struct Scene {
     // Told before the scene changes, so that whoever reads it from another
     // thread can let go first.
     std::function<void()> beforeChange;
+    // The work each point's insertion cost in the run that made the result,
+    // by point of the mesh; empty when nobody counted it.
+    std::vector<int64_t> work;
+    // What that work counts ("flips").
+    std::string workName;
     // Changes with every new picture, so that a window can tell a new result
     // from a repaint of the old one.
     uint64_t generation = 0;
@@ -55,6 +61,8 @@ struct SceneLayers {
     bool voronoi = false;
     // Triangles filled by the colour of this measure instead of the style's.
     std::optional<TriangleQuality> colourBy;
+    // Each point coloured by the work its insertion cost.
+    bool work = false;
 };
 
 // Whether the scene shows its points' crosses, and its triangles filled,

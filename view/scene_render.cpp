@@ -5,6 +5,7 @@
 
 #include "view/density_picture.h"
 #include "view/voronoi_drawing.h"
+#include "view/work_drawing.h"
 
 namespace {
 
@@ -71,8 +72,11 @@ bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible,
     RenderedPicture picture;
     if (shown) *shown = picture;
     if (scene.content == Scene::Content::Nothing) return true;
+    const bool workShown = layers.work && scene.content == Scene::Content::Mesh && !scene.work.empty();
     if (!HasIndex(scene)) {
         DrawScene(dc, scene, visible, width, height, layers, voronoi);
+        if (workShown) picture.mostWork = MostWork(scene);
+        if (shown) *shown = picture;
         return true;
     }
     const CompactMesh& mesh = scene.mesh;
@@ -149,6 +153,11 @@ bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible,
         picture.low = quality->low;
         picture.high = quality->high;
         picture.logarithmic = quality->logarithmic;
+    }
+    if (workShown) {
+        if (stop && stop()) return false;
+        DrawWork(dc, scene, visible, width, height);
+        picture.mostWork = MostWork(scene);
     }
     if (shown) *shown = picture;
     return true;

@@ -28,6 +28,9 @@ struct RenderedPicture {
     TriangleQuality measure = TriangleQuality::MinimumAngle;
     double low = 0.0, high = 0.0;
     bool logarithmic = false;
+    // The work layer's top (the most work any point cost), -1 when it is
+    // not shown.
+    int64_t mostWork = -1;
 };
 
 // The level-of-detail switch: items in view few enough to be drawn one by

@@ -55,14 +55,20 @@ struct WatchFrame {
     // The Vexa triangulation: its grid, the first-level cells the current
     // search visited (cx * cellsY + cy), the points it tested, the nearest
     // inserted point it found and the triangle it located (index into
-    // triangles), -1 when none.
+    // triangles), -1 when none. The search shown is the current point's
+    // latest, until the next point is taken (the plain scan of the first
+    // 500 points lists no cells and no points); the located triangle is
+    // shown until the point splits it.
     WatchGrid grid;
     std::vector<int32_t> searchedCells;
     std::vector<int32_t> testedPoints;
     int32_t nearestPoint = -1;
     int32_t locatedTriangle = -1;
 
-    // The work counters as they stand at this event.
+    // The work counters as they stand at this event: the sweep's "points",
+    // "triangles", "flips"; the Vexa triangulation's the same and "points
+    // tested", "searches" (next-nearest ones), "given up". At the last
+    // event they equal the run's own counters.
     std::vector<WatchCounter> counters;
     // One line naming the event, e.g. "point 812 of 2000: legalising edge
     // 311-812, flip 3".

@@ -2,7 +2,8 @@
 // A run of either algorithm recorded event by event, to be played back: the
 // workbench's Watch Sweep and Watch Vexa and the command line's watch draw
 // its frames. Recording keeps every event in memory, so it is bounded: sets
-// larger than MAX_WATCHED_POINTS are refused before anything runs.
+// larger than MAX_WATCHED_POINTS are refused before anything runs (at the
+// bound a recording takes about 200 MB; see watch/detail/recorded_events.h).
 //
 //     WatchRecording run = RecordRun(WatchedAlgorithm::Sweep, points, seed, progress);
 //     for (int64_t e = 0; e < run.EventCount(); e += 100) Draw(run, run.FrameAt(e));
@@ -63,9 +64,11 @@ public:
     // points tested plus flips), by input index.
     const std::vector<int64_t>& WorkPerPoint() const;
 
+    // What a recording holds (watch/detail/recorded_events.h), opaque here.
+    struct Events;
+
 private:
     friend WatchRecording RecordRun(WatchedAlgorithm, const PointArrays&, std::optional<uint32_t>, WorkProgress*);
-    struct Events;
     std::unique_ptr<Events> events;
 };
 

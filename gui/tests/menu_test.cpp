@@ -36,7 +36,13 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
           {"", SEPARATOR},
           {"E&xit", 57665}}},
         {"&Random", {{"Generate Points", 32772}}},
-        {"&Triangulation", {{"Execute_Vexa", 32773}, {"Execute_Sweep", 32776}, {"ExecuteAndStore", 32779}}},
+        {"&Triangulation",
+         {{"Execute_Vexa", 32773},
+          {"Execute_Sweep", 32776},
+          {"ExecuteAndStore", 32779},
+          {"", SEPARATOR},
+          {"&Watch Sweep", 32786},
+          {"Watch V&exa", 32787}}},
         {"&Meassurement", {{"CPU_Vexa", 32774}, {"CPU_Sweep", 32777}}},
         {"C&lustering", {{"DoClustering", 32781}}},
         {"&Compare", {{"Compare on Loaded Points", 32782}, {"Compare Size Series", 32783}, {"Compare Meshes", 32785}}},
@@ -45,6 +51,7 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
           {"&Edges", 0},
           {"&Fill", 0},
           {"&Voronoi", 0},
+          {"&Work per Point", 0},
           {"", SEPARATOR},
           {"Equal &Aspect", 0},
           {"&Legend and Scale", 0},
@@ -96,7 +103,9 @@ TEST_F(WorkbenchTest, AcceleratorsAreTheStandardKeysOnly)
         // no command.
         {0,
          {"+", "=", "-", "Home", "Left", "Right", "Up", "Down", "Esc", "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0", "PgUp",
-          "PgDown"}},
+          "PgDown",
+          // A run played back: play/pause, a step, a point, the ends.
+          "Space", "Ctrl+Left", "Ctrl+Right", "Ctrl+Home", "Ctrl+End"}},
     };
     std::map<int, std::set<QString>> found;
     for (QAction* action : Frame().actions()) {

@@ -47,6 +47,7 @@ int32_t SweepTriangulation::SeedCollinearStart()
                   : SweepTriangle{b, line[k], line[k + 1], before, after, -1, true};
     }
     triangleCount = i + 1;
+    if (observer) TellMade(0, triangleCount);
 
     // Each node refers to the fan triangle that owns its edge to the next:
     // T[k] owns the line edge k..k+1, T[0] the edge to the apex from the

@@ -28,6 +28,7 @@ template <bool toRight> void SweepTriangulation::FillBeside(FrontNode* node)
         sweepTriangles[t] = SweepTriangle{node->vertex, hi->vertex, lo->vertex, ij, ki, beyondC, true};
         LinkNeighbour(sweepTriangles[besideP], c->vertex, node->vertex, t);
         LinkNeighbour(sweepTriangles[beyondC], c->vertex, far->vertex, t);
+        if (observer) TellMade(t);
         front->Remove(c, t);
         Legalise(t, beyondC);
         // Without a flip t is now (hi, lo, P), so the triangle that lay below
@@ -49,6 +50,7 @@ int32_t SweepTriangulation::MakeFrontTriangle(FrontNode* u, FrontNode* m, FrontN
     sweepTriangles[t] = SweepTriangle{u->vertex, v->vertex, m->vertex, -1, u->triangle, m->triangle, true};
     LinkNeighbour(sweepTriangles[m->triangle], v->vertex, m->vertex, t);
     LinkNeighbour(sweepTriangles[u->triangle], m->vertex, u->vertex, t);
+    if (observer) TellMade(t);
     return t;
 }
 

@@ -4,24 +4,28 @@ void SweepTriangulation::ChainForget()
 {
     lowerChain.Clear();
     chainNodes.clear();
+    if (observer) Tell(WorkEventKind::ChainChanged, -1, CHAIN_CLEARED);
 }
 
 void SweepTriangulation::ChainPushFront(int32_t v, int32_t triangle)
 {
     lowerChain.PushFront(Point(v).x, Point(v).y, v, triangle);
     chainNodes[v] = lowerChain.First();
+    if (observer) Tell(WorkEventKind::ChainChanged, v, CHAIN_PUSHED_FRONT);
 }
 
 void SweepTriangulation::ChainPushBack(int32_t v, int32_t triangle)
 {
     lowerChain.PushBack(Point(v).x, Point(v).y, v, triangle);
     chainNodes[v] = lowerChain.Last();
+    if (observer) Tell(WorkEventKind::ChainChanged, v, CHAIN_PUSHED_BACK);
 }
 
 void SweepTriangulation::ChainPopFront()
 {
     FrontNode* first = lowerChain.First();
     chainNodes.erase(first->vertex);
+    if (observer) Tell(WorkEventKind::ChainChanged, first->vertex, CHAIN_POPPED_FRONT);
     lowerChain.PopFrontThrough(first);
 }
 
@@ -29,6 +33,7 @@ void SweepTriangulation::ChainPopBack()
 {
     FrontNode* last = lowerChain.Last();
     chainNodes.erase(last->vertex);
+    if (observer) Tell(WorkEventKind::ChainChanged, last->vertex, CHAIN_POPPED_BACK);
     lowerChain.PopBackThrough(last);
 }
 

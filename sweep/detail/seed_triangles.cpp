@@ -78,7 +78,7 @@ int32_t SweepTriangulation::SeedTriangles()
 {
     const SweepPoint* p = sweepPoints.get();
     if (p[0].y == p[2].y) return SeedHorizontalStart();
-    front.reset(new BucketedFront(sweepPointCount, xMinOfRun, xMaxOfRun));
+    NewFront();
     ChainForget();
     if (p[0].x == p[1].x && p[0].x == p[2].x) return SeedVerticalStart();
     return SeedGeneralStart();
@@ -97,7 +97,7 @@ int32_t SweepTriangulation::SeedHorizontalStart()
     std::vector<int32_t> run = DistinctRun(p, 0, m);
     if (run.size() < 2) {
         // The whole run is one location: no horizontal extent to build on.
-        front.reset(new BucketedFront(sweepPointCount, xMinOfRun, xMaxOfRun));
+        NewFront();
         ChainForget();
         return SeedGeneralStart();
     }
@@ -111,8 +111,9 @@ int32_t SweepTriangulation::SeedHorizontalStart()
     for (int32_t t = 0; t < fans; ++t)
         sweepTriangles[t] = MakeTriangle(a, run[t + 1], run[t], t + 1 < fans ? t + 1 : -1, t - 1, -1);
     triangleCount = fans;
+    if (observer) TellMade(0, fans);
 
-    front.reset(new BucketedFront(sweepPointCount, xMinOfRun, xMaxOfRun));
+    NewFront();
     ChainForget();
     const int32_t last = run.back();
     const SweepPoint &p0 = p[0], &pa = p[a], &pm = p[last];
@@ -176,6 +177,7 @@ int32_t SweepTriangulation::SeedVerticalStart()
                                      : MakeTriangle(q, run[t], run[t + 1], below, above, -1);
     }
     triangleCount = fans;
+    if (observer) TellMade(0, fans);
 
     const int32_t top = run.back();
     front->Insert(p[q].x, p[q].y, q, fans - 1);
@@ -220,6 +222,7 @@ int32_t SweepTriangulation::SeedGeneralStart()
     triangleCount = 0;
     sweepTriangles[0] = turn < 0 ? MakeTriangle(i1, 0, i2, -1, -1, -1) : MakeTriangle(i2, 0, i1, -1, -1, -1);
     triangleCount = 1;
+    if (observer) TellMade(0);
     const int32_t a = sweepTriangles[0].i, b = 0, c = sweepTriangles[0].k;
     const double xa = p[a].x, xb = p[b].x, xc = p[c].x;
 

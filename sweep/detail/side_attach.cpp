@@ -38,6 +38,7 @@ void SweepTriangulation::AttachBeyondRight(int32_t a)
         const int32_t below = s->triangle;
         sweepTriangles[t] = SweepTriangle{a, r->vertex, s->vertex, -1, -1, below, true};
         LinkNeighbour(sweepTriangles[below], s->vertex, r->vertex, t);
+        if (observer) TellMade(t);
         openEdgeU = r->vertex, openEdgeW = a, openEdgeOwner = t;
         front->RemoveLast();
         front->Insert(p.x, p.y, a, t);
@@ -85,6 +86,7 @@ void SweepTriangulation::AttachBeyondLeft(int32_t a)
         const int32_t below = r->triangle;
         sweepTriangles[t] = SweepTriangle{a, s->vertex, r->vertex, -1, -1, below, true};
         LinkNeighbour(sweepTriangles[below], r->vertex, s->vertex, t);
+        if (observer) TellMade(t);
         if (removeFirst) {
             openEdgeU = r->vertex, openEdgeW = a, openEdgeOwner = t;
             front->RemoveFirst();
@@ -127,6 +129,7 @@ void SweepTriangulation::WrapLowerChain(int32_t a, bool joined, bool atRight)
         openEdgeU = q->vertex, openEdgeW = a, openEdgeOwner = t;
         if (d != -1) LinkNeighbour(sweepTriangles[d], end->vertex, a, t);
         LinkNeighbour(sweepTriangles[inside], end->vertex, q->vertex, t);
+        if (observer) TellMade(t);
         Legalise(inside, t);
         UpdateBoundaryFlag(sweepTriangles[inside]);
         Legalise(d, t);

@@ -5,10 +5,12 @@ void SweepTriangulation::TriangulateSweep(int32_t firstPending)
     if (!front) return;
     WorkProgress* const watch = progress;
     BeginWorkPhase(watch, WorkPhase::Sweeping, sweepPointCount);
+    if (observer) Tell(WorkEventKind::SeedMade, -1, firstPending);
     for (int32_t a = firstPending; a < sweepPointCount; ++a) {
         if (watch && WorkCheckDue(a)) ReportWork(watch, a);
         if (a + 4 < sweepPointCount) front->PrefetchEntry(Point(a + 4).x);
         if (a + 2 < sweepPointCount) front->PrefetchEntryNode(Point(a + 2).x);
+        if (observer) Tell(WorkEventKind::PointTaken, a);
         InsertPoint(a);
         if (checkInvariants && invariantFailure.empty()) {
             std::string failure = CheckInvariants();
@@ -16,6 +18,7 @@ void SweepTriangulation::TriangulateSweep(int32_t firstPending)
         }
     }
     CloseUpperHull();
+    if (observer) Tell(WorkEventKind::HullClosed, -1);
     if (checkInvariants && invariantFailure.empty()) {
         std::string failure = CheckInvariants();
         if (!failure.empty()) invariantFailure = "after closing the hull: " + failure;
@@ -28,6 +31,7 @@ void SweepTriangulation::InsertPoint(int32_t a)
     FrontNode *left = nullptr, *right = nullptr;
     switch (front->Locate(p.x, p.y, left, right)) {
     case FrontLocation::Duplicate:
+        if (observer) Tell(WorkEventKind::CopyMerged, a);
         return;
     case FrontLocation::BeyondRight:
         AttachBeyondRight(a);
@@ -36,12 +40,18 @@ void SweepTriangulation::InsertPoint(int32_t a)
         AttachBeyondLeft(a);
         return;
     case FrontLocation::OnFlatEdge:
-        if (!CoincidesWithFront(a, right)) SplitFlatEdge(a, left, right);
+        if (!CoincidesWithFront(a, right))
+            SplitFlatEdge(a, left, right);
+        else if (observer)
+            Tell(WorkEventKind::CopyMerged, a);
         return;
     default:
         break;
     }
-    if (CoincidesWithFront(a, right)) return;
+    if (CoincidesWithFront(a, right)) {
+        if (observer) Tell(WorkEventKind::CopyMerged, a);
+        return;
+    }
 
     // P goes onto the front edge below it: the triangle (P, R, L) closes
     // that edge, and both new front edges belong to it.
@@ -49,6 +59,7 @@ void SweepTriangulation::InsertPoint(int32_t a)
     const int32_t below = left->triangle;
     sweepTriangles[t] = SweepTriangle{a, right->vertex, left->vertex, -1, -1, below, true};
     LinkNeighbour(sweepTriangles[below], left->vertex, right->vertex, t);
+    if (observer) TellMade(t);
     front->Insert(p.x, p.y, a, t);
     FrontNode* node = left->next;
     Legalise(below, t);
@@ -76,6 +87,14 @@ void SweepTriangulation::SplitFlatEdge(int32_t a, FrontNode* left, FrontNode* ri
     UpdateBoundaryFlag(t);
     sweepTriangles[added] = SweepTriangle{a, right->vertex, h, -1, below, oldJK, true};
     if (oldJK != -1) ReplaceNeighbour(sweepTriangles[oldJK], below, added);
+    if (observer) {
+        const WorkTriangle writes[2] = {{below, t.i, t.j, t.k}, {added, a, right->vertex, h}};
+        WorkEvent event{WorkEventKind::TriangleMade};
+        event.point = a;
+        event.writes = writes;
+        event.writeCount = 2;
+        observer->OnWorkEvent(event);
+    }
 
     front->Insert(p.x, p.y, a, added);
     left->triangle = below;

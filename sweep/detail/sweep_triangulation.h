@@ -18,6 +18,7 @@
 #include "sweep/front/lower_chain.h"
 #include "sweep/front/bucketed_front.h"
 #include "points/large_array.h"
+#include "points/work_observer.h"
 #include "points/work_progress.h"
 #include "mesh/mesh_view.h"
 #include "sweep/detail/sweep_records.h"
@@ -65,6 +66,8 @@ public:
     // When set, the sweep reports the points it has inserted and stops with
     // WorkCancelled once asked to; the caller then releases the run.
     WorkProgress* progress = nullptr;
+    // When set, told every step of the run (points/work_observer.h).
+    WorkObserver* observer = nullptr;
     // "" when every triangle is clockwise, neighbours are mirrored, BTF is
     // right and every front and chain node names the owner of its edge.
     std::string CheckInvariants() const;
@@ -118,6 +121,13 @@ protected:
     void CutOffFrontNode(FrontNode* u, FrontNode* m, FrontNode* v);
 
     void CloseUpperHull();
+
+    // The observer's side: each is called only when there is one.
+    void Tell(WorkEventKind kind, int32_t point, int32_t a = -1, int32_t b = -1) const;
+    // The slots first .. first + count - 1 as they now stand, in one event.
+    void TellMade(int32_t first, int32_t count = 1) const;
+    // A new, empty front, watched as the old one was.
+    void NewFront();
 
     // The lower chain as the sweep changes it: every change goes through
     // these, which keep an index of the chain's nodes by vertex, so that the

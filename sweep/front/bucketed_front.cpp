@@ -140,10 +140,21 @@ void BucketedFront::LinkBetween(FrontNode* node, FrontNode* left, FrontNode* rig
     node->next = right;
     left->next = node;
     right->prev = node;
+    if (observer) {
+        WorkEvent event{WorkEventKind::FrontNodeAdded};
+        event.point = node->vertex;
+        event.a = left->vertex;
+        observer->OnWorkEvent(event);
+    }
 }
 
 void BucketedFront::Unlink(FrontNode* p)
 {
+    if (observer) {
+        WorkEvent event{WorkEventKind::FrontNodeRemoved};
+        event.point = p->vertex;
+        observer->OnWorkEvent(event);
+    }
     p->prev->next = p->next;
     p->next->prev = p->prev;
 }

@@ -11,6 +11,7 @@
 
 #include "sweep/front/front_node.h"
 #include "points/large_array.h"
+#include "points/work_observer.h"
 
 // Where Locate finds a point.
 enum class FrontLocation {
@@ -107,6 +108,8 @@ public:
     FrontNode* rightCursor = nullptr;
     LargeVector<FrontNode*> buckets;  // buckets[0] is always head; changed through SetEntry only
     FrontNode* freeNodes = nullptr;
+    // Told every node that joins or leaves the front; optional.
+    WorkObserver* observer = nullptr;
 
 private:
     FrontNode* TakeNode(double x, double y, int32_t vertex, int32_t triangle, int32_t bucket);
@@ -114,8 +117,8 @@ private:
     FrontNode* EntryAtOrBelow(int32_t b) const;
     // Sets buckets[b] and its bit in occupied.
     void SetEntry(int32_t b, FrontNode* node);
-    static void LinkBetween(FrontNode* node, FrontNode* left, FrontNode* right);
-    static void Unlink(FrontNode* p);
+    void LinkBetween(FrontNode* node, FrontNode* left, FrontNode* right);
+    void Unlink(FrontNode* p);
     enum class EdgeSearch { Found, Absent, Unknown };
     // What the walk from start would find for the edge a-b, and its left
     // node; Unknown when the index cannot tell without the walk.

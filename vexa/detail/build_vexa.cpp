@@ -40,6 +40,7 @@ void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys,
 
     StopIfAsked(progress);
     BuildGrid(minX, minY, maxX, maxY, n);
+    if (observer && !cells.empty()) TellGrid();
     StopIfAsked(progress);
 
     // The super-triangle holds the square from -M to M: its edges pass about

@@ -14,6 +14,19 @@ void VexaTriangulation::TriangulateVexa()
     AddIncident(0, 1);
     AddIncident(0, 2);
     vexaTriangleCount = 3;
+    if (observer) {
+        Tell(WorkEventKind::PointTaken, 0);
+        const double corners[6] = {pointRecords[n].x,     pointRecords[n].y,     pointRecords[n + 1].x,
+                                   pointRecords[n + 1].y, pointRecords[n + 2].x, pointRecords[n + 2].y};
+        const WorkTriangle writes[3] = {{0, n, n + 1, 0}, {1, n + 1, n + 2, 0}, {2, n + 2, n, 0}};
+        WorkEvent event{WorkEventKind::SuperTriangleMade};
+        event.point = 0;
+        event.values = corners;
+        event.valueCount = 6;
+        event.writes = writes;
+        event.writeCount = 3;
+        observer->OnWorkEvent(event);
+    }
     InsertIntoGrid(0);
     WorkProgress* const watch = progress;
     BeginWorkPhase(watch, WorkPhase::Inserting, n);
@@ -21,6 +34,7 @@ void VexaTriangulation::TriangulateVexa()
         if (watch && WorkCheckDue(p)) ReportWork(watch, p);
         if (p + 1 < n) PrefetchStartCell(p + 1);
         currentPoint = p;
+        if (observer) Tell(WorkEventKind::PointTaken, p);
         InsertPoint(p);
     }
 }
@@ -89,7 +103,10 @@ void VexaTriangulation::InsertPoint(int32_t p)
             // A copy of a vertex only: an earlier point merged itself, or
             // given up, is none, and chains of copies would leave points
             // farther than the tolerance from every vertex.
-            if (IsCopy(px, py, other.x, other.y, tolerance) && incidentSets[q].used != 0) return;
+            if (IsCopy(px, py, other.x, other.y, tolerance) && incidentSets[q].used != 0) {
+                if (observer) Tell(WorkEventKind::CopyMerged, p, q);
+                return;
+            }
             double dx = other.x - px;
             double dy = other.y - py;
             double d = dx * dx + dy * dy;
@@ -99,9 +116,15 @@ void VexaTriangulation::InsertPoint(int32_t p)
             }
         }
         triedMarks[s] = 1;
+        if (observer) TellSearch(p, s, false, candidateCursor, visitedCells.size(), testedPoints);
     } else {
+        const int64_t testedBefore = testedPoints;
         s = FindNearest(p);
-        if (s == COINCIDENT) return;
+        if (observer) TellSearch(p, s, false, 0, 0, testedBefore);
+        if (s == COINCIDENT) {
+            if (observer) Tell(WorkEventKind::CopyMerged, p);
+            return;
+        }
     }
 
     const int32_t nearest = s;
@@ -114,16 +137,36 @@ void VexaTriangulation::InsertPoint(int32_t p)
         }
         if (found >= 0) break;
         ++nextClosestSearches;
-        s = p < BRUTE_FORCE_POINTS ? NextScannedStart(p) : FindNextNearest();
-        if (s == COINCIDENT) return;
+        // The plain scan below BRUTE_FORCE_POINTS files no candidates and
+        // visits no cells: its search tells empty lists.
+        const bool scan = p < BRUTE_FORCE_POINTS;
+        const int32_t cursorBefore = candidateCursor;
+        const size_t visitedBefore = visitedCells.size();
+        const int64_t testedBefore = testedPoints;
+        s = scan ? NextScannedStart(p) : FindNextNearest();
+        if (observer)
+            TellSearch(p, s, true, scan ? candidateCursor : cursorBefore, scan ? visitedCells.size() : visitedBefore,
+                       testedBefore);
+        if (s == COINCIDENT) {
+            if (observer) Tell(WorkEventKind::CopyMerged, p);
+            return;
+        }
     }
     if (found < 0) {
         WalkToPoint(FirstIncident(nearest), found, neighbour);
         if (found < 0) {
             insertedFlags[p] = 0;
+            if (observer) Tell(WorkEventKind::GivenUp, p);
             return;
         }
         ++walkedPoints;
+    }
+    if (observer) {
+        WorkEvent event{WorkEventKind::TriangleLocated};
+        event.point = p;
+        event.triangle = found;
+        event.a = neighbour;
+        observer->OnWorkEvent(event);
     }
     InsertIntoGrid(p);
     if (neighbour < 0)

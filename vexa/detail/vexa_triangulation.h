@@ -12,10 +12,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "points/large_array.h"
 #include "points/random15.h"
+#include "points/work_observer.h"
 #include "points/work_progress.h"
 #include "vexa/detail/grid_records.h"
 #include "mesh/mesh_view.h"
@@ -51,6 +53,9 @@ public:
     // When set, the insertion reports the points it has placed and stops
     // with WorkCancelled once asked to; the caller then releases the run.
     WorkProgress* progress = nullptr;
+    // When set, told every step of the run (points/work_observer.h), points
+    // in the shuffled order.
+    WorkObserver* observer = nullptr;
 
 protected:
     // The working state and steps. Readers see a run through Mesh(); tests
@@ -190,6 +195,18 @@ private:
     void Attempt(int32_t s, int32_t& found, int32_t& neighbour);
     void WalkToPoint(int32_t start, int32_t& found, int32_t& neighbour);
     int32_t FirstIncident(int32_t p) const;
+
+    // The observer's side (watch_events.cpp): each is called only when
+    // there is one.
+    void Tell(WorkEventKind kind, int32_t point, int32_t a = -1) const;
+    void TellGrid() const;
+    // The triangle slots given, as they now stand, in one event.
+    void TellWrites(WorkEventKind kind, std::initializer_list<int32_t> slots) const;
+    // A search for p just ended with result; it began with the candidate
+    // cursor, the visited cells and the tested count as given.
+    void TellSearch(int32_t p, int32_t result, bool next, int32_t cursorBefore, size_t visitedBefore,
+                    int64_t testedBefore);
+    std::vector<int32_t> toldPoints, toldCells;  // TellSearch's lists, kept between searches
 
     // Pending edge checks of Legalize, so huge degenerate inputs cannot
     // exhaust the call stack.

@@ -62,7 +62,7 @@ TEST(CommandTable, TheMenuReadsAsTheWorkbenchShowsIt)
     EXPECT_EQ(layout,
               "&File: Load PNT Load DAT - E&xit\n"
               "&Random: Generate Points\n"
-              "&Triangulation: Execute_Vexa Execute_Sweep ExecuteAndStore\n"
+              "&Triangulation: Execute_Vexa Execute_Sweep ExecuteAndStore - &Watch Sweep Watch V&exa\n"
               "&Meassurement: CPU_Vexa CPU_Sweep\n"
               "C&lustering: DoClustering\n"
               "&Compare: Compare on Loaded Points Compare Size Series Compare Meshes\n"

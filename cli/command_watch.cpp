@@ -1,0 +1,241 @@
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "cli/input_options.h"
+#include "view/watch_drawing.h"
+#include "commands/triangulate.h"
+#include "platform/image/image_device_context.h"
+#include "platform/image/image_window.h"
+#include "points/random15.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int VIDEO_FRAMES_PER_SECOND = 25;
+const std::regex FRAME_NAME("frame_[0-9]{6,}\\.png");
+
+struct WatchOptions {
+    InputOptions input;
+    std::string algorithm;
+    std::string frames;
+    int64_t every = 1;
+    int64_t seed = -1;
+    std::string video;
+};
+
+std::string FrameName(int64_t n)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(n));
+    return name;
+}
+
+// The folder the frames go to: made when missing; one that holds frames of
+// an earlier run has them removed (said on stdout); one that holds anything
+// else is refused, so that no file of the user's is lost or mixed in.
+bool PrepareFolder(const std::string& folder, int& exitStatus)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (fs::exists(status)) {
+        if (!fs::is_directory(status)) {
+            ReportFailure(exitStatus, folder + ": exists and is not a folder");
+            return false;
+        }
+        std::vector<fs::path> old;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file() || !std::regex_match(name, FRAME_NAME)) {
+                ReportFailure(exitStatus,
+                              folder + ": holds other files than frames (" + name + "); give an empty or a new folder");
+                return false;
+            }
+            old.push_back(entry.path());
+        }
+        if (error) {
+            ReportFailure(exitStatus, folder + ": cannot be read: " + error.message());
+            return false;
+        }
+        for (const fs::path& path : old) fs::remove(path, error);
+        if (!old.empty()) std::printf("removed %zu frames of an earlier run from %s\n", old.size(), folder.c_str());
+        return true;
+    }
+    if (!fs::create_directories(folder, error) || error) {
+        ReportFailure(exitStatus, folder + ": cannot make the folder: " + error.message());
+        return false;
+    }
+    return true;
+}
+
+// The event's line under the picture, on a pale ground.
+void Caption(QPainter& painter, const std::string& text, int height)
+{
+    if (text.empty()) return;
+    const QString line = QString::fromStdString(text);
+    const QFontMetrics metrics(painter.font());
+    const QRect box(4, height - metrics.height() - 6, metrics.horizontalAdvance(line) + 8, metrics.height() + 2);
+    painter.fillRect(box, QColor(255, 255, 255, 215));
+    painter.setPen(QColor(40, 40, 40));
+    painter.drawText(box.adjusted(4, 0, 0, 0), Qt::AlignVCenter, line);
+}
+
+// Encodes the frames with ffmpeg, run with an argument list (no shell sees
+// any name), into a temporary file renamed over the video once complete.
+bool EncodeVideo(const std::string& folder, const std::string& video, int& exitStatus)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    if (ffmpeg.isEmpty()) {
+        ReportFailure(exitStatus, video + ": not written: ffmpeg is not installed (the frames are in " + folder + ")");
+        return false;
+    }
+    const fs::path target(video);
+    const std::string extension = target.extension().string();
+    const fs::path partial = target.parent_path() / ("." + target.stem().string() + ".part" + extension);
+    // The pattern's one placeholder is ours; a % in the folder's name is not.
+    const QString pattern = QString::fromStdString(folder).replace("%", "%%") + "/frame_%06d.png";
+    QStringList arguments = {"-y", "-loglevel", "error", "-framerate", QString::number(VIDEO_FRAMES_PER_SECOND),
+                             "-i", pattern};
+    if (extension == ".gif")
+        arguments << "-vf"
+                  << "split[a][b];[a]palettegen=max_colors=64[p];[b][p]paletteuse=dither=none";
+    else if (extension == ".webm")
+        arguments << "-c:v"
+                  << "libvpx-vp9"
+                  << "-b:v"
+                  << "0"
+                  << "-crf"
+                  << "40"
+                  << "-pix_fmt"
+                  << "yuv420p";
+    else
+        arguments << "-c:v"
+                  << "libx264"
+                  << "-pix_fmt"
+                  << "yuv420p"
+                  << "-vf"
+                  << "scale=trunc(iw/2)*2:trunc(ih/2)*2";
+    arguments << QString::fromStdString(partial.string());
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(ffmpeg, arguments);
+    std::error_code error;
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        fs::remove(partial, error);
+        ReportFailure(exitStatus,
+                      video + ": ffmpeg could not encode the frames (exit " + std::to_string(process.exitCode()) + ")");
+        return false;
+    }
+    fs::rename(partial, target, error);
+    if (error) {
+        fs::remove(partial, error);
+        ReportFailure(exitStatus, video + ": cannot be written: " + error.message());
+        return false;
+    }
+    std::printf("wrote %s\n", video.c_str());
+    return true;
+}
+
+void RunWatchCommand(const WatchOptions& options, int& exitStatus)
+{
+    PointSet points;
+    if (!LoadInput(options.input, points, exitStatus)) return;
+    if (points.count == 0) {
+        Report(CommandError::NoPoints(), options.input, exitStatus);
+        return;
+    }
+    const WatchedAlgorithm algorithm = options.algorithm == "vexa" ? WatchedAlgorithm::Vexa : WatchedAlgorithm::Sweep;
+    const uint32_t seed = options.seed >= 0 ? static_cast<uint32_t>(options.seed) : ClockSeed();
+    WatchRecording run;
+    try {
+        run = RecordRun(algorithm, ArraysOf(points), seed);
+    } catch (const WatchRefused& refusal) {
+        return ReportFailure(exitStatus, options.input.input + ": " + refusal.what());
+    }
+    if (!PrepareFolder(options.frames, exitStatus)) return;
+
+    // The captions need Qt's font database, which only a GUI application
+    // opens; the offscreen platform needs no display, and its start-up
+    // notes are no concern of a user who asked for files.
+    static int argc = 3;
+    static char name[] = "delmesh", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
+    std::unique_ptr<QGuiApplication> fonts;
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    if (!QCoreApplication::instance()) fonts = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+
+    int width = 1024, height = 768;
+    ParseSize(options.input.size, width, height);
+    ImageWindow window(width, height);
+    if (window.Image().isNull())
+        throw NotEnoughMemory("a " + std::to_string(width) + "x" + std::to_string(height) + " image");
+    const WatchPoints watched = PointsOf(run);
+    const WorldBox box{points.minX, points.minY, points.maxX, points.maxY};
+    const int64_t last = run.EventCount() - 1;
+    int64_t written = 0;
+    for (int64_t event = -1;; event = std::min(event + options.every, last)) {
+        const WatchFrame frame = run.FrameAt(event);
+        {
+            std::unique_ptr<DeviceContext> dc = window.GetDC();
+            dc->FillRect(window.GetParentClientRect(), Brush{dc->GetBkColor()});
+            DrawWatchFrame(*dc, watched, algorithm, frame, box, width, height);
+            if (auto* image = dynamic_cast<ImageDeviceContext*>(dc.get()))
+                Caption(image->Painter(), frame.text, height);
+            window.ReleaseDC(std::move(dc));
+        }
+        std::string error;
+        if (!window.SavePng((fs::path(options.frames) / FrameName(written)).string(), &error))
+            return ReportFailure(exitStatus, error);
+        ++written;
+        if (event >= last) break;
+    }
+    std::printf("watch: %s, %d points, %lld events, %lld frames in %s\n",
+                algorithm == WatchedAlgorithm::Sweep ? "sweep" : "vexa", points.count,
+                static_cast<long long>(run.EventCount()), static_cast<long long>(written), options.frames.c_str());
+    if (!options.video.empty()) EncodeVideo(options.frames, options.video, exitStatus);
+}
+
+void AddWatchCommand(CLI::App& app, int& exitStatus)
+{
+    auto options = std::make_shared<WatchOptions>();
+    CLI::App* cmd = app.add_subcommand(
+        "watch", "Watch Sweep / Watch Vexa: the run drawn event by event as numbered PNG frames, and a video of them");
+    AddInputOptions(cmd, options->input, false);
+    cmd->add_option("--algorithm", options->algorithm, "the algorithm watched")
+        ->required()
+        ->check(CLI::IsMember({"sweep", "vexa"}));
+    cmd->add_option("--frames", options->frames, "folder the frames go to (made when missing)")->required();
+    cmd->add_option("--every", options->every, "a frame every K events (the last event always has one)")
+        ->capture_default_str()
+        ->check(CLI::Range(int64_t{1}, int64_t{1} << 40));
+    cmd->add_option("--size", options->input.size, "frame size in pixels, WxH")
+        ->capture_default_str()
+        ->check([](const std::string& text) {
+            int w, h;
+            return ParseSize(text, w, h) ? std::string() : std::string("size must be WxH, each 1 to 16384");
+        });
+    cmd->add_option("--seed", options->seed, "seed of the Vexa shuffle (default: the clock)")
+        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
+    cmd->add_option("--video", options->video, "also encode the frames with ffmpeg (.mp4, .webm or .gif)")
+        ->check([](const std::string& text) {
+            const std::string extension = fs::path(text).extension().string();
+            return extension == ".mp4" || extension == ".webm" || extension == ".gif"
+                       ? std::string()
+                       : std::string("the video must end in .mp4, .webm or .gif");
+        });
+    cmd->callback([options, &exitStatus] { RunWatchCommand(*options, exitStatus); });
+}
+
+const CommandRegistration registration(35, AddWatchCommand);
+
+}  // namespace

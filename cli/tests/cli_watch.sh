@@ -1,0 +1,33 @@
+# watch: a frame for the start, every K events and the last; the folder is
+# made, an earlier run's frames are replaced, anything else refuses it; a
+# refused or unreadable input writes nothing.
+expect_status 0 "generate for watch" "$DELMESH" generate --count 60 --seed 5 --output watch_in.pnt
+expect_status 0 "watch sweep" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_frames --every 7 --size 160x120
+events=$(sed -n 's/^watch: sweep, 60 points, \([0-9]*\) events, .*/\1/p' out.txt)
+[ -n "$events" ] || fail "watch sweep summary missing: $(cat out.txt)"
+frames=$(ls watch_frames | wc -l)
+[ "$frames" -eq $(( (events + 6) / 7 + 1 )) ] || fail "watch sweep: $frames frames for $events events every 7"
+[ -f watch_frames/frame_000000.png ] || fail "watch sweep: first frame missing"
+file watch_frames/frame_000000.png | grep -q '160 x 120' || fail "watch sweep: frame is not 160x120"
+expect_status 0 "watch vexa over the old frames" "$DELMESH" watch watch_in.pnt --algorithm vexa --seed 3 --frames watch_frames --every 1000000
+[ "$(ls watch_frames | wc -l)" -eq 2 ] || fail "watch vexa: old frames left beside the new: $(ls watch_frames | wc -l)"
+grep -q 'removed .* frames of an earlier run' out.txt || fail "watch vexa: replacing the old frames not said"
+mkdir watch_mixed && echo keep > watch_mixed/notes.txt
+expect_status 1 "watch into a folder of other files" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_mixed
+grep -q 'watch_mixed' err.txt || fail "watch into a folder of other files: folder not named"
+[ "$(ls watch_mixed)" = "notes.txt" ] || fail "watch into a folder of other files: the folder was changed"
+expect_status 1 "watch missing input" "$DELMESH" watch no_such_file.pnt --algorithm sweep --frames watch_none
+grep -q 'no_such_file.pnt' err.txt || fail "watch missing input: file not named"
+[ -e watch_none ] && fail "watch missing input: made the frames folder"
+expect_status 2 "watch unknown algorithm" "$DELMESH" watch watch_in.pnt --algorithm cgal --frames watch_x
+expect_status 2 "watch bad video name" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_x --video out.avi
+expect_status 2 "watch every 0" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_x --every 0
+if command -v ffmpeg >/dev/null 2>&1; then
+    expect_status 0 "watch video" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_video --every 20 --size 120x90 --video watch.gif
+    [ -s watch.gif ] || fail "watch video: no gif written"
+    ls -a | grep -q 'part' && fail "watch video: a partial file was left"
+else
+    expect_status 1 "watch video without ffmpeg" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_video --every 20 --video watch.gif
+    grep -q 'ffmpeg is not installed' err.txt || fail "watch video without ffmpeg: not said: $(cat err.txt)"
+    [ -e watch.gif ] && fail "watch video without ffmpeg: a gif was written"
+fi

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "view/tests/view_fixture.h"
+
+// Recording keeps every event, so Watch refuses a set beyond its bound with
+// a message, before anything runs, and leaves the points and the picture.
+TEST_F(ViewTest, WatchBeyondTheBoundIsRefusedPolitely)
+{
+    std::vector<std::pair<double, double>> many;
+    many.reserve(MAX_WATCHED_POINTS + 1);
+    for (int32_t i = 0; i <= MAX_WATCHED_POINTS; ++i) many.emplace_back(i % 1000, i / 1000);
+    Load(many);
+    const uint64_t generation = view->scene.generation;
+    for (void (CDelmeshView::*watch)() : {&CDelmeshView::OnWatchSweep, &CDelmeshView::OnWatchVexa}) {
+        dialogs.messages.clear();
+        (view.get()->*watch)();
+        EXPECT_EQ(view->watched, nullptr);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_NE(dialogs.messages[0].text.find("200,000"), std::string::npos) << dialogs.messages[0].text;
+        EXPECT_EQ(view->points.count, MAX_WATCHED_POINTS + 1);
+        EXPECT_EQ(view->scene.generation, generation);
+    }
+}
+
+TEST_F(ViewTest, WatchRecordsTheRunOnThePointsAsTheyAre)
+{
+    Load(Lattice(5, 1.0));
+    view->OnWatchVexa();
+    ASSERT_NE(view->watched, nullptr);
+    EXPECT_EQ(view->watched->Algorithm(), WatchedAlgorithm::Vexa);
+    EXPECT_EQ(view->watched->InputPointCount(), 25);
+    EXPECT_EQ(view->scene.content, Scene::Content::Crosses) << "watching leaves the picture to whoever plays it";
+}
