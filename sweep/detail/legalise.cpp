@@ -79,14 +79,7 @@ bool SweepTriangulation::FlipIfIllegal(int32_t a, int32_t b, int32_t outer[4])
     const int32_t aKI = ta.ki, aJK = ta.jk, bJK = tb.jk, bKI = tb.ki;
     ta = SweepTriangle{t, l, m, aKI, b, bJK, false};
     tb = SweepTriangle{t, m, o, a, aJK, bKI, false};
-    if (observer) {
-        const WorkTriangle writes[2] = {{a, t, l, m}, {b, t, m, o}};
-        WorkEvent event{WorkEventKind::EdgeFlipped};
-        event.a = l, event.b = o, event.c = t, event.d = m;
-        event.writes = writes;
-        event.writeCount = 2;
-        observer->OnWorkEvent(event);
-    }
+    if (observer) TellFlip(a, b, l, o, t, m);
     if (bJK != -1) ReplaceNeighbour(sweepTriangles[bJK], b, a);
     if (aJK != -1) ReplaceNeighbour(sweepTriangles[aJK], a, b);
     UpdateBoundaryFlag(ta);

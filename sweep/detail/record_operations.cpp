@@ -47,6 +47,27 @@ void SweepTriangulation::TellMade(int32_t first, int32_t count) const
     observer->OnWorkEvent(event);
 }
 
+void SweepTriangulation::TellSplit(int32_t a, int32_t below, int32_t added) const
+{
+    const SweepTriangle &r = sweepTriangles[below], &s = sweepTriangles[added];
+    const WorkTriangle writes[2] = {{below, r.i, r.j, r.k}, {added, s.i, s.j, s.k}};
+    WorkEvent event{WorkEventKind::TriangleMade};
+    event.point = a;
+    event.writes = writes;
+    event.writeCount = 2;
+    observer->OnWorkEvent(event);
+}
+
+void SweepTriangulation::TellFlip(int32_t a, int32_t b, int32_t l, int32_t o, int32_t t, int32_t m) const
+{
+    const WorkTriangle writes[2] = {{a, t, l, m}, {b, t, m, o}};
+    WorkEvent event{WorkEventKind::EdgeFlipped};
+    event.a = l, event.b = o, event.c = t, event.d = m;
+    event.writes = writes;
+    event.writeCount = 2;
+    observer->OnWorkEvent(event);
+}
+
 void SweepTriangulation::NewFront()
 {
     front.reset(new BucketedFront(sweepPointCount, xMinOfRun, xMaxOfRun));

@@ -4,13 +4,15 @@ void SweepTriangulation::TriangulateSweep(int32_t firstPending)
 {
     if (!front) return;
     WorkProgress* const watch = progress;
+    // Read once: the loop then tests a register, not the object.
+    WorkObserver* const told = observer;
     BeginWorkPhase(watch, WorkPhase::Sweeping, sweepPointCount);
-    if (observer) Tell(WorkEventKind::SeedMade, -1, firstPending);
+    if (told) Tell(WorkEventKind::SeedMade, -1, firstPending);
     for (int32_t a = firstPending; a < sweepPointCount; ++a) {
         if (watch && WorkCheckDue(a)) ReportWork(watch, a);
         if (a + 4 < sweepPointCount) front->PrefetchEntry(Point(a + 4).x);
         if (a + 2 < sweepPointCount) front->PrefetchEntryNode(Point(a + 2).x);
-        if (observer) Tell(WorkEventKind::PointTaken, a);
+        if (told) Tell(WorkEventKind::PointTaken, a);
         InsertPoint(a);
         if (checkInvariants && invariantFailure.empty()) {
             std::string failure = CheckInvariants();
@@ -87,14 +89,7 @@ void SweepTriangulation::SplitFlatEdge(int32_t a, FrontNode* left, FrontNode* ri
     UpdateBoundaryFlag(t);
     sweepTriangles[added] = SweepTriangle{a, right->vertex, h, -1, below, oldJK, true};
     if (oldJK != -1) ReplaceNeighbour(sweepTriangles[oldJK], below, added);
-    if (observer) {
-        const WorkTriangle writes[2] = {{below, t.i, t.j, t.k}, {added, a, right->vertex, h}};
-        WorkEvent event{WorkEventKind::TriangleMade};
-        event.point = a;
-        event.writes = writes;
-        event.writeCount = 2;
-        observer->OnWorkEvent(event);
-    }
+    if (observer) TellSplit(a, below, added);
 
     front->Insert(p.x, p.y, a, added);
     left->triangle = below;

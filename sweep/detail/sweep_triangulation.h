@@ -122,10 +122,15 @@ protected:
 
     void CloseUpperHull();
 
-    // The observer's side: each is called only when there is one.
-    void Tell(WorkEventKind kind, int32_t point, int32_t a = -1, int32_t b = -1) const;
+    // The observer's side: each is called only when there is one, out of
+    // line and cold, so that a run nobody watches is compiled as it was.
+    [[gnu::cold]] void Tell(WorkEventKind kind, int32_t point, int32_t a = -1, int32_t b = -1) const;
     // The slots first .. first + count - 1 as they now stand, in one event.
-    void TellMade(int32_t first, int32_t count = 1) const;
+    [[gnu::cold]] void TellMade(int32_t first, int32_t count = 1) const;
+    // Point a split the flat triangle below; added is its other half.
+    [[gnu::cold]] void TellSplit(int32_t a, int32_t below, int32_t added) const;
+    // The edge l-o between triangles a and b gave way to t-m.
+    [[gnu::cold]] void TellFlip(int32_t a, int32_t b, int32_t l, int32_t o, int32_t t, int32_t m) const;
     // A new, empty front, watched as the old one was.
     void NewFront();
 

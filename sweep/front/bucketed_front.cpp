@@ -140,23 +140,29 @@ void BucketedFront::LinkBetween(FrontNode* node, FrontNode* left, FrontNode* rig
     node->next = right;
     left->next = node;
     right->prev = node;
-    if (observer) {
-        WorkEvent event{WorkEventKind::FrontNodeAdded};
-        event.point = node->vertex;
-        event.a = left->vertex;
-        observer->OnWorkEvent(event);
-    }
+    if (observer) TellJoined(node, left);
 }
 
 void BucketedFront::Unlink(FrontNode* p)
 {
-    if (observer) {
-        WorkEvent event{WorkEventKind::FrontNodeRemoved};
-        event.point = p->vertex;
-        observer->OnWorkEvent(event);
-    }
+    if (observer) TellLeft(p);
     p->prev->next = p->next;
     p->next->prev = p->prev;
+}
+
+void BucketedFront::TellJoined(const FrontNode* node, const FrontNode* left) const
+{
+    WorkEvent event{WorkEventKind::FrontNodeAdded};
+    event.point = node->vertex;
+    event.a = left->vertex;
+    observer->OnWorkEvent(event);
+}
+
+void BucketedFront::TellLeft(const FrontNode* node) const
+{
+    WorkEvent event{WorkEventKind::FrontNodeRemoved};
+    event.point = node->vertex;
+    observer->OnWorkEvent(event);
 }
 
 int BucketedFront::Insert(double x, double y, int32_t vertex, int32_t triangle)

@@ -119,6 +119,10 @@ private:
     void SetEntry(int32_t b, FrontNode* node);
     void LinkBetween(FrontNode* node, FrontNode* left, FrontNode* right);
     void Unlink(FrontNode* p);
+    // Out of line and cold, so that a front nobody watches is compiled as
+    // it was.
+    [[gnu::cold]] void TellJoined(const FrontNode* node, const FrontNode* left) const;
+    [[gnu::cold]] void TellLeft(const FrontNode* node) const;
     enum class EdgeSearch { Found, Absent, Unknown };
     // What the walk from start would find for the edge a-b, and its left
     // node; Unknown when the index cannot tell without the walk.

@@ -101,15 +101,7 @@ void VexaTriangulation::Legalize(int32_t t, int32_t n)
             first = GridTriangle{c, a, d, tki, n, njk, false};
             second = GridTriangle{c, d, b, t, tjk, nki, false};
             ++vexaSwapCount;
-            if (observer) {
-                const WorkTriangle writes[2] = {{t, c, a, d}, {n, c, d, b}};
-                WorkEvent event{WorkEventKind::EdgeFlipped};
-                event.point = currentPoint;
-                event.a = a, event.b = b, event.c = c, event.d = d;
-                event.writes = writes;
-                event.writeCount = 2;
-                observer->OnWorkEvent(event);
-            }
+            if (observer) TellFlip(t, n, a, b, c, d);
             RemoveIncident(a, n);
             RemoveIncident(b, t);
             AddIncident(c, n);

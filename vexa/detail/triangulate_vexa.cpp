@@ -14,19 +14,7 @@ void VexaTriangulation::TriangulateVexa()
     AddIncident(0, 1);
     AddIncident(0, 2);
     vexaTriangleCount = 3;
-    if (observer) {
-        Tell(WorkEventKind::PointTaken, 0);
-        const double corners[6] = {pointRecords[n].x,     pointRecords[n].y,     pointRecords[n + 1].x,
-                                   pointRecords[n + 1].y, pointRecords[n + 2].x, pointRecords[n + 2].y};
-        const WorkTriangle writes[3] = {{0, n, n + 1, 0}, {1, n + 1, n + 2, 0}, {2, n + 2, n, 0}};
-        WorkEvent event{WorkEventKind::SuperTriangleMade};
-        event.point = 0;
-        event.values = corners;
-        event.valueCount = 6;
-        event.writes = writes;
-        event.writeCount = 3;
-        observer->OnWorkEvent(event);
-    }
+    if (observer) TellSuperTriangle();
     InsertIntoGrid(0);
     WorkProgress* const watch = progress;
     BeginWorkPhase(watch, WorkPhase::Inserting, n);
@@ -161,13 +149,7 @@ void VexaTriangulation::InsertPoint(int32_t p)
         }
         ++walkedPoints;
     }
-    if (observer) {
-        WorkEvent event{WorkEventKind::TriangleLocated};
-        event.point = p;
-        event.triangle = found;
-        event.a = neighbour;
-        observer->OnWorkEvent(event);
-    }
+    if (observer) TellLocated(p, found, neighbour);
     InsertIntoGrid(p);
     if (neighbour < 0)
         SplitTriangle(found);

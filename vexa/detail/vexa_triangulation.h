@@ -197,15 +197,20 @@ private:
     int32_t FirstIncident(int32_t p) const;
 
     // The observer's side (watch_events.cpp): each is called only when
-    // there is one.
-    void Tell(WorkEventKind kind, int32_t point, int32_t a = -1) const;
-    void TellGrid() const;
+    // there is one, out of line and cold, so that a run nobody watches is
+    // compiled as it was.
+    [[gnu::cold]] void Tell(WorkEventKind kind, int32_t point, int32_t a = -1) const;
+    [[gnu::cold]] void TellGrid() const;
+    [[gnu::cold]] void TellSuperTriangle() const;
     // The triangle slots given, as they now stand, in one event.
-    void TellWrites(WorkEventKind kind, std::initializer_list<int32_t> slots) const;
+    [[gnu::cold]] void TellWrites(WorkEventKind kind, std::initializer_list<int32_t> slots) const;
+    // The edge a-b between triangles t and n gave way to c-d.
+    [[gnu::cold]] void TellFlip(int32_t t, int32_t n, int32_t a, int32_t b, int32_t c, int32_t d) const;
+    [[gnu::cold]] void TellLocated(int32_t p, int32_t found, int32_t neighbour) const;
     // A search for p just ended with result; it began with the candidate
     // cursor, the visited cells and the tested count as given.
-    void TellSearch(int32_t p, int32_t result, bool next, int32_t cursorBefore, size_t visitedBefore,
-                    int64_t testedBefore);
+    [[gnu::cold]] void TellSearch(int32_t p, int32_t result, bool next, int32_t cursorBefore, size_t visitedBefore,
+                                  int64_t testedBefore);
     std::vector<int32_t> toldPoints, toldCells;  // TellSearch's lists, kept between searches
 
     // Pending edge checks of Legalize, so huge degenerate inputs cannot

@@ -28,6 +28,43 @@ void VexaTriangulation::TellGrid() const
     observer->OnWorkEvent(event);
 }
 
+void VexaTriangulation::TellSuperTriangle() const
+{
+    Tell(WorkEventKind::PointTaken, 0);
+    const int32_t n = pointCount;
+    const double corners[6] = {pointRecords[n].x,     pointRecords[n].y,     pointRecords[n + 1].x,
+                               pointRecords[n + 1].y, pointRecords[n + 2].x, pointRecords[n + 2].y};
+    WorkTriangle writes[3];
+    for (int32_t t = 0; t < 3; ++t) writes[t] = WorkTriangle{t, triangles[t].i, triangles[t].j, triangles[t].k};
+    WorkEvent event{WorkEventKind::SuperTriangleMade};
+    event.point = 0;
+    event.values = corners;
+    event.valueCount = 6;
+    event.writes = writes;
+    event.writeCount = 3;
+    observer->OnWorkEvent(event);
+}
+
+void VexaTriangulation::TellFlip(int32_t t, int32_t n, int32_t a, int32_t b, int32_t c, int32_t d) const
+{
+    const WorkTriangle writes[2] = {{t, c, a, d}, {n, c, d, b}};
+    WorkEvent event{WorkEventKind::EdgeFlipped};
+    event.point = currentPoint;
+    event.a = a, event.b = b, event.c = c, event.d = d;
+    event.writes = writes;
+    event.writeCount = 2;
+    observer->OnWorkEvent(event);
+}
+
+void VexaTriangulation::TellLocated(int32_t p, int32_t found, int32_t neighbour) const
+{
+    WorkEvent event{WorkEventKind::TriangleLocated};
+    event.point = p;
+    event.triangle = found;
+    event.a = neighbour;
+    observer->OnWorkEvent(event);
+}
+
 void VexaTriangulation::TellWrites(WorkEventKind kind, std::initializer_list<int32_t> slots) const
 {
     WorkTriangle writes[4];
