@@ -67,6 +67,7 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     worker = std::make_unique<CommandWorker>();
     viewSettings.runner = worker->Runner();
     viewSettings.windowDrawsScene = true;
+    viewSettings.workWanted = [this] { return navigator && navigator->Layers().work; };
     view = std::make_unique<CDelmeshView>(frame->ViewWindow(), dialogs, viewSettings);
     StartWorkIndicators();
     navigator = std::make_unique<SceneNavigator>(view->scene, frame->ViewWindow());
@@ -103,7 +104,8 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     AddFileMenuItems({*frame, dialogs, view->scene, *navigator, *triangleStatus, [this] { return view->points.count; },
                       [this](const std::string& path) { ExportMesh(path); }});
     QMenu* viewMenu =
-        AddViewMenu(*frame, *navigator, *triangleStatus, [](bool on) { QSettings().setValue(EQUAL_ASPECT_KEY, on); });
+        AddViewMenu(*frame, *navigator, *triangleStatus, [](bool on) { QSettings().setValue(EQUAL_ASPECT_KEY, on); },
+                    [this] { view->CountWorkOfResult(); });
     QAction* panel = selection->Dock().toggleViewAction();
     panel->setText("&Selection Panel");
     panel->setShortcut(QKeySequence("Ctrl+8"));

@@ -52,7 +52,7 @@ void AddColourByMenu(QMenu& menu, SceneNavigator& navigator)
 }  // namespace
 
 QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderPointer& triangle,
-                   std::function<void(bool)> equalAspectChosen)
+                   std::function<void(bool)> equalAspectChosen, std::function<void()> workWanted)
 {
     auto* menu = new QMenu("&View", &frame);
     // Help stays last, where users look for it.
@@ -83,7 +83,12 @@ QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderP
     Toggle(*menu, "&Edges", "Ctrl+2", shown.edges, layer(&SceneLayers::edges));
     QAction* fill = Toggle(*menu, "&Fill", "Ctrl+3", FillShown(scene, shown), chosen(&SceneLayers::fill));
     Toggle(*menu, "&Voronoi", "Ctrl+4", shown.voronoi, layer(&SceneLayers::voronoi));
-    Toggle(*menu, "&Work per Point", "Ctrl+Shift+W", shown.work, layer(&SceneLayers::work));
+    // The work is counted when first shown: it takes a second run.
+    Toggle(*menu, "&Work per Point", "Ctrl+Shift+W", shown.work,
+           [showWork = layer(&SceneLayers::work), workWanted](bool on) {
+               if (on && workWanted) workWanted();
+               showWork(on);
+           });
     navigator.layersChanged = [&navigator, points, fill] {
         const QSignalBlocker quietPoints(points), quietFill(fill);
         points->setChecked(PointsShown(navigator.ShownScene(), navigator.Layers()));

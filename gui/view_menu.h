@@ -16,4 +16,4 @@
 // Adds the menu before Help and returns it; equalAspectChosen is told each
 // choice of Equal Aspect, to remember it.
 QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderPointer& triangle,
-                   std::function<void(bool)> equalAspectChosen = {});
+                   std::function<void(bool)> equalAspectChosen = {}, std::function<void()> workWanted = {});

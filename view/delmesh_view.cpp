@@ -208,7 +208,7 @@ void CDelmeshView::OnExecuteVexa()
                 DrawNewScene();
             });
         vexa.ReleaseVexa();
-        if (input.count > 0) CountWork(WatchedAlgorithm::Vexa, input, seed);
+        if (input.count > 0) OfferWork(WatchedAlgorithm::Vexa, seed);
     }
     vexa.ReleaseVexa();
 }
@@ -238,7 +238,42 @@ void CDelmeshView::ShowSweepResult(MeshStyle (*styleFor)(const PointSet& points)
         });
     sweep.ReleaseSweep();
     if (!lastCommandStopped && scene.content == Scene::Content::Mesh)
-        CountWork(WatchedAlgorithm::Sweep, points, std::nullopt);
+        OfferWork(WatchedAlgorithm::Sweep, std::nullopt);
+}
+
+void CDelmeshView::OfferWork(WatchedAlgorithm algorithm, std::optional<uint32_t> seed)
+{
+    uncountedWork = UncountedWork{algorithm, seed, scene.generation};
+    if (settings.workWanted && settings.workWanted()) CountWorkOfResult();
+}
+
+void CDelmeshView::CountWorkOfResult()
+{
+    if (!uncountedWork || uncountedWork->generation != scene.generation || scene.content != Scene::Content::Mesh ||
+        !scene.work.empty())
+        return;
+    const UncountedWork run = *uncountedWork;
+    if (run.algorithm == WatchedAlgorithm::Sweep) {
+        CountWork(run.algorithm, points, run.seed);
+    } else {
+        // The Vexa result holds the points in its shuffled order, each with
+        // its input position; its run starts from them as loaded.
+        const CompactMesh& mesh = scene.mesh;
+        const size_t n = mesh.xs.size();
+        if (mesh.inputIndex.size() != n) return;
+        PointSet loaded;
+        loaded.count = mesh.PointCount();
+        loaded.xs.assign(n + 1, 0.0);
+        loaded.ys.assign(n + 1, 0.0);
+        for (size_t p = 0; p < n; ++p) {
+            const auto at = static_cast<size_t>(mesh.inputIndex[p]);
+            if (at >= n) return;
+            loaded.xs[at] = mesh.xs[p];
+            loaded.ys[at] = mesh.ys[p];
+        }
+        CountWork(run.algorithm, loaded, run.seed);
+    }
+    if (!scene.work.empty()) uncountedWork.reset();
 }
 
 void CDelmeshView::CountWork(WatchedAlgorithm algorithm, const PointSet& input, std::optional<uint32_t> seed)

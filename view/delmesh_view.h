@@ -53,6 +53,11 @@ struct ViewSettings {
     // result is indexed where its work runs; off, the command draws it
     // whole, as the command line does.
     bool windowDrawsScene = false;
+    // Whether the work per point is wanted as soon as a result is in (its
+    // layer is on). Counting it is a second run of the algorithm, as long
+    // as the first at ten million points, so otherwise it waits until asked
+    // for (CountWorkOfResult).
+    std::function<bool()> workWanted;
 };
 
 class CDelmeshView : public PaintClient {
@@ -85,6 +90,9 @@ public:
     void OnStressRun();
     // Record a run event by event on the worker, for the window to play;
     // sets beyond what a recording holds are refused with a message.
+    // Counts the work per point of the result on show, unless it is counted
+    // already or the result has none (no run, or one since replaced).
+    void CountWorkOfResult();
     void OnWatchSweep();
     void OnWatchVexa();
     // The comparison on the loaded points, or on a size series of them: the
@@ -155,6 +163,15 @@ private:
     // after the run, on the points as the run took them. The run's time and
     // outcome are kept as they were.
     void CountWork(WatchedAlgorithm algorithm, const PointSet& input, std::optional<uint32_t> seed);
+    // Remembers the run of the result on show for counting its work, and
+    // counts it at once when it is wanted.
+    void OfferWork(WatchedAlgorithm algorithm, std::optional<uint32_t> seed);
+    struct UncountedWork {
+        WatchedAlgorithm algorithm;
+        std::optional<uint32_t> seed;
+        uint64_t generation;
+    };
+    std::optional<UncountedWork> uncountedWork;
     // Runs work through the runner, then apply (both algorithms watched by
     // progress); work that was stopped applies nothing, and work that ran
     // out of memory is told as such.

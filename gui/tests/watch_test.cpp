@@ -115,9 +115,10 @@ TEST_F(WorkbenchTest, WorkLayerColoursThePointsAfterARun)
     LoadPoints(12);
     Choose("Triangulation", "Execute_Sweep");
     const Scene& scene = app->View().scene;
-    ASSERT_EQ(scene.work.size(), 144u) << "the work is counted with the run";
+    EXPECT_TRUE(scene.work.empty()) << "counting is a second run: it waits until the layer asks for it";
     const QImage plain = ViewPixels();
     Choose("&View", "&Work per Point");
+    ASSERT_EQ(scene.work.size(), 144u) << "the layer counts the work when turned on";
     const QImage coloured = ViewPixels();
     const int64_t most = *std::max_element(scene.work.begin(), scene.work.end());
     EXPECT_GT(CountPixels(coloured, Rgb(DensityColour(1.0))), 0) << "the costliest point, at the top of the scale";
@@ -125,6 +126,10 @@ TEST_F(WorkbenchTest, WorkLayerColoursThePointsAfterARun)
     EXPECT_GT(most, 0);
     Choose("&View", "&Work per Point");
     EXPECT_EQ(ViewPixels(), plain);
+    // With the layer on, a new result's work is counted with it.
+    Choose("&View", "&Work per Point");
+    Choose("Triangulation", "Execute_Vexa");
+    EXPECT_EQ(scene.work.size(), 144u);
 }
 
 TEST_F(WorkbenchTest, CompareShowsTheWorkOfEachAlgorithm)
