@@ -227,7 +227,7 @@ bool CDelmeshApp::OnCmdMsg(int id)
         return true;
     case ID_COMPARE_MESHES:
         OnCompareMeshes();
-        AfterCommand(id, clock.nsecsElapsed() / 1e9);
+        AfterCommand(name, clock.nsecsElapsed() / 1e9);
         return true;
     default:
         return false;

@@ -106,7 +106,7 @@ MeshComparisonWindow::MeshComparisonWindow(QWidget* parent) : QWidget(parent, Qt
         // The three views show the triangles only: crosses on every point
         // would hide the differences.
         SceneLayers layers = navigators[n]->Layers();
-        layers.points = false;
+        layers.points = LayerChoice::Hidden;
         navigators[n]->SetLayers(layers);
     }
     // One set of keys for the window: the views follow the first.
