@@ -58,6 +58,13 @@ PointEditor::PointEditor(CMainFrame& frame, CDelmeshView& view, SceneNavigator& 
     deleteAction->setEnabled(false);
     QObject::connect(deleteAction, &QAction::triggered, &frame, [this] { DeleteSelected(); });
     if (QToolBar* tools = frame.findChild<QToolBar*>()) tools->addAction(modeAction);
+    // The frame's accelerator table gives Ctrl+Z to an Undo nothing handled;
+    // the key is these edits' now, or it would act for neither.
+    for (QAction* action : frame.findChildren<QAction*>()) {
+        if (action == undoAction || !action->data().isValid()) continue;
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeAll(QKeySequence("Ctrl+Z")) > 0) action->setShortcuts(keys);
+    }
     navigator.mouseTaken = [this](QEvent::Type type, Qt::MouseButton button, QPointF at) {
         return Mouse(type, button, at);
     };
