@@ -262,6 +262,9 @@ bool CDelmeshApp::OnCmdMsg(int id)
     case ID_APP_ABOUT:
         OnAppAbout();
         return true;
+    case ID_EDIT_UNDO:
+        editor->Undo();
+        return true;
     case ID_KEYS_AND_MOUSE:
         ShowKeysAndMouse(*frame);
         return true;

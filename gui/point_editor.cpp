@@ -37,9 +37,17 @@ PointEditor::PointEditor(CMainFrame& frame, CDelmeshView& view, SceneNavigator& 
             if (QString(top->text()).remove('&') == "View") before = top;
         frame.menuBar()->insertAction(before, menu->menuAction());
     }
-    undoAction = menu->addAction("&Undo");
-    undoAction->setShortcuts({QKeySequence("Ctrl+Z")});
-    QObject::connect(undoAction, &QAction::triggered, &frame, [this] { Undo(); });
+    // The frame's standard Undo accelerator (Ctrl+Z, Alt+Backspace) is the
+    // item: it reaches Undo through the application's commands.
+    undoAction = nullptr;
+    for (QAction* action : frame.findChildren<QAction*>())
+        if (action->data().isValid() && CMainFrame::CommandId(action) == ID_EDIT_UNDO) undoAction = action;
+    if (!undoAction) {
+        undoAction = new QAction(&frame);
+        QObject::connect(undoAction, &QAction::triggered, &frame, [this] { Undo(); });
+    }
+    undoAction->setText("&Undo");
+    menu->addAction(undoAction);
     redoAction = menu->addAction("&Redo");
     redoAction->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
     QObject::connect(redoAction, &QAction::triggered, &frame, [this] { Redo(); });
@@ -58,13 +66,6 @@ PointEditor::PointEditor(CMainFrame& frame, CDelmeshView& view, SceneNavigator& 
     deleteAction->setEnabled(false);
     QObject::connect(deleteAction, &QAction::triggered, &frame, [this] { DeleteSelected(); });
     if (QToolBar* tools = frame.findChild<QToolBar*>()) tools->addAction(modeAction);
-    // The frame's accelerator table gives Ctrl+Z to an Undo nothing handled;
-    // the key is these edits' now, or it would act for neither.
-    for (QAction* action : frame.findChildren<QAction*>()) {
-        if (action == undoAction || !action->data().isValid()) continue;
-        QList<QKeySequence> keys = action->shortcuts();
-        if (keys.removeAll(QKeySequence("Ctrl+Z")) > 0) action->setShortcuts(keys);
-    }
     navigator.mouseTaken = [this](QEvent::Type type, Qt::MouseButton button, QPointF at) {
         return Mouse(type, button, at);
     };

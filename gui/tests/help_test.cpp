@@ -24,8 +24,8 @@ TEST_F(WorkbenchTest, EveryMenuHasAnAltLetterOfItsOwnAndReadsAsBefore)
         EXPECT_TRUE(letters.insert(text[at + 1].toLower()).second) << "a letter two menus share";
         plain << QString(text).remove('&');
     }
-    EXPECT_EQ(plain, QStringList({"File", "Random", "Triangulation", "Meassurement", "Clustering", "Compare", "View",
-                                  "Help"}));
+    EXPECT_EQ(plain, QStringList({"File", "Random", "Triangulation", "Meassurement", "Clustering", "Compare", "Edit",
+                                  "View", "Help"}));
 }
 
 TEST_F(WorkbenchTest, KeysAndMousePageListsEveryKeyTheWindowAnswers)
@@ -74,8 +74,8 @@ TEST_F(WorkbenchTest, RightClickOnTheViewOffersFitLayersSelectionAndExport)
     QStringList texts;
     for (QAction* action : view.actions())
         if (!action->isSeparator()) texts << action->text();
-    EXPECT_EQ(texts, QStringList({"&Fit", "&Points", "&Edges", "&Fill", "&Voronoi", "Clear &Selection",
-                                  "Export &View..."}));
+    EXPECT_EQ(texts,
+              QStringList({"&Fit", "&Points", "&Edges", "&Fill", "&Voronoi", "Clear &Selection", "Export &View..."}));
     // The layers are the View menu's own items: one tick for both.
     auto inView = [&](const QString& text) {
         for (QAction* action : view.actions())
