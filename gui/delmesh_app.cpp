@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "view/command_table.h"
@@ -93,11 +94,13 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     navigator->clicked = [this](WorldPoint at) {
         if (!player->Active()) selection->Click(at);
     };
-    // Esc stops running work; with none running, it ends a playback, or
-    // else drops the selection.
+    // Esc stops running work; with none running, it ends a playback, leaves
+    // Edit mode, or else drops the selection.
     workIndicator->whenIdle = [this] {
         if (player->Active())
             player->Leave();
+        else if (editor && editor->Editing())
+            editor->SetEditing(false);
         else
             selection->Clear();
     };
@@ -131,7 +134,44 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
                             named(viewMenu, "&Fill"), named(viewMenu, "&Voronoi"), nullptr, clearSelection,
                             file ? named(file, "Export &View...") : nullptr});
     }
+    {
+        PointEditor::Hooks hooks;
+        hooks.runAgain = [this](int id) {
+            const std::string name = CommandName(id);
+            currentCommand = name;
+            QElapsedTimer clock;
+            clock.start();
+            view->OnCommand(id);
+            navigator->KeepCamera();
+            AfterCommand(name, view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
+        };
+        hooks.showPoints = [this](const std::string& note) {
+            view->ShowEditedPoints();
+            navigator->KeepCamera();
+            AfterCommand("Edit", 0.0);
+            if (!note.empty()) frame->statusBar()->showMessage(QString::fromStdString(note));
+        };
+        hooks.title = [this] { return document.GetTitle(); };
+        hooks.saved = [this](const std::string& path) {
+            // The edited points are now that file's; their history stays.
+            document.OnOpenDocument(path);
+            status->SetFile(path);
+            status->SetCommand("Save Points As", 0.0,
+                               QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+        };
+        editor = std::make_unique<PointEditor>(*frame, *view, *navigator, dialogs, *worker, std::move(hooks));
+        QMenu* file = qobject_cast<QMenu*>(frame->RecentFilesMenu().parent());
+        if (file) {
+            auto* save = new QAction("Save Points &As...", file);
+            save->setShortcut(QKeySequence("Ctrl+Shift+S"));
+            QObject::connect(save, &QAction::triggered, file, [this] {
+                if (!worker->Busy()) editor->SaveAs();
+            });
+            file->insertAction(frame->RecentFilesMenu().menuAction(), save);
+        }
+    }
     new PointFileDrop(*frame, [this](const std::string& path) { OpenDocumentFile(path); });
+    frame->mayClose = [this] { return editor->MayDrop(); };
     frame->closing = [this] {
         // The work would outlive the window it reports to.
         worker->StopAndWait();
@@ -207,6 +247,9 @@ bool CDelmeshApp::OnCmdMsg(int id)
     // One command at a time; the menus say so, and keys or a second path in
     // must not get round them.
     if (worker && worker->Busy() && id != ID_APP_EXIT && id != ID_APP_ABOUT && id != ID_KEYS_AND_MOUSE) return true;
+    if ((id == ID_LOAD_PNT || id == ID_LOAD_DAT || id == ID_GENERATE_POINTS || id == ID_FILE_NEW) && editor &&
+        !editor->MayDrop())
+        return true;
     QElapsedTimer clock;
     clock.start();
     // About may open while work runs, which the status bar still names.
@@ -215,6 +258,7 @@ bool CDelmeshApp::OnCmdMsg(int id)
     // Any other command ends a playback: what it shows is its own.
     if (player && id != ID_APP_ABOUT && id != ID_KEYS_AND_MOUSE) player->Leave();
     if (view && view->OnCommand(id)) {
+        if (editor && id == ID_GENERATE_POINTS && !view->commandDeclined && !view->lastCommandStopped) editor->Forget();
         // A command declined at its dialog did nothing to report; one that
         // ran work reports the work, not the dialogs around it.
         if (!view->commandDeclined) AfterCommand(name, view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
@@ -234,6 +278,9 @@ bool CDelmeshApp::OnCmdMsg(int id)
         return true;
     case ID_APP_ABOUT:
         OnAppAbout();
+        return true;
+    case ID_EDIT_UNDO:
+        editor->Undo();
         return true;
     case ID_KEYS_AND_MOUSE:
         ShowKeysAndMouse(*frame);
@@ -259,6 +306,7 @@ void CDelmeshApp::OnFileNew()
 {
     document.OnNewDocument();
     frame->UpdateTitle(document.GetTitle());
+    if (editor) editor->Forget();
     if (status) status->SetFile(document.GetTitle());
 }
 
@@ -271,6 +319,7 @@ void CDelmeshApp::OnFileOpen()
 bool CDelmeshApp::OpenDocumentFile(const std::string& path)
 {
     if (worker->Busy()) return false;
+    if (editor && !editor->MayDrop()) return false;
     player->Leave();
     QElapsedTimer clock;
     clock.start();
@@ -286,6 +335,7 @@ void CDelmeshApp::OnPointsLoaded(const std::string& path)
 {
     document.OnOpenDocument(path);
     frame->UpdateTitle(document.GetTitle());
+    if (editor) editor->Forget();
     recentFiles.Add(document.GetPathName());
     QSettings settings;
     recentFiles.WriteList(settings);

@@ -17,6 +17,7 @@
 #include "gui/delmesh_doc.h"
 #include "gui/main_frame.h"
 #include "gui/mesh_comparison_window.h"
+#include "gui/point_editor.h"
 #include "gui/recent_file_list.h"
 #include "gui/scene_navigator.h"
 #include "gui/selection_panel.h"
@@ -77,6 +78,7 @@ public:
     CommandWorker& Worker() { return *worker; }
     WorkIndicator& Work() { return *workIndicator; }
     WatchPlayer& Player() { return *player; }
+    PointEditor& Editor() { return *editor; }
 
     // Where the window's place and the file dialogs' folder are kept.
     static constexpr const char* WINDOW_GEOMETRY_KEY = "Settings/Window Geometry";
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<CommandWorker> worker;
     std::unique_ptr<WorkIndicator> workIndicator;
     std::unique_ptr<BusyFrame> busyFrame;
+    std::unique_ptr<PointEditor> editor;
     // The command chosen last, which the status bar names while it works.
     std::string currentCommand;
 };

@@ -46,6 +46,8 @@ const QStringList& MouseActions()
         "Right click: the view's menu (fit, layers, clear the selection, export the view)",
         "Hover: the status bar shows the pointer's coordinates and the triangle under it",
         "Drop a point file on the window: open it",
+        "In Edit mode (F2): click to insert a point, drag a point to move it, right-click a point to remove it; "
+        "a click on a point selects it for Delete",
     };
     return actions;
 }

@@ -82,6 +82,10 @@ void CMainFrame::ShowRecentFiles(const std::vector<std::string>& paths,
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (mayClose && !mayClose()) {
+        event->ignore();
+        return;
+    }
     if (closing) closing();
     QMainWindow::closeEvent(event);
 }

@@ -30,6 +30,8 @@ public:
     void ShowRecentFiles(const std::vector<std::string>& paths, const std::function<void(const std::string&)>& open);
     QMenu& RecentFilesMenu() { return *recentMenu; }
 
+    // Asked before the window closes; false keeps it open.
+    std::function<bool()> mayClose;
     // Told when the user closes the window, before it goes.
     std::function<void()> closing;
 

@@ -1,6 +1,7 @@
 #include "gui/scene_navigator.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -271,9 +272,27 @@ void SceneNavigator::TellPointer(QPointF at)
     pointerMoved(WorldAt(camera, BaseBox(), at.x(), at.y(), widget.width(), widget.height()));
 }
 
+WorldPoint SceneNavigator::WorldAtPixel(QPointF at) const
+{
+    return WorldAt(camera, BaseBox(), at.x(), at.y(), widget.width(), widget.height());
+}
+
 bool SceneNavigator::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &widget) return false;
+    if (mouseTaken) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!dragging && mouseTaken(type, mouse->button(), mouse->position())) {
+                TellPointer(mouse->position());
+                return true;
+            }
+        } else if (type == QEvent::ContextMenu) {
+            auto* menu = static_cast<QContextMenuEvent*>(event);
+            if (mouseTaken(type, Qt::RightButton, menu->pos())) return true;
+        }
+    }
     switch (event->type()) {
     case QEvent::Wheel: {
         FollowScene();

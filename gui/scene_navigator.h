@@ -9,6 +9,7 @@
 // scene is drawn, never the scene.
 
 #include <QAction>
+#include <QEvent>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
@@ -96,6 +97,18 @@ public:
     // Told a left click on the picture (press and release without a drag
     // between them), with the world point clicked.
     std::function<void(WorldPoint at)> clicked;
+    // Offered the view's mouse presses, moves, releases and right clicks
+    // first (by event type, button and pixel); true takes the event, which
+    // then neither pans nor selects nor opens the right-click menu.
+    std::function<bool(QEvent::Type type, Qt::MouseButton button, QPointF at)> mouseTaken;
+    // A cross for a pointer that places points rather than pans.
+    void SetEditCursor(bool on) { on ? widget.setCursor(Qt::CrossCursor) : widget.unsetCursor(); }
+    // The world point at a pixel of the view.
+    WorldPoint WorldAtPixel(QPointF at) const;
+    // Takes a new picture of the same points (after an edit) without going
+    // back to the fit view.
+    void KeepCamera() { shownGeneration = scene.generation; }
+
     // Told every move of the camera by the user (zoom, pan, fit).
     std::function<void(const SceneCamera&)> cameraMoved;
 

@@ -33,7 +33,11 @@ std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter);
 
 // Message box styles: the buttons, plus an icon.
 constexpr unsigned MESSAGE_OK = 0x0000;
+constexpr unsigned MESSAGE_YES_NO_CANCEL = 0x0003;
 constexpr unsigned MESSAGE_ICON_WARNING = 0x0030;
+// What a Yes/No/Cancel box answers (with IDCANCEL).
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
 
 // The controls of a dialog that is being opened.
 class DialogControls {

@@ -146,6 +146,7 @@ void CDelmeshView::ShowLoaded(PointSet& loaded, SceneIndex index, const CommandE
     if (!error) {
         points = std::move(loaded);
         drawPoints = 1;
+        lastAlgorithm = 0;
     } else {
         // The points shown stay the old ones, indexed with them.
         index = scene.index;
@@ -203,6 +204,7 @@ void CDelmeshView::OnExecuteVexa()
                 input = std::move(points);
                 points = std::move(shuffled);
                 drawPoints = 0;
+                lastAlgorithm = ID_EXECUTE_VEXA;
                 mergedNote = std::move(note);
                 ShowMesh(scene, std::move(mesh), FILLED_MESH, Box(), std::move(index));
                 DrawNewScene();
@@ -216,6 +218,17 @@ void CDelmeshView::OnExecuteVexa()
 void CDelmeshView::OnExecuteSweep()
 {
     ShowSweepResult([](const PointSet&) { return OUTLINED_MESH; });
+    if (scene.content == Scene::Content::Mesh && !lastCommandStopped) lastAlgorithm = ID_EXECUTE_SWEEP;
+}
+
+void CDelmeshView::ShowEditedPoints()
+{
+    drawPoints = 1;
+    mergedNote.clear();
+    SceneIndex index;
+    if (settings.windowDrawsScene) index = BuildPointIndex(points.xs.data(), points.ys.data(), points.count);
+    ShowCrosses(scene, points, std::move(index));
+    window.InvalidateRect(true);
 }
 
 // The sweep's result in the style the points ask for (the clusters' depends

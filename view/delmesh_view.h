@@ -139,6 +139,13 @@ public:
     // The file the last command wrote, to say where it went; empty when it
     // wrote none.
     std::string writtenFile;
+    // The algorithm run last on these points, which an edit of them runs
+    // again: 0 for none (a new set), else ID_EXECUTE_SWEEP or ID_EXECUTE_VEXA.
+    int lastAlgorithm = 0;
+    // The points as they are after an edit, as crosses, the algorithm's
+    // result gone until it runs again.
+    void ShowEditedPoints();
+
     // What the result on show merged as copies (MergedNote), for the status
     // bar; empty when it merged none.
     std::string mergedNote;

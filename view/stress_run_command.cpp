@@ -20,6 +20,7 @@ void CDelmeshView::OnStressRun()
                 lastCommandStopped = true;
             else
                 points = std::move(passPoints);
+            lastAlgorithm = 0;
             stressPassesDone = outcome.passesDone;
             ShowError(outcome.error);
         });

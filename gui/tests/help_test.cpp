@@ -24,8 +24,8 @@ TEST_F(WorkbenchTest, EveryMenuHasAnAltLetterOfItsOwnAndReadsAsBefore)
         EXPECT_TRUE(letters.insert(text[at + 1].toLower()).second) << "a letter two menus share";
         plain << QString(text).remove('&');
     }
-    EXPECT_EQ(plain, QStringList(
-                         {"File", "Random", "Triangulation", "Meassurement", "Clustering", "Compare", "View", "Help"}));
+    EXPECT_EQ(plain, QStringList({"File", "Random", "Triangulation", "Meassurement", "Clustering", "Compare", "Edit",
+                                  "View", "Help"}));
 }
 
 TEST_F(WorkbenchTest, KeysAndMousePageListsEveryKeyTheWindowAnswers)

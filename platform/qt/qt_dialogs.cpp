@@ -39,6 +39,19 @@ bool QtDialogs::RunFileDialog(const FileDialogRequest& request, std::string& pat
 int QtDialogs::MessageBox(const std::string& text, unsigned style)
 {
     const bool warning = (style & MESSAGE_ICON_WARNING) == MESSAGE_ICON_WARNING;
+    if ((style & MESSAGE_YES_NO_CANCEL) == MESSAGE_YES_NO_CANCEL) {
+        // Save / Discard / Cancel: closing the box cancels.
+        QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Question, QString::fromStdString(caption),
+                        QString::fromStdString(text), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                        owner);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.exec();
+        QAbstractButton* chosen = box.clickedButton();
+        if (chosen == box.button(QMessageBox::Save)) return IDYES;
+        if (chosen == box.button(QMessageBox::Discard)) return IDNO;
+        return IDCANCEL;
+    }
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, QString::fromStdString(caption),
                     QString::fromStdString(text), QMessageBox::Ok, owner);
     box.exec();
