@@ -106,9 +106,9 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     };
     AddFileMenuItems({*frame, dialogs, view->scene, *navigator, *triangleStatus, [this] { return view->points.count; },
                       [this](const std::string& path) { ExportMesh(path); }});
-    QMenu* viewMenu =
-        AddViewMenu(*frame, *navigator, *triangleStatus, [](bool on) { QSettings().setValue(EQUAL_ASPECT_KEY, on); },
-                    [this] { view->CountWorkOfResult(); });
+    QMenu* viewMenu = AddViewMenu(
+        *frame, *navigator, *triangleStatus, [](bool on) { QSettings().setValue(EQUAL_ASPECT_KEY, on); },
+        [this] { view->CountWorkOfResult(); });
     QAction* panel = selection->Dock().toggleViewAction();
     panel->setText("&Selection Panel");
     panel->setShortcut(QKeySequence("Ctrl+8"));

@@ -250,8 +250,7 @@ void CDelmeshView::ShowSweepResult(MeshStyle (*styleFor)(const PointSet& points)
             DrawNewScene();
         });
     sweep.ReleaseSweep();
-    if (!lastCommandStopped && scene.content == Scene::Content::Mesh)
-        OfferWork(WatchedAlgorithm::Sweep, std::nullopt);
+    if (!lastCommandStopped && scene.content == Scene::Content::Mesh) OfferWork(WatchedAlgorithm::Sweep, std::nullopt);
 }
 
 void CDelmeshView::OfferWork(WatchedAlgorithm algorithm, std::optional<uint32_t> seed)

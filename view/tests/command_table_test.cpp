@@ -29,8 +29,7 @@ TEST_F(ViewTest, EveryMenuItemButTheFramesOwnIsHandledByTheView)
     view->settings.stressPasses = 1;
     for (int id : MenuIds()) {
         const bool framesOwn = id == ID_APP_EXIT || id == ID_APP_ABOUT || id == ID_KEYS_AND_MOUSE ||
-                               id == ID_COMPARE_LOADED || id == ID_COMPARE_SERIES ||
-                               id == ID_COMPARE_MESHES;
+                               id == ID_COMPARE_LOADED || id == ID_COMPARE_SERIES || id == ID_COMPARE_MESHES;
         EXPECT_EQ(view->OnCommand(id), !framesOwn) << id;
     }
     for (const Accelerator& key : Accelerators()) EXPECT_FALSE(view->OnCommand(key.id)) << key.keys;
