@@ -146,6 +146,8 @@ TEST(WatchDrawing, HelpersStayOutOfTheFitAndTheMarksAreDrawnWhereTheFrameSays)
     });
     EXPECT_TRUE(marked) << "the point being inserted is not marked";
     for (const DrawCall& c : calls) {
-        if (c.kind == DrawCall::Polygon && c.brush == Brush{WATCH_NEW_TRIANGLE}) EXPECT_EQ(c.points.size(), 3u);
+        if (c.kind == DrawCall::Polygon && c.brush == Brush{WATCH_NEW_TRIANGLE}) {
+            EXPECT_EQ(c.points.size(), 3u);
+        }
     }
 }
