@@ -43,7 +43,12 @@ void WorkbenchStatus::SetPointer(std::optional<WorldPoint> at)
 void WorkbenchStatus::SetWorking(const std::string& name)
 {
     pointer->setVisible(name.empty());
-    if (!name.empty()) command->setText(QString::fromStdString(name) + ": working");
+    if (!name.empty()) {
+        beforeWork = command->text();
+        command->setText(QString::fromStdString(name) + ": working");
+    } else {
+        command->setText(beforeWork);
+    }
 }
 
 QString WorkbenchStatus::Text() const

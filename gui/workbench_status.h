@@ -31,5 +31,8 @@ private:
     QLabel* file;
     QLabel* counts;
     QLabel* command;
+    // What the command field said before work began: work that no command
+    // reports on afterwards (the work layer's count) gives it back.
+    QString beforeWork;
     QLabel* pointer;
 };

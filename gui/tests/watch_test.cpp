@@ -119,6 +119,8 @@ TEST_F(WorkbenchTest, WorkLayerColoursThePointsAfterARun)
     const QImage plain = ViewPixels();
     Choose("&View", "&Work per Point");
     ASSERT_EQ(scene.work.size(), 144u) << "the layer counts the work when turned on";
+    EXPECT_NE(app->Status().Text().indexOf("Execute_Sweep: "), -1) << app->Status().Text().toStdString();
+    EXPECT_EQ(app->Status().Text().indexOf("working"), -1) << "the count is over";
     const QImage coloured = ViewPixels();
     const int64_t most = *std::max_element(scene.work.begin(), scene.work.end());
     EXPECT_GT(CountPixels(coloured, Rgb(DensityColour(1.0))), 0) << "the costliest point, at the top of the scale";
