@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/input_options.h"
+#include "cli/plot_fonts.h"
 #include "view/watch_drawing.h"
 #include "commands/triangulate.h"
 #include "platform/image/image_device_context.h"
@@ -163,16 +164,8 @@ void RunWatchCommand(const WatchOptions& options, int& exitStatus)
     }
     if (!PrepareFolder(options.frames, exitStatus)) return;
 
-    // The captions need Qt's font database, which only a GUI application
-    // opens; the offscreen platform needs no display, and its start-up
-    // notes are no concern of a user who asked for files.
-    static int argc = 3;
-    static char name[] = "delmesh", platform[] = "-platform", offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
-    std::unique_ptr<QGuiApplication> fonts;
-    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    if (!QCoreApplication::instance()) fonts = std::make_unique<QGuiApplication>(argc, argv);
-    qInstallMessageHandler(previous);
+    // The captions need Qt's font database.
+    std::unique_ptr<QGuiApplication> fonts = OpenPlotFonts();
 
     int width = 1024, height = 768;
     ParseSize(options.input.size, width, height);

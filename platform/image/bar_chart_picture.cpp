@@ -1,10 +1,7 @@
 #include "platform/image/bar_chart_picture.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <algorithm>
 
 namespace {
@@ -70,24 +67,6 @@ void PaintBarCharts(QPainter& painter, const QRectF& area, const std::vector<Bar
 
 std::string RenderBarCharts(const std::vector<BarChart>& charts, PlotFormat format, int width, int height)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (format == PlotFormat::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(QRect(0, 0, width, height));
-        if (!charts.empty()) svg.setTitle(QString::fromStdString(charts.front().title));
-        QPainter painter(&svg);
-        PaintBarCharts(painter, QRectF(0, 0, width, height), charts);
-    } else {
-        QImage image(width, height, QImage::Format_RGB32);
-        {
-            QPainter painter(&image);
-            PaintBarCharts(painter, QRectF(0, 0, width, height), charts);
-        }
-        image.save(&buffer, "PNG");
-    }
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return RenderPicture(format, width, height, charts.empty() ? std::string() : charts.front().title,
+                         [&charts](QPainter& painter, const QRectF& area) { PaintBarCharts(painter, area, charts); });
 }

@@ -178,7 +178,8 @@ bool PlotFormatForPath(const std::string& path, PlotFormat& format)
     return true;
 }
 
-std::string RenderLogLogPlot(const LogLogPlot& plot, PlotFormat format, int width, int height)
+std::string RenderPicture(PlotFormat format, int width, int height, const std::string& title,
+                          const std::function<void(QPainter&, const QRectF&)>& paint)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -188,16 +189,22 @@ std::string RenderLogLogPlot(const LogLogPlot& plot, PlotFormat format, int widt
         svg.setOutputDevice(&buffer);
         svg.setSize(QSize(width, height));
         svg.setViewBox(QRect(0, 0, width, height));
-        svg.setTitle(QString::fromStdString(plot.title));
+        if (!title.empty()) svg.setTitle(QString::fromStdString(title));
         QPainter painter(&svg);
-        PaintLogLogPlot(painter, QRectF(0, 0, width, height), plot);
+        paint(painter, QRectF(0, 0, width, height));
     } else {
         QImage image(width, height, QImage::Format_RGB32);
         {
             QPainter painter(&image);
-            PaintLogLogPlot(painter, QRectF(0, 0, width, height), plot);
+            paint(painter, QRectF(0, 0, width, height));
         }
         image.save(&buffer, "PNG");
     }
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+std::string RenderLogLogPlot(const LogLogPlot& plot, PlotFormat format, int width, int height)
+{
+    return RenderPicture(format, width, height, plot.title,
+                         [&plot](QPainter& painter, const QRectF& area) { PaintLogLogPlot(painter, area, plot); });
 }

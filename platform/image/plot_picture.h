@@ -3,6 +3,7 @@
 // SVG file (QSvgGenerator), the same drawing each time.
 
 #include <QRectF>
+#include <functional>
 #include <string>
 
 #include "platform/log_log_plot.h"
@@ -17,4 +18,9 @@ enum class PlotFormat { Png, Svg };
 bool PlotFormatForPath(const std::string& path, PlotFormat& format);
 
 // The plot as the bytes of a PNG or SVG file of width x height pixels.
+// The bytes of a PNG or SVG file of width x height pixels that paint draws
+// on (the SVG titled title).
+std::string RenderPicture(PlotFormat format, int width, int height, const std::string& title,
+                          const std::function<void(QPainter&, const QRectF&)>& paint);
+
 std::string RenderLogLogPlot(const LogLogPlot& plot, PlotFormat format, int width, int height);
