@@ -1,0 +1,56 @@
+#include "points/work_threads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+struct ThreadCountGuard {
+    explicit ThreadCountGuard(int32_t threads) { SetWorkThreads(threads); }
+    ~ThreadCountGuard() { SetWorkThreads(0); }
+};
+
+TEST(WorkThreads, ParsesOnlyWholeCountsInRange)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        int32_t threads;
+    } cases[] = {{"1", true, 1},   {"2", true, 2},    {"1024", true, 1024}, {"0", false, 0},   {"1025", false, 0},
+                 {"", false, 0},   {"-1", false, 0},  {"2x", false, 0},     {" 2", false, 0},  {"99999", false, 0},
+                 {"+3", false, 0}, {"3.0", false, 0}, {"01", true, 1}};
+    for (const auto& c : cases) {
+        int32_t threads = -7;
+        EXPECT_EQ(ParseThreadCount(c.text, threads), c.ok) << '"' << c.text << '"';
+        EXPECT_EQ(threads, c.ok ? c.threads : -7) << '"' << c.text << '"';
+    }
+}
+
+TEST(WorkThreads, EveryPartRunsOnceWhateverTheCount)
+{
+    for (int32_t threads : {1, 2, 5}) {
+        ThreadCountGuard guard(threads);
+        EXPECT_EQ(WorkThreads(), threads);
+        std::vector<std::atomic<int32_t>> calls(37);
+        RunInParallel(37, [&](int32_t part) { ++calls[static_cast<size_t>(part)]; });
+        for (auto& c : calls) EXPECT_EQ(c.load(), 1) << threads << " threads";
+    }
+}
+
+TEST(WorkThreads, AFailingPartIsThrownAfterTheOthersFinish)
+{
+    ThreadCountGuard guard(3);
+    std::atomic<int32_t> finished{0};
+    EXPECT_THROW(RunInParallel(9,
+                               [&](int32_t part) {
+                                   if (part == 4) throw std::runtime_error("part 4");
+                                   ++finished;
+                               }),
+                 std::runtime_error);
+    EXPECT_EQ(finished.load(), 8);
+}
+
+}  // namespace

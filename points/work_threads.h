@@ -1,0 +1,27 @@
+#pragma once
+// How many threads a run may use for the parts of its work whose order does
+// not change the result (sorting independent parts, parsing and writing files
+// in blocks, checking). The triangulations themselves stay on one thread, and
+// every result is the same whatever the count; one thread is the plain
+// sequential program.
+//
+// The count is the process's: SetWorkThreads (the command line's --threads)
+// wins, then the DELMESH_THREADS environment variable, then every core.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Zero or less returns to the environment's or the machine's count.
+void SetWorkThreads(int32_t threads);
+int32_t WorkThreads();
+
+// Reads a thread count as --threads and DELMESH_THREADS take it: a whole
+// number from 1 to 1024. False for anything else.
+bool ParseThreadCount(const std::string& text, int32_t& threads);
+
+// Calls work(part) for every part in [0, parts), on up to WorkThreads()
+// threads at once, the calling thread among them; returns when all are done.
+// An exception thrown by a part is thrown again here once every started part
+// has finished (the first one, if several throw).
+void RunInParallel(int32_t parts, const std::function<void(int32_t part)>& work);
