@@ -1,37 +1,40 @@
 #include "io/mesh_text_lines.h"
 
+#include "io/block_writing.h"
 #include "io/fixed_format.h"
 
 bool AppendVertexLines(TextFileWriter& writer, const MeshView& mesh, const VertexOrder& order, const char* prefix)
 {
-    std::string& out = writer.Buffer();
-    for (int32_t v = 0; v < order.Count(); ++v) {
-        int32_t p = order.Point(v);
-        out += prefix;
-        AppendShortest(out, mesh.x[p]);
-        out += ' ';
-        AppendShortest(out, mesh.y[p]);
-        out += ' ';
-        AppendShortest(out, mesh.Height(p));
-        out += '\n';
-        if (!writer.FlushIfLarge()) return false;
-    }
-    return true;
+    return WriteInBlocks(writer, order.Count(), [&](int64_t first, int64_t last, std::string& out) {
+        for (int64_t v = first; v < last; ++v) {
+            int32_t p = order.Point(static_cast<int32_t>(v));
+            out += prefix;
+            AppendShortest(out, mesh.x[p]);
+            out += ' ';
+            AppendShortest(out, mesh.y[p]);
+            out += ' ';
+            AppendShortest(out, mesh.Height(p));
+            out += '\n';
+        }
+        return last - first;
+    });
 }
 
 bool AppendFaceLines(TextFileWriter& writer, const MeshView& mesh, const VertexOrder& order, char prefix,
                      int64_t firstVertex)
 {
-    std::string& out = writer.Buffer();
-    bool ok = true;
-    ForEachFace(mesh, order, [&](int32_t a, int32_t b, int32_t c) {
-        out += prefix;
-        for (int32_t v : {a, b, c}) {
-            out += ' ';
-            AppendInt(out, int64_t{v} + firstVertex);
-        }
-        out += '\n';
-        ok = ok && writer.FlushIfLarge();
+    return WriteInBlocks(writer, mesh.recordCount, [&](int64_t first, int64_t last, std::string& out) {
+        int64_t faces = 0;
+        ForEachFaceIn(mesh, order, static_cast<int32_t>(first), static_cast<int32_t>(last),
+                      [&](int32_t a, int32_t b, int32_t c) {
+                          out += prefix;
+                          for (int32_t v : {a, b, c}) {
+                              out += ' ';
+                              AppendInt(out, int64_t{v} + firstVertex);
+                          }
+                          out += '\n';
+                          ++faces;
+                      });
+        return faces;
     });
-    return ok;
 }

@@ -1,6 +1,7 @@
+#include "io/block_writing.h"
 #include "io/fixed_format.h"
-#include "io/text_file_writer.h"
 #include "io/mesh_files.h"
+#include "io/text_file_writer.h"
 #include "io/vertex_order.h"
 
 bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath, std::string* error,
@@ -22,36 +23,49 @@ bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::
     std::string& out = node.Buffer();
     AppendInt(out, order.Count());
     out += heights ? " 2 1 0\n" : " 2 0 0\n";
-    for (int32_t v = 0; v < order.Count(); ++v) {
-        int32_t p = order.Point(v);
-        AppendInt(out, int64_t{v} + 1);
-        out += ' ';
-        AppendShortest(out, mesh.x[p]);
-        out += ' ';
-        AppendShortest(out, mesh.y[p]);
-        if (heights) {
-            out += ' ';
-            AppendShortest(out, mesh.Height(p));
+    const bool nodesWritten = WriteInBlocks(node, order.Count(), [&](int64_t first, int64_t last, std::string& text) {
+        for (int64_t v = first; v < last; ++v) {
+            int32_t p = order.Point(static_cast<int32_t>(v));
+            AppendInt(text, v + 1);
+            text += ' ';
+            AppendShortest(text, mesh.x[p]);
+            text += ' ';
+            AppendShortest(text, mesh.y[p]);
+            if (heights) {
+                text += ' ';
+                AppendShortest(text, mesh.Height(p));
+            }
+            text += '\n';
         }
-        out += '\n';
-        if (!node.FlushIfLarge()) return fail(node);
-    }
+        return last - first;
+    });
+    if (!nodesWritten) return fail(node);
 
     ele.Watch(progress, mesh.triangleCount);
-    std::string& text = ele.Buffer();
-    AppendInt(text, mesh.triangleCount);
-    text += " 3 0\n";
-    int32_t number = 0;
-    bool ok = true;
-    ForEachFace(mesh, order, [&](int32_t a, int32_t b, int32_t c) {
-        AppendInt(text, ++number);
-        for (int32_t v : {a, b, c}) {
-            text += ' ';
-            AppendInt(text, int64_t{v} + 1);
-        }
-        text += '\n';
-        ok = ok && ele.FlushIfLarge();
+    std::string& header = ele.Buffer();
+    AppendInt(header, mesh.triangleCount);
+    header += " 3 0\n";
+    // Triangles are numbered in the file's order, so each block starts from
+    // the count of mesh triangles before it.
+    const std::vector<int64_t> before = ItemsBeforeBlocks(mesh.recordCount, [&](int64_t first, int64_t last) {
+        int64_t faces = 0;
+        for (int64_t t = first; t < last; ++t) faces += mesh.IsMeshTriangle(static_cast<int32_t>(t));
+        return faces;
     });
-    if (!ok) return fail(ele);
+    const bool facesWritten = WriteInBlocks(ele, mesh.recordCount, [&](int64_t first, int64_t last, std::string& text) {
+        int64_t number = before[static_cast<size_t>(first / WRITE_BLOCK_ITEMS)];
+        const int64_t start = number;
+        ForEachFaceIn(mesh, order, static_cast<int32_t>(first), static_cast<int32_t>(last),
+                      [&](int32_t a, int32_t b, int32_t c) {
+                          AppendInt(text, ++number);
+                          for (int32_t v : {a, b, c}) {
+                              text += ' ';
+                              AppendInt(text, int64_t{v} + 1);
+                          }
+                          text += '\n';
+                      });
+        return number - start;
+    });
+    if (!facesWritten) return fail(ele);
     return CommitPair(node, ele, error);
 }

@@ -1,24 +1,30 @@
 #include <cstring>
 
+#include "io/block_writing.h"
 #include "io/fixed_format.h"
-#include "io/text_file_writer.h"
 #include "io/mesh_files.h"
+#include "io/text_file_writer.h"
 #include "io/vertex_order.h"
 
 namespace {
 
-// Little-endian whatever the machine's order, as the header declares.
-void AppendLittleEndian(std::string& out, uint64_t bits, int bytes)
+// Little-endian whatever the machine's order, as the header declares; on a
+// little-endian machine the compiler makes each of these one store.
+char* StoreLittleEndian(char* to, uint64_t bits, int bytes)
 {
-    for (int b = 0; b < bytes; ++b) out += static_cast<char>((bits >> (8 * b)) & 0xFF);
+    for (int b = 0; b < bytes; ++b) to[b] = static_cast<char>((bits >> (8 * b)) & 0xFF);
+    return to + bytes;
 }
 
-void AppendDouble(std::string& out, double v)
+char* StoreDouble(char* to, double v)
 {
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
-    AppendLittleEndian(out, bits, 8);
+    return StoreLittleEndian(to, bits, 8);
 }
+
+constexpr size_t BINARY_VERTEX_BYTES = 3 * 8;
+constexpr size_t BINARY_FACE_BYTES = 1 + 3 * 4;
 
 }  // namespace
 
@@ -36,37 +42,50 @@ bool WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::st
             out += "\nproperty double x\nproperty double y\nproperty double z\nelement face ";
             AppendInt(out, mesh.triangleCount);
             out += "\nproperty list uchar int vertex_indices\nend_header\n";
-            for (int32_t v = 0; v < order.Count(); ++v) {
-                int32_t p = order.Point(v);
-                const double xyz[] = {mesh.x[p], mesh.y[p], mesh.Height(p)};
-                if (ascii) {
-                    AppendShortest(out, xyz[0]);
-                    out += ' ';
-                    AppendShortest(out, xyz[1]);
-                    out += ' ';
-                    AppendShortest(out, xyz[2]);
-                    out += '\n';
-                } else {
-                    for (double c : xyz) AppendDouble(out, c);
-                }
-                if (!writer.FlushIfLarge()) return false;
-            }
-            bool ok = true;
-            ForEachFace(mesh, order, [&](int32_t a, int32_t b, int32_t c) {
-                if (ascii) {
-                    out += '3';
-                    for (int32_t v : {a, b, c}) {
-                        out += ' ';
-                        AppendInt(out, v);
+            const bool verticesWritten =
+                WriteInBlocks(writer, order.Count(), [&](int64_t first, int64_t last, std::string& text) {
+                    if (!ascii) text.resize(static_cast<size_t>(last - first) * BINARY_VERTEX_BYTES);
+                    char* to = text.data();
+                    for (int64_t v = first; v < last; ++v) {
+                        int32_t p = order.Point(static_cast<int32_t>(v));
+                        const double xyz[] = {mesh.x[p], mesh.y[p], mesh.Height(p)};
+                        if (ascii) {
+                            AppendShortest(text, xyz[0]);
+                            text += ' ';
+                            AppendShortest(text, xyz[1]);
+                            text += ' ';
+                            AppendShortest(text, xyz[2]);
+                            text += '\n';
+                        } else {
+                            for (double c : xyz) to = StoreDouble(to, c);
+                        }
                     }
-                    out += '\n';
-                } else {
-                    out += '\3';
-                    for (int32_t v : {a, b, c}) AppendLittleEndian(out, static_cast<uint32_t>(v), 4);
-                }
-                ok = ok && writer.FlushIfLarge();
+                    return last - first;
+                });
+            if (!verticesWritten) return false;
+            return WriteInBlocks(writer, mesh.recordCount, [&](int64_t first, int64_t last, std::string& text) {
+                if (!ascii) text.resize(static_cast<size_t>(last - first) * BINARY_FACE_BYTES);
+                char* to = text.data();
+                int64_t faces = 0;
+                ForEachFaceIn(mesh, order, static_cast<int32_t>(first), static_cast<int32_t>(last),
+                              [&](int32_t a, int32_t b, int32_t c) {
+                                  if (ascii) {
+                                      text += '3';
+                                      for (int32_t v : {a, b, c}) {
+                                          text += ' ';
+                                          AppendInt(text, v);
+                                      }
+                                      text += '\n';
+                                  } else {
+                                      *to++ = '\3';
+                                      for (int32_t v : {a, b, c})
+                                          to = StoreLittleEndian(to, static_cast<uint32_t>(v), 4);
+                                  }
+                                  ++faces;
+                              });
+                if (!ascii) text.resize(static_cast<size_t>(faces) * BINARY_FACE_BYTES);
+                return faces;
             });
-            return ok;
         },
         progress, int64_t{order.Count()} + mesh.triangleCount);
 }

@@ -43,6 +43,19 @@ public:
         return buffer.size() < BLOCK ? ok : Flush();
     }
 
+    // Appends a block of text holding items items, as if each had been
+    // followed by FlushIfLarge.
+    bool Append(const std::string& text, int64_t itemsInText)
+    {
+        if (progress) {
+            const int64_t before = items;
+            items += itemsInText;
+            if (items / WORK_CHECK_INTERVAL != before / WORK_CHECK_INTERVAL) ReportWork(progress, items);
+        }
+        buffer += text;
+        return buffer.size() < BLOCK ? ok : Flush();
+    }
+
     // Flushes and closes: the text is then whole on disk, not yet under its
     // name. False with Error() set on any failure (disk full), and the
     // temporary file is gone.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "io/block_writing.h"
 #include "io/fixed_format.h"
 #include "io/text_file_writer.h"
 
@@ -13,29 +14,36 @@ bool WriteTriangulation(const MeshView& mesh, const std::string& path, std::stri
             std::string& out = writer.Buffer();
             AppendInt(out, mesh.pointCount);
             out += " \n";
-            for (int32_t p = 0; p < mesh.pointCount; ++p) {
-                AppendInt(out, mesh.InputIndex(p));
-                out += ", ";
-                AppendFixed6(out, mesh.x[p]);
-                out += ", ";
-                AppendFixed6(out, mesh.y[p]);
-                out += " \n";
-                if (!writer.FlushIfLarge()) return false;
-            }
+            const bool pointsWritten =
+                WriteInBlocks(writer, mesh.pointCount, [&](int64_t first, int64_t last, std::string& text) {
+                    for (int32_t p = static_cast<int32_t>(first); p < last; ++p) {
+                        AppendInt(text, mesh.InputIndex(p));
+                        text += ", ";
+                        AppendFixed6(text, mesh.x[p]);
+                        text += ", ";
+                        AppendFixed6(text, mesh.y[p]);
+                        text += " \n";
+                    }
+                    return last - first;
+                });
+            if (!pointsWritten) return false;
             AppendInt(out, mesh.triangleCount);
             out += " \n";
-            for (int32_t t = 0; t < mesh.recordCount; ++t) {
-                if (!mesh.IsMeshTriangle(t)) continue;
-                const TriangleRecord& r = mesh.records[t];
-                AppendInt(out, r.i);
-                out += ", ";
-                AppendInt(out, r.j);
-                out += ", ";
-                AppendInt(out, r.k);
-                out += " \n";
-                if (!writer.FlushIfLarge()) return false;
-            }
-            return true;
+            return WriteInBlocks(writer, mesh.recordCount, [&](int64_t first, int64_t last, std::string& text) {
+                int64_t written = 0;
+                for (int32_t t = static_cast<int32_t>(first); t < last; ++t) {
+                    if (!mesh.IsMeshTriangle(t)) continue;
+                    const TriangleRecord& r = mesh.records[t];
+                    AppendInt(text, r.i);
+                    text += ", ";
+                    AppendInt(text, r.j);
+                    text += ", ";
+                    AppendInt(text, r.k);
+                    text += " \n";
+                    ++written;
+                }
+                return written;
+            });
         },
         progress, int64_t{mesh.pointCount} + mesh.triangleCount);
 }

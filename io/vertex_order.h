@@ -25,11 +25,13 @@ private:
     std::vector<int32_t> pointOf;
 };
 
-// Calls f(a, b, c) with the vertex numbers of every mesh triangle, turned
-// counter-clockwise.
-template <class F> void ForEachFace(const MeshView& mesh, const VertexOrder& order, F f)
+// Calls f(a, b, c) with the vertex numbers of every mesh triangle among
+// records [first, last), turned counter-clockwise.
+template <class F> void ForEachFaceIn(const MeshView& mesh, const VertexOrder& order, int32_t first, int32_t last, F f)
 {
-    mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
+    for (int32_t t = first; t < last; ++t) {
+        if (!mesh.IsMeshTriangle(t)) continue;
+        const TriangleRecord& r = mesh.records[t];
         f(order.Vertex(mesh, r.i), order.Vertex(mesh, r.k), order.Vertex(mesh, r.j));
-    });
+    }
 }

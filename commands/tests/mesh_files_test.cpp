@@ -22,6 +22,7 @@
 #include "io/mesh_files.h"
 #include "io/triangulation_file_writer.h"
 #include "points/point_kinds.h"
+#include "points/work_threads.h"
 
 namespace {
 
@@ -163,6 +164,45 @@ TEST_F(MeshFiles, EveryFormatGivesBackTheTrianglesCoordinatesAndHeightsOfBothAlg
             ASSERT_EQ(points.zs[p], input.zs[q]) << "a height did not follow its point through the shuffle";
         }
     }
+}
+
+// Formatted in blocks on several threads, every file is the one a single
+// thread writes: blocks of the Vexa mesh hold records of no triangle, and
+// the ".ele" numbers run on across blocks.
+TEST_F(MeshFiles, EveryFileIsTheSameWrittenOnOneThreadOrMany)
+{
+    PointSet points = MakeInput(InputKind::UNIFORM, 40000);
+    points.zs.assign(points.xs.size(), 0.25);
+    VexaTriangulation vexa;
+    VexaRun result;
+    RunVexa(vexa, points, 3u, result);
+    ASSERT_GT(result.mesh.recordCount, result.mesh.triangleCount);
+    const char* names[] = {"m.obj", "m.off", "m.ply", "a.ply", "m.node", "m.trn"};
+    std::vector<std::string> first;
+    for (int32_t threads : {1, 3}) {
+        SetWorkThreads(threads);
+        for (size_t n = 0; n < std::size(names); ++n) {
+            const std::string name = names[n];
+            const std::string path = Path(std::to_string(threads) + name);
+            MeshFileOptions options;
+            options.asciiPly = name[0] == 'a';
+            std::string error;
+            ASSERT_TRUE(name == "m.trn" ? WriteTriangulation(result.mesh, path, &error)
+                                        : WriteMeshFile(result.mesh, path, options, &error) != 0)
+                << error;
+            std::string text = FileText(path);
+            if (name == "m.node") {
+                text += FileText(WithExtension(path, ".ele"));
+                EXPECT_EQ(ReadNodeEleBack(path, WithExtension(path, ".ele")).fault, "") << threads << " threads";
+            }
+            if (threads == 1) {
+                first.push_back(text);
+            } else {
+                EXPECT_TRUE(text == first[n]) << name;
+            }
+        }
+    }
+    SetWorkThreads(0);
 }
 
 TEST_F(MeshFiles, SvgDrawsEachTriangleOnceInWorldCoordinates)
