@@ -19,8 +19,8 @@ TEST(WorkThreads, ParsesOnlyWholeCountsInRange)
         const char* text;
         bool ok;
         int32_t threads;
-    } cases[] = {{"1", true, 1},   {"2", true, 2},    {"1024", true, 1024}, {"0", false, 0},   {"1025", false, 0},
-                 {"", false, 0},   {"-1", false, 0},  {"2x", false, 0},     {" 2", false, 0},  {"99999", false, 0},
+    } cases[] = {{"1", true, 1},   {"2", true, 2},    {"1024", true, 1024}, {"0", false, 0},  {"1025", false, 0},
+                 {"", false, 0},   {"-1", false, 0},  {"2x", false, 0},     {" 2", false, 0}, {"99999", false, 0},
                  {"+3", false, 0}, {"3.0", false, 0}, {"01", true, 1}};
     for (const auto& c : cases) {
         int32_t threads = -7;

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "points/work_threads.h"
 #include "sweep/detail/sweep_triangulation.h"
 
 namespace {
@@ -15,6 +17,9 @@ namespace {
 // order) scan on the order of n^2 / 4, a hang to the user from a few hundred
 // thousand points. Below the floor the exact order costs a fraction of a
 // second whatever the input, so small sets always keep it.
+// Below this many records the threads would cost more than they save.
+constexpr int32_t PARALLEL_FLOOR = 1 << 15;
+
 int64_t ScanBudget(int32_t n)
 {
     int64_t bits = 1;
@@ -125,6 +130,78 @@ void ExchangeSort(Item* p, int32_t lo, int32_t hi, int64_t& budget, KeyOf key, L
     }
 }
 
+// The exchange sort of the whole range, its independent parts sorted on the
+// work threads. The partition steps are exactly the sequential sort's, only
+// taken in another order, so the result is the same as long as its budget
+// is never spent: each part stops once the scans of all of them together
+// pass the budget, and false then says that the sequential sort must decide
+// (the range is left in some order of its records).
+template <class Item, class KeyOf>
+bool ExchangeSortInParallel(Item* p, int32_t lo, int32_t hi, int64_t budget, KeyOf key)
+{
+    std::atomic<int64_t> left{budget};
+    std::atomic<bool> abandoned{false};
+    // Whether the range may be partitioned: charges its scan to the budget.
+    auto charge = [&](int32_t from, int32_t to) {
+        if (abandoned.load(std::memory_order_relaxed)) return false;
+        if (left.fetch_sub(to - from + 1, std::memory_order_relaxed) - (to - from + 1) < 0) {
+            abandoned.store(true, std::memory_order_relaxed);
+            return false;
+        }
+        return true;
+    };
+    // The first steps on this thread, until there are parts enough to keep
+    // every thread busy however unevenly the pivots split.
+    struct Part {
+        int32_t lo, hi;
+    };
+    std::vector<Part> parts{{lo, hi}};
+    const size_t wanted = 8 * static_cast<size_t>(WorkThreads());
+    for (size_t next = 0; next < parts.size() && parts.size() < wanted;) {
+        Part part = parts[next];
+        if (part.hi - part.lo < (int32_t{1} << 14)) {
+            ++next;
+            continue;
+        }
+        if (!charge(part.lo, part.hi)) return false;
+        int32_t a, b;
+        PartitionStep(p, part.lo, part.hi, key(p[part.lo + (part.hi - part.lo) / 2]), key, a, b);
+        parts[next] = Part{part.lo, b};
+        parts.push_back(Part{a, part.hi});
+    }
+    RunInParallel(static_cast<int32_t>(parts.size()), [&](int32_t n) {
+        // The sequential sort's loop with the shared charge instead of its
+        // budget: smaller part first, so the stack stays logarithmic.
+        std::vector<Part> pending{parts[static_cast<size_t>(n)]};
+        while (!pending.empty()) {
+            Part part = pending.back();
+            pending.pop_back();
+            while (part.lo < part.hi) {
+                if (!charge(part.lo, part.hi)) return;
+                int32_t a, b;
+                PartitionStep(p, part.lo, part.hi, key(p[part.lo + (part.hi - part.lo) / 2]), key, a, b);
+                if (b - part.lo < part.hi - a) {
+                    if (a < part.hi) pending.push_back(Part{a, part.hi});
+                    part.hi = b;
+                } else {
+                    if (part.lo < b) pending.push_back(Part{part.lo, b});
+                    part.lo = a;
+                }
+            }
+        }
+    });
+    return !abandoned.load();
+}
+
+// Ranges [first, last) of about equal size that split the work of n records
+// among the work threads; one range below the size where threads pay.
+int32_t RangesFor(int32_t n) { return n < PARALLEL_FLOOR ? 1 : std::max<int32_t>(1, WorkThreads()); }
+
+int32_t RangeStart(int32_t n, int32_t ranges, int32_t range)
+{
+    return static_cast<int32_t>(int64_t{n} * range / ranges);
+}
+
 }  // namespace
 
 void SweepTriangulation::SortPointsByY(int32_t lo, int32_t hi)
@@ -171,41 +248,69 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
         return b >= buckets ? buckets - 1 : static_cast<int32_t>(b);
     };
 
-    std::vector<int32_t> group((size_t{1} << (bits - lowBits)) + 1);
-    for (int32_t t = 0; t < count; ++t) ++group[(bucketOf(ys[t]) >> lowBits) + 1];
-    for (size_t g = 1; g < group.size(); ++g) group[g] += group[g - 1];
+    // Every step below gives the same records whatever the number of ranges
+    // it is split into: the scatter keeps input order within a group, groups
+    // and runs of one rank are independent.
+    const int32_t ranges = RangesFor(count);
+    const size_t groups = size_t{1} << (bits - lowBits);
+    std::vector<std::vector<int32_t>> next(static_cast<size_t>(ranges), std::vector<int32_t>(groups));
+    RunInParallel(ranges, [&](int32_t r) {
+        std::vector<int32_t>& counts = next[static_cast<size_t>(r)];
+        for (int32_t t = RangeStart(count, ranges, r); t < RangeStart(count, ranges, r + 1); ++t)
+            ++counts[static_cast<size_t>(bucketOf(ys[t]) >> lowBits)];
+    });
+    std::vector<int32_t> group(groups + 1);
+    for (size_t g = 0, at = 0; g < groups; ++g) {
+        group[g] = static_cast<int32_t>(at);
+        for (std::vector<int32_t>& counts : next) {
+            const int32_t inRange = counts[g];
+            counts[g] = static_cast<int32_t>(at);
+            at += static_cast<size_t>(inRange);
+        }
+    }
+    group[groups] = count;
     LargeArray<SweepPoint> sorted = NewLargeArray<SweepPoint>(count);
-    {
-        std::vector<int32_t> next(group.begin(), group.end() - 1);
-        for (int32_t t = 0; t < count; ++t) sorted[next[bucketOf(ys[t]) >> lowBits]++] = SweepPoint{t, xs[t], ys[t]};
-    }
+    RunInParallel(ranges, [&](int32_t r) {
+        std::vector<int32_t>& at = next[static_cast<size_t>(r)];
+        for (int32_t t = RangeStart(count, ranges, r); t < RangeStart(count, ranges, r + 1); ++t)
+            sorted[at[static_cast<size_t>(bucketOf(ys[t]) >> lowBits)]++] = SweepPoint{t, xs[t], ys[t]};
+    });
+    std::vector<std::vector<int32_t>>().swap(next);
 
-    std::vector<int32_t> low(static_cast<size_t>(lowMask) + 2);
-    std::vector<SweepPoint> scratch;
-    for (size_t g = 0; g + 1 < group.size(); ++g) {
-        SweepPoint* first = sorted.get() + group[g];
-        const int32_t size = group[g + 1] - group[g];
-        if (size < 2) continue;
-        std::fill(low.begin(), low.end(), 0);
-        for (int32_t t = 0; t < size; ++t) ++low[(bucketOf(first[t].y) & lowMask) + 1];
-        for (size_t d = 1; d < low.size(); ++d) low[d] += low[d - 1];
-        scratch.resize(static_cast<size_t>(size));
-        for (int32_t t = 0; t < size; ++t) scratch[low[bucketOf(first[t].y) & lowMask]++] = first[t];
-        std::copy(scratch.begin(), scratch.begin() + size, first);
-    }
-
+    // Each group in the order of the low half, then each bucket by y; a group
+    // holds whole buckets.
     auto byY = [](const SweepPoint& u, const SweepPoint& v) { return u.y < v.y; };
-    bool distinct = true;
-    for (int32_t first = 0; first < count;) {
-        const int32_t b = bucketOf(sorted[first].y);
-        int32_t last = first + 1;
-        while (last < count && bucketOf(sorted[last].y) == b) ++last;
-        if (last - first > 1) std::sort(sorted.get() + first, sorted.get() + last, byY);
-        for (int32_t t = first + 1; t < last && distinct; ++t)
-            if (sorted[t].y == sorted[t - 1].y) distinct = false;
-        first = last;
-    }
-    if (!distinct) {
+    const int32_t groupRanges = ranges == 1 ? 1 : 16 * ranges;
+    std::atomic<bool> distinct{true};
+    RunInParallel(groupRanges, [&](int32_t r) {
+        std::vector<int32_t> low(static_cast<size_t>(lowMask) + 2);
+        std::vector<SweepPoint> scratch;
+        bool rangeDistinct = true;
+        const size_t lastGroup = groups * static_cast<size_t>(r + 1) / static_cast<size_t>(groupRanges);
+        for (size_t g = groups * static_cast<size_t>(r) / static_cast<size_t>(groupRanges); g < lastGroup; ++g) {
+            SweepPoint* first = sorted.get() + group[g];
+            const int32_t size = group[g + 1] - group[g];
+            if (size < 2) continue;
+            std::fill(low.begin(), low.end(), 0);
+            for (int32_t t = 0; t < size; ++t) ++low[(bucketOf(first[t].y) & lowMask) + 1];
+            for (size_t d = 1; d < low.size(); ++d) low[d] += low[d - 1];
+            scratch.resize(static_cast<size_t>(size));
+            for (int32_t t = 0; t < size; ++t) scratch[low[bucketOf(first[t].y) & lowMask]++] = first[t];
+            std::copy(scratch.begin(), scratch.begin() + size, first);
+            for (int32_t from = 0; from < size;) {
+                const int32_t b = bucketOf(first[from].y);
+                int32_t to = from + 1;
+                while (to < size && bucketOf(first[to].y) == b) ++to;
+                if (to - from > 1) std::sort(first + from, first + to, byY);
+                for (int32_t t = from + 1; t < to && rangeDistinct; ++t)
+                    if (first[t].y == first[t - 1].y) rangeDistinct = false;
+                from = to;
+            }
+        }
+        if (!rangeDistinct) distinct.store(false, std::memory_order_relaxed);
+    });
+
+    if (!distinct.load()) {
         struct RankedIndex {
             int32_t rank;
             int32_t index;
@@ -216,42 +321,66 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
             own = NewLargeArray<RankedIndex>(count);
             ranked = own.get();
         }
-        int32_t rank = 0;
-        for (int32_t t = 0; t < count; ++t) {
-            if (t > 0 && sorted[t].y != sorted[t - 1].y) ++rank;
-            ranked[sorted[t].index] = RankedIndex{rank, sorted[t].index};
-        }
-        int64_t budget = ScanBudget(count);
-        ExchangeSort(
-            ranked, 0, count - 1, budget, [](const RankedIndex& r) { return r.rank; },
-            [](const RankedIndex& u, const RankedIndex& v) {
+        // Each range's first rank is the number of value changes before it.
+        auto assignRanks = [&] {
+            std::vector<int32_t> firstRank(static_cast<size_t>(ranges) + 1);
+            RunInParallel(ranges, [&](int32_t r) {
+                int32_t changes = 0;
+                for (int32_t t = std::max(1, RangeStart(count, ranges, r)); t < RangeStart(count, ranges, r + 1); ++t)
+                    changes += sorted[t].y != sorted[t - 1].y;
+                firstRank[static_cast<size_t>(r) + 1] = changes;
+            });
+            for (size_t r = 1; r < firstRank.size(); ++r) firstRank[r] += firstRank[r - 1];
+            RunInParallel(ranges, [&](int32_t r) {
+                int32_t rank = firstRank[static_cast<size_t>(r)];
+                for (int32_t t = RangeStart(count, ranges, r); t < RangeStart(count, ranges, r + 1); ++t) {
+                    if (t > 0 && sorted[t].y != sorted[t - 1].y) ++rank;
+                    ranked[sorted[t].index] = RankedIndex{rank, sorted[t].index};
+                }
+            });
+        };
+        assignRanks();
+        auto rankOf = [](const RankedIndex& r) { return r.rank; };
+        if (ranges == 1 || !ExchangeSortInParallel(ranked, 0, count - 1, ScanBudget(count), rankOf)) {
+            if (ranges > 1) assignRanks();
+            int64_t budget = ScanBudget(count);
+            ExchangeSort(ranked, 0, count - 1, budget, rankOf, [](const RankedIndex& u, const RankedIndex& v) {
                 return u.rank < v.rank || (u.rank == v.rank && u.index < v.index);
             });
+        }
         // Ranks lie in the same places in both orders, so a value held by one
         // point is already where it belongs; only the members of a group of
         // equal values are put in the exchange order (their y may differ in
         // the sign of a zero, so records move whole). A small group is
-        // reordered from its own records, a large one fetched again.
+        // reordered from its own records, a large one fetched again. Ranges
+        // start at the start of a group.
         constexpr int32_t SMALL_GROUP = 8;
-        for (int32_t t = 0; t < count;) {
-            int32_t end = t + 1;
-            while (end < count && ranked[end].rank == ranked[t].rank) ++end;
-            if (end - t > SMALL_GROUP) {
-                for (int32_t u = t; u < end; ++u) {
-                    const int32_t v = ranked[u].index;
-                    sorted[u] = SweepPoint{v, xs[v], ys[v]};
+        RunInParallel(ranges, [&](int32_t r) {
+            auto groupStart = [&](int32_t t) {
+                while (t > 0 && t < count && ranked[t].rank == ranked[t - 1].rank) ++t;
+                return t;
+            };
+            const int32_t last = r + 1 == ranges ? count : groupStart(RangeStart(count, ranges, r + 1));
+            for (int32_t t = r == 0 ? 0 : groupStart(RangeStart(count, ranges, r)); t < last;) {
+                int32_t end = t + 1;
+                while (end < count && ranked[end].rank == ranked[t].rank) ++end;
+                if (end - t > SMALL_GROUP) {
+                    for (int32_t u = t; u < end; ++u) {
+                        const int32_t v = ranked[u].index;
+                        sorted[u] = SweepPoint{v, xs[v], ys[v]};
+                    }
+                } else if (end - t > 1) {
+                    SweepPoint members[SMALL_GROUP];
+                    std::copy(sorted.get() + t, sorted.get() + end, members);
+                    for (int32_t u = t; u < end; ++u) {
+                        int32_t k = 0;
+                        while (members[k].index != ranked[u].index) ++k;
+                        sorted[u] = members[k];
+                    }
                 }
-            } else if (end - t > 1) {
-                SweepPoint group[SMALL_GROUP];
-                std::copy(sorted.get() + t, sorted.get() + end, group);
-                for (int32_t u = t; u < end; ++u) {
-                    int32_t k = 0;
-                    while (group[k].index != ranked[u].index) ++k;
-                    sorted[u] = group[k];
-                }
+                t = end;
             }
-            t = end;
-        }
+        });
     }
     sweepPoints = std::move(sorted);
     return true;

@@ -18,6 +18,7 @@
 #include "sweep/front/lower_chain.h"
 #include "sweep/front/bucketed_front.h"
 #include "points/large_array.h"
+#include "points/page_warmer.h"
 #include "points/work_observer.h"
 #include "points/work_progress.h"
 #include "mesh/mesh_view.h"
@@ -78,6 +79,7 @@ protected:
     LargeArray<SweepPoint> sweepPoints;  // sorted by y
     int32_t sweepPointCount = 0;
     LargeArray<SweepTriangle> sweepTriangles;  // room for 2 * sweepPointCount
+    PageWarmer triangleWarmer;                 // done before sweepTriangles go
     int32_t triangleCount = 0;
     int64_t swapCount = 0;  // edge flips of this run: quadratic in the points on some shapes
     std::unique_ptr<BucketedFront> front;

@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "points/work_threads.h"
 #include "sweep/tests/sweep_internals.h"
 
 namespace {
@@ -73,9 +74,14 @@ TEST(SortByYRanks, GivesTheExchangeSortsOrder)
             ys.push_back(c.y(random, unit, normal, t));
         }
         std::vector<SweepPoint> want = ExchangeSorted(xs, ys);
-        SweepInternals sweep;
-        ASSERT_TRUE(sweep.SortByYRanks(c.count, xs.data(), ys.data())) << c.name;
-        ExpectSameRecords(sweep.sweepPoints.get(), want, c.name);
+        // Split among threads, the same records as on one.
+        for (int32_t threads : {1, 2, 3}) {
+            SetWorkThreads(threads);
+            SweepInternals sweep;
+            ASSERT_TRUE(sweep.SortByYRanks(c.count, xs.data(), ys.data())) << c.name;
+            ExpectSameRecords(sweep.sweepPoints.get(), want, c.name);
+        }
+        SetWorkThreads(0);
     }
 }
 

@@ -1,0 +1,42 @@
+#include "points/page_warmer.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <system_error>
+
+#include "points/work_threads.h"
+
+namespace {
+
+constexpr size_t SMALLEST_WARMED = size_t{8} << 20;
+
+}  // namespace
+
+void PageWarmer::Start(const void* block, size_t bytes)
+{
+    Finish();
+#ifdef MADV_POPULATE_WRITE
+    if (!block || bytes < SMALLEST_WARMED || WorkThreads() < 2) return;
+    // madvise wants a page-aligned start; the partial page before it is the
+    // block's own first touch.
+    const size_t page = 4096;
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + page - 1) / page * page;
+    const uintptr_t end = reinterpret_cast<uintptr_t>(block) + bytes;
+    if (end <= first) return;
+    try {
+        // A kernel without the advice refuses it, and the pages then come
+        // as the records are written, as without a warmer.
+        thread = std::thread([first, end] { madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE); });
+    } catch (const std::system_error&) {
+    }
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
+void PageWarmer::Finish()
+{
+    if (thread.joinable()) thread.join();
+}
