@@ -1,12 +1,15 @@
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <new>
 #include <string_view>
 
+#include "io/line_chunks.h"
 #include "io/line_source.h"
 #include "io/point_file.h"
 #include "io/point_intake.h"
 #include "io/text_scanner.h"
+#include "points/work_threads.h"
 
 namespace {
 
@@ -82,6 +85,129 @@ bool IsLineOfNames(std::string_view line)
     return true;
 }
 
+// Below this size a file is read in the time threads take to start.
+constexpr int64_t SMALLEST_SHARED_FILE = int64_t{1} << 20;
+// Lines longer than this are refused by the line-by-line reader.
+constexpr size_t LONGEST_SHARED_LINE = size_t{1} << 20;
+
+// A point line of the given columns, as the loop below takes it without a
+// word: numbers, a sound point, a finite height. False for anything else.
+bool PlainPointLine(std::string_view line, int columns, double v[4])
+{
+    TextScanner in(line.data(), line.data() + line.size(), 1);
+    int count = 0;
+    std::string found;
+    return ReadNumbers(in, v, count, found) == LineRead::Numbers && count == columns && !CoordinateFault(v[0], v[1]) &&
+           (columns == 2 || std::isfinite(v[2]));
+}
+
+// The points of one piece of the file; complete is false when a line is
+// anything but a plain point line, blank or a comment.
+struct PiecePoints {
+    std::vector<double> values;
+    bool complete = true;
+};
+
+void ReadPiecePoints(std::string_view piece, int columns, PiecePoints& out)
+{
+    while (!piece.empty()) {
+        size_t lineBreak = piece.find('\n');
+        std::string_view text = piece.substr(0, lineBreak);
+        piece.remove_prefix(lineBreak == std::string_view::npos ? piece.size() : lineBreak + 1);
+        if (text.size() > LONGEST_SHARED_LINE) {
+            out.complete = false;
+            return;
+        }
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        std::string_view line = WithoutComment(text);
+        if (IsBlank(line)) continue;
+        double v[4];
+        if (!PlainPointLine(line, columns, v)) {
+            out.complete = false;
+            return;
+        }
+        out.values.insert(out.values.end(), v, v + columns);
+    }
+}
+
+// A cloud of the common shape (a regular file; blank and comment lines, a
+// line of names, then plain point lines) read on the work threads, the
+// pieces of each chunk at once: true with the points in the intake exactly
+// as the loop below reads them. False for anything else, and the loop below
+// decides, with its messages.
+bool ReadCloudInParallel(const std::string& path, PointIntake& intake, WorkProgress* progress)
+{
+    if (WorkThreads() < 2) return false;
+    LineChunks chunks;
+    std::string_view chunk;
+    if (!chunks.Open(path) || chunks.Size() < SMALLEST_SHARED_FILE) return false;
+    // Sized as the loop below sizes them, so memory is the same.
+    LineSource counter;
+    std::string why;
+    if (!counter.Open(path, why)) return false;
+    const int64_t lines = counter.CountLines();
+    if (lines < 0 || !chunks.Next(chunk)) return false;
+    BeginWorkPhase(progress, WorkPhase::Reading, lines);
+
+    // The lines up to the first point, here, as the loop below reads them.
+    int columns = 0;
+    bool contentSeen = false;
+    for (bool firstLine = true; columns == 0 && !chunk.empty(); firstLine = false) {
+        size_t lineBreak = chunk.find('\n');
+        if (lineBreak == std::string_view::npos) return false;
+        std::string_view text = chunk.substr(0, lineBreak);
+        chunk.remove_prefix(lineBreak + 1);
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        std::string_view line = WithoutComment(text);
+        if (firstLine && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+        if (IsBlank(line)) continue;
+        const bool first = !contentSeen;
+        contentSeen = true;
+        double v[4];
+        if (PlainPointLine(line, 2, v) || PlainPointLine(line, 3, v)) {
+            TextScanner in(line.data(), line.data() + line.size(), 1);
+            int count = 0;
+            std::string found;
+            ReadNumbers(in, v, count, found);
+            columns = count;
+            if (!intake.Reserve(lines, columns == 3)) return false;
+            if (columns == 3)
+                intake.Add(v[0], v[1], v[2]);
+            else
+                intake.Add(v[0], v[1]);
+        } else if (!(first && IsLineOfNames(line))) {
+            return false;
+        }
+    }
+    if (columns == 0) return false;
+
+    const int32_t parts = 2 * WorkThreads();
+    std::vector<PiecePoints> points(static_cast<size_t>(parts));
+    for (;;) {
+        const std::vector<std::string_view> pieces = SplitAtLineBreaks(chunk, parts);
+        RunInParallel(static_cast<int32_t>(pieces.size()), [&](int32_t p) {
+            PiecePoints& piece = points[static_cast<size_t>(p)];
+            piece.values.clear();
+            piece.complete = true;
+            ReadPiecePoints(pieces[static_cast<size_t>(p)], columns, piece);
+        });
+        for (size_t p = 0; p < pieces.size(); ++p) {
+            if (!points[p].complete) return false;
+            const std::vector<double>& values = points[p].values;
+            if (static_cast<int64_t>(values.size() / columns) > INT32_MAX - 2 - int64_t{intake.Count()}) return false;
+            for (size_t t = 0; t < values.size(); t += static_cast<size_t>(columns)) {
+                if (columns == 3)
+                    intake.Add(values[t], values[t + 1], values[t + 2]);
+                else
+                    intake.Add(values[t], values[t + 1]);
+            }
+        }
+        ReportWork(progress, intake.Count());
+        if (!chunks.Next(chunk)) break;
+    }
+    return !chunks.Failed();
+}
+
 }  // namespace
 
 bool ReadPointCloud(PointSet& points, const std::string& path, std::string* error, WorkProgress* progress)
@@ -90,6 +216,13 @@ bool ReadPointCloud(PointSet& points, const std::string& path, std::string* erro
         if (error) *error = path + ": " + message;
         return 0;
     };
+    try {
+        PointIntake shared(points);
+        if (ReadCloudInParallel(path, shared, progress) && shared.Commit(points)) return 1;
+    } catch (const std::bad_alloc&) {
+        // The loop below says so, or reads the file in less memory.
+    }
+
     LineSource source;
     std::string why;
     if (!source.Open(path, why)) return refuse(why);

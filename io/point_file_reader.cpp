@@ -1,6 +1,10 @@
 #include "io/point_file.h"
+#include "io/line_chunks.h"
+#include "io/point_intake.h"
 #include "io/streaming_scanner.h"
+#include "points/work_threads.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -10,6 +14,86 @@ namespace {
 constexpr size_t FIRST_PIPE_POINTS = 1 << 16;
 
 std::string Where(const std::string& path, int64_t line) { return path + ": line " + std::to_string(line) + ": "; }
+
+// Below this size a file is read in the time threads take to start.
+constexpr int64_t SMALLEST_SHARED_FILE = int64_t{1} << 20;
+
+// The pairs of one piece of the file, read as the sequential loop reads
+// them; complete is false when the piece holds anything else (or a pair
+// runs on into the next piece).
+struct PiecePairs {
+    std::vector<double> xy;
+    bool complete = true;
+};
+
+void ReadPiecePairs(std::string_view piece, bool comma, PiecePairs& out)
+{
+    TextScanner in(piece.data(), piece.data() + piece.size(), 1);
+    for (;;) {
+        in.SkipSpace();
+        if (in.AtEnd()) return;
+        double x = 0, y = 0;
+        bool read = in.Real(x);
+        if (read && comma) {
+            in.SkipSpace();
+            read = in.Take(',');
+        }
+        if (read) {
+            in.SkipSpace();
+            read = in.Real(y);
+        }
+        if (!read || CoordinateFault(x, y)) {
+            out.complete = false;
+            return;
+        }
+        out.xy.push_back(x);
+        out.xy.push_back(y);
+    }
+}
+
+// A file of the common shape (a regular file, the count, then at least that
+// many good pairs) read on the work threads, pieces of each chunk at once:
+// true with the points in the intake exactly as the loop below reads them.
+// False for anything else, and the loop below decides, with its messages.
+bool ReadPairsInParallel(const std::string& path, PointFormat format, PointIntake& intake, WorkProgress* progress)
+{
+    if (WorkThreads() < 2) return false;
+    LineChunks chunks;
+    std::string_view chunk;
+    if (!chunks.Open(path) || chunks.Size() < SMALLEST_SHARED_FILE || !chunks.Next(chunk)) return false;
+    TextScanner header(chunk.data(), chunk.data() + chunk.size(), 1);
+    long long declared = 0;
+    bool overflow = false;
+    if (!header.Integer(declared, overflow) || overflow || !header.AtTokenEnd() || declared < 0 ||
+        declared >= INT32_MAX)
+        return false;
+    const int64_t count = declared;
+    chunk.remove_prefix(static_cast<size_t>(header.Position() - chunk.data()));
+    if (!intake.Reserve(std::min(count, chunks.Size() / 3 + 1), false)) return false;
+    BeginWorkPhase(progress, WorkPhase::Reading, count);
+    const int32_t parts = 2 * WorkThreads();
+    std::vector<PiecePairs> pairs(static_cast<size_t>(parts));
+    for (;;) {
+        const std::vector<std::string_view> pieces = SplitAtLineBreaks(chunk, parts);
+        RunInParallel(static_cast<int32_t>(pieces.size()), [&](int32_t p) {
+            PiecePairs& piece = pairs[static_cast<size_t>(p)];
+            piece.xy.clear();
+            piece.complete = true;
+            ReadPiecePairs(pieces[static_cast<size_t>(p)], format == PointFormat::Pnt, piece);
+        });
+        for (size_t p = 0; p < pieces.size() && intake.Count() < count; ++p) {
+            const std::vector<double>& xy = pairs[p].xy;
+            const size_t wanted = static_cast<size_t>(count - intake.Count());
+            const size_t taken = std::min(wanted, xy.size() / 2);
+            for (size_t t = 0; t < taken; ++t) intake.Add(xy[2 * t], xy[2 * t + 1]);
+            // What follows the announced points is never read as points.
+            if (!pairs[p].complete && intake.Count() < count) return false;
+        }
+        ReportWork(progress, intake.Count());
+        if (!chunks.Next(chunk)) break;
+    }
+    return !chunks.Failed() && intake.Count() == count;
+}
 
 }  // namespace
 
@@ -47,6 +131,12 @@ bool ReadPointFile(PointSet& points, const std::string& path, PointFormat format
     if (format == PointFormat::Xyz) return ReadPointCloud(points, path, error, progress);
     if (format == PointFormat::Node) return ReadNodeFile(points, path, error, progress);
     BeginWorkPhase(progress, WorkPhase::Reading, 0);
+    try {
+        PointIntake shared(points);
+        if (ReadPairsInParallel(path, format, shared, progress) && shared.Commit(points)) return 1;
+    } catch (const std::bad_alloc&) {
+        // The loop below says so, or reads the file in less memory.
+    }
     StreamingScanner in;
     std::string why;
     // A file that cannot be read to its end is refused for that, whatever
