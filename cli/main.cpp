@@ -1,6 +1,7 @@
 // delmesh: every command of the workbench, without a window.
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "points/work_threads.h"
 
 namespace {
 std::vector<std::pair<int, AddCommand>>& Registry()
@@ -59,6 +61,21 @@ int main(int argc, char** argv)
         "Output.trn); vexa, cpu-sweep and cpu-vexa refuse it with \"Points are not loaded\" and exit 1, as the "
         "workbench's commands do.");
     int exitStatus = 0;
+    // Results are the same whatever the count; only the time changes.
+    app.add_option_function<int32_t>(
+           "--threads", [](int32_t threads) { SetWorkThreads(threads); },
+           "threads for sorting, reading and writing files and checking (default: $DELMESH_THREADS, else every "
+           "core); the triangulations themselves run on one")
+        ->check(CLI::Range(1, 1024))
+        ->type_name("N");
+    app.fallthrough();
+    if (const char* wanted = std::getenv("DELMESH_THREADS")) {
+        int32_t threads = 0;
+        if (!ParseThreadCount(wanted, threads)) {
+            // Not echoed: the environment may hold anything.
+            std::fputs("delmesh: DELMESH_THREADS is no thread count from 1 to 1024; every core is used\n", stderr);
+        }
+    }
     AddAllCommands(app, exitStatus);
     try {
         app.parse(argc, argv);
