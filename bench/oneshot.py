@@ -9,6 +9,12 @@ insertion through a Delaunay hierarchy, both reading the same file and timed
 by the same stopwatch. The peak resident size of every process is taken from
 the kernel when it ends.
 
+"sweep1" is the sweep-line on one thread (--threads 1), the others use
+every core; "mesh" is "delmesh mesh" from the same points as an ".xyz" file
+to a binary PLY, the whole process timed from outside. With --background a
+second sweep-line on a million points runs beside every measured process,
+over and over, as on a machine with other work; those rows are kept apart.
+
 Medians are kept per input in WORK/oneshot.json, so a run over some inputs
 replaces their rows and keeps the others; the page's one-shot table, its
 growth table and the growth plot are drawn from everything kept.
@@ -22,14 +28,16 @@ import re
 import statistics
 import subprocess
 import sys
+import time
 
-ALL = ["sweep", "vexa", "bulk", "hierarchy"]
+ALL = ["sweep", "sweep1", "vexa", "bulk", "hierarchy", "mesh"]
 # The names delmesh_cgal_oneshot knows them by (compare/algorithm.h).
 CGAL_NAMES = {"bulk": "cgal", "hierarchy": "cgal-random"}
 KIND_ORDER = ["uniform", "clusters", "grid", "lattice"]
 INPUT_BYTES_PER_POINT = 16  # the loaded x and y arrays
 TABLE = ("<!-- one-shot runs: begin -->", "<!-- one-shot runs: end -->")
 GROWTH = ("<!-- one-shot growth: begin -->", "<!-- one-shot growth: end -->")
+BUSY_TABLE = ("<!-- one-shot runs beside a second sweep: begin -->", "<!-- one-shot runs beside a second sweep: end -->")
 
 
 def plan(large, inputs):
@@ -37,19 +45,56 @@ def plan(large, inputs):
     if large:
         runs.append(("uniform", 10_000_000, ALL))
         # CGAL would need more memory than the machine has; the sweep alone.
-        runs.append(("uniform", 100_000_000, ["sweep"]))
+        runs.append(("uniform", 100_000_000, ["sweep", "sweep1"]))
     return runs
 
 
-def run(command, cwd):
-    """(stdout, peak resident bytes) of one process."""
+def run(command, cwd, times=None):
+    """(stdout, peak resident bytes) of one process; times, when given,
+    receives its wall and CPU seconds."""
+    start = time.monotonic()
     process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE, text=True)
     out = process.stdout.read()
     _, status, usage = os.wait4(process.pid, 0)
+    if times is not None:
+        times["wall"] = time.monotonic() - start
+        times["cpu"] = usage.ru_utime + usage.ru_stime
     process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0:
         sys.exit("oneshot: %s failed (%d)" % (" ".join(command), process.returncode))
     return out, usage.ru_maxrss * 1024
+
+
+def as_xyz(path):
+    """The points of a ".pnt" file as a point cloud, as people bring them."""
+    xyz = path[:-len(".pnt")] + ".xyz"
+    if not os.path.exists(xyz) or os.path.getsize(xyz) == 0:
+        with open(path) as source, open(xyz + ".part", "w") as target:
+            next(source)
+            for line in source:
+                target.write(line.replace(",", ""))
+        os.replace(xyz + ".part", xyz)
+    return xyz
+
+
+class Background:
+    """A second sweep-line run over and over beside the measured ones."""
+
+    def __init__(self, args):
+        self.process = None
+        if not args.background:
+            return
+        path = os.path.join(args.work, "background-1000000.pnt")
+        if not os.path.exists(path) or os.path.getsize(path) == 0:
+            subprocess.run([args.writer, "uniform", "1000000", path], check=True)
+        loop = 'while :; do "$0" --threads 1 cpu-sweep "$1" >/dev/null || exit 1; done'
+        self.process = subprocess.Popen(["bash", "-c", loop, args.delmesh, path], cwd=args.work,
+                                        start_new_session=True)
+
+    def stop(self):
+        if self.process:
+            os.killpg(self.process.pid, 15)
+            self.process.wait()
 
 
 def figure(text, label):
@@ -66,12 +111,19 @@ def measure(args, kind, count, algorithms):
         order = list(algorithms)
         random.shuffle(order)
         for what in order:
-            if what in ("sweep", "vexa"):
-                out, peak = run([args.delmesh, "cpu-" + what, path], args.work)
+            if what in ("sweep", "sweep1", "vexa"):
+                threads = ["--threads", "1"] if what == "sweep1" else []
+                out, peak = run([args.delmesh] + threads + ["cpu-" + what.rstrip("1"), path], args.work)
                 sample = {"total": figure(out, "Total time (s)"), "peak": peak}
                 for phase in ("Time for sorting (s)", "Time for sweeping (s)"):
                     if figure(out, phase) is not None:
                         sample[phase.split()[2]] = figure(out, phase)
+            elif what == "mesh":
+                times = {}
+                ply = os.path.join(args.work, "oneshot-mesh.ply")
+                _, peak = run([args.delmesh, "mesh", as_xyz(path), "--output", ply], args.work, times)
+                os.remove(ply)
+                sample = {"total": times["wall"], "cpu": times["cpu"], "peak": peak}
             else:
                 out, peak = run([args.cgal, CGAL_NAMES[what], path], args.work)
                 sample = {"total": float(out.split()[0]), "peak": peak}
@@ -101,18 +153,20 @@ def seconds(m, what):
     return "%.3f s" % m[what]["total"] if what in m else "-"
 
 
-def table(kept):
-    rows = ["| input | points | sweep-line | Vexa | CGAL bulk | CGAL hierarchy, random order "
-            "| sweep / bulk | Vexa / hierarchy |",
-            "|---|---:|---:|---:|---:|---:|---:|---:|"]
-    for (kind, count), m in kept:
-        if "bulk" not in m:
+def table(kept, busy):
+    rows = ["| input | points | sweep-line | one thread | Vexa | CGAL bulk | CGAL hierarchy, random order "
+            "| sweep / bulk | one thread / bulk | Vexa / hierarchy | mesh, .xyz to PLY | mesh / sweep-line |",
+            "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
+    for (kind, count, loaded), m in kept:
+        if "bulk" not in m or loaded != busy:
             continue
-        rows.append("| %s | %d | %s | %s | %s | %s | %s | %s |" % (
-            kind, count, seconds(m, "sweep"), seconds(m, "vexa"), seconds(m, "bulk"),
+        rows.append("| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
+            kind, count, seconds(m, "sweep"), seconds(m, "sweep1"), seconds(m, "vexa"), seconds(m, "bulk"),
             seconds(m, "hierarchy"),
             ratio(m.get("sweep", {}).get("total"), m["bulk"]["total"]),
-            ratio(m.get("vexa", {}).get("total"), m.get("hierarchy", {}).get("total"))))
+            ratio(m.get("sweep1", {}).get("total"), m["bulk"]["total"]),
+            ratio(m.get("vexa", {}).get("total"), m.get("hierarchy", {}).get("total")),
+            seconds(m, "mesh"), ratio(m.get("mesh", {}).get("total"), m.get("sweep", {}).get("total"))))
     return "\n".join(rows)
 
 
@@ -120,7 +174,8 @@ def growth(kept, base):
     rows = ["| points | sorting | sweeping | total | per point | x time of 10x fewer points "
             "| peak | beyond the input |",
             "|---:|---:|---:|---:|---:|---:|---:|---:|"]
-    uniform = {count: m["sweep"] for (kind, count), m in kept if kind == "uniform" and "sweep" in m}
+    uniform = {count: m["sweep"] for (kind, count, busy), m in kept
+               if kind == "uniform" and "sweep" in m and not busy}
     for count in sorted(uniform):
         s = uniform[count]
         before = uniform.get(count // 10)
@@ -132,14 +187,14 @@ def growth(kept, base):
 
 
 def plot(kept, path):
-    names = {"sweep": "sweep-line", "vexa": "Vexa", "bulk": "CGAL bulk",
-             "hierarchy": "CGAL hierarchy, random order"}
+    names = {"sweep": "sweep-line", "sweep1": "sweep-line, one thread", "vexa": "Vexa", "bulk": "CGAL bulk",
+             "hierarchy": "CGAL hierarchy, random order", "mesh": "delmesh mesh, .xyz to PLY"}
     data = path + ".dat"
     with open(data, "w") as f:
         for what in ALL:
             f.write("# %s\n" % what)
-            for (kind, count), m in kept:
-                if kind == "uniform" and what in m:
+            for (kind, count, busy), m in kept:
+                if kind == "uniform" and what in m and not busy:
                     f.write("%d %.6g\n" % (count, m[what]["total"] / count * 1e6))
             f.write("\n\n")
     lines = ", ".join("'%s' index %d using 1:2 with linespoints lw 2 pt %d title '%s'" % (data, i, 7 + 2 * i, names[w])
@@ -174,6 +229,8 @@ def main():
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--large", action="store_true")
+    parser.add_argument("--background", action="store_true",
+                        help="a second sweep-line runs beside every measured process")
     parser.add_argument("--inputs", default="uniform:100000 uniform:1000000 clusters:1000000 "
                                             "grid:1000000 lattice:1000000")
     args = parser.parse_args()
@@ -181,20 +238,28 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     kept_path = os.path.join(args.work, "oneshot.json")
     kept = json.load(open(kept_path)) if os.path.exists(kept_path) else {}
-    for kind, count, algorithms in plan(args.large, args.inputs):
-        kept["%s %d" % (kind, count)] = measure(args, kind, count, algorithms)
-        with open(kept_path, "w") as f:
-            json.dump(kept, f, indent=1)
+    background = Background(args)
+    try:
+        for kind, count, algorithms in plan(args.large, args.inputs):
+            key = "%s %d%s" % (kind, count, " busy" if args.background else "")
+            kept[key] = measure(args, kind, count, algorithms)
+            with open(kept_path, "w") as f:
+                json.dump(kept, f, indent=1)
+    finally:
+        background.stop()
     kept["base"] = kept.get("base") or baseline_peak(args)
     with open(kept_path, "w") as f:
         json.dump(kept, f, indent=1)
 
-    inputs = sorted(((k.split()[0], int(k.split()[1])), m) for k, m in kept.items() if k != "base")
+    inputs = sorted(((k.split()[0], int(k.split()[1]), k.endswith(" busy")), m)
+                    for k, m in kept.items() if k != "base")
     inputs.sort(key=lambda e: (e[0][1], KIND_ORDER.index(e[0][0]) if e[0][0] in KIND_ORDER else 9))
-    print(table(inputs))
+    print(table(inputs, False))
+    print(table(inputs, True))
     print(growth(inputs, kept["base"]))
     page = open(args.page).read()
-    page = replace(page, TABLE, table(inputs))
+    page = replace(page, TABLE, table(inputs, False))
+    page = replace(page, BUSY_TABLE, table(inputs, True))
     page = replace(page, GROWTH, growth(inputs, kept["base"]))
     open(args.page, "w").write(page)
     plot(inputs, args.plot)
