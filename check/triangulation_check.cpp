@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "check/convex_hull.h"
 #include "geometry/full_range_signs.h"
+#include "points/work_threads.h"
 
 // Why these checks suffice: with every triangle clockwise and every directed
 // edge used once, interior edges cancel, so the number of triangles covering
@@ -103,24 +105,59 @@ std::string CheckFinite(const Input& in)
     return "";
 }
 
+// Ranges of about equal size that split n items among the work threads;
+// one below the size where threads pay. ranges[r] .. ranges[r + 1] - 1.
+std::vector<int32_t> RangesOf(int32_t n)
+{
+    const int32_t parts = n < (1 << 15) ? 1 : WorkParts();
+    std::vector<int32_t> ranges(static_cast<size_t>(parts) + 1);
+    for (int32_t r = 0; r <= parts; ++r) ranges[static_cast<size_t>(r)] = static_cast<int32_t>(int64_t{n} * r / parts);
+    return ranges;
+}
+
+// Runs find(first, last) on every range of n items at once; each returns
+// the first failing item of its range or -1. The first of them all, or -1.
+int32_t FirstFailing(int32_t n, const std::function<int32_t(int32_t first, int32_t last)>& find)
+{
+    const std::vector<int32_t> ranges = RangesOf(n);
+    const int32_t parts = static_cast<int32_t>(ranges.size()) - 1;
+    std::vector<int32_t> failing(static_cast<size_t>(parts), -1);
+    RunInParallel(parts, [&](int32_t r) {
+        failing[static_cast<size_t>(r)] = find(ranges[static_cast<size_t>(r)], ranges[static_cast<size_t>(r) + 1]);
+    });
+    for (int32_t f : failing)
+        if (f >= 0) return f;
+    return -1;
+}
+
 // Every triangle: vertices in range, strictly clockwise. Marks the vertices
 // used and counts each one's edges into edges.start, one place up.
 std::string CheckTriangles(const Input& in, std::vector<uint8_t>& used, DirectedEdges& edges)
 {
+    auto inRange = [&](int32_t v) { return v >= 0 && v < in.pointCount; };
+    const int32_t failing = FirstFailing(in.triangleCount, [&](int32_t first, int32_t last) {
+        for (int32_t t = first; t < last; ++t) {
+            in.StopIfAskedAt(t);
+            const int32_t* c = in.Corners(t);
+            if (!inRange(c[0]) || !inRange(c[1]) || !inRange(c[2]) || in.Turn(c[0], c[1], c[2]) >= 0) return t;
+        }
+        return -1;
+    });
+    if (failing >= 0) {
+        const int32_t* c = in.Corners(failing);
+        for (int e = 0; e < 3; ++e) {
+            if (!inRange(c[e])) {
+                return in.Triangle(failing) + " names vertex " + std::to_string(c[e]) + ", which is not a point";
+            }
+        }
+        return in.Triangle(failing) + " (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " +
+               std::to_string(c[2]) + ") is not strictly clockwise";
+    }
     used.assign(static_cast<size_t>(in.pointCount), 0);
     edges.start.assign(static_cast<size_t>(in.pointCount) + 1, 0);
     for (int32_t t = 0; t < in.triangleCount; ++t) {
         in.StopIfAskedAt(t);
         const int32_t* c = in.Corners(t);
-        for (int e = 0; e < 3; ++e) {
-            if (c[e] < 0 || c[e] >= in.pointCount) {
-                return in.Triangle(t) + " names vertex " + std::to_string(c[e]) + ", which is not a point";
-            }
-        }
-        if (in.Turn(c[0], c[1], c[2]) >= 0) {
-            return in.Triangle(t) + " (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " +
-                   std::to_string(c[2]) + ") is not strictly clockwise";
-        }
         for (int e = 0; e < 3; ++e) {
             used[c[e]] = 1;
             ++edges.start[c[e] + 1];
@@ -144,25 +181,50 @@ std::string CheckEdgeDirections(const Input& in, DirectedEdges& edges)
             for (int e = 0; e < 3; ++e) edges.out[fill[c[e]]++] = {c[(e + 1) % 3], t};
         }
     }
-    for (int32_t p = 0; p < in.pointCount; ++p) {
-        in.StopIfAskedAt(p);
+    // Each vertex's edges sorted, the first vertex with an edge used twice.
+    auto twice = [&](int32_t p) {
         auto first = edges.out.begin() + start[p], last = edges.out.begin() + start[p + 1];
-        std::sort(first, last);
-        for (auto e = first; last - e > 1; ++e) {  // e + 1 would step off an empty (null) range
-            if (e->to == (e + 1)->to) {
-                auto numbered = [&](int32_t t) { return std::to_string(t) + (in.place ? in.place(t) : ""); };
-                return "edge " + std::to_string(p) + "-" + std::to_string(e->to) +
-                       " is used in the same direction by triangles " + numbered(e->triangle) + " and " +
-                       numbered((e + 1)->triangle);
-            }
+        for (auto e = first; last - e > 1; ++e)  // e + 1 would step off an empty (null) range
+            if (e->to == (e + 1)->to) return e;
+        return last;
+    };
+    const int32_t failing = FirstFailing(in.pointCount, [&](int32_t first, int32_t last) {
+        for (int32_t p = first; p < last; ++p) {
+            in.StopIfAskedAt(p);
+            std::sort(edges.out.begin() + start[p], edges.out.begin() + start[p + 1]);
+            if (twice(p) != edges.out.begin() + start[p + 1]) return p;
         }
-    }
-    return "";
+        return -1;
+    });
+    if (failing < 0) return "";
+    auto e = twice(failing);
+    auto numbered = [&](int32_t t) { return std::to_string(t) + (in.place ? in.place(t) : ""); };
+    return "edge " + std::to_string(failing) + "-" + std::to_string(e->to) +
+           " is used in the same direction by triangles " + numbered(e->triangle) + " and " +
+           numbered((e + 1)->triangle);
 }
 
-// Edges: mirrored neighbours, Delaunay across interior edges, and the
-// boundary's successor of each vertex. Counts both kinds of edge.
-std::string CheckEdges(const Input& in, const DirectedEdges& edges, Boundary& boundary, CheckReport& report)
+// What the edges phase finds in one range of triangles, up to the first
+// fault there that does not depend on the triangles before the range (a
+// neighbour named wrong, an edge not Delaunay): the boundary edges met
+// before it, in order, and the interior edges counted up to it.
+struct EdgeRange {
+    struct BoundaryEdge {
+        int32_t u, v;
+        int64_t interiorBefore;  // interior edges of the range counted before it
+    };
+    std::vector<BoundaryEdge> boundary;
+    int64_t interior = 0;
+    // The fault: its triangle (-1 for none) and edge, and what the message
+    // names: the neighbour named and the triangle there, or the edge and
+    // the vertex inside the circle.
+    int32_t faultTriangle = -1;
+    int faultEdge = 0;
+    bool notDelaunay = false;
+    int32_t named = 0, there = 0, u = 0, v = 0, inside = 0;
+};
+
+void FindEdgesOfRange(const Input& in, const DirectedEdges& edges, int32_t first, int32_t last, EdgeRange& range)
 {
     auto third = [&](int32_t t, int32_t u, int32_t v) {
         const int32_t* c = in.Corners(t);
@@ -171,9 +233,7 @@ std::string CheckEdges(const Input& in, const DirectedEdges& edges, Boundary& bo
         }
         return c[0];
     };
-    boundary.next.assign(static_cast<size_t>(in.pointCount), -1);
-    boundary.start = -1;
-    for (int32_t t = 0; t < in.triangleCount; ++t) {
+    for (int32_t t = first; t < last; ++t) {
         in.StopIfAskedAt(t);
         const int32_t* c = in.Corners(t);
         for (int e = 0; e < 3; ++e) {
@@ -181,28 +241,66 @@ std::string CheckEdges(const Input& in, const DirectedEdges& edges, Boundary& bo
             const OutEdge* across = edges.Find(v, u);
             int32_t other = across ? across->triangle : -1;
             if (in.neighbours && in.neighbours[3 * static_cast<int64_t>(t) + e] != other) {
-                static const char* names[] = {"ij", "jk", "ki"};
-                return in.Triangle(t) + " names " + std::to_string(in.neighbours[3 * static_cast<int64_t>(t) + e]) +
-                       " across edge " + names[e] + ", but the triangle there is " + std::to_string(other);
+                range.faultTriangle = t;
+                range.faultEdge = e;
+                range.named = in.neighbours[3 * static_cast<int64_t>(t) + e];
+                range.there = other;
+                return;
             }
             if (!across) {
-                if (boundary.next[u] != -1) {
-                    return "the boundary is not one simple cycle: vertex " + std::to_string(u) +
-                           " starts two boundary edges";
-                }
-                boundary.next[u] = v;
-                boundary.start = u;
-                ++report.boundaryEdges;
+                range.boundary.push_back({u, v, range.interior});
                 continue;
             }
             if (u > v) continue;  // each interior edge once
-            ++report.interiorEdges;
+            ++range.interior;
             int32_t a = c[(e + 2) % 3], b = third(other, u, v);
             if (BoundedCircleSide(in.xs[u], in.ys[u], in.xs[v], in.ys[v], in.xs[a], in.ys[a], in.xs[b], in.ys[b]) > 0) {
-                return "edge " + std::to_string(u) + "-" + std::to_string(v) + " is not Delaunay: vertex " +
-                       Vertex(b, in.xs, in.ys) + " lies inside the circumcircle of " + in.Triangle(t);
+                range.faultTriangle = t;
+                range.notDelaunay = true;
+                range.u = u;
+                range.v = v;
+                range.inside = b;
+                return;
             }
         }
+    }
+}
+
+// Edges: mirrored neighbours, Delaunay across interior edges, and the
+// boundary's successor of each vertex. Counts both kinds of edge. The
+// ranges are searched at once and joined in order, so the first fault and
+// the counts up to it are those of one walk through all triangles.
+std::string CheckEdges(const Input& in, const DirectedEdges& edges, Boundary& boundary, CheckReport& report)
+{
+    boundary.next.assign(static_cast<size_t>(in.pointCount), -1);
+    boundary.start = -1;
+    const std::vector<int32_t> bounds = RangesOf(in.triangleCount);
+    std::vector<EdgeRange> ranges(bounds.size() - 1);
+    RunInParallel(static_cast<int32_t>(ranges.size()), [&](int32_t r) {
+        FindEdgesOfRange(in, edges, bounds[static_cast<size_t>(r)], bounds[static_cast<size_t>(r) + 1],
+                         ranges[static_cast<size_t>(r)]);
+    });
+    for (const EdgeRange& range : ranges) {
+        for (const EdgeRange::BoundaryEdge& edge : range.boundary) {
+            if (boundary.next[edge.u] != -1) {
+                report.interiorEdges += edge.interiorBefore;
+                return "the boundary is not one simple cycle: vertex " + std::to_string(edge.u) +
+                       " starts two boundary edges";
+            }
+            boundary.next[edge.u] = edge.v;
+            boundary.start = edge.u;
+            ++report.boundaryEdges;
+        }
+        report.interiorEdges += range.interior;
+        if (range.faultTriangle < 0) continue;
+        if (range.notDelaunay) {
+            return "edge " + std::to_string(range.u) + "-" + std::to_string(range.v) + " is not Delaunay: vertex " +
+                   Vertex(range.inside, in.xs, in.ys) + " lies inside the circumcircle of " +
+                   in.Triangle(range.faultTriangle);
+        }
+        static const char* names[] = {"ij", "jk", "ki"};
+        return in.Triangle(range.faultTriangle) + " names " + std::to_string(range.named) + " across edge " +
+               names[range.faultEdge] + ", but the triangle there is " + std::to_string(range.there);
     }
     return "";
 }

@@ -9,9 +9,10 @@ bool WriteInBlocks(TextFileWriter& writer, int64_t count,
                    const std::function<int64_t(int64_t first, int64_t last, std::string& out)>& format)
 {
     const int64_t blocks = (count + WRITE_BLOCK_ITEMS - 1) / WRITE_BLOCK_ITEMS;
-    // Two blocks a thread per round, so that a slow block does not leave the
-    // other threads idle for long; the round's text then goes out in order.
-    const int64_t perRound = std::min<int64_t>(blocks, 2 * int64_t{WorkThreads()});
+    // Several blocks a thread per round, so that a slow block does not leave
+    // the other threads idle for long; the round's text then goes out in
+    // order.
+    const int64_t perRound = std::min<int64_t>(blocks, int64_t{WorkParts()});
     std::vector<std::string> texts(static_cast<size_t>(perRound));
     std::vector<int64_t> written(static_cast<size_t>(perRound));
     for (int64_t round = 0; round < blocks; round += perRound) {
@@ -28,7 +29,8 @@ bool WriteInBlocks(TextFileWriter& writer, int64_t count,
     return true;
 }
 
-std::vector<int64_t> ItemsBeforeBlocks(int64_t count, const std::function<int64_t(int64_t first, int64_t last)>& written)
+std::vector<int64_t> ItemsBeforeBlocks(int64_t count,
+                                       const std::function<int64_t(int64_t first, int64_t last)>& written)
 {
     const int64_t blocks = (count + WRITE_BLOCK_ITEMS - 1) / WRITE_BLOCK_ITEMS;
     std::vector<int64_t> before(static_cast<size_t>(blocks) + 1);

@@ -26,4 +26,5 @@ bool WriteInBlocks(TextFileWriter& writer, int64_t count,
 // How many of the items before each block format would write (block b
 // starts at b * WRITE_BLOCK_ITEMS), counted on the work threads: for files
 // that number what they write.
-std::vector<int64_t> ItemsBeforeBlocks(int64_t count, const std::function<int64_t(int64_t first, int64_t last)>& written);
+std::vector<int64_t> ItemsBeforeBlocks(int64_t count,
+                                       const std::function<int64_t(int64_t first, int64_t last)>& written);

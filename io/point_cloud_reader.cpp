@@ -181,7 +181,7 @@ bool ReadCloudInParallel(const std::string& path, PointIntake& intake, WorkProgr
     }
     if (columns == 0) return false;
 
-    const int32_t parts = 2 * WorkThreads();
+    const int32_t parts = WorkParts();
     std::vector<PiecePoints> points(static_cast<size_t>(parts));
     for (;;) {
         const std::vector<std::string_view> pieces = SplitAtLineBreaks(chunk, parts);

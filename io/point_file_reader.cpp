@@ -71,7 +71,7 @@ bool ReadPairsInParallel(const std::string& path, PointFormat format, PointIntak
     chunk.remove_prefix(static_cast<size_t>(header.Position() - chunk.data()));
     if (!intake.Reserve(std::min(count, chunks.Size() / 3 + 1), false)) return false;
     BeginWorkPhase(progress, WorkPhase::Reading, count);
-    const int32_t parts = 2 * WorkThreads();
+    const int32_t parts = WorkParts();
     std::vector<PiecePairs> pairs(static_cast<size_t>(parts));
     for (;;) {
         const std::vector<std::string_view> pieces = SplitAtLineBreaks(chunk, parts);

@@ -27,7 +27,8 @@ void PageWarmer::Start(const void* block, size_t bytes)
     try {
         // A kernel without the advice refuses it, and the pages then come
         // as the records are written, as without a warmer.
-        thread = std::thread([first, end] { madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE); });
+        thread =
+            std::thread([first, end] { madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE); });
     } catch (const std::system_error&) {
     }
 #else

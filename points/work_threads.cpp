@@ -34,6 +34,12 @@ int32_t WorkThreads()
     return chosen > 0 ? chosen : MachineThreads();
 }
 
+int32_t WorkParts()
+{
+    const int32_t threads = WorkThreads();
+    return threads == 1 ? 1 : 4 * threads;
+}
+
 bool ParseThreadCount(const std::string& text, int32_t& threads)
 {
     if (text.empty() || text.size() > 4) return false;

@@ -16,6 +16,11 @@
 void SetWorkThreads(int32_t threads);
 int32_t WorkThreads();
 
+// How many parts to split a piece of work into: one on one thread, else
+// several a thread, so that a thread the machine holds back (other work on
+// it) keeps little for the others to wait on.
+int32_t WorkParts();
+
 // Reads a thread count as --threads and DELMESH_THREADS take it: a whole
 // number from 1 to 1024. False for anything else.
 bool ParseThreadCount(const std::string& text, int32_t& threads);

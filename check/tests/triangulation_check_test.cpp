@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "check/triangulation_check.h"
+#include "points/work_threads.h"
 
 namespace {
 
@@ -301,3 +302,79 @@ TEST(TriangulationCheck, AgreesWithAReferenceTriangulation)
 }
 
 }  // namespace
+
+namespace {
+
+// A square grid of side n, each cell cut by its rising diagonal (cocircular
+// corners: Delaunay either way), with its neighbours.
+Fixture Grid(int32_t n)
+{
+    Fixture f;
+    for (int32_t j = 0; j < n; ++j)
+        for (int32_t i = 0; i < n; ++i) f.xs.push_back(i), f.ys.push_back(j);
+    auto at = [n](int32_t i, int32_t j) { return j * n + i; };
+    for (int32_t j = 0; j + 1 < n; ++j)
+        for (int32_t i = 0; i + 1 < n; ++i)
+            f.corners.insert(f.corners.end(),
+                             {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i + 1, j)});
+    std::map<std::pair<int32_t, int32_t>, int32_t> owner;
+    const int32_t triangles = static_cast<int32_t>(f.corners.size() / 3);
+    for (int32_t t = 0; t < triangles; ++t)
+        for (int e = 0; e < 3; ++e) owner[{f.corners[3 * t + e], f.corners[3 * t + (e + 1) % 3]}] = t;
+    for (int32_t t = 0; t < triangles; ++t) {
+        for (int e = 0; e < 3; ++e) {
+            auto across = owner.find({f.corners[3 * t + (e + 1) % 3], f.corners[3 * t + e]});
+            f.neighbours.push_back(across == owner.end() ? -1 : across->second);
+        }
+    }
+    return f;
+}
+
+}  // namespace
+
+// Checked in ranges on several threads, every verdict is the one walk
+// through all triangles gives: the same first fault wherever it lies, and
+// the same counts up to it.
+TEST(TriangulationCheck, SameVerdictAndCountsOnEveryThreadCount)
+{
+    const int32_t n = 150;
+    const int32_t triangles = 2 * (n - 1) * (n - 1);
+    struct Case {
+        std::string name;
+        Fixture fixture;
+        bool neighbours;
+    };
+    std::vector<Case> cases{{"valid", Grid(n), true}};
+    for (int32_t t : {7, triangles / 2, triangles - 3}) {
+        const std::string where = " at triangle " + std::to_string(t);
+        Fixture turned = Grid(n);
+        std::swap(turned.corners[3 * t + 1], turned.corners[3 * t + 2]);
+        cases.push_back({"turned" + where, turned, false});
+        Fixture named = Grid(n);
+        named.neighbours[3 * t + 1] = 0;
+        cases.push_back({"neighbour" + where, named, true});
+        // A corner pulled into the cell: it lies inside the circle of the
+        // cell's other triangle.
+        Fixture pulled = Grid(n);
+        const int32_t corner = pulled.corners[3 * (t & ~1) + 1];
+        pulled.xs[corner] += 0.1, pulled.ys[corner] -= 0.1;
+        cases.push_back({"not Delaunay" + where, pulled, true});
+        // Two triangles gone that meet at one vertex only: it starts two
+        // boundary edges, and the boundary edges before are counted.
+        Fixture holed = Grid(n);
+        const int32_t cell = t & ~1, beyond = cell + 2 * (n - 1) + 2;
+        for (int32_t gone : {beyond, cell})
+            if (gone < triangles)
+                holed.corners.erase(holed.corners.begin() + 3 * gone, holed.corners.begin() + 3 * gone + 3);
+        cases.push_back({"holes" + where, holed, false});
+    }
+    for (const Case& c : cases) {
+        SetWorkThreads(1);
+        const CheckReport one = Check(c.fixture, c.neighbours);
+        SetWorkThreads(3);
+        const CheckReport many = Check(c.fixture, c.neighbours);
+        EXPECT_EQ(one.ok, c.name == "valid") << c.name << ": " << one.Summary();
+        EXPECT_EQ(one.Summary(), many.Summary()) << c.name;
+    }
+    SetWorkThreads(0);
+}

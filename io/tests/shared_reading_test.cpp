@@ -112,7 +112,8 @@ TEST_F(SharedReadingTest, FaultsGiveTheSameMessageWhereverTheyLie)
         {"too large", [](const std::string&) { return std::string("1e400, 2\n"); }},
         {"one number", [](const std::string&) { return std::string("7\n"); }},
         {"four numbers", [](const std::string&) { return std::string("1 2 3 4\n"); }},
-        {"a NUL byte", [](const std::string& line) { return line.substr(0, 3) + std::string(1, '\0') + line.substr(3); }},
+        {"a NUL byte",
+         [](const std::string& line) { return line.substr(0, 3) + std::string(1, '\0') + line.substr(3); }},
     };
     for (const Shape& shape : shapes) {
         for (const auto& fault : faults) {

@@ -156,7 +156,7 @@ bool ExchangeSortInParallel(Item* p, int32_t lo, int32_t hi, int64_t budget, Key
         int32_t lo, hi;
     };
     std::vector<Part> parts{{lo, hi}};
-    const size_t wanted = 8 * static_cast<size_t>(WorkThreads());
+    const size_t wanted = 2 * static_cast<size_t>(WorkParts());
     for (size_t next = 0; next < parts.size() && parts.size() < wanted;) {
         Part part = parts[next];
         if (part.hi - part.lo < (int32_t{1} << 14)) {
@@ -195,7 +195,7 @@ bool ExchangeSortInParallel(Item* p, int32_t lo, int32_t hi, int64_t budget, Key
 
 // Ranges [first, last) of about equal size that split the work of n records
 // among the work threads; one range below the size where threads pay.
-int32_t RangesFor(int32_t n) { return n < PARALLEL_FLOOR ? 1 : std::max<int32_t>(1, WorkThreads()); }
+int32_t RangesFor(int32_t n) { return n < PARALLEL_FLOOR ? 1 : WorkParts(); }
 
 int32_t RangeStart(int32_t n, int32_t ranges, int32_t range)
 {
