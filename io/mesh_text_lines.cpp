@@ -6,8 +6,7 @@
 bool AppendVertexLines(TextFileWriter& writer, const MeshView& mesh, const VertexOrder& order, const char* prefix)
 {
     return WriteInBlocks(writer, order.Count(), [&](int64_t first, int64_t last, std::string& out) {
-        for (int64_t v = first; v < last; ++v) {
-            int32_t p = order.Point(static_cast<int32_t>(v));
+        ForEachVertexIn(mesh, order, first, last, [&](int32_t p) {
             out += prefix;
             AppendShortest(out, mesh.x[p]);
             out += ' ';
@@ -15,7 +14,7 @@ bool AppendVertexLines(TextFileWriter& writer, const MeshView& mesh, const Verte
             out += ' ';
             AppendShortest(out, mesh.Height(p));
             out += '\n';
-        }
+        });
         return last - first;
     });
 }

@@ -24,9 +24,9 @@ bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::
     AppendInt(out, order.Count());
     out += heights ? " 2 1 0\n" : " 2 0 0\n";
     const bool nodesWritten = WriteInBlocks(node, order.Count(), [&](int64_t first, int64_t last, std::string& text) {
-        for (int64_t v = first; v < last; ++v) {
-            int32_t p = order.Point(static_cast<int32_t>(v));
-            AppendInt(text, v + 1);
+        int64_t v = first;
+        ForEachVertexIn(mesh, order, first, last, [&](int32_t p) {
+            AppendInt(text, ++v);
             text += ' ';
             AppendShortest(text, mesh.x[p]);
             text += ' ';
@@ -36,7 +36,7 @@ bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::
                 AppendShortest(text, mesh.Height(p));
             }
             text += '\n';
-        }
+        });
         return last - first;
     });
     if (!nodesWritten) return fail(node);

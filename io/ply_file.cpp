@@ -46,8 +46,7 @@ bool WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::st
                 WriteInBlocks(writer, order.Count(), [&](int64_t first, int64_t last, std::string& text) {
                     if (!ascii) text.resize(static_cast<size_t>(last - first) * BINARY_VERTEX_BYTES);
                     char* to = text.data();
-                    for (int64_t v = first; v < last; ++v) {
-                        int32_t p = order.Point(static_cast<int32_t>(v));
+                    ForEachVertexIn(mesh, order, first, last, [&](int32_t p) {
                         const double xyz[] = {mesh.x[p], mesh.y[p], mesh.Height(p)};
                         if (ascii) {
                             AppendShortest(text, xyz[0]);
@@ -59,7 +58,7 @@ bool WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::st
                         } else {
                             for (double c : xyz) to = StoreDouble(to, c);
                         }
-                    }
+                    });
                     return last - first;
                 });
             if (!verticesWritten) return false;

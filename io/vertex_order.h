@@ -25,6 +25,19 @@ private:
     std::vector<int32_t> pointOf;
 };
 
+// Calls f(p) with the point of every vertex v in [first, last), in order.
+// Vertices go in input order and points lie in the run's, so each point is
+// asked for a few vertices ahead: read when needed, it misses the cache.
+template <class F>
+void ForEachVertexIn(const MeshView& mesh, const VertexOrder& order, int64_t first, int64_t last, F f)
+{
+    constexpr int64_t AHEAD = 16;
+    for (int64_t v = first; v < last; ++v) {
+        if (v + AHEAD < last) __builtin_prefetch(&mesh.x[order.Point(static_cast<int32_t>(v + AHEAD))]);
+        f(order.Point(static_cast<int32_t>(v)));
+    }
+}
+
 // Calls f(a, b, c) with the vertex numbers of every mesh triangle among
 // records [first, last), turned counter-clockwise.
 template <class F> void ForEachFaceIn(const MeshView& mesh, const VertexOrder& order, int32_t first, int32_t last, F f)
