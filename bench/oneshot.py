@@ -229,6 +229,7 @@ def main():
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--large", action="store_true")
+    parser.add_argument("--only", help="measure only these, comma-separated (%s)" % ", ".join(ALL))
     parser.add_argument("--background", action="store_true",
                         help="a second sweep-line runs beside every measured process")
     parser.add_argument("--inputs", default="uniform:100000 uniform:1000000 clusters:1000000 "
@@ -241,8 +242,11 @@ def main():
     background = Background(args)
     try:
         for kind, count, algorithms in plan(args.large, args.inputs):
+            if args.only:
+                algorithms = [a for a in algorithms if a in args.only.split(",")]
             key = "%s %d%s" % (kind, count, " busy" if args.background else "")
-            kept[key] = measure(args, kind, count, algorithms)
+            # What was not measured now stays as it was.
+            kept[key] = dict(kept.get(key, {}), **measure(args, kind, count, algorithms))
             with open(kept_path, "w") as f:
                 json.dump(kept, f, indent=1)
     finally:
