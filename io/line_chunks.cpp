@@ -8,7 +8,7 @@
 #include "io/text_scanner.h"
 
 namespace {
-constexpr size_t CHUNK = size_t{16} << 20;
+constexpr size_t CHUNK = size_t{8} << 20;
 }  // namespace
 
 LineChunks::~LineChunks()
@@ -29,12 +29,12 @@ bool LineChunks::Open(const std::string& path)
 bool LineChunks::Next(std::string_view& chunk)
 {
     if (fd < 0 || failed) return false;
+    if (!buffer) buffer = NewLargeArray<char>(CHUNK);
     // What followed the last chunk's final line break comes first.
-    if (kept > 0) std::memmove(buffer.data(), buffer.data() + buffer.size() - kept, kept);
-    size_t have = kept;
-    buffer.resize(CHUNK);
+    if (kept > 0) std::memmove(buffer.get(), buffer.get() + have - kept, kept);
+    have = kept;
     while (have < CHUNK && !ended) {
-        ssize_t n = ::read(fd, buffer.data() + have, CHUNK - have);
+        ssize_t n = ::read(fd, buffer.get() + have, CHUNK - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             failed = true;
@@ -43,19 +43,19 @@ bool LineChunks::Next(std::string_view& chunk)
         if (n == 0) ended = true;
         have += static_cast<size_t>(n);
     }
-    buffer.resize(have);
+    const std::string_view text(buffer.get(), have);
     if (ended) {
         kept = 0;
-        chunk = std::string_view(buffer);
+        chunk = text;
         return have > 0;
     }
-    const size_t lineBreak = buffer.find_last_of('\n');
-    if (lineBreak == std::string::npos) {
+    const size_t lineBreak = text.find_last_of('\n');
+    if (lineBreak == std::string_view::npos) {
         failed = true;
         return false;
     }
     kept = have - lineBreak - 1;
-    chunk = std::string_view(buffer.data(), lineBreak + 1);
+    chunk = text.substr(0, lineBreak + 1);
     return true;
 }
 

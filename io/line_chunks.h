@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "points/large_array.h"
+
 class LineChunks {
 public:
     LineChunks() = default;
@@ -31,7 +33,9 @@ private:
     int64_t size = -1;
     bool ended = false;
     bool failed = false;
-    std::string buffer;
+    // Allocated once and never cleared: what is read overwrites it.
+    LargeArray<char> buffer;
+    size_t have = 0;  // bytes in the buffer
     size_t kept = 0;  // bytes after the last chunk's end, moved to the front
 };
 

@@ -195,12 +195,7 @@ bool ReadCloudInParallel(const std::string& path, PointIntake& intake, WorkProgr
             if (!points[p].complete) return false;
             const std::vector<double>& values = points[p].values;
             if (static_cast<int64_t>(values.size() / columns) > INT32_MAX - 2 - int64_t{intake.Count()}) return false;
-            for (size_t t = 0; t < values.size(); t += static_cast<size_t>(columns)) {
-                if (columns == 3)
-                    intake.Add(values[t], values[t + 1], values[t + 2]);
-                else
-                    intake.Add(values[t], values[t + 1]);
-            }
+            intake.AddMany(values.data(), values.size() / static_cast<size_t>(columns), columns);
         }
         ReportWork(progress, intake.Count());
         if (!chunks.Next(chunk)) break;

@@ -85,7 +85,7 @@ bool ReadPairsInParallel(const std::string& path, PointFormat format, PointIntak
             const std::vector<double>& xy = pairs[p].xy;
             const size_t wanted = static_cast<size_t>(count - intake.Count());
             const size_t taken = std::min(wanted, xy.size() / 2);
-            for (size_t t = 0; t < taken; ++t) intake.Add(xy[2 * t], xy[2 * t + 1]);
+            intake.AddMany(xy.data(), taken, 2);
             // What follows the announced points is never read as points.
             if (!pairs[p].complete && intake.Count() < count) return false;
         }

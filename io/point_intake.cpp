@@ -36,6 +36,26 @@ void PointIntake::Add(double x, double y, double z)
     zs.push_back(z);
 }
 
+void PointIntake::AddMany(const double* values, size_t count, int columns)
+{
+    const size_t first = xs.size();
+    xs.resize(first + count);
+    ys.resize(first + count);
+    if (columns == 3) zs.resize(first + count);
+    double* x = xs.data() + first;
+    double* y = ys.data() + first;
+    for (size_t t = 0; t < count; ++t, values += columns) {
+        x[t] = values[0];
+        y[t] = values[1];
+        if (columns == 3) zs[first + t] = values[2];
+        // Not std::max: a NaN never gets here, and the comparisons are Add's.
+        if (values[0] > maxX) maxX = values[0];
+        if (values[1] > maxY) maxY = values[1];
+        if (values[0] < minX) minX = values[0];
+        if (values[1] < minY) minY = values[1];
+    }
+}
+
 bool PointIntake::Commit(PointSet& points)
 {
     try {

@@ -24,6 +24,9 @@ public:
 
     void Add(double x, double y);
     void Add(double x, double y, double z);
+    // count points whose columns (2: x y, 3: x y z) follow each other in
+    // values, as Add would take them one by one.
+    void AddMany(const double* values, size_t count, int columns);
 
     // Replaces the set's points (and heights, or none) with those read and
     // widens the box by its margin. False when memory is short; the set is
