@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr size_t SMALLEST_WARMED = size_t{8} << 20;
+constexpr uintptr_t SLICE = uintptr_t{4} << 20;
 
 }  // namespace
 
@@ -27,8 +29,15 @@ void PageWarmer::Start(const void* block, size_t bytes)
     try {
         // A kernel without the advice refuses it, and the pages then come
         // as the records are written, as without a warmer.
-        thread =
-            std::thread([first, end] { madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE); });
+        thread = std::thread([first, end] {
+            // A slice at a time: the kernel holds the process's memory map
+            // while it populates, and the caller's threads and allocations
+            // wait for it between slices only.
+            for (uintptr_t slice = first; slice < end; slice += SLICE) {
+                void* at = reinterpret_cast<void*>(slice);
+                if (madvise(at, std::min<uintptr_t>(SLICE, end - slice), MADV_POPULATE_WRITE) != 0) return;
+            }
+        });
     } catch (const std::system_error&) {
     }
 #else

@@ -150,13 +150,14 @@ bool ExchangeSortInParallel(Item* p, int32_t lo, int32_t hi, int64_t budget, Key
         }
         return true;
     };
-    // The first steps on this thread, until there are parts enough to keep
-    // every thread busy however unevenly the pivots split.
+    // The first steps on this thread, until there are two parts a thread:
+    // these steps scan the whole range each, alone, so only as many as
+    // keep the threads busy (the middle pivot splits evenly enough).
     struct Part {
         int32_t lo, hi;
     };
     std::vector<Part> parts{{lo, hi}};
-    const size_t wanted = 2 * static_cast<size_t>(WorkParts());
+    const size_t wanted = 2 * static_cast<size_t>(WorkThreads());
     for (size_t next = 0; next < parts.size() && parts.size() < wanted;) {
         Part part = parts[next];
         if (part.hi - part.lo < (int32_t{1} << 14)) {
