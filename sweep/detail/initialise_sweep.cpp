@@ -36,10 +36,8 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
     // Until then the sort works in the block: pages touched for the first
     // time cost as much as the sort itself, and these are touched anyway.
     sweepTriangles = NewLargeArray<SweepTriangle>(2 * static_cast<size_t>(count));
-    // The sweep writes its triangles in the order it makes them; their pages
-    // are faulted in on another core while this one sorts.
-    triangleWarmer.Start(sweepTriangles.get(), 2 * static_cast<size_t>(count) * sizeof(SweepTriangle));
     if (!SortByYRanks(count, xs, ys, sweepTriangles.get())) {
+        WarmTriangles(count);
         sweepPoints = NewLargeArray<SweepPoint>(count);
         for (int32_t t = 0; t < count; ++t) sweepPoints[t] = SweepPoint{t, xs[t], ys[t]};
         SortPointsByY(0, count - 1);
@@ -57,6 +55,12 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
         if (!failure.empty()) invariantFailure = "after the seed: " + failure;
     }
     return firstPending;
+}
+
+void SweepTriangulation::WarmTriangles(int32_t count)
+{
+    if (sweepTriangles)
+        triangleWarmer.Start(sweepTriangles.get(), 2 * static_cast<size_t>(count) * sizeof(SweepTriangle));
 }
 
 void SweepTriangulation::ReleaseSweep()

@@ -277,6 +277,7 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
             sorted[at[static_cast<size_t>(bucketOf(ys[t]) >> lowBits)]++] = SweepPoint{t, xs[t], ys[t]};
     });
     std::vector<std::vector<int32_t>>().swap(next);
+    WarmTriangles(count);
 
     // Each group in the order of the low half, then each bucket by y; a group
     // holds whole buckets.

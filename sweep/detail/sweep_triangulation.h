@@ -92,6 +92,11 @@ protected:
     // NaN, one value only, or a range beyond the largest double. rankRoom,
     // when given, is room for 8 bytes a point that the sort may use.
     bool SortByYRanks(int32_t count, const double* xs, const double* ys, void* rankRoom = nullptr);
+    // Has the triangles' pages faulted in on another core (when there is
+    // one) while this one sorts: the sweep would otherwise pay for each on
+    // first writing it. Once the sort's own first touch of its memory is
+    // done, which the kernel would serve in turns with this.
+    void WarmTriangles(int32_t count);
     int32_t SeedTriangles();
     int32_t SeedHorizontalStart();
     int32_t SeedVerticalStart();
