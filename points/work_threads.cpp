@@ -73,6 +73,8 @@ void RunInParallel(int32_t parts, const std::function<void(int32_t part)>& work)
             } catch (...) {
                 std::lock_guard<std::mutex> hold(failureLock);
                 if (!failure) failure = std::current_exception();
+                // A stop or a fault ends the work: no part is started after it.
+                next.store(parts);
             }
         }
     };

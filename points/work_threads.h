@@ -27,6 +27,7 @@ bool ParseThreadCount(const std::string& text, int32_t& threads);
 
 // Calls work(part) for every part in [0, parts), on up to WorkThreads()
 // threads at once, the calling thread among them; returns when all are done.
-// An exception thrown by a part is thrown again here once every started part
-// has finished (the first one, if several throw).
+// An exception thrown by a part (a stop asked for) ends the handing out of
+// parts and is thrown again here once every started part has finished (the
+// first one, if several throw).
 void RunInParallel(int32_t parts, const std::function<void(int32_t part)>& work);

@@ -40,17 +40,28 @@ TEST(WorkThreads, EveryPartRunsOnceWhateverTheCount)
     }
 }
 
-TEST(WorkThreads, AFailingPartIsThrownAfterTheOthersFinish)
+// A stop in one part is the caller's, once the parts already started are
+// done; no part starts after it.
+TEST(WorkThreads, AFailingPartEndsTheWorkAndIsThrownToTheCaller)
 {
-    ThreadCountGuard guard(3);
-    std::atomic<int32_t> finished{0};
-    EXPECT_THROW(RunInParallel(9,
-                               [&](int32_t part) {
-                                   if (part == 4) throw std::runtime_error("part 4");
-                                   ++finished;
-                               }),
-                 std::runtime_error);
-    EXPECT_EQ(finished.load(), 8);
+    for (int32_t threads : {1, 3}) {
+        ThreadCountGuard guard(threads);
+        std::atomic<int32_t> running{0}, afterwards{0};
+        std::atomic<bool> failed{false};
+        EXPECT_THROW(RunInParallel(1000,
+                                   [&](int32_t part) {
+                                       if (failed.load()) ++afterwards;
+                                       ++running;
+                                       if (part == 4) {
+                                           failed = true;
+                                           throw std::runtime_error("part 4");
+                                       }
+                                       --running;
+                                   }),
+                     std::runtime_error);
+        EXPECT_EQ(running.load(), 1) << "a part was still running when the stop came back";
+        EXPECT_LT(afterwards.load(), threads) << "parts went on being started after the stop";
+    }
 }
 
 }  // namespace
