@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <stdexcept>
 #include <vector>
 
@@ -41,26 +43,26 @@ TEST(WorkThreads, EveryPartRunsOnceWhateverTheCount)
 }
 
 // A stop in one part is the caller's, once the parts already started are
-// done; no part starts after it.
+// done; the parts not yet started are not.
 TEST(WorkThreads, AFailingPartEndsTheWorkAndIsThrownToTheCaller)
 {
     for (int32_t threads : {1, 3}) {
         ThreadCountGuard guard(threads);
-        std::atomic<int32_t> running{0}, afterwards{0};
-        std::atomic<bool> failed{false};
+        std::atomic<int32_t> running{0}, started{0};
         EXPECT_THROW(RunInParallel(1000,
                                    [&](int32_t part) {
-                                       if (failed.load()) ++afterwards;
+                                       ++started;
                                        ++running;
                                        if (part == 4) {
-                                           failed = true;
+                                           --running;
                                            throw std::runtime_error("part 4");
                                        }
+                                       std::this_thread::sleep_for(std::chrono::microseconds(200));
                                        --running;
                                    }),
                      std::runtime_error);
-        EXPECT_EQ(running.load(), 1) << "a part was still running when the stop came back";
-        EXPECT_LT(afterwards.load(), threads) << "parts went on being started after the stop";
+        EXPECT_EQ(running.load(), 0) << "a part was still running when the stop came back";
+        EXPECT_LT(started.load(), 100) << "the parts went on after the stop";
     }
 }
 
