@@ -12,7 +12,7 @@ bool WriteInBlocks(TextFileWriter& writer, int64_t count,
     // Several blocks a thread per round, so that a slow block does not leave
     // the other threads idle for long; the round's text then goes out in
     // order.
-    const int64_t perRound = std::min<int64_t>(blocks, int64_t{WorkParts()});
+    const int64_t perRound = std::min<int64_t>(blocks, 2 * int64_t{WorkParts()});
     std::vector<std::string> texts(static_cast<size_t>(perRound));
     std::vector<int64_t> written(static_cast<size_t>(perRound));
     for (int64_t round = 0; round < blocks; round += perRound) {
