@@ -10,6 +10,9 @@
 
 #include "points/large_array.h"
 
+// Below this size a file is read in the time threads take to start.
+constexpr int64_t SMALLEST_SHARED_FILE = int64_t{1} << 20;
+
 class LineChunks {
 public:
     LineChunks() = default;

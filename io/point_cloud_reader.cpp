@@ -85,8 +85,6 @@ bool IsLineOfNames(std::string_view line)
     return true;
 }
 
-// Below this size a file is read in the time threads take to start.
-constexpr int64_t SMALLEST_SHARED_FILE = int64_t{1} << 20;
 // Lines longer than this are refused by the line-by-line reader.
 constexpr size_t LONGEST_SHARED_LINE = size_t{1} << 20;
 

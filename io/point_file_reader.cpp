@@ -15,8 +15,6 @@ constexpr size_t FIRST_PIPE_POINTS = 1 << 16;
 
 std::string Where(const std::string& path, int64_t line) { return path + ": line " + std::to_string(line) + ": "; }
 
-// Below this size a file is read in the time threads take to start.
-constexpr int64_t SMALLEST_SHARED_FILE = int64_t{1} << 20;
 
 // The pairs of one piece of the file, read as the sequential loop reads
 // them; complete is false when the piece holds anything else (or a pair
