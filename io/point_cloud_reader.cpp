@@ -106,9 +106,10 @@ struct PiecePoints {
     bool complete = true;
 };
 
-void ReadPiecePoints(std::string_view piece, int columns, PiecePoints& out)
+void ReadPiecePoints(std::string_view piece, int columns, PiecePoints& out, SharedReadProgress& read)
 {
     while (!piece.empty()) {
+        read.Tick(out.values.size() / static_cast<size_t>(columns));
         size_t lineBreak = piece.find('\n');
         std::string_view text = piece.substr(0, lineBreak);
         piece.remove_prefix(lineBreak == std::string_view::npos ? piece.size() : lineBreak + 1);
@@ -179,6 +180,7 @@ bool ReadCloudInParallel(const std::string& path, PointIntake& intake, WorkProgr
     }
     if (columns == 0) return false;
 
+    SharedReadProgress read(progress);
     const int32_t parts = WorkParts();
     std::vector<PiecePoints> points(static_cast<size_t>(parts));
     for (;;) {
@@ -187,7 +189,7 @@ bool ReadCloudInParallel(const std::string& path, PointIntake& intake, WorkProgr
             PiecePoints& piece = points[static_cast<size_t>(p)];
             piece.values.clear();
             piece.complete = true;
-            ReadPiecePoints(pieces[static_cast<size_t>(p)], columns, piece);
+            ReadPiecePoints(pieces[static_cast<size_t>(p)], columns, piece, read);
         });
         for (size_t p = 0; p < pieces.size(); ++p) {
             if (!points[p].complete) return false;
@@ -195,7 +197,7 @@ bool ReadCloudInParallel(const std::string& path, PointIntake& intake, WorkProgr
             if (static_cast<int64_t>(values.size() / columns) > INT32_MAX - 2 - int64_t{intake.Count()}) return false;
             intake.AddMany(values.data(), values.size() / static_cast<size_t>(columns), columns);
         }
-        ReportWork(progress, intake.Count());
+        read.Reached(intake.Count());
         if (!chunks.Next(chunk)) break;
     }
     return !chunks.Failed();

@@ -15,7 +15,6 @@ constexpr size_t FIRST_PIPE_POINTS = 1 << 16;
 
 std::string Where(const std::string& path, int64_t line) { return path + ": line " + std::to_string(line) + ": "; }
 
-
 // The pairs of one piece of the file, read as the sequential loop reads
 // them; complete is false when the piece holds anything else (or a pair
 // runs on into the next piece).
@@ -24,10 +23,11 @@ struct PiecePairs {
     bool complete = true;
 };
 
-void ReadPiecePairs(std::string_view piece, bool comma, PiecePairs& out)
+void ReadPiecePairs(std::string_view piece, bool comma, PiecePairs& out, SharedReadProgress& read)
 {
     TextScanner in(piece.data(), piece.data() + piece.size(), 1);
     for (;;) {
+        read.Tick(out.xy.size() / 2);
         in.SkipSpace();
         if (in.AtEnd()) return;
         double x = 0, y = 0;
@@ -69,6 +69,7 @@ bool ReadPairsInParallel(const std::string& path, PointFormat format, PointIntak
     chunk.remove_prefix(static_cast<size_t>(header.Position() - chunk.data()));
     if (!intake.Reserve(std::min(count, chunks.Size() / 3 + 1), false)) return false;
     BeginWorkPhase(progress, WorkPhase::Reading, count);
+    SharedReadProgress read(progress);
     const int32_t parts = WorkParts();
     std::vector<PiecePairs> pairs(static_cast<size_t>(parts));
     for (;;) {
@@ -77,7 +78,7 @@ bool ReadPairsInParallel(const std::string& path, PointFormat format, PointIntak
             PiecePairs& piece = pairs[static_cast<size_t>(p)];
             piece.xy.clear();
             piece.complete = true;
-            ReadPiecePairs(pieces[static_cast<size_t>(p)], format == PointFormat::Pnt, piece);
+            ReadPiecePairs(pieces[static_cast<size_t>(p)], format == PointFormat::Pnt, piece, read);
         });
         for (size_t p = 0; p < pieces.size() && intake.Count() < count; ++p) {
             const std::vector<double>& xy = pairs[p].xy;
@@ -87,7 +88,7 @@ bool ReadPairsInParallel(const std::string& path, PointFormat format, PointIntak
             // What follows the announced points is never read as points.
             if (!pairs[p].complete && intake.Count() < count) return false;
         }
-        ReportWork(progress, intake.Count());
+        read.Reached(intake.Count());
         if (!chunks.Next(chunk)) break;
     }
     return !chunks.Failed() && intake.Count() == count;

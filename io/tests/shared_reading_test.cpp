@@ -142,4 +142,27 @@ TEST_F(SharedReadingTest, FaultsGiveTheSameMessageWhereverTheyLie)
     }
 }
 
+// A stop asked for while the pieces are read ends the reading at once, by
+// WorkCancelled, and the points loaded before stay.
+TEST_F(SharedReadingTest, AStopEndsTheReadingAndKeepsThePoints)
+{
+    for (const Shape& shape : shapes) {
+        std::mt19937_64 random(6);
+        std::string text = shape.header(LINES);
+        for (int n = 0; n < LINES; ++n) text += shape.line(random, n);
+        const std::string path = Write(shape.name, text);
+        SetWorkThreads(3);
+        PointSet points;
+        points.count = 1;
+        points.xs = {5, 0};
+        points.ys = {6, 0};
+        WorkProgress progress;
+        progress.cancelRequested = true;
+        EXPECT_THROW(ReadPointFile(points, path, PointFormatForPath(path), nullptr, &progress), WorkCancelled)
+            << shape.name;
+        EXPECT_EQ(points.count, 1) << shape.name;
+        EXPECT_EQ(points.xs, (std::vector<double>{5, 0})) << shape.name;
+    }
+}
+
 }  // namespace
