@@ -3,14 +3,23 @@
 // (filled triangles) of uniform points, at the fit view and zoomed in to
 // about a thousand triangles, in a 1600 x 1000 view.
 //
-//   delmesh_render_bench [--points N] [Google Benchmark flags]
+//   delmesh_render_bench [--points N | --input FILE] [Google Benchmark flags]
 //
 // N defaults to a million; the workbench's targets are stated at ten million.
+// With a point file (.pnt, .dat, .xyz, .node) the pictures are of its points
+// instead: a lattice with many copies sorts its cells quite unlike a uniform
+// set.
+//
+// The first picture of a finished run is timed by the clock and by the CPU
+// time of the whole process (cpu_ms), since the index is built on every work
+// thread.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <QImage>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -18,6 +27,7 @@
 #include <vector>
 
 #include "bench/bench_seed.h"
+#include "commands/load_points.h"
 #include "commands/triangulate.h"
 #include "platform/image/image_device_context.h"
 #include "points/point_kinds.h"
@@ -32,6 +42,33 @@ constexpr int HEIGHT = 1000;
 enum class Picture { Sweep, Vexa };
 
 int32_t pointCount = 1000000;
+std::string inputPath;
+
+PointSet Input()
+{
+    if (inputPath.empty()) return MakeInput(InputKind::UNIFORM, pointCount, BENCH_SEED);
+    PointSet points;
+    if (const CommandError error = LoadPoints(points, inputPath, PointFormatForPath(inputPath))) {
+        std::fprintf(stderr, "cannot read %s: %s\n", inputPath.c_str(), error.message.c_str());
+        std::exit(2);
+    }
+    return points;
+}
+
+// What the benchmarks' names end with: the count, or the file's name.
+std::string InputLabel()
+{
+    if (inputPath.empty()) return std::to_string(pointCount);
+    const size_t slash = inputPath.find_last_of('/');
+    return slash == std::string::npos ? inputPath : inputPath.substr(slash + 1);
+}
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 // Each picture's scene, made once: a triangulation of ten million points
 // takes longer than all the drawing measured here.
@@ -41,7 +78,7 @@ const Scene& SceneOf(Picture picture)
     std::unique_ptr<Scene>& slot = scenes[static_cast<int>(picture)];
     if (slot) return *slot;
     slot = std::make_unique<Scene>();
-    PointSet points = MakeInput(InputKind::UNIFORM, pointCount, BENCH_SEED);
+    PointSet points = Input();
     const WorldBox box{points.minX, points.minY, points.maxX, points.maxY};
     if (picture == Picture::Sweep) {
         SweepTriangulation sweep;
@@ -131,15 +168,20 @@ void FirstPicture(benchmark::State& state, Picture picture, bool)
     const Scene& scene = SceneOf(picture);
     Scene fresh;
     QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
+    double cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         ShowMesh(fresh, scene.mesh, scene.style, scene.box);
         state.ResumeTiming();
+        const double started = ProcessCpuSeconds();
         fresh.index = BuildSceneIndex(fresh.mesh);
         image.fill(Qt::white);
         ImageDeviceContext dc(image);
         RenderScene(dc, fresh, fresh.box, WIDTH, HEIGHT, SceneLayers{}, nullptr);
+        cpu += ProcessCpuSeconds() - started;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(1000.0 * cpu, benchmark::Counter::kAvgIterations);
+    state.counters["triangles"] = scene.TriangleCount();
 }
 
 void Register(const char* what, void (*run)(benchmark::State&, Picture, bool))
@@ -147,7 +189,7 @@ void Register(const char* what, void (*run)(benchmark::State&, Picture, bool))
     for (Picture picture : {Picture::Sweep, Picture::Vexa})
         for (bool zoomed : {false, true}) {
             const std::string name = std::string(what) + "/" + (picture == Picture::Sweep ? "sweep" : "vexa") + "/" +
-                                     (zoomed ? "zoomed" : "full") + "/" + std::to_string(pointCount);
+                                     (zoomed ? "zoomed" : "full") + "/" + InputLabel();
             benchmark::RegisterBenchmark(name.c_str(), run, picture, zoomed)->Unit(benchmark::kMillisecond);
         }
 }
@@ -160,6 +202,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--points") == 0 && i + 1 < argc) {
             pointCount = static_cast<int32_t>(std::atol(argv[++i]));
+        } else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) {
+            inputPath = argv[++i];
         } else {
             args.push_back(argv[i]);
         }
@@ -169,9 +213,11 @@ int main(int argc, char** argv)
     Register("workbench_picture", WorkbenchPicture);
     Register("window_feedback", WindowFeedback);
     for (Picture picture : {Picture::Sweep, Picture::Vexa}) {
-        const std::string name = std::string("first_picture/") + (picture == Picture::Sweep ? "sweep" : "vexa") + "/" +
-                                 std::to_string(pointCount);
-        benchmark::RegisterBenchmark(name.c_str(), FirstPicture, picture, false)->Unit(benchmark::kMillisecond);
+        const std::string name =
+            std::string("first_picture/") + (picture == Picture::Sweep ? "sweep" : "vexa") + "/" + InputLabel();
+        benchmark::RegisterBenchmark(name.c_str(), FirstPicture, picture, false)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;

@@ -134,6 +134,9 @@ void SceneNavigator::OnDraw(DeviceContext& dc)
     }
     // The last picture where it lies now, at once; the exact one follows.
     const bool exact = ShowLastPicture(dc, box);
+    // Until the first picture of a new result arrives the view is blank: the
+    // legend of the result before it would name colours that are not there.
+    if (!haveLast || lastRequest.generation != scene.generation) shown = RenderedPicture{};
     PaintOverlay(dc, box);
     if (exact) return;
     RenderRequest request;

@@ -36,6 +36,43 @@ QString CornersText(const CompactMesh& mesh, int32_t t)
     return QString("%1, %2, %3").arg(PointText(mesh, r.i), PointText(mesh, r.j), PointText(mesh, r.k));
 }
 
+// The triangles round the point in turn, counter-clockwise from the positive
+// x axis, as a reader goes round its neighbours. Each triangle stands for the
+// direction between its two other corners, which lies inside its corner at
+// the point; directions compare by half-plane, then by turn.
+void SortRoundPoint(const CompactMesh& mesh, int32_t point, std::vector<int32_t>& around)
+{
+    struct Direction {
+        double x, y;
+        int32_t triangle;
+    };
+    const double px = mesh.xs[point], py = mesh.ys[point];
+    std::vector<Direction> directions;
+    directions.reserve(around.size());
+    for (int32_t t : around) {
+        double x = 0.0, y = 0.0;
+        for (int n = 0; n < 3; ++n) {
+            const int32_t v = Corner(mesh.triangles[t], n);
+            if (v == point) continue;
+            x += mesh.xs[v] - px;
+            y += mesh.ys[v] - py;
+        }
+        directions.push_back({x, y, t});
+    }
+    // A flat triangle whose other corners face each other has no direction:
+    // it goes first.
+    auto none = [](const Direction& d) { return d.x == 0.0 && d.y == 0.0; };
+    auto upper = [](const Direction& d) { return d.y > 0.0 || (d.y == 0.0 && d.x > 0.0); };
+    std::sort(directions.begin(), directions.end(), [&](const Direction& a, const Direction& b) {
+        if (none(a) != none(b)) return none(a);
+        if (upper(a) != upper(b)) return upper(a);
+        const double turn = a.x * b.y - a.y * b.x;
+        if (turn != 0.0) return turn > 0.0;
+        return a.triangle < b.triangle;
+    });
+    for (size_t n = 0; n < directions.size(); ++n) around[n] = directions[n].triangle;
+}
+
 }  // namespace
 
 std::vector<int32_t> TrianglesAroundPoint(const Scene& scene, int32_t point)
@@ -46,10 +83,11 @@ std::vector<int32_t> TrianglesAroundPoint(const Scene& scene, int32_t point)
         const double x = mesh.xs[point], y = mesh.ys[point];
         for (int32_t t : TrianglesIn(scene.index, mesh, {x, y, x, y}))
             if (HasVertex(mesh.triangles[t], point)) around.push_back(t);
-        return around;
+    } else {
+        for (int32_t t = 0; t < mesh.TriangleCount(); ++t)
+            if (HasVertex(mesh.triangles[t], point)) around.push_back(t);
     }
-    for (int32_t t = 0; t < mesh.TriangleCount(); ++t)
-        if (HasVertex(mesh.triangles[t], point)) around.push_back(t);
+    SortRoundPoint(mesh, point, around);
     return around;
 }
 

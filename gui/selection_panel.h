@@ -64,5 +64,6 @@ private:
     uint64_t generation = 0;
 };
 
-// The triangles that have the point as a corner, in ascending order.
+// The triangles that have the point as a corner, counter-clockwise round it
+// from the positive x axis.
 std::vector<int32_t> TrianglesAroundPoint(const Scene& scene, int32_t point);

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -47,10 +48,13 @@ void PaintAxes(QPainter& painter, const WorldBox& visible, int width, int height
         painter.drawLine(px, height - 1, px, height - 1 - TICK);
         Label(painter, px + 2, height - 1 - TICK - 2, WorldText(x, stepX));
     }
+    // A label sits on its tick, except at the top edge, where it hangs below
+    // it so as not to be cut off.
+    const int highest = QFontMetrics(painter.font()).ascent();
     for (double y = std::ceil(visible.minY / stepY) * stepY; y <= visible.maxY; y += stepY) {
         const int py = static_cast<int>(std::lround((visible.maxY - y) / rangeY * height));
         painter.drawLine(0, py, TICK, py);
-        Label(painter, TICK + 2, py - 2, WorldText(y, stepY));
+        Label(painter, TICK + 2, std::max(py - 2, highest), WorldText(y, stepY));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/exact_orientation.h"
+#include "points/work_threads.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ struct Filed {
     uint32_t place;
 };
 
+// Filed under no cell: a triangle too large for the grid, on its own list.
+constexpr int32_t NOT_FILED = -1;
+
 Filed FileAt(const IndexGrid& grid, double x, double y)
 {
     const double u = (x - grid.minX) / grid.cellWidth, v = (y - grid.minY) / grid.cellHeight;
@@ -69,82 +73,198 @@ Filed FileAt(const IndexGrid& grid, double x, double y)
     return {row * grid.columns + column, step(u - column) | (step(v - row) << 16)};
 }
 
-// Counting sort of the items by cell: two passes, no comparison.
-void Fill(CellItems& cells, const IndexGrid& grid, const std::vector<Filed>& filed, const std::vector<int32_t>& itemOf)
-{
-    const size_t cellCount = static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows);
-    cells.start.assign(cellCount + 1, 0);
-    for (const Filed& f : filed) ++cells.start[static_cast<size_t>(f.cell) + 1];
-    for (size_t c = 0; c < cellCount; ++c) cells.start[c + 1] += cells.start[c];
-    std::vector<int32_t> next(cells.start.begin(), cells.start.end() - 1);
-    cells.items.resize(filed.size());
-    cells.places.resize(filed.size());
-    for (size_t n = 0; n < filed.size(); ++n) {
-        const int32_t at = next[static_cast<size_t>(filed[n].cell)]++;
-        cells.items[static_cast<size_t>(at)] = itemOf.empty() ? static_cast<int32_t>(n) : itemOf[n];
-        cells.places[static_cast<size_t>(at)] = filed[n].place;
+// Filing goes in two steps, so that no step writes all over memory: the
+// items first go to bands of BAND_CELLS consecutive cells, few enough bands
+// that writing to all of them at once stays in the caches; then each band,
+// whose items fit in the caches, goes to its cells. Both steps keep the
+// items' order, so each cell holds its items in ascending order, whatever
+// the number of parts the work was cut into.
+constexpr int32_t BAND_SHIFT = 10;
+constexpr int32_t BAND_CELLS = 1 << BAND_SHIFT;
+
+struct BandItem {
+    int32_t cell;
+    uint32_t place;
+    int32_t item;
+};
+
+class BandedFiling {
+public:
+    BandedFiling(const IndexGrid& grid, int32_t count)
+        : cellCount(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows)),
+          bandCount((cellCount + BAND_CELLS - 1) / BAND_CELLS),
+          count(count),
+          filed(NewLargeArray<Filed>(static_cast<size_t>(count)))
+    {
+        // Enough items per part to be worth a thread.
+        constexpr int32_t SMALLEST_PART = 1 << 16;
+        constexpr int32_t MOST_PARTS = 64;
+        parts = std::clamp(std::min(4 * WorkThreads(), count / SMALLEST_PART), 1, MOST_PARTS);
+        inBand.resize(static_cast<size_t>(parts));
     }
+
+    int32_t Parts() const { return parts; }
+    int32_t First(int32_t part) const { return static_cast<int32_t>(static_cast<int64_t>(count) * part / parts); }
+
+    // Files every item of the part: file(n) gives item n's place, or
+    // NOT_FILED for none.
+    template <typename FileItem> void FilePart(int32_t part, const FileItem& file)
+    {
+        std::vector<int32_t>& counts = inBand[static_cast<size_t>(part)];
+        counts.assign(bandCount, 0);
+        for (int32_t n = First(part), last = First(part + 1); n < last; ++n) {
+            const Filed f = file(n);
+            filed[n] = f;
+            if (f.cell != NOT_FILED) ++counts[static_cast<size_t>(f.cell >> BAND_SHIFT)];
+        }
+    }
+
+    // The filed items into the cells.
+    void Fill(CellItems& cells)
+    {
+        // Each part's counts become where its next item of the band goes.
+        std::vector<int32_t> bandStart(bandCount + 1);
+        int32_t at = 0;
+        for (size_t b = 0; b < bandCount; ++b) {
+            bandStart[b] = at;
+            for (std::vector<int32_t>& counts : inBand) {
+                const int32_t n = counts[b];
+                counts[b] = at;
+                at += n;
+            }
+        }
+        bandStart[bandCount] = at;
+        LargeArray<BandItem> banded = NewLargeArray<BandItem>(static_cast<size_t>(at));
+        RunInParallel(parts, [&](int32_t part) {
+            int32_t* next = inBand[static_cast<size_t>(part)].data();
+            for (int32_t n = First(part), last = First(part + 1); n < last; ++n) {
+                const Filed f = filed[n];
+                if (f.cell == NOT_FILED) continue;
+                banded[next[f.cell >> BAND_SHIFT]++] = {f.cell, f.place, n};
+            }
+        });
+        filed.reset();
+        inBand.clear();
+
+        cells.start.resize(cellCount + 1);
+        cells.items.resize(static_cast<size_t>(at));
+        cells.places.resize(static_cast<size_t>(at));
+        cells.start[cellCount] = at;
+        const int32_t bandParts = static_cast<int32_t>(std::min<size_t>(bandCount, 4 * static_cast<size_t>(parts)));
+        RunInParallel(bandParts, [&](int32_t part) {
+            std::vector<int32_t> next(BAND_CELLS);
+            const size_t firstBand = bandCount * static_cast<size_t>(part) / static_cast<size_t>(bandParts);
+            const size_t lastBand = bandCount * static_cast<size_t>(part + 1) / static_cast<size_t>(bandParts);
+            for (size_t b = firstBand; b < lastBand; ++b) {
+                const size_t firstCell = b * BAND_CELLS;
+                const size_t cellsHere = std::min<size_t>(BAND_CELLS, cellCount - firstCell);
+                std::fill(next.begin(), next.end(), 0);
+                const BandItem* from = banded.get() + bandStart[b];
+                const BandItem* to = banded.get() + bandStart[b + 1];
+                for (const BandItem* i = from; i != to; ++i) ++next[static_cast<size_t>(i->cell) - firstCell];
+                int32_t cellAt = bandStart[b];
+                for (size_t c = 0; c < cellsHere; ++c) {
+                    cells.start[firstCell + c] = cellAt;
+                    const int32_t n = next[c];
+                    next[c] = cellAt;
+                    cellAt += n;
+                }
+                for (const BandItem* i = from; i != to; ++i) {
+                    const int32_t slot = next[static_cast<size_t>(i->cell) - firstCell]++;
+                    cells.items[static_cast<size_t>(slot)] = i->item;
+                    cells.places[static_cast<size_t>(slot)] = i->place;
+                }
+            }
+        });
+    }
+
+private:
+    size_t cellCount;
+    size_t bandCount;
+    int32_t count;
+    int32_t parts = 1;
+    LargeArray<Filed> filed;
+    std::vector<std::vector<int32_t>> inBand;
+};
+
+void IndexPoints(SceneIndex& index, const double* xs, const double* ys, int32_t count)
+{
+    BandedFiling filing(index.grid, count);
+    RunInParallel(filing.Parts(), [&](int32_t part) {
+        filing.FilePart(part, [&](int32_t n) { return FileAt(index.grid, xs[n], ys[n]); });
+    });
+    filing.Fill(index.points);
 }
 
-}  // namespace
+struct PointXY {
+    double x, y;
+};
 
-namespace {
-
-SceneIndex IndexPoints(const double* xs, const double* ys, int32_t count, int64_t items)
+void IndexTriangles(SceneIndex& index, const CompactMesh& mesh)
 {
-    SceneIndex index;
-    index.grid = GridFor(xs, ys, count, items);
-    if (index.grid.columns == 0) return index;
-    std::vector<Filed> filed(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) filed[static_cast<size_t>(i)] = FileAt(index.grid, xs[i], ys[i]);
-    Fill(index.points, index.grid, filed, {});
-    return index;
+    const IndexGrid& grid = index.grid;
+    const TriangleRecord* triangles = mesh.triangles.data();
+    const int32_t triangleCount = mesh.TriangleCount();
+    BandedFiling filing(grid, triangleCount);
+    // The corners of a shuffled result lie anywhere in memory: with both
+    // coordinates side by side, a corner is one read rather than two.
+    LargeArray<PointXY> corners = NewLargeArray<PointXY>(mesh.xs.size());
+    const int32_t pointCount = mesh.PointCount();
+    RunInParallel(filing.Parts(), [&](int32_t part) {
+        const int32_t first = static_cast<int32_t>(static_cast<int64_t>(pointCount) * part / filing.Parts());
+        const int32_t last = static_cast<int32_t>(static_cast<int64_t>(pointCount) * (part + 1) / filing.Parts());
+        for (int32_t p = first; p < last; ++p)
+            corners[p] = {mesh.xs[static_cast<size_t>(p)], mesh.ys[static_cast<size_t>(p)]};
+    });
+    const PointXY* at = corners.get();
+    std::vector<std::vector<int32_t>> large(static_cast<size_t>(filing.Parts()));
+    RunInParallel(filing.Parts(), [&](int32_t part) {
+        const int32_t last = filing.First(part + 1);
+        filing.FilePart(part, [&](int32_t t) {
+            // Asking for the corners of a triangle further on while this one
+            // is filed keeps many reads in flight instead of waiting for
+            // each in turn.
+            if (t + PREFETCH_AHEAD < last) {
+                const TriangleRecord& ahead = triangles[t + PREFETCH_AHEAD];
+                __builtin_prefetch(at + ahead.i);
+                __builtin_prefetch(at + ahead.j);
+                __builtin_prefetch(at + ahead.k);
+            }
+            const TriangleRecord& r = triangles[t];
+            const PointXY a = at[r.i], b = at[r.j], c = at[r.k];
+            const double minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+            const double minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+            if (!(maxX - minX <= TRIANGLE_REACH * grid.cellWidth && maxY - minY <= TRIANGLE_REACH * grid.cellHeight)) {
+                large[static_cast<size_t>(part)].push_back(t);
+                return Filed{NOT_FILED, 0};
+            }
+            return FileAt(grid, (a.x + b.x + c.x) / 3.0, (a.y + b.y + c.y) / 3.0);
+        });
+    });
+    corners.reset();
+    filing.Fill(index.triangles);
+    for (const std::vector<int32_t>& some : large)
+        index.largeTriangles.insert(index.largeTriangles.end(), some.begin(), some.end());
 }
 
 }  // namespace
 
 SceneIndex BuildPointIndex(const double* xs, const double* ys, int32_t count)
 {
-    return IndexPoints(xs, ys, count, count);
+    SceneIndex index;
+    index.grid = GridFor(xs, ys, count, count);
+    if (index.grid.columns > 0) IndexPoints(index, xs, ys, count);
+    return index;
 }
 
 SceneIndex BuildSceneIndex(const CompactMesh& mesh)
 {
-    SceneIndex index = IndexPoints(mesh.xs.data(), mesh.ys.data(), mesh.PointCount(),
-                                   std::max<int64_t>(mesh.TriangleCount(), mesh.PointCount()));
-    const IndexGrid& grid = index.grid;
-    if (grid.columns == 0) return index;
-
-    std::vector<Filed> filed;
-
-    std::vector<int32_t> itemOf;
-    filed.reserve(mesh.triangles.size());
-    itemOf.reserve(mesh.triangles.size());
-    const double* xs = mesh.xs.data();
-    const double* ys = mesh.ys.data();
-    const int32_t triangleCount = mesh.TriangleCount();
-    for (int32_t t = 0; t < triangleCount; ++t) {
-        // The corners of a shuffled result lie anywhere in memory: asking for
-        // those of a triangle further on while this one is filed keeps many
-        // reads in flight instead of waiting for each in turn.
-        if (t + PREFETCH_AHEAD < triangleCount) {
-            const TriangleRecord& ahead = mesh.triangles[static_cast<size_t>(t + PREFETCH_AHEAD)];
-            for (const int32_t v : {ahead.i, ahead.j, ahead.k}) {
-                __builtin_prefetch(xs + v);
-                __builtin_prefetch(ys + v);
-            }
-        }
-        const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
-        const double minX = std::min({xs[r.i], xs[r.j], xs[r.k]}), maxX = std::max({xs[r.i], xs[r.j], xs[r.k]});
-        const double minY = std::min({ys[r.i], ys[r.j], ys[r.k]}), maxY = std::max({ys[r.i], ys[r.j], ys[r.k]});
-        if (!(maxX - minX <= TRIANGLE_REACH * grid.cellWidth && maxY - minY <= TRIANGLE_REACH * grid.cellHeight)) {
-            index.largeTriangles.push_back(t);
-            continue;
-        }
-        filed.push_back(FileAt(grid, (xs[r.i] + xs[r.j] + xs[r.k]) / 3.0, (ys[r.i] + ys[r.j] + ys[r.k]) / 3.0));
-        itemOf.push_back(t);
-    }
-    Fill(index.triangles, grid, filed, itemOf);
+    SceneIndex index;
+    index.grid = GridFor(mesh.xs.data(), mesh.ys.data(), mesh.PointCount(),
+                         std::max<int64_t>(mesh.TriangleCount(), mesh.PointCount()));
+    if (index.grid.columns == 0) return index;
+    IndexPoints(index, mesh.xs.data(), mesh.ys.data(), mesh.PointCount());
+    IndexTriangles(index, mesh);
     return index;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "mesh/compact_mesh.h"
+#include "points/large_array.h"
 #include "view/drawing.h"
 
 constexpr int32_t TRIANGLE_REACH = 2;
@@ -27,10 +28,12 @@ struct IndexGrid {
 
 // The items of each cell, row after row: cell c holds items[start[c] ..
 // start[c + 1]), each with its place (x in the low 16 bits, y in the high).
+// Ten million points make twenty million triangles: the arrays are large
+// ones, whose first touch costs far less on huge pages.
 struct CellItems {
-    std::vector<int32_t> start;
-    std::vector<int32_t> items;
-    std::vector<uint32_t> places;
+    LargeVector<int32_t> start;
+    LargeVector<int32_t> items;
+    LargeVector<uint32_t> places;
 };
 
 struct SceneIndex {

@@ -53,3 +53,29 @@ TEST_F(WorkbenchTest, ALargePictureIsDrawnOffTheWindowsThreadAndMatchesTheExactO
     EXPECT_EQ(navigator.Shown().mesh, LayerDetail::Strokes);
     EXPECT_GT(CountPixels(close, GREEN_PIXEL), 1000);
 }
+
+TEST_F(WorkbenchTest, UntilTheFirstPictureOfANewSceneArrivesTheLegendNamesNothingOfTheOldOne)
+{
+    LoadPoints(200);
+    Choose("Triangulation", "Execute_Vexa");
+    SceneNavigator& navigator = app->Navigator();
+    auto waitFor = [&](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        return done();
+    };
+    ASSERT_TRUE(waitFor([&] { return navigator.Shown().mesh == LayerDetail::Density; }));
+
+    // The points as crosses again, too many to draw at once: the window
+    // paints before any event lets the new picture in, and the view is blank.
+    app->View().ShowEditedPoints();
+    ViewPixels();
+    EXPECT_EQ(navigator.Shown().mesh, LayerDetail::Hidden) << "the mesh's density legend outlived its picture";
+    EXPECT_EQ(navigator.Shown().mostPerPixel, 0u);
+
+    EXPECT_TRUE(waitFor([&] {
+        ViewPixels();
+        return navigator.Shown().points != LayerDetail::Hidden;
+    })) << "the new picture brings its own legend";
+}

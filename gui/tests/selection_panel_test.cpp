@@ -2,6 +2,8 @@
 #include <cmath>
 #include <set>
 
+#include "gui/selection_panel.h"
+#include "view/scene_index.h"
 #include "workbench_fixture.h"
 
 class SelectionPanelTest : public WorkbenchTest {
@@ -116,4 +118,30 @@ TEST_F(SelectionPanelTest, ClickSelectsTriangleOrNearPointAndEscOrANewResultClea
     Choose("Triangulation", "Execute_Vexa");
     EXPECT_EQ(app->Selection().Picked(), SelectionPanel::Kind::None);
     EXPECT_FALSE(app->Selection().Text().contains("Triangle"));
+}
+
+// A user reads a point's neighbours round the point: its triangles are listed
+// counter-clockwise from the positive x axis, whatever order the result
+// stored them in, with the result's index and without it.
+TEST(TrianglesAroundPoint, ListsTheFanCounterClockwiseFromThePositiveXAxis)
+{
+    // A hexagon round point 0, its six triangles stored out of turn, and one
+    // triangle beside it that does not touch it.
+    CompactMesh mesh;
+    mesh.xs = {0, 2, 1, -1, -2, -1, 1, 4};
+    mesh.ys = {0, 0, 2, 2, 0, -2, -2, 2};
+    auto triangle = [](int32_t i, int32_t j, int32_t k) { return TriangleRecord{i, j, k, -1, -1, -1, true}; };
+    mesh.triangles = {triangle(0, 4, 5), triangle(0, 1, 2), triangle(0, 6, 1), triangle(1, 7, 2),
+                      triangle(0, 3, 4), triangle(0, 2, 3), triangle(0, 5, 6)};
+    // Round from the wedge just above the x axis: (1, 2), (2, 3), (3, 4),
+    // (4, 5), (5, 6), then (6, 1) just below it.
+    const std::vector<int32_t> counterClockwise = {1, 5, 4, 0, 6, 2};
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "with the index" : "without an index");
+        Scene scene;
+        SceneIndex index = indexed ? BuildSceneIndex(mesh) : SceneIndex{};
+        ShowMesh(scene, mesh, OUTLINED_MESH, {-2, -2, 4, 2}, std::move(index));
+        EXPECT_EQ(TrianglesAroundPoint(scene, 0), counterClockwise);
+        EXPECT_EQ(TrianglesAroundPoint(scene, 7), std::vector<int32_t>{3});
+    }
 }
