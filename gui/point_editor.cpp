@@ -155,17 +155,7 @@ bool PointEditor::Mouse(QEvent::Type type, Qt::MouseButton button, Qt::KeyboardM
         const QPointF away = at - pressedAt;
         if (!moved && (std::fabs(away.x()) > DRAG_SLACK || std::fabs(away.y()) > DRAG_SLACK)) {
             moved = true;
-            if (gesture == Gesture::OnPoint) {
-                // Dragging a point not selected takes it alone, or with the
-                // selection under Shift.
-                if (!IsSelected(grabbed)) {
-                    std::vector<Place> places;
-                    if (modifiers & Qt::ShiftModifier) places = selected;
-                    places.push_back(grabbed);
-                    Select(std::move(places));
-                }
-                moving = selected;
-            }
+            if (gesture == Gesture::OnPoint) TakeInHand(modifiers & Qt::ShiftModifier);
         }
         if (layer) layer->update();
         return true;
@@ -179,6 +169,19 @@ bool PointEditor::Mouse(QEvent::Type type, Qt::MouseButton button, Qt::KeyboardM
         return true;
     }
     return false;
+}
+
+void PointEditor::TakeInHand(bool shift)
+{
+    // Dragging a point not selected takes it alone, or with the selection
+    // under Shift.
+    if (!IsSelected(grabbed)) {
+        std::vector<Place> places;
+        if (shift) places = selected;
+        places.push_back(grabbed);
+        Select(std::move(places));
+    }
+    moving = selected;
 }
 
 EditGroup PointEditor::MovesTo(QPointF at) const
@@ -218,7 +221,7 @@ void PointEditor::Released(QPointF at, bool shift)
         return;
     }
     if (gesture == Gesture::OnPoint) {
-        if (moving.empty()) moving = selected;
+        if (moving.empty()) TakeInHand(shift);
         const EditGroup group = MovesTo(at);
         std::vector<Place> landed;
         for (const PointEdit& edit : group) landed.emplace_back(edit.toX, edit.toY);

@@ -99,6 +99,8 @@ private:
     QPointF PixelOf(double x, double y) const;
     bool IsSelected(const Place& place) const;
     void Select(std::vector<Place> places);
+    // The points a drag of the one pressed on moves.
+    void TakeInHand(bool shift);
     // The moving points as they will land when the button comes up at the
     // pixel.
     EditGroup MovesTo(QPointF at) const;
