@@ -84,6 +84,8 @@ PointEditor::PointEditor(CMainFrame& frame, CDelmeshView& view, SceneNavigator& 
     UpdateActions();
 }
 
+PointEditor::~PointEditor() { delete layer.data(); }
+
 QPointF PointEditor::PixelOf(double x, double y) const
 {
     const WorldBox box = navigator.ShownBox();

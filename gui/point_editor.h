@@ -54,6 +54,10 @@ public:
     };
     PointEditor(CMainFrame& frame, CDelmeshView& view, SceneNavigator& navigator, Dialogs& dialogs,
                 CommandWorker& worker, Hooks hooks);
+    // Takes its drawing off the view, which may outlive it.
+    ~PointEditor();
+    PointEditor(const PointEditor&) = delete;
+    PointEditor& operator=(const PointEditor&) = delete;
 
     bool Editing() const { return modeAction->isChecked(); }
     void SetEditing(bool on) { modeAction->setChecked(on); }
