@@ -5,7 +5,7 @@
 
 BusyFrame::BusyFrame(QMainWindow& frame, QMenu& recentFiles) : frame(frame), recentFiles(recentFiles) {}
 
-void BusyFrame::Enter()
+void BusyFrame::Enter(QAction* spared)
 {
     // On the frame, not the application: a drag that pans the view shows its
     // own hand over it, and a dialog shows its own arrow.
@@ -19,7 +19,7 @@ void BusyFrame::Enter()
     }
     actions.push_back(recentFiles.menuAction());
     for (QAction* action : actions) {
-        if (!action->isEnabled()) continue;
+        if (action == spared || !action->isEnabled()) continue;
         action->setEnabled(false);
         disabled.emplace_back(action);
     }

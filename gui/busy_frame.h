@@ -14,7 +14,8 @@ class BusyFrame {
 public:
     BusyFrame(QMainWindow& frame, QMenu& recentFiles);
 
-    void Enter();
+    // The action spared, if any, is left as it is.
+    void Enter(QAction* spared = nullptr);
     // Gives back exactly what Enter took: what was disabled before stays so.
     void Leave();
 

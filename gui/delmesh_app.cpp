@@ -94,11 +94,14 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     navigator->clicked = [this](WorldPoint at) {
         if (!player->Active()) selection->Click(at);
     };
-    // Esc stops running work; with none running, it ends a playback, leaves
-    // Edit mode, or else drops the selection.
+    // Esc stops running work; with none running, it ends a playback, drops
+    // the points selected in Edit mode, leaves Edit mode, or else drops the
+    // selection.
     workIndicator->whenIdle = [this] {
         if (player->Active())
             player->Leave();
+        else if (editor && editor->Editing() && !editor->Selection().empty())
+            editor->ClearSelection();
         else if (editor && editor->Editing())
             editor->SetEditing(false);
         else
@@ -160,6 +163,12 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
                                QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
         };
         editor = std::make_unique<PointEditor>(*frame, *view, *navigator, dialogs, *worker, std::move(hooks));
+        // Edit mode's Delete Points ends the right-click menu, for a
+        // selection made with the mouse in hand.
+        auto* separator = new QAction(&frame->ViewWindow());
+        separator->setSeparator(true);
+        frame->ViewWindow().addAction(separator);
+        frame->ViewWindow().addAction(editor->DeleteAction());
         QMenu* file = qobject_cast<QMenu*>(frame->RecentFilesMenu().parent());
         if (file) {
             auto* save = new QAction("Save Points &As...", file);
@@ -245,8 +254,11 @@ void CDelmeshApp::RunCommandsLater(const std::vector<int>& commands, const std::
 bool CDelmeshApp::OnCmdMsg(int id)
 {
     // One command at a time; the menus say so, and keys or a second path in
-    // must not get round them.
-    if (worker && worker->Busy() && id != ID_APP_EXIT && id != ID_APP_ABOUT && id != ID_KEYS_AND_MOUSE) return true;
+    // must not get round them. An undo while the mesh follows an edit is
+    // the edits' own: the editor stops that run and starts the next.
+    const bool undoingEdit = id == ID_EDIT_UNDO && editor && editor->Rerunning();
+    if (worker && worker->Busy() && id != ID_APP_EXIT && id != ID_APP_ABOUT && id != ID_KEYS_AND_MOUSE && !undoingEdit)
+        return true;
     if ((id == ID_LOAD_PNT || id == ID_LOAD_DAT || id == ID_GENERATE_POINTS || id == ID_FILE_NEW) && editor &&
         !editor->MayDrop())
         return true;
@@ -380,7 +392,8 @@ void CDelmeshApp::StartWorkIndicators()
     busyFrame = std::make_unique<BusyFrame>(*frame, frame->RecentFilesMenu());
     worker->workingChanged = [this](bool working) {
         if (working) {
-            busyFrame->Enter();
+            // Undo stays within reach of the edit whose mesh is at work.
+            busyFrame->Enter(editor && editor->Rerunning() ? editor->UndoAction() : nullptr);
             workIndicator->Show();
             if (status) status->SetWorking(currentCommand);
         } else {

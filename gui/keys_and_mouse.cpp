@@ -43,11 +43,14 @@ const QStringList& MouseActions()
         "Wheel: zoom in or out at the pointer",
         "Drag with the left button: move the picture",
         "Click: select the triangle under the pointer, or the point when close to one",
-        "Right click: the view's menu (fit, layers, clear the selection, export the view)",
+        "Right click: the view's menu (fit, layers, clear the selection, export the view, delete the points "
+        "selected in Edit mode)",
         "Hover: the status bar shows the pointer's coordinates and the triangle under it",
         "Drop a point file on the window: open it",
-        "In Edit mode (F2): click to insert a point, drag a point to move it, right-click a point to remove it; "
-        "a click on a point selects it for Delete",
+        "In Edit mode (F2): click on a point to select it, elsewhere to insert one; drag from empty space to "
+        "select the points in a rectangle (Shift+drag, Shift+click add to the selection); drag a selected point "
+        "to move the whole selection; Delete or a right click on a point removes the selection (each gesture "
+        "undone as one); Esc clears the selection",
     };
     return actions;
 }

@@ -1,19 +1,32 @@
 #include "gui/point_editor.h"
 
 #include <QMenuBar>
+#include <QPainter>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "view/drawing.h"
 #include "view/resources.h"
+#include "gui/paint_layer.h"
 #include "io/point_file.h"
 #include "io/text_file_writer.h"
 
 namespace {
-// How near, in pixels, a press must come to a point to take it.
-constexpr double REACH = 6.0;
+// How near, in pixels, a press must come to a point's cross to take it. Where
+// the points crowd, the reach of each is only half the way to its nearest
+// neighbour, so that a press between two points places a new one rather than
+// taking either; a selected point is taken anywhere within reach, to drag
+// the selection.
+constexpr double REACH = CROSS_ARM + 1.0;
+// A hand that clicks moves a pixel or two; further, it meant to drag.
 constexpr double DRAG_SLACK = 3.0;
+const QColor SELECTED_COLOUR = QColor::fromRgb(SELECTED_POINT_COLOUR);
+const QColor BAND_COLOUR(30, 110, 230);
+
+double Distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 }  // namespace
 
 double PointEditor::AsWritten(double v)
@@ -56,133 +69,278 @@ PointEditor::PointEditor(CMainFrame& frame, CDelmeshView& view, SceneNavigator& 
     modeAction->setCheckable(true);
     modeAction->setShortcut(QKeySequence(Qt::Key_F2));
     QObject::connect(modeAction, &QAction::toggled, &frame, [this](bool on) {
-        selected.reset();
-        grabbed.reset();
-        deleteAction->setEnabled(on);
+        gesture = Gesture::None;
         this->navigator.SetEditCursor(on);
+        ClearSelection();
     });
-    deleteAction = menu->addAction("&Delete Point");
+    deleteAction = menu->addAction("&Delete Points");
     deleteAction->setShortcut(QKeySequence(Qt::Key_Delete));
     deleteAction->setEnabled(false);
     QObject::connect(deleteAction, &QAction::triggered, &frame, [this] { DeleteSelected(); });
     if (QToolBar* tools = frame.findChild<QToolBar*>()) tools->addAction(modeAction);
-    navigator.mouseTaken = [this](QEvent::Type type, Qt::MouseButton button, QPointF at) {
-        return Mouse(type, button, at);
-    };
+    navigator.mouseTaken = [this](QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                  QPointF at) { return Mouse(type, button, modifiers, at); };
+    layer = new PaintLayer(frame.ViewWindow(), [this](QPainter& painter) { Paint(painter); });
     UpdateActions();
 }
 
-int32_t PointEditor::PointAt(QPointF at) const
+PointEditor::~PointEditor() { delete layer.data(); }
+
+QPointF PointEditor::PixelOf(double x, double y) const
 {
-    const WorldPoint world = navigator.WorldAtPixel(at);
-    const WorldPoint across = navigator.WorldAtPixel(at + QPointF(REACH, REACH));
-    const int32_t nearest = NearestPoint(view.points, world.x, world.y);
-    if (nearest < 0) return -1;
-    const double dx = std::fabs(view.points.xs[nearest] - world.x);
-    const double dy = std::fabs(view.points.ys[nearest] - world.y);
-    return dx <= std::fabs(across.x - world.x) && dy <= std::fabs(across.y - world.y) ? nearest : -1;
+    const WorldBox box = navigator.ShownBox();
+    const QSize size = layer ? layer->size() : QSize(1, 1);
+    return {(x - box.minX) * size.width() / (box.maxX - box.minX),
+            size.height() - (y - box.minY) * size.height() / (box.maxY - box.minY)};
 }
 
-bool PointEditor::Mouse(QEvent::Type type, Qt::MouseButton button, QPointF at)
+bool PointEditor::IsSelected(const Place& place) const
+{
+    return std::find(selected.begin(), selected.end(), place) != selected.end();
+}
+
+void PointEditor::Select(std::vector<Place> places)
+{
+    selected = std::move(places);
+    deleteAction->setEnabled(Editing() && !selected.empty());
+    if (layer) layer->update();
+}
+
+void PointEditor::ClearSelection() { Select({}); }
+
+int32_t PointEditor::PointAt(QPointF at) const
+{
+    const PointSet& points = view.points;
+    int32_t nearest = -1, nearestSelected = -1;
+    double best = INFINITY, bestSelected = INFINITY;
+    for (int32_t i = 0; i < points.count; ++i) {
+        const double d = Distance(PixelOf(points.xs[i], points.ys[i]), at);
+        if (d < best) best = d, nearest = i;
+        if (d < bestSelected && d <= REACH && IsSelected({points.xs[i], points.ys[i]}))
+            bestSelected = d, nearestSelected = i;
+    }
+    if (nearestSelected >= 0) return nearestSelected;
+    if (nearest < 0 || best > REACH) return -1;
+    const QPointF mark = PixelOf(points.xs[nearest], points.ys[nearest]);
+    for (int32_t i = 0; i < points.count; ++i) {
+        if (points.xs[i] == points.xs[nearest] && points.ys[i] == points.ys[nearest]) continue;
+        if (Distance(PixelOf(points.xs[i], points.ys[i]), mark) < 2 * best) return -1;
+    }
+    return nearest;
+}
+
+bool PointEditor::Mouse(QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at)
 {
     if (!Editing()) return false;
     if (type == QEvent::ContextMenu) {
+        // A right click on a point removes it, with the selection when it is
+        // one of them; away from the points the view's menu opens.
         const int32_t i = PointAt(at);
-        if (i < 0) return false;  // away from the points the menu still opens
-        PointEdit edit;
-        edit.kind = PointEdit::Kind::Remove;
-        edit.fromX = view.points.xs[i];
-        edit.fromY = view.points.ys[i];
-        if (!view.points.zs.empty()) edit.z = view.points.zs[i];
-        Perform(edit);
+        if (i < 0) return false;
+        const Place place{view.points.xs[i], view.points.ys[i]};
+        if (!IsSelected(place)) Select({place});
+        DeleteSelected();
         return true;
     }
     if (type == QEvent::MouseButtonPress) {
         if (button != Qt::LeftButton) return false;
-        pressedAt = at;
+        pressedAt = pointerAt = at;
         moved = false;
         const int32_t i = PointAt(at);
-        grabbed.reset();
-        if (i >= 0) grabbed = std::make_pair(view.points.xs[i], view.points.ys[i]);
+        gesture = i >= 0 ? Gesture::OnPoint : Gesture::OnEmpty;
+        if (i >= 0) grabbed = {view.points.xs[i], view.points.ys[i]};
         return true;
     }
     if (type == QEvent::MouseMove) {
-        if (!grabbed) return false;
+        if (gesture == Gesture::None) return false;
+        pointerAt = at;
         const QPointF away = at - pressedAt;
-        if (std::fabs(away.x()) > DRAG_SLACK || std::fabs(away.y()) > DRAG_SLACK) moved = true;
+        if (!moved && (std::fabs(away.x()) > DRAG_SLACK || std::fabs(away.y()) > DRAG_SLACK)) {
+            moved = true;
+            if (gesture == Gesture::OnPoint) TakeInHand(modifiers & Qt::ShiftModifier);
+        }
+        if (layer) layer->update();
         return true;
     }
     if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton) {
-        const WorldPoint world = navigator.WorldAtPixel(at);
-        const QPointF away = at - pressedAt;
-        if (std::fabs(away.x()) > DRAG_SLACK || std::fabs(away.y()) > DRAG_SLACK) moved = true;
-        PointEdit edit;
-        if (grabbed && !moved) {
-            // A click on a point selects it for Delete.
-            selected = grabbed;
-            grabbed.reset();
-            return true;
-        }
-        if (grabbed) {
-            edit.kind = PointEdit::Kind::Move;
-            edit.fromX = grabbed->first;
-            edit.fromY = grabbed->second;
-            selected = std::make_pair(AsWritten(world.x), AsWritten(world.y));
-        } else {
-            edit.kind = PointEdit::Kind::Insert;
-        }
-        edit.toX = AsWritten(world.x);
-        edit.toY = AsWritten(world.y);
-        grabbed.reset();
-        Perform(edit);
+        if (gesture == Gesture::None) return false;
+        Released(at, modifiers & Qt::ShiftModifier);
+        gesture = Gesture::None;
+        moving.clear();
+        if (layer) layer->update();
         return true;
     }
     return false;
 }
 
-void PointEditor::DeleteSelected()
+void PointEditor::TakeInHand(bool shift)
 {
-    if (!selected) return;
-    const int32_t i = NearestPoint(view.points, selected->first, selected->second);
-    if (i < 0 || view.points.xs[i] != selected->first || view.points.ys[i] != selected->second) return;
-    PointEdit edit;
-    edit.kind = PointEdit::Kind::Remove;
-    edit.fromX = selected->first;
-    edit.fromY = selected->second;
-    if (!view.points.zs.empty()) edit.z = view.points.zs[i];
-    selected.reset();
-    Perform(edit);
+    // Dragging a point not selected takes it alone, or with the selection
+    // under Shift.
+    if (!IsSelected(grabbed)) {
+        std::vector<Place> places;
+        if (shift) places = selected;
+        places.push_back(grabbed);
+        Select(std::move(places));
+    }
+    moving = selected;
 }
 
-void PointEditor::Perform(const PointEdit& edit)
+EditGroup PointEditor::MovesTo(QPointF at) const
+{
+    const WorldPoint world = navigator.WorldAtPixel(at);
+    const double dx = world.x - grabbed.first, dy = world.y - grabbed.second;
+    EditGroup group;
+    for (const Place& place : moving) {
+        PointEdit edit;
+        edit.kind = PointEdit::Kind::Move;
+        edit.fromX = place.first;
+        edit.fromY = place.second;
+        // The point in the hand lands under the pointer; the others keep
+        // their distance to it.
+        const bool inHand = place == grabbed;
+        edit.toX = AsWritten(inHand ? world.x : place.first + dx);
+        edit.toY = AsWritten(inHand ? world.y : place.second + dy);
+        group.push_back(edit);
+    }
+    return group;
+}
+
+void PointEditor::Released(QPointF at, bool shift)
+{
+    const QPointF away = at - pressedAt;
+    if (std::fabs(away.x()) > DRAG_SLACK || std::fabs(away.y()) > DRAG_SLACK) moved = true;
+    if (gesture == Gesture::OnPoint && !moved) {
+        // A click on a point selects it (with Shift, in or out of the
+        // selection).
+        std::vector<Place> places = shift ? selected : std::vector<Place>{};
+        auto there = std::find(places.begin(), places.end(), grabbed);
+        if (there != places.end())
+            places.erase(there);
+        else
+            places.push_back(grabbed);
+        Select(std::move(places));
+        return;
+    }
+    if (gesture == Gesture::OnPoint) {
+        if (moving.empty()) TakeInHand(shift);
+        const EditGroup group = MovesTo(at);
+        std::vector<Place> landed;
+        for (const PointEdit& edit : group) landed.emplace_back(edit.toX, edit.toY);
+        if (Perform(group)) Select(std::move(landed));
+        return;
+    }
+    const WorldPoint world = navigator.WorldAtPixel(at);
+    if (!moved) {
+        PointEdit edit;
+        edit.kind = PointEdit::Kind::Insert;
+        edit.toX = AsWritten(world.x);
+        edit.toY = AsWritten(world.y);
+        if (Perform({edit})) Select({{edit.toX, edit.toY}});
+        return;
+    }
+    // The rubber band: the points inside it, with Shift added to those
+    // selected (each point once).
+    const WorldPoint from = navigator.WorldAtPixel(pressedAt);
+    const double minX = std::min(from.x, world.x), maxX = std::max(from.x, world.x);
+    const double minY = std::min(from.y, world.y), maxY = std::max(from.y, world.y);
+    const PointSet& points = view.points;
+    std::vector<uint8_t> in(static_cast<size_t>(points.count), 0);
+    if (shift)
+        for (int32_t i : FindPoints(points, selected))
+            if (i >= 0) in[i] = 1;
+    for (int32_t i = 0; i < points.count; ++i)
+        if (minX <= points.xs[i] && points.xs[i] <= maxX && minY <= points.ys[i] && points.ys[i] <= maxY) in[i] = 1;
+    std::vector<Place> places;
+    for (int32_t i = 0; i < points.count; ++i)
+        if (in[i]) places.emplace_back(points.xs[i], points.ys[i]);
+    Select(std::move(places));
+}
+
+void PointEditor::Paint(QPainter& painter) const
+{
+    if (!Editing()) return;
+    const bool dragging = gesture == Gesture::OnPoint && moved;
+    // The selection, ringed: what Delete removes. While dragged, it is drawn
+    // where it would land, over the mesh it leaves.
+    painter.setPen(QPen(SELECTED_COLOUR, 2));
+    painter.setBrush(Qt::NoBrush);
+    if (!dragging) {
+        for (const Place& place : selected) painter.drawEllipse(PixelOf(place.first, place.second), 5.0, 5.0);
+    } else {
+        painter.setBrush(SELECTED_COLOUR);
+        for (const PointEdit& edit : MovesTo(pointerAt)) painter.drawEllipse(PixelOf(edit.toX, edit.toY), 4.0, 4.0);
+    }
+    if (gesture == Gesture::OnEmpty && moved) {
+        QColor fill = BAND_COLOUR;
+        fill.setAlpha(40);
+        painter.setPen(QPen(BAND_COLOUR, 1, Qt::DashLine));
+        painter.setBrush(fill);
+        painter.drawRect(QRectF(pressedAt, pointerAt).normalized());
+    }
+}
+
+void PointEditor::DeleteSelected()
+{
+    if (selected.empty()) return;
+    const std::vector<int32_t> found = FindPoints(view.points, selected);
+    EditGroup group;
+    for (size_t n = 0; n < selected.size(); ++n) {
+        if (found[n] < 0) continue;
+        PointEdit edit;
+        edit.kind = PointEdit::Kind::Remove;
+        edit.fromX = selected[n].first;
+        edit.fromY = selected[n].second;
+        if (!view.points.zs.empty()) edit.z = view.points.zs[found[n]];
+        group.push_back(edit);
+    }
+    if (group.empty() || Perform(group)) ClearSelection();
+}
+
+bool PointEditor::Perform(const EditGroup& group)
 {
     // Edits are the user's own work; another command's must end first.
-    if (worker.Busy() && !draining) return;
-    history.Did(edit);
-    Enqueue(edit);
+    if (group.empty() || (worker.Busy() && !draining)) return false;
+    history.Did(group);
+    Enqueue(group);
+    return true;
 }
+
+namespace {
+std::vector<PointEditor::Place> PlacedBy(const EditGroup& group)
+{
+    std::vector<PointEditor::Place> places;
+    for (const PointEdit& edit : group)
+        if (edit.kind != PointEdit::Kind::Remove) places.emplace_back(edit.toX, edit.toY);
+    return places;
+}
+}  // namespace
 
 void PointEditor::Undo()
 {
     if (history.done.empty() || (worker.Busy() && !draining)) return;
-    PointEdit edit = history.done.back();
+    EditGroup group = Inverse(history.done.back());
+    history.undone.push_back(std::move(history.done.back()));
     history.done.pop_back();
-    history.undone.push_back(edit);
-    Enqueue(Inverse(edit));
+    // What comes back is selected: the points a move takes back, the
+    // points a removal gives back.
+    Select(PlacedBy(group));
+    Enqueue(group);
 }
 
 void PointEditor::Redo()
 {
     if (history.undone.empty() || (worker.Busy() && !draining)) return;
-    PointEdit edit = history.undone.back();
+    EditGroup group = history.undone.back();
     history.undone.pop_back();
-    history.done.push_back(edit);
-    Enqueue(edit);
+    history.done.push_back(group);
+    Select(PlacedBy(group));
+    Enqueue(group);
 }
 
-void PointEditor::Enqueue(const PointEdit& edit)
+void PointEditor::Enqueue(const EditGroup& group)
 {
-    waiting.push_back(edit);
+    waiting.push_back(group);
     unsaved = true;
     UpdateActions();
     if (draining) {
@@ -197,8 +355,14 @@ void PointEditor::Drain()
 {
     draining = true;
     while (!waiting.empty()) {
-        for (const PointEdit& edit : waiting) ApplyEdit(view.points, edit);
+        for (const EditGroup& group : waiting) ApplyEdits(view.points, group);
         waiting.clear();
+        // An edit that could not be made leaves no selected place behind.
+        std::vector<Place> kept;
+        const std::vector<int32_t> found = FindPoints(view.points, selected);
+        for (size_t n = 0; n < selected.size(); ++n)
+            if (found[n] >= 0) kept.push_back(selected[n]);
+        if (kept.size() != selected.size()) Select(std::move(kept));
         const int algorithm = view.lastAlgorithm;
         if (algorithm == 0 || view.points.count < 3) {
             hooks.showPoints("");
@@ -213,6 +377,7 @@ void PointEditor::Drain()
     }
     draining = false;
     UpdateActions();
+    if (layer) layer->update();
 }
 
 void PointEditor::UpdateActions()
@@ -226,7 +391,7 @@ void PointEditor::Forget()
 {
     history.Clear();
     waiting.clear();
-    selected.reset();
+    ClearSelection();
     unsaved = false;
     UpdateActions();
 }

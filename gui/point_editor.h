@@ -1,17 +1,23 @@
 #pragma once
-// Edit mode: the points changed by hand in the view. A left click inserts a
-// point, a drag moves one, Delete or a right click removes one; every edit
-// can be undone and redone. After each edit the algorithm run last runs
-// again on the worker, a newer edit stopping a run still at work; past
-// LIVE_SWEEP_LIMIT (LIVE_VEXA_LIMIT) points a run is too slow to follow the hand, and the status
-// bar says the mesh waits for Execute_*. The file on disk changes only
-// through Save Points As..., and unsaved edits are asked about before they
-// are dropped.
+// Edit mode: the points changed by hand in the view. A left click on a point
+// selects it, elsewhere inserts one; a drag from empty space selects the
+// points in its rectangle (with Shift, adds them); a drag of a selected point
+// moves the whole selection, drawn at the pointer while the button is down;
+// Delete or a right click removes the selection. Each gesture is one edit,
+// undone and redone as one. After each edit the algorithm run last runs
+// again on the worker, a newer edit or an undo stopping a run still at work;
+// past LIVE_SWEEP_LIMIT (LIVE_VEXA_LIMIT) points a run is too slow to follow
+// the hand, and the status bar says the mesh waits for Execute_*. The file on
+// disk changes only through Save Points As..., and unsaved edits are asked
+// about before they are dropped.
 
 #include <QAction>
+#include <QColor>
 #include <QEvent>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +36,8 @@
 // 1M; Vexa 0.19 at 10k, 2.7 at 100k, 42 at 1M.
 constexpr int32_t LIVE_SWEEP_LIMIT = 200000;
 constexpr int32_t LIVE_VEXA_LIMIT = 20000;
+// The ring round a selected point, and the points in the hand while dragged.
+constexpr QRgb SELECTED_POINT_COLOUR = 0xff8c00;
 constexpr const char* UNSAVED_EDITS_QUESTION = "The points have been edited. Save them before they are dropped?";
 
 class PointEditor {
@@ -46,6 +54,10 @@ public:
     };
     PointEditor(CMainFrame& frame, CDelmeshView& view, SceneNavigator& navigator, Dialogs& dialogs,
                 CommandWorker& worker, Hooks hooks);
+    // Takes its drawing off the view, which may outlive it.
+    ~PointEditor();
+    PointEditor(const PointEditor&) = delete;
+    PointEditor& operator=(const PointEditor&) = delete;
 
     bool Editing() const { return modeAction->isChecked(); }
     void SetEditing(bool on) { modeAction->setChecked(on); }
@@ -53,11 +65,21 @@ public:
     QAction* UndoAction() const { return undoAction; }
     QAction* RedoAction() const { return redoAction; }
 
-    // The edits as the user makes them, and their undoing.
-    void Perform(const PointEdit& edit);
+    QAction* DeleteAction() const { return deleteAction; }
+
+    // The edits as the user makes them, and their undoing; false when the
+    // edit was refused (another command at work).
+    bool Perform(const EditGroup& group);
     void Undo();
     void Redo();
-    // The point selected by a click in Edit mode, removed.
+    // True while the mesh is being made again after an edit: an undo or a
+    // newer edit may come in meanwhile.
+    bool Rerunning() const { return draining; }
+
+    // The selected points, by place; Delete removes them as one edit.
+    using Place = std::pair<double, double>;
+    const std::vector<Place>& Selection() const { return selected; }
+    void ClearSelection();
     void DeleteSelected();
 
     bool Unsaved() const { return unsaved; }
@@ -74,10 +96,20 @@ public:
     static double AsWritten(double v);
 
 private:
-    bool Mouse(QEvent::Type type, Qt::MouseButton button, QPointF at);
-    // The point within reach of the pixel, or -1.
+    bool Mouse(QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at);
+    void Released(QPointF at, bool shift);
+    // The point a press there takes, or -1: see REACH.
     int32_t PointAt(QPointF at) const;
-    void Enqueue(const PointEdit& edit);
+    QPointF PixelOf(double x, double y) const;
+    bool IsSelected(const Place& place) const;
+    void Select(std::vector<Place> places);
+    // The points a drag of the one pressed on moves.
+    void TakeInHand(bool shift);
+    // The moving points as they will land when the button comes up at the
+    // pixel.
+    EditGroup MovesTo(QPointF at) const;
+    void Paint(QPainter& painter) const;
+    void Enqueue(const EditGroup& group);
     void Drain();
     void UpdateActions();
 
@@ -93,12 +125,17 @@ private:
     QAction* deleteAction;
     EditHistory history;
     // Edits waiting while a run is at work.
-    std::vector<PointEdit> waiting;
+    std::vector<EditGroup> waiting;
     bool draining = false;
     bool unsaved = false;
-    // The point pressed on, and where.
-    std::optional<std::pair<double, double>> grabbed;
-    QPointF pressedAt;
+    std::vector<Place> selected;
+    // The gesture under way: where the left button went down, on which point
+    // (none: on empty space), and whether it has since become a drag.
+    enum class Gesture : uint8_t { None, OnPoint, OnEmpty };
+    Gesture gesture = Gesture::None;
+    Place grabbed;
+    std::vector<Place> moving;
+    QPointF pressedAt, pointerAt;
     bool moved = false;
-    std::optional<std::pair<double, double>> selected;
+    QPointer<QWidget> layer;
 };

@@ -287,13 +287,13 @@ bool SceneNavigator::eventFilter(QObject* watched, QEvent* event)
         const QEvent::Type type = event->type();
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if (!dragging && mouseTaken(type, mouse->button(), mouse->position())) {
+            if (!dragging && mouseTaken(type, mouse->button(), mouse->modifiers(), mouse->position())) {
                 TellPointer(mouse->position());
                 return true;
             }
         } else if (type == QEvent::ContextMenu) {
             auto* menu = static_cast<QContextMenuEvent*>(event);
-            if (mouseTaken(type, Qt::RightButton, menu->pos())) return true;
+            if (mouseTaken(type, Qt::RightButton, menu->modifiers(), menu->pos())) return true;
         }
     }
     switch (event->type()) {

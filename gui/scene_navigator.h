@@ -98,9 +98,11 @@ public:
     // between them), with the world point clicked.
     std::function<void(WorldPoint at)> clicked;
     // Offered the view's mouse presses, moves, releases and right clicks
-    // first (by event type, button and pixel); true takes the event, which
-    // then neither pans nor selects nor opens the right-click menu.
-    std::function<bool(QEvent::Type type, Qt::MouseButton button, QPointF at)> mouseTaken;
+    // first (by event type, button, keys held and pixel); true takes the
+    // event, which then neither pans nor selects nor opens the right-click
+    // menu.
+    std::function<bool(QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at)>
+        mouseTaken;
     // A cross for a pointer that places points rather than pans.
     void SetEditCursor(bool on) { on ? widget.setCursor(Qt::CrossCursor) : widget.unsetCursor(); }
     // The world point at a pixel of the view.

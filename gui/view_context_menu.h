@@ -1,7 +1,8 @@
 #pragma once
 // The view's right-click menu: the actions the window already has for the
-// picture (fit, the layers, clear the selection, export the view), the very
-// same actions, so their keys and ticks agree with the menu bar's.
+// picture (fit, the layers, clear the selection, export the view, and Edit
+// mode's Delete Points), the very same actions, so their keys and ticks agree
+// with the menu bar's.
 
 #include <QList>
 #include <QWidget>

@@ -1,7 +1,8 @@
 #include "view/point_edits.h"
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <map>
 
 PointEdit Inverse(const PointEdit& edit)
 {
@@ -25,57 +26,91 @@ PointEdit Inverse(const PointEdit& edit)
     return back;
 }
 
-namespace {
-
-int32_t FindPoint(const PointSet& points, double x, double y)
+EditGroup Inverse(const EditGroup& group)
 {
-    for (int32_t i = 0; i < points.count; ++i)
-        if (points.xs[i] == x && points.ys[i] == y) return i;
-    return -1;
+    EditGroup back;
+    back.reserve(group.size());
+    for (auto edit = group.rbegin(); edit != group.rend(); ++edit) back.push_back(Inverse(*edit));
+    return back;
 }
 
-void Include(PointSet& points, double x, double y)
+std::vector<int32_t> FindPoints(const PointSet& points, const std::vector<std::pair<double, double>>& places)
 {
-    if (points.count == 1 || x < points.minX || x > points.maxX || y < points.minY || y > points.maxY)
-        BoxAsLoaded(points);
+    // The indices at each place asked for, lowest first, and how many of
+    // them are taken.
+    std::map<std::pair<double, double>, std::pair<std::vector<int32_t>, size_t>> at;
+    for (const auto& place : places) at[place];
+    for (int32_t i = 0; i < points.count; ++i) {
+        auto found = at.find({points.xs[i], points.ys[i]});
+        if (found != at.end()) found->second.first.push_back(i);
+    }
+    std::vector<int32_t> indices;
+    indices.reserve(places.size());
+    for (const auto& place : places) {
+        auto& [there, taken] = at[place];
+        indices.push_back(taken < there.size() ? there[taken++] : -1);
+    }
+    return indices;
 }
 
-}  // namespace
-
-bool ApplyEdit(PointSet& points, const PointEdit& edit)
+bool ApplyEdits(PointSet& points, const EditGroup& group)
 {
-    const bool placing = edit.kind != PointEdit::Kind::Remove;
-    if (placing && CoordinateFault(edit.toX, edit.toY)) return false;
-    switch (edit.kind) {
-    case PointEdit::Kind::Insert: {
-        // The arrays hold one element past the points.
+    std::vector<std::pair<double, double>> from;
+    for (const PointEdit& edit : group) {
+        if (edit.kind != PointEdit::Kind::Remove && CoordinateFault(edit.toX, edit.toY)) return false;
+        if (edit.kind != PointEdit::Kind::Insert) from.emplace_back(edit.fromX, edit.fromY);
+    }
+    const std::vector<int32_t> found = FindPoints(points, from);
+    if (std::find(found.begin(), found.end(), -1) != found.end()) return false;
+
+    bool outside = false;
+    auto place = [&](double x, double y) {
+        outside = outside || x < points.minX || x > points.maxX || y < points.minY || y > points.maxY;
+    };
+    std::vector<uint8_t> removed;
+    size_t next = 0;
+    for (const PointEdit& edit : group) {
+        if (edit.kind == PointEdit::Kind::Insert) continue;
+        const int32_t i = found[next++];
+        if (edit.kind == PointEdit::Kind::Move) {
+            points.xs[i] = edit.toX;
+            points.ys[i] = edit.toY;
+            place(edit.toX, edit.toY);
+        } else {
+            if (removed.empty()) removed.assign(static_cast<size_t>(points.count), 0);
+            removed[i] = 1;
+        }
+    }
+    if (!removed.empty()) {
+        // The arrays hold one element past the points, heights too.
+        int32_t kept = 0;
+        for (int32_t i = 0; i < points.count; ++i) {
+            if (removed[i]) continue;
+            points.xs[kept] = points.xs[i];
+            points.ys[kept] = points.ys[i];
+            if (!points.zs.empty()) points.zs[kept] = points.zs[i];
+            ++kept;
+        }
+        points.xs[kept] = points.xs[points.count];
+        points.ys[kept] = points.ys[points.count];
+        if (!points.zs.empty()) points.zs[kept] = points.zs[points.count];
+        points.count = kept;
+        points.xs.resize(static_cast<size_t>(kept) + 1);
+        points.ys.resize(static_cast<size_t>(kept) + 1);
+        if (!points.zs.empty()) points.zs.resize(static_cast<size_t>(kept) + 1);
+    }
+    for (const PointEdit& edit : group) {
+        if (edit.kind != PointEdit::Kind::Insert) continue;
         if (points.xs.empty()) points.xs.assign(1, 0.0), points.ys.assign(1, 0.0);
         points.xs.insert(points.xs.begin() + points.count, edit.toX);
         points.ys.insert(points.ys.begin() + points.count, edit.toY);
         if (!points.zs.empty()) points.zs.insert(points.zs.begin() + points.count, edit.z);
         ++points.count;
-        Include(points, edit.toX, edit.toY);
-        return true;
+        place(edit.toX, edit.toY);
+        if (points.count == 1) outside = true;
     }
-    case PointEdit::Kind::Remove: {
-        const int32_t i = FindPoint(points, edit.fromX, edit.fromY);
-        if (i < 0) return false;
-        points.xs.erase(points.xs.begin() + i);
-        points.ys.erase(points.ys.begin() + i);
-        if (!points.zs.empty()) points.zs.erase(points.zs.begin() + i);
-        --points.count;
-        return true;
-    }
-    case PointEdit::Kind::Move: {
-        const int32_t i = FindPoint(points, edit.fromX, edit.fromY);
-        if (i < 0) return false;
-        points.xs[i] = edit.toX;
-        points.ys[i] = edit.toY;
-        Include(points, edit.toX, edit.toY);
-        return true;
-    }
-    }
-    return false;
+    if (outside) BoxAsLoaded(points);
+    return true;
 }
 
 int32_t NearestPoint(const PointSet& points, double x, double y)

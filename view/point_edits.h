@@ -4,6 +4,7 @@
 // its shuffled order, and an undo after it must still find them.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "points/point_set.h"
@@ -18,26 +19,38 @@ struct PointEdit {
     double z = 0.0;
 };
 
+// The edits of one gesture (the points of a rubber band removed, a selection
+// dragged): done, undone and redone as one.
+using EditGroup = std::vector<PointEdit>;
+
 // The edit that takes the points back.
 PointEdit Inverse(const PointEdit& edit);
+EditGroup Inverse(const EditGroup& group);
 
-// Applies the edit; false, with the points unchanged, when a removed or
-// moved point is not among them or a new position cannot be triangulated.
-// The box widens (as a load widens it) only when a point leaves it, so the
-// view does not shift under the pointer.
-bool ApplyEdit(PointSet& points, const PointEdit& edit);
+// Applies the edits as one: every removed or moved point is looked for among
+// the points as they were before any of them (a point moving to where
+// another of the group was is not taken for it). False, with the points
+// unchanged, when one of them is not there or a new position cannot be
+// triangulated. The box widens (as a load widens it) only when a point
+// leaves it, so the view does not shift under the pointer.
+bool ApplyEdits(PointSet& points, const EditGroup& group);
+inline bool ApplyEdit(PointSet& points, const PointEdit& edit) { return ApplyEdits(points, {edit}); }
+
+// For each place, the index of a point there, or -1; a point answers for one
+// place only, so a place named twice takes two copies.
+std::vector<int32_t> FindPoints(const PointSet& points, const std::vector<std::pair<double, double>>& places);
 
 // The index of the point nearest to (x, y), or -1 without points.
 int32_t NearestPoint(const PointSet& points, double x, double y);
 
 // The edits done and undone, newest last.
 struct EditHistory {
-    std::vector<PointEdit> done;
-    std::vector<PointEdit> undone;
+    std::vector<EditGroup> done;
+    std::vector<EditGroup> undone;
 
-    void Did(const PointEdit& edit)
+    void Did(const EditGroup& group)
     {
-        done.push_back(edit);
+        done.push_back(group);
         undone.clear();
     }
     void Clear()

@@ -74,8 +74,8 @@ TEST_F(WorkbenchTest, RightClickOnTheViewOffersFitLayersSelectionAndExport)
     QStringList texts;
     for (QAction* action : view.actions())
         if (!action->isSeparator()) texts << action->text();
-    EXPECT_EQ(texts,
-              QStringList({"&Fit", "&Points", "&Edges", "&Fill", "&Voronoi", "Clear &Selection", "Export &View..."}));
+    EXPECT_EQ(texts, QStringList({"&Fit", "&Points", "&Edges", "&Fill", "&Voronoi", "Clear &Selection",
+                                  "Export &View...", "&Delete Points"}));
     // The layers are the View menu's own items: one tick for both.
     auto inView = [&](const QString& text) {
         for (QAction* action : view.actions())

@@ -47,7 +47,7 @@ TEST_F(WorkbenchTest, MenuBarHasThePopupsAndItemsInOrderWithTheirIds)
         {"&Meassurement", {{"CPU_Vexa", 32774}, {"CPU_Sweep", 32777}}},
         {"C&lustering", {{"DoClustering", 32781}}},
         {"&Compare", {{"Compare on Loaded Points", 32782}, {"Compare Size Series", 32783}, {"Compare Meshes", 32785}}},
-        {"&Edit", {{"&Undo", 57643}, {"&Redo", 0}, {"", SEPARATOR}, {"&Edit Points", 0}, {"&Delete Point", 0}}},
+        {"&Edit", {{"&Undo", 57643}, {"&Redo", 0}, {"", SEPARATOR}, {"&Edit Points", 0}, {"&Delete Points", 0}}},
         {"&View",
          {{"&Points", 0},
           {"&Edges", 0},

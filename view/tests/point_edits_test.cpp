@@ -85,3 +85,43 @@ TEST(PointEditsTest, ImpossibleEditsChangeNothing)
         EXPECT_EQ(points.xs.size(), 4u);
     }
 }
+
+// A gesture's edits are one: a row shifted by its own spacing moves each
+// point once (not the first one three times), copies removed together go
+// both and come back with their heights, and one missing point refuses the
+// whole group.
+TEST(PointEditsTest, AGroupIsAppliedAsOneAndItsInverseRestoresTheSet)
+{
+    using K = PointEdit::Kind;
+    PointSet points = Points({{0, 0}, {10, 0}, {20, 0}, {0, 10}, {5, 5}, {5, 5}}, true);
+    points.zs = {1, 2, 3, 4, 5, 6, 0};
+    const auto before = Corners(points);
+    const struct {
+        EditGroup group;
+        std::multiset<std::pair<double, double>> after;
+    } cases[] = {
+        {{Edit(K::Move, 0, 0, 10, 0), Edit(K::Move, 10, 0, 20, 0), Edit(K::Move, 20, 0, 30, 0)},
+         {{10, 0}, {20, 0}, {30, 0}, {0, 10}, {5, 5}, {5, 5}}},
+        {{Edit(K::Remove, 5, 5, 0, 0), Edit(K::Remove, 5, 5, 0, 0), Edit(K::Remove, 0, 10, 0, 0)},
+         {{0, 0}, {10, 0}, {20, 0}}},
+    };
+    for (const auto& c : cases) {
+        PointSet edited = points;
+        EditGroup group = c.group;
+        for (PointEdit& edit : group)
+            if (edit.kind == K::Remove) edit.z = edit.fromX == 5 ? 5 : 4;
+        ASSERT_TRUE(ApplyEdits(edited, group));
+        EXPECT_EQ(Corners(edited), c.after);
+        EXPECT_EQ(edited.xs.size(), static_cast<size_t>(edited.count + 1));
+        EXPECT_EQ(edited.zs.size(), static_cast<size_t>(edited.count + 1));
+        ASSERT_TRUE(ApplyEdits(edited, Inverse(group)));
+        EXPECT_EQ(Corners(edited), before);
+    }
+    PointSet edited = points;
+    EXPECT_FALSE(ApplyEdits(edited, {Edit(K::Remove, 0, 0, 0, 0), Edit(K::Remove, 3, 3, 0, 0)}));
+    EXPECT_EQ(Corners(edited), before);
+    EXPECT_FALSE(
+        ApplyEdits(edited, {Edit(K::Remove, 5, 5, 0, 0), Edit(K::Remove, 5, 5, 0, 0), Edit(K::Remove, 5, 5, 0, 0)}))
+        << "a third copy that is not there";
+    EXPECT_EQ(Corners(edited), before);
+}
