@@ -11,15 +11,15 @@
 
 namespace {
 
+// Below this many records the threads would cost more than they save.
+constexpr int32_t PARALLEL_FLOOR = 1 << 15;
+
 // Records the quicksort's partitions may scan before its exchange order is
 // given up. Ordinary inputs, ties or not, scan fewer than 1.5 n log2 n; orders
 // built to defeat the middle pivot (a tent, points along a circle in angle
 // order) scan on the order of n^2 / 4, a hang to the user from a few hundred
 // thousand points. Below the floor the exact order costs a fraction of a
 // second whatever the input, so small sets always keep it.
-// Below this many records the threads would cost more than they save.
-constexpr int32_t PARALLEL_FLOOR = 1 << 15;
-
 int64_t ScanBudget(int32_t n)
 {
     int64_t bits = 1;
