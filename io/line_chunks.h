@@ -3,14 +3,12 @@
 // parse a chunk's pieces on the work threads. Memory stays at a chunk, as
 // the line-by-line readers keep it at a block.
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "points/large_array.h"
-#include "points/work_progress.h"
 
 // Below this size a file is read in the time threads take to start.
 constexpr int64_t SMALLEST_SHARED_FILE = int64_t{1} << 20;
@@ -42,32 +40,6 @@ private:
     LargeArray<char> buffer;
     size_t have = 0;  // bytes in the buffer
     size_t kept = 0;  // bytes after the last chunk's end, moved to the front
-};
-
-// The progress of a file read in pieces at once: the points of the chunks
-// taken so far and those the pieces at work have read, told every few
-// thousand points; a stop asked for ends a piece there by WorkCancelled.
-class SharedReadProgress {
-public:
-    explicit SharedReadProgress(WorkProgress* progress) : progress(progress) {}
-    // From a piece, which has read pointsInPiece so far.
-    void Tick(size_t pointsInPiece)
-    {
-        if (progress && pointsInPiece > 0 && WorkCheckDue(static_cast<int64_t>(pointsInPiece)))
-            ReportWork(progress, taken.load(std::memory_order_relaxed) + (read += WORK_CHECK_INTERVAL));
-    }
-    // Between chunks: the points taken.
-    void Reached(int64_t points)
-    {
-        taken.store(points, std::memory_order_relaxed);
-        read.store(0, std::memory_order_relaxed);
-        ReportWork(progress, points);
-    }
-
-private:
-    WorkProgress* progress;
-    std::atomic<int64_t> taken{0};
-    std::atomic<int64_t> read{0};
 };
 
 // Splits text at line breaks into at most parts pieces of about equal size,

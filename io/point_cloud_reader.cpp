@@ -4,7 +4,7 @@
 #include <new>
 #include <string_view>
 
-#include "io/line_chunks.h"
+#include "io/shared_point_reading.h"
 #include "io/line_source.h"
 #include "io/point_file.h"
 #include "io/point_intake.h"
@@ -99,14 +99,9 @@ bool PlainPointLine(std::string_view line, int columns, double v[4])
            (columns == 2 || std::isfinite(v[2]));
 }
 
-// The points of one piece of the file; complete is false when a line is
-// anything but a plain point line, blank or a comment.
-struct PiecePoints {
-    std::vector<double> values;
-    bool complete = true;
-};
-
-void ReadPiecePoints(std::string_view piece, int columns, PiecePoints& out, SharedReadProgress& read)
+// The points of one piece of the file; incomplete when a line is anything
+// but a plain point line, blank or a comment.
+void ReadPiecePoints(std::string_view piece, int columns, PieceValues& out, SharedReadProgress& read)
 {
     while (!piece.empty()) {
         read.Tick(out.values.size() / static_cast<size_t>(columns));
@@ -180,27 +175,17 @@ bool ReadCloudInParallel(const std::string& path, PointIntake& intake, WorkProgr
     }
     if (columns == 0) return false;
 
-    SharedReadProgress read(progress);
-    const int32_t parts = WorkParts();
-    std::vector<PiecePoints> points(static_cast<size_t>(parts));
-    for (;;) {
-        const std::vector<std::string_view> pieces = SplitAtLineBreaks(chunk, parts);
-        RunInParallel(static_cast<int32_t>(pieces.size()), [&](int32_t p) {
-            PiecePoints& piece = points[static_cast<size_t>(p)];
-            piece.values.clear();
-            piece.complete = true;
-            ReadPiecePoints(pieces[static_cast<size_t>(p)], columns, piece, read);
+    return ReadPiecesAtOnce(
+        chunks, chunk, intake, progress,
+        [&](std::string_view piece, PieceValues& out, SharedReadProgress& told) {
+            ReadPiecePoints(piece, columns, out, told);
+        },
+        [&](const PieceValues& piece) {
+            const size_t points = piece.values.size() / static_cast<size_t>(columns);
+            if (!piece.complete || static_cast<int64_t>(points) > INT32_MAX - 2 - int64_t{intake.Count()}) return false;
+            intake.AddMany(piece.values.data(), points, columns);
+            return true;
         });
-        for (size_t p = 0; p < pieces.size(); ++p) {
-            if (!points[p].complete) return false;
-            const std::vector<double>& values = points[p].values;
-            if (static_cast<int64_t>(values.size() / columns) > INT32_MAX - 2 - int64_t{intake.Count()}) return false;
-            intake.AddMany(values.data(), values.size() / static_cast<size_t>(columns), columns);
-        }
-        read.Reached(intake.Count());
-        if (!chunks.Next(chunk)) break;
-    }
-    return !chunks.Failed();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "io/point_file.h"
-#include "io/line_chunks.h"
-#include "io/point_intake.h"
+#include "io/shared_point_reading.h"
 #include "io/streaming_scanner.h"
 #include "points/work_threads.h"
 
@@ -16,18 +15,13 @@ constexpr size_t FIRST_PIPE_POINTS = 1 << 16;
 std::string Where(const std::string& path, int64_t line) { return path + ": line " + std::to_string(line) + ": "; }
 
 // The pairs of one piece of the file, read as the sequential loop reads
-// them; complete is false when the piece holds anything else (or a pair
-// runs on into the next piece).
-struct PiecePairs {
-    std::vector<double> xy;
-    bool complete = true;
-};
-
-void ReadPiecePairs(std::string_view piece, bool comma, PiecePairs& out, SharedReadProgress& read)
+// them; incomplete when the piece holds anything else (or a pair runs on
+// into the next piece).
+void ReadPiecePairs(std::string_view piece, bool comma, PieceValues& out, SharedReadProgress& read)
 {
     TextScanner in(piece.data(), piece.data() + piece.size(), 1);
     for (;;) {
-        read.Tick(out.xy.size() / 2);
+        read.Tick(out.values.size() / 2);
         in.SkipSpace();
         if (in.AtEnd()) return;
         double x = 0, y = 0;
@@ -44,8 +38,8 @@ void ReadPiecePairs(std::string_view piece, bool comma, PiecePairs& out, SharedR
             out.complete = false;
             return;
         }
-        out.xy.push_back(x);
-        out.xy.push_back(y);
+        out.values.push_back(x);
+        out.values.push_back(y);
     }
 }
 
@@ -69,29 +63,19 @@ bool ReadPairsInParallel(const std::string& path, PointFormat format, PointIntak
     chunk.remove_prefix(static_cast<size_t>(header.Position() - chunk.data()));
     if (!intake.Reserve(std::min(count, chunks.Size() / 3 + 1), false)) return false;
     BeginWorkPhase(progress, WorkPhase::Reading, count);
-    SharedReadProgress read(progress);
-    const int32_t parts = WorkParts();
-    std::vector<PiecePairs> pairs(static_cast<size_t>(parts));
-    for (;;) {
-        const std::vector<std::string_view> pieces = SplitAtLineBreaks(chunk, parts);
-        RunInParallel(static_cast<int32_t>(pieces.size()), [&](int32_t p) {
-            PiecePairs& piece = pairs[static_cast<size_t>(p)];
-            piece.xy.clear();
-            piece.complete = true;
-            ReadPiecePairs(pieces[static_cast<size_t>(p)], format == PointFormat::Pnt, piece, read);
-        });
-        for (size_t p = 0; p < pieces.size() && intake.Count() < count; ++p) {
-            const std::vector<double>& xy = pairs[p].xy;
+    const bool read = ReadPiecesAtOnce(
+        chunks, chunk, intake, progress,
+        [&](std::string_view piece, PieceValues& out, SharedReadProgress& told) {
+            ReadPiecePairs(piece, format == PointFormat::Pnt, out, told);
+        },
+        [&](const PieceValues& piece) {
+            if (intake.Count() >= count) return true;
             const size_t wanted = static_cast<size_t>(count - intake.Count());
-            const size_t taken = std::min(wanted, xy.size() / 2);
-            intake.AddMany(xy.data(), taken, 2);
+            intake.AddMany(piece.values.data(), std::min(wanted, piece.values.size() / 2), 2);
             // What follows the announced points is never read as points.
-            if (!pairs[p].complete && intake.Count() < count) return false;
-        }
-        read.Reached(intake.Count());
-        if (!chunks.Next(chunk)) break;
-    }
-    return !chunks.Failed() && intake.Count() == count;
+            return piece.complete || intake.Count() >= count;
+        });
+    return read && intake.Count() == count;
 }
 
 }  // namespace
