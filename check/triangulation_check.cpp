@@ -109,9 +109,9 @@ std::string CheckFinite(const Input& in)
 // one below the size where threads pay. ranges[r] .. ranges[r + 1] - 1.
 std::vector<int32_t> RangesOf(int32_t n)
 {
-    const int32_t parts = n < (1 << 15) ? 1 : WorkParts();
+    const int32_t parts = PartsFor(n, 1 << 15);
     std::vector<int32_t> ranges(static_cast<size_t>(parts) + 1);
-    for (int32_t r = 0; r <= parts; ++r) ranges[static_cast<size_t>(r)] = static_cast<int32_t>(int64_t{n} * r / parts);
+    for (int32_t r = 0; r <= parts; ++r) ranges[static_cast<size_t>(r)] = PartStart(n, parts, r);
     return ranges;
 }
 

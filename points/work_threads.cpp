@@ -40,6 +40,8 @@ int32_t WorkParts()
     return threads == 1 ? 1 : 4 * threads;
 }
 
+int32_t PartsFor(int64_t items, int64_t smallest) { return items < smallest ? 1 : WorkParts(); }
+
 bool ParseThreadCount(const std::string& text, int32_t& threads)
 {
     if (text.empty() || text.size() > 4) return false;

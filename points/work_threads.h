@@ -21,6 +21,17 @@ int32_t WorkThreads();
 // it) keeps little for the others to wait on.
 int32_t WorkParts();
 
+// How many parts n items are split into: one below smallest items (the
+// threads would cost more than they save), else WorkParts().
+int32_t PartsFor(int64_t items, int64_t smallest);
+
+// Where part of parts about equal parts of n items starts (n for part ==
+// parts).
+inline int32_t PartStart(int32_t n, int32_t parts, int32_t part)
+{
+    return static_cast<int32_t>(int64_t{n} * part / parts);
+}
+
 // Reads a thread count as --threads and DELMESH_THREADS take it: a whole
 // number from 1 to 1024. False for anything else.
 bool ParseThreadCount(const std::string& text, int32_t& threads);

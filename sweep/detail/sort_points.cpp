@@ -194,15 +194,6 @@ bool ExchangeSortInParallel(Item* p, int32_t lo, int32_t hi, int64_t budget, Key
     return !abandoned.load();
 }
 
-// Ranges [first, last) of about equal size that split the work of n records
-// among the work threads; one range below the size where threads pay.
-int32_t RangesFor(int32_t n) { return n < PARALLEL_FLOOR ? 1 : WorkParts(); }
-
-int32_t RangeStart(int32_t n, int32_t ranges, int32_t range)
-{
-    return static_cast<int32_t>(int64_t{n} * range / ranges);
-}
-
 }  // namespace
 
 void SweepTriangulation::SortPointsByY(int32_t lo, int32_t hi)
@@ -252,12 +243,12 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
     // Every step below gives the same records whatever the number of ranges
     // it is split into: the scatter keeps input order within a group, groups
     // and runs of one rank are independent.
-    const int32_t ranges = RangesFor(count);
+    const int32_t ranges = PartsFor(count, PARALLEL_FLOOR);
     const size_t groups = size_t{1} << (bits - lowBits);
     std::vector<std::vector<int32_t>> next(static_cast<size_t>(ranges), std::vector<int32_t>(groups));
     RunInParallel(ranges, [&](int32_t r) {
         std::vector<int32_t>& counts = next[static_cast<size_t>(r)];
-        for (int32_t t = RangeStart(count, ranges, r); t < RangeStart(count, ranges, r + 1); ++t)
+        for (int32_t t = PartStart(count, ranges, r); t < PartStart(count, ranges, r + 1); ++t)
             ++counts[static_cast<size_t>(bucketOf(ys[t]) >> lowBits)];
     });
     std::vector<int32_t> group(groups + 1);
@@ -273,7 +264,7 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
     LargeArray<SweepPoint> sorted = NewLargeArray<SweepPoint>(count);
     RunInParallel(ranges, [&](int32_t r) {
         std::vector<int32_t>& at = next[static_cast<size_t>(r)];
-        for (int32_t t = RangeStart(count, ranges, r); t < RangeStart(count, ranges, r + 1); ++t)
+        for (int32_t t = PartStart(count, ranges, r); t < PartStart(count, ranges, r + 1); ++t)
             sorted[at[static_cast<size_t>(bucketOf(ys[t]) >> lowBits)]++] = SweepPoint{t, xs[t], ys[t]};
     });
     std::vector<std::vector<int32_t>>().swap(next);
@@ -328,14 +319,14 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
             std::vector<int32_t> firstRank(static_cast<size_t>(ranges) + 1);
             RunInParallel(ranges, [&](int32_t r) {
                 int32_t changes = 0;
-                for (int32_t t = std::max(1, RangeStart(count, ranges, r)); t < RangeStart(count, ranges, r + 1); ++t)
+                for (int32_t t = std::max(1, PartStart(count, ranges, r)); t < PartStart(count, ranges, r + 1); ++t)
                     changes += sorted[t].y != sorted[t - 1].y;
                 firstRank[static_cast<size_t>(r) + 1] = changes;
             });
             for (size_t r = 1; r < firstRank.size(); ++r) firstRank[r] += firstRank[r - 1];
             RunInParallel(ranges, [&](int32_t r) {
                 int32_t rank = firstRank[static_cast<size_t>(r)];
-                for (int32_t t = RangeStart(count, ranges, r); t < RangeStart(count, ranges, r + 1); ++t) {
+                for (int32_t t = PartStart(count, ranges, r); t < PartStart(count, ranges, r + 1); ++t) {
                     if (t > 0 && sorted[t].y != sorted[t - 1].y) ++rank;
                     ranked[sorted[t].index] = RankedIndex{rank, sorted[t].index};
                 }
@@ -362,8 +353,8 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
                 while (t > 0 && t < count && ranked[t].rank == ranked[t - 1].rank) ++t;
                 return t;
             };
-            const int32_t last = r + 1 == ranges ? count : groupStart(RangeStart(count, ranges, r + 1));
-            for (int32_t t = r == 0 ? 0 : groupStart(RangeStart(count, ranges, r)); t < last;) {
+            const int32_t last = r + 1 == ranges ? count : groupStart(PartStart(count, ranges, r + 1));
+            for (int32_t t = r == 0 ? 0 : groupStart(PartStart(count, ranges, r)); t < last;) {
                 int32_t end = t + 1;
                 while (end < count && ranked[end].rank == ranked[t].rank) ++end;
                 if (end - t > SMALL_GROUP) {
