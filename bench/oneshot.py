@@ -37,7 +37,8 @@ KIND_ORDER = ["uniform", "clusters", "grid", "lattice"]
 INPUT_BYTES_PER_POINT = 16  # the loaded x and y arrays
 TABLE = ("<!-- one-shot runs: begin -->", "<!-- one-shot runs: end -->")
 GROWTH = ("<!-- one-shot growth: begin -->", "<!-- one-shot growth: end -->")
-BUSY_TABLE = ("<!-- one-shot runs beside a second sweep: begin -->", "<!-- one-shot runs beside a second sweep: end -->")
+BUSY_TABLE = ("<!-- one-shot runs beside a second sweep: begin -->",
+              "<!-- one-shot runs beside a second sweep: end -->")
 
 
 def plan(large, inputs):
