@@ -2,9 +2,10 @@
 
 #include "points/work_threads.h"
 
-bool ReadPiecesAtOnce(LineChunks& chunks, std::string_view chunk, PointIntake& intake, WorkProgress* progress,
-                      const std::function<void(std::string_view piece, PieceValues& out, SharedReadProgress& read)>& parse,
-                      const std::function<bool(const PieceValues& piece)>& take)
+bool ReadPiecesAtOnce(
+    LineChunks& chunks, std::string_view chunk, PointIntake& intake, WorkProgress* progress,
+    const std::function<void(std::string_view piece, PieceValues& out, SharedReadProgress& read)>& parse,
+    const std::function<bool(const PieceValues& piece)>& take)
 {
     SharedReadProgress read(progress);
     const int32_t parts = WorkParts();

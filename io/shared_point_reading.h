@@ -51,6 +51,7 @@ struct PieceValues {
 // the file: parse(piece, out, read) fills each piece's values on the work
 // threads, telling read as it goes; take(out) then gets the pieces in order
 // and returns false to give up. False when it gave up or reading failed.
-bool ReadPiecesAtOnce(LineChunks& chunks, std::string_view chunk, PointIntake& intake, WorkProgress* progress,
-                      const std::function<void(std::string_view piece, PieceValues& out, SharedReadProgress& read)>& parse,
-                      const std::function<bool(const PieceValues& piece)>& take);
+bool ReadPiecesAtOnce(
+    LineChunks& chunks, std::string_view chunk, PointIntake& intake, WorkProgress* progress,
+    const std::function<void(std::string_view piece, PieceValues& out, SharedReadProgress& read)>& parse,
+    const std::function<bool(const PieceValues& piece)>& take);
