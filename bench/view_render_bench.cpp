@@ -161,14 +161,15 @@ void WindowFeedback(benchmark::State& state, Picture picture, bool zoomed)
     state.counters["items"] = static_cast<double>(items);
 }
 
-// The first picture of a finished run: the index the worker builds, then the
-// fit view.
+// The first picture of a finished run: the index the worker files, then the
+// fit view drawn from the filing; apart, the finishing of the index that
+// follows.
 void FirstPicture(benchmark::State& state, Picture picture, bool)
 {
     const Scene& scene = SceneOf(picture);
     Scene fresh;
     QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
-    double cpu = 0.0;
+    double cpu = 0.0, finishing = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         ShowMesh(fresh, scene.mesh, scene.style, scene.box);
@@ -178,9 +179,14 @@ void FirstPicture(benchmark::State& state, Picture picture, bool)
         image.fill(Qt::white);
         ImageDeviceContext dc(image);
         RenderScene(dc, fresh, fresh.box, WIDTH, HEIGHT, SceneLayers{}, nullptr);
-        cpu += ProcessCpuSeconds() - started;
+        const double drawn = ProcessCpuSeconds();
+        cpu += drawn - started;
+        // What the drawing thread does next, before the first zoom needs it.
+        fresh.index.Finish();
+        finishing += ProcessCpuSeconds() - drawn;
     }
     state.counters["cpu_ms"] = benchmark::Counter(1000.0 * cpu, benchmark::Counter::kAvgIterations);
+    state.counters["finish_cpu_ms"] = benchmark::Counter(1000.0 * finishing, benchmark::Counter::kAvgIterations);
     state.counters["triangles"] = scene.TriangleCount();
 }
 

@@ -54,6 +54,9 @@ bool SameView(const RenderRequest& a, const RenderRequest& b)
 bool SceneNavigator::DrawsAtOnce(const WorldBox& box) const
 {
     if (drawAtOnce || scene.content == Scene::Content::Nothing) return true;
+    // Until the drawing thread has finished a new result's index, only the
+    // whole result's size is known without waiting for it here.
+    if (!scene.index.Finished()) return scene.TriangleCount() + scene.mesh.PointCount() <= SMALL_PICTURE;
     const int64_t items = TrianglesAround(scene, box) + PointsAround(scene, box);
     return items <= SMALL_PICTURE;
 }

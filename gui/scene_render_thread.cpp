@@ -42,6 +42,7 @@ void SceneRenderThread::Loop()
         image.fill(Qt::white);
         RenderedPicture shown;
         bool finished = false;
+        SceneIndex index;
         {
             std::lock_guard<std::mutex> lock(reading);
             const uint64_t ticket = request->ticket;
@@ -53,6 +54,7 @@ void SceneRenderThread::Loop()
                                    VoronoiFor(*request), stop, &shown,
                                    quality.For(scene.mesh, scene.content == Scene::Content::Mesh, scene.generation,
                                                request->layers.colourBy ? &*request->layers.colourBy : nullptr));
+            if (finished && !stop()) index = scene.index;
         }
         if (!finished || requests.Superseded(request->ticket)) continue;
         const RenderRequest done = *request;
@@ -62,5 +64,10 @@ void SceneRenderThread::Loop()
                 if (!requests.Superseded(done.ticket) && delivered) delivered(image, done, shown);
             },
             Qt::QueuedConnection);
+        // The first picture of a result is drawn from an index not yet
+        // finished; with it on its way, the index is finished here rather
+        // than on the window's thread, or in the next picture asked for. The
+        // copy shares the scene's index and keeps it while the scene changes.
+        index.Finish();
     }
 }

@@ -48,9 +48,13 @@ void TriangleUnderPointer::PointerAt(std::optional<WorldPoint> at)
     triangleGeneration = scene.generation;
     if (at && scene.content == Scene::Content::Mesh && scene.index.grid.columns > 0) {
         // The result's index holds the few triangles near the pointer: no
-        // locator to build over millions of triangles on this thread.
-        const std::vector<int32_t> holding = TrianglesIn(scene.index, scene.mesh, {at->x, at->y, at->x, at->y});
-        if (!holding.empty()) triangle = holding.front();
+        // locator to build over millions of triangles on this thread. While
+        // the drawing thread still finishes the index, the pointer names
+        // nothing rather than hold the window.
+        if (scene.index.Finished()) {
+            const std::vector<int32_t> holding = TrianglesIn(scene.index, scene.mesh, {at->x, at->y, at->x, at->y});
+            if (!holding.empty()) triangle = holding.front();
+        }
     } else if (at && scene.content == Scene::Content::Mesh) {
         // A new picture gets a new index; the old one named its triangles.
         if (!locator || locatorGeneration != scene.generation) {

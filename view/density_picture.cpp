@@ -44,17 +44,30 @@ public:
     // The pixel of the cell's corner, to which each place adds its steps.
     void EnterCell(double cellX, double cellY)
     {
-        baseX = (cellX - visible.minX) * perX;
-        baseY = (visible.maxY - cellY) * perY;
+        baseX = BaseX(cellX);
+        baseY = BaseY(cellY);
     }
-    void AddPlace(uint32_t place) { AddPixel(baseX + (place & 0xffff) * stepX, baseY - (place >> 16) * stepY); }
-    void AddWorld(double x, double y) { AddPixel((x - visible.minX) * perX, (visible.maxY - y) * perY); }
+    double BaseX(double cellX) const { return (cellX - visible.minX) * perX; }
+    double BaseY(double cellY) const { return (visible.maxY - cellY) * perY; }
+    void AddPlace(uint32_t place) { Add(PixelOfPlace(place)); }
+    void AddWorld(double x, double y) { Add(PixelAt((x - visible.minX) * perX, (visible.maxY - y) * perY)); }
+    // The pixel a place of the cell entered falls on, or OUTSIDE.
+    size_t PixelOfPlace(uint32_t place) const { return PixelOfPlace(baseX, baseY, place); }
+    size_t PixelOfPlace(double cellBaseX, double cellBaseY, uint32_t place) const
+    {
+        return PixelAt(cellBaseX + (place & 0xffff) * stepX, cellBaseY - (place >> 16) * stepY);
+    }
+    static constexpr size_t OUTSIDE = ~size_t{0};
+    void Add(size_t pixel)
+    {
+        if (pixel != OUTSIDE) ++counts.counts[pixel];
+    }
 
 private:
-    void AddPixel(double px, double py)
+    size_t PixelAt(double px, double py) const
     {
-        if (!(px >= 0.0 && py >= 0.0 && px < counts.width && py < counts.height)) return;
-        ++counts.counts[static_cast<size_t>(py) * static_cast<size_t>(counts.width) + static_cast<size_t>(px)];
+        if (!(px >= 0.0 && py >= 0.0 && px < counts.width && py < counts.height)) return OUTSIDE;
+        return static_cast<size_t>(py) * static_cast<size_t>(counts.width) + static_cast<size_t>(px);
     }
 
     DensityCounts& counts;
@@ -62,6 +75,81 @@ private:
     WorldBox visible;
     double baseX = 0.0, baseY = 0.0;
 };
+
+// Counts pixels met in no order a band of pixels at a time, so that each
+// count is added where the caches hold it rather than out in memory.
+class BandedPixels {
+public:
+    BandedPixels(PixelBins& bins, size_t pixels)
+        : bins(bins), bands((pixels >> BAND_SHIFT) + 1), waiting(bands * BAND_WAITING), held(bands, 0)
+    {
+    }
+    ~BandedPixels()
+    {
+        for (size_t band = 0; band < bands; ++band) Flush(band);
+    }
+    void Add(size_t pixel)
+    {
+        if (pixel == PixelBins::OUTSIDE) return;
+        const size_t band = pixel >> BAND_SHIFT;
+        waiting[band * BAND_WAITING + held[band]++] = pixel;
+        if (held[band] == BAND_WAITING) Flush(band);
+    }
+
+private:
+    void Flush(size_t band)
+    {
+        const size_t* first = waiting.data() + band * BAND_WAITING;
+        for (size_t n = 0; n < held[band]; ++n) bins.Add(first[n]);
+        held[band] = 0;
+    }
+
+    static constexpr int BAND_SHIFT = 16;
+    static constexpr size_t BAND_WAITING = 2048;
+    PixelBins& bins;
+    size_t bands;
+    std::vector<size_t> waiting;
+    std::vector<size_t> held;
+};
+
+// The items of the cells of the range, each from its filing, in item order
+// rather than cell by cell: counts per pixel come out the same.
+template <typename Shown>
+bool CountFiled(const FiledItems& filed, const IndexGrid& grid, const CellRange& range, const Shown& shown,
+                PixelBins& bins, size_t pixels, const std::function<bool()>& stop)
+{
+    constexpr int32_t BETWEEN_STOPS = 1 << 20;
+    const FiledItem* items = filed.items.get();
+    BandedPixels banded(bins, pixels);
+    // Each column's and row's corner pixel worked out once, as entering the
+    // cell would.
+    std::vector<double> columnBase(static_cast<size_t>(grid.columns)), rowBase(static_cast<size_t>(grid.rows));
+    for (int32_t column = range.column0; column <= range.column1; ++column)
+        columnBase[static_cast<size_t>(column)] = bins.BaseX(grid.minX + column * grid.cellWidth);
+    for (int32_t row = range.row0; row <= range.row1; ++row)
+        rowBase[static_cast<size_t>(row)] = bins.BaseY(grid.minY + row * grid.cellHeight);
+    const double perColumn = 1.0 / grid.columns;
+    for (int32_t t = 0; t < filed.count; ++t) {
+        if (stop && t % BETWEEN_STOPS == 0 && stop()) return false;
+        const FiledItem f = items[t];
+        if (f.cell == NOT_FILED) continue;
+        // A division per item costs as much as the rest of its counting: the
+        // row from a product, put right when it rounds across a row's end.
+        int32_t row = static_cast<int32_t>(f.cell * perColumn), column = f.cell - row * grid.columns;
+        if (column < 0) {
+            --row;
+            column += grid.columns;
+        } else if (column >= grid.columns) {
+            ++row;
+            column -= grid.columns;
+        }
+        if (column < range.column0 || column > range.column1 || row < range.row0 || row > range.row1) continue;
+        if (!shown(t)) continue;
+        banded.Add(
+            bins.PixelOfPlace(columnBase[static_cast<size_t>(column)], rowBase[static_cast<size_t>(row)], f.place));
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -72,7 +160,7 @@ bool CountPoints(const SceneIndex& index, const CompactMesh& mesh, const WorldBo
     PixelBins bins(index.grid, visible, counts);
     const bool flags = !mesh.placed.empty();
     const bool finished = VisitCells(
-        index.points, index.grid, CellsAround(index.grid, visible, 0),
+        index.Points(), index.grid, CellsAround(index.grid, visible, 0),
         [&](double cellX, double cellY, const int32_t* items, const uint32_t* places, int32_t count) {
             bins.EnterCell(cellX, cellY);
             for (int32_t n = 0; n < count; ++n)
@@ -97,16 +185,21 @@ bool CountTriangles(const SceneIndex& index, const CompactMesh& mesh, const Worl
         const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
         return IsShortTriangle(xs[r.i], ys[r.i], xs[r.j], ys[r.j], xs[r.k], ys[r.k], squared);
     };
-    const bool finished = VisitCells(
-        index.triangles, index.grid, CellsAround(index.grid, visible, 0),
-        [&](double cellX, double cellY, const int32_t* items, const uint32_t* places, int32_t count) {
-            bins.EnterCell(cellX, cellY);
-            for (int32_t n = 0; n < count; ++n)
-                if (shown(items[n])) bins.AddPlace(places[n]);
-        },
-        stop);
-    if (!finished) return false;
-    for (int32_t t : index.largeTriangles) {
+    const CellRange range = CellsAround(index.grid, visible, 0);
+    if (std::shared_ptr<const FiledItems> filed = index.UnfinishedTriangles()) {
+        if (!CountFiled(*filed, index.grid, range, shown, bins, counts.counts.size(), stop)) return false;
+    } else {
+        const bool finished = VisitCells(
+            index.Triangles(), index.grid, range,
+            [&](double cellX, double cellY, const int32_t* items, const uint32_t* places, int32_t count) {
+                bins.EnterCell(cellX, cellY);
+                for (int32_t n = 0; n < count; ++n)
+                    if (shown(items[n])) bins.AddPlace(places[n]);
+            },
+            stop);
+        if (!finished) return false;
+    }
+    for (int32_t t : index.LargeTriangles()) {
         if (!shown(t)) continue;
         const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
         bins.AddWorld((xs[r.i] + xs[r.j] + xs[r.k]) / 3.0, (ys[r.i] + ys[r.j] + ys[r.k]) / 3.0);

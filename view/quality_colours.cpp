@@ -78,7 +78,7 @@ bool PaintQualityDensity(DeviceContext& dc, const SceneIndex& index, const Compa
         ++counts[p];
     };
     const bool finished = VisitCells(
-        index.triangles, index.grid, CellsAround(index.grid, visible, 0),
+        index.Triangles(), index.grid, CellsAround(index.grid, visible, 0),
         [&](double cellX, double cellY, const int32_t* items, const uint32_t* places, int32_t count) {
             const double baseX = (cellX - visible.minX) * perX, baseY = (visible.maxY - cellY) * perY;
             for (int32_t n = 0; n < count; ++n)
@@ -88,7 +88,7 @@ bool PaintQualityDensity(DeviceContext& dc, const SceneIndex& index, const Compa
     if (!finished) return false;
     const double* xs = mesh.xs.data();
     const double* ys = mesh.ys.data();
-    for (int32_t t : index.largeTriangles) {
+    for (int32_t t : index.LargeTriangles()) {
         const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
         add(((xs[r.i] + xs[r.j] + xs[r.k]) / 3.0 - visible.minX) * perX,
             (visible.maxY - (ys[r.i] + ys[r.j] + ys[r.k]) / 3.0) * perY, t);

@@ -1,7 +1,9 @@
 #include "view/scene_index.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
 #include "geometry/exact_orientation.h"
 #include "points/work_threads.h"
@@ -55,15 +57,7 @@ int32_t Clamp(double v, int32_t count)
     return static_cast<int32_t>(v);
 }
 
-struct Filed {
-    int32_t cell;
-    uint32_t place;
-};
-
-// Filed under no cell: a triangle too large for the grid, on its own list.
-constexpr int32_t NOT_FILED = -1;
-
-Filed FileAt(const IndexGrid& grid, double x, double y)
+FiledItem FileAt(const IndexGrid& grid, double x, double y)
 {
     const double u = (x - grid.minX) / grid.cellWidth, v = (y - grid.minY) / grid.cellHeight;
     const int32_t column = Clamp(u, grid.columns), row = Clamp(v, grid.rows);
@@ -93,9 +87,10 @@ public:
     BandedFiling(const IndexGrid& grid, int32_t count)
         : cellCount(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows)),
           bandCount((cellCount + BAND_CELLS - 1) / BAND_CELLS),
-          count(count),
-          filed(NewLargeArray<Filed>(static_cast<size_t>(count)))
+          filed(std::make_shared<FiledItems>())
     {
+        filed->items = NewLargeArray<FiledItem>(static_cast<size_t>(count));
+        filed->count = count;
         // Enough items per part to be worth a thread.
         constexpr int32_t SMALLEST_PART = 1 << 16;
         constexpr int32_t MOST_PARTS = 64;
@@ -104,7 +99,11 @@ public:
     }
 
     int32_t Parts() const { return parts; }
-    int32_t First(int32_t part) const { return static_cast<int32_t>(static_cast<int64_t>(count) * part / parts); }
+    int32_t First(int32_t part) const
+    {
+        return static_cast<int32_t>(static_cast<int64_t>(filed->count) * part / parts);
+    }
+    std::shared_ptr<const FiledItems> Filed() const { return filed; }
 
     // Files every item of the part: file(n) gives item n's place, or
     // NOT_FILED for none.
@@ -112,22 +111,25 @@ public:
     {
         std::vector<int32_t>& counts = inBand[static_cast<size_t>(part)];
         counts.assign(bandCount, 0);
+        FiledItem* items = filed->items.get();
         for (int32_t n = First(part), last = First(part + 1); n < last; ++n) {
-            const Filed f = file(n);
-            filed[n] = f;
+            const FiledItem f = file(n);
+            items[n] = f;
             if (f.cell != NOT_FILED) ++counts[static_cast<size_t>(f.cell >> BAND_SHIFT)];
         }
     }
 
-    // The filed items into the cells.
+    // The filed items into the cells. The filing is let go only at the end,
+    // so that a fill that failed can be tried again.
     void Fill(CellItems& cells)
     {
         // Each part's counts become where its next item of the band goes.
+        std::vector<std::vector<int32_t>> next = inBand;
         std::vector<int32_t> bandStart(bandCount + 1);
         int32_t at = 0;
         for (size_t b = 0; b < bandCount; ++b) {
             bandStart[b] = at;
-            for (std::vector<int32_t>& counts : inBand) {
+            for (std::vector<int32_t>& counts : next) {
                 const int32_t n = counts[b];
                 counts[b] = at;
                 at += n;
@@ -135,92 +137,93 @@ public:
         }
         bandStart[bandCount] = at;
         LargeArray<BandItem> banded = NewLargeArray<BandItem>(static_cast<size_t>(at));
+        const FiledItem* items = filed->items.get();
         RunInParallel(parts, [&](int32_t part) {
-            int32_t* next = inBand[static_cast<size_t>(part)].data();
+            int32_t* slot = next[static_cast<size_t>(part)].data();
             for (int32_t n = First(part), last = First(part + 1); n < last; ++n) {
-                const Filed f = filed[n];
+                const FiledItem f = items[n];
                 if (f.cell == NOT_FILED) continue;
-                banded[next[f.cell >> BAND_SHIFT]++] = {f.cell, f.place, n};
+                banded[slot[f.cell >> BAND_SHIFT]++] = {f.cell, f.place, n};
             }
         });
-        filed.reset();
-        inBand.clear();
 
-        cells.start.resize(cellCount + 1);
-        cells.items.resize(static_cast<size_t>(at));
-        cells.places.resize(static_cast<size_t>(at));
-        cells.start[cellCount] = at;
+        CellItems filled;
+        filled.start.resize(cellCount + 1);
+        filled.items.resize(static_cast<size_t>(at));
+        filled.places.resize(static_cast<size_t>(at));
+        filled.start[cellCount] = at;
         const int32_t bandParts = static_cast<int32_t>(std::min<size_t>(bandCount, 4 * static_cast<size_t>(parts)));
         RunInParallel(bandParts, [&](int32_t part) {
-            std::vector<int32_t> next(BAND_CELLS);
+            std::vector<int32_t> nextInCell(BAND_CELLS);
             const size_t firstBand = bandCount * static_cast<size_t>(part) / static_cast<size_t>(bandParts);
             const size_t lastBand = bandCount * static_cast<size_t>(part + 1) / static_cast<size_t>(bandParts);
             for (size_t b = firstBand; b < lastBand; ++b) {
                 const size_t firstCell = b * BAND_CELLS;
                 const size_t cellsHere = std::min<size_t>(BAND_CELLS, cellCount - firstCell);
-                std::fill(next.begin(), next.end(), 0);
+                std::fill(nextInCell.begin(), nextInCell.end(), 0);
                 const BandItem* from = banded.get() + bandStart[b];
                 const BandItem* to = banded.get() + bandStart[b + 1];
-                for (const BandItem* i = from; i != to; ++i) ++next[static_cast<size_t>(i->cell) - firstCell];
+                for (const BandItem* i = from; i != to; ++i) ++nextInCell[static_cast<size_t>(i->cell) - firstCell];
                 int32_t cellAt = bandStart[b];
                 for (size_t c = 0; c < cellsHere; ++c) {
-                    cells.start[firstCell + c] = cellAt;
-                    const int32_t n = next[c];
-                    next[c] = cellAt;
+                    filled.start[firstCell + c] = cellAt;
+                    const int32_t n = nextInCell[c];
+                    nextInCell[c] = cellAt;
                     cellAt += n;
                 }
                 for (const BandItem* i = from; i != to; ++i) {
-                    const int32_t slot = next[static_cast<size_t>(i->cell) - firstCell]++;
-                    cells.items[static_cast<size_t>(slot)] = i->item;
-                    cells.places[static_cast<size_t>(slot)] = i->place;
+                    const int32_t slot = nextInCell[static_cast<size_t>(i->cell) - firstCell]++;
+                    filled.items[static_cast<size_t>(slot)] = i->item;
+                    filled.places[static_cast<size_t>(slot)] = i->place;
                 }
             }
         });
+        cells = std::move(filled);
+        filed.reset();
+        inBand.clear();
     }
 
 private:
     size_t cellCount;
     size_t bandCount;
-    int32_t count;
     int32_t parts = 1;
-    LargeArray<Filed> filed;
+    std::shared_ptr<FiledItems> filed;
     std::vector<std::vector<int32_t>> inBand;
 };
 
-void IndexPoints(SceneIndex& index, const double* xs, const double* ys, int32_t count)
+std::unique_ptr<BandedFiling> FilePoints(const IndexGrid& grid, const double* xs, const double* ys, int32_t count)
 {
-    BandedFiling filing(index.grid, count);
-    RunInParallel(filing.Parts(), [&](int32_t part) {
-        filing.FilePart(part, [&](int32_t n) { return FileAt(index.grid, xs[n], ys[n]); });
-    });
-    filing.Fill(index.points);
+    auto filing = std::make_unique<BandedFiling>(grid, count);
+    RunInParallel(filing->Parts(),
+                  [&](int32_t part) { filing->FilePart(part, [&](int32_t n) { return FileAt(grid, xs[n], ys[n]); }); });
+    return filing;
 }
 
 struct PointXY {
     double x, y;
 };
 
-void IndexTriangles(SceneIndex& index, const CompactMesh& mesh)
+std::unique_ptr<BandedFiling> FileTriangles(const IndexGrid& grid, const CompactMesh& mesh,
+                                            std::vector<int32_t>& largeTriangles)
 {
-    const IndexGrid& grid = index.grid;
     const TriangleRecord* triangles = mesh.triangles.data();
-    const int32_t triangleCount = mesh.TriangleCount();
-    BandedFiling filing(grid, triangleCount);
+    auto filing = std::make_unique<BandedFiling>(grid, mesh.TriangleCount());
+    const int32_t parts = filing->Parts();
     // The corners of a shuffled result lie anywhere in memory: with both
     // coordinates side by side, a corner is one read rather than two.
     LargeArray<PointXY> corners = NewLargeArray<PointXY>(mesh.xs.size());
     const int32_t pointCount = mesh.PointCount();
-    RunInParallel(filing.Parts(), [&](int32_t part) {
-        const int32_t first = static_cast<int32_t>(static_cast<int64_t>(pointCount) * part / filing.Parts());
-        const int32_t last = static_cast<int32_t>(static_cast<int64_t>(pointCount) * (part + 1) / filing.Parts());
+    RunInParallel(parts, [&](int32_t part) {
+        const int32_t first = static_cast<int32_t>(static_cast<int64_t>(pointCount) * part / parts);
+        const int32_t last = static_cast<int32_t>(static_cast<int64_t>(pointCount) * (part + 1) / parts);
         for (int32_t p = first; p < last; ++p)
             corners[p] = {mesh.xs[static_cast<size_t>(p)], mesh.ys[static_cast<size_t>(p)]};
     });
     const PointXY* at = corners.get();
-    std::vector<std::vector<int32_t>> large(static_cast<size_t>(filing.Parts()));
-    RunInParallel(filing.Parts(), [&](int32_t part) {
-        const int32_t last = filing.First(part + 1);
-        filing.FilePart(part, [&](int32_t t) {
+    std::vector<std::vector<int32_t>> large(static_cast<size_t>(parts));
+    RunInParallel(parts, [&](int32_t part) {
+        const int32_t last = filing->First(part + 1);
+        filing->FilePart(part, [&](int32_t t) {
             // Asking for the corners of a triangle further on while this one
             // is filed keeps many reads in flight instead of waiting for
             // each in turn.
@@ -236,36 +239,124 @@ void IndexTriangles(SceneIndex& index, const CompactMesh& mesh)
             const double minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
             if (!(maxX - minX <= TRIANGLE_REACH * grid.cellWidth && maxY - minY <= TRIANGLE_REACH * grid.cellHeight)) {
                 large[static_cast<size_t>(part)].push_back(t);
-                return Filed{NOT_FILED, 0};
+                return FiledItem{NOT_FILED, 0};
             }
             return FileAt(grid, (a.x + b.x + c.x) / 3.0, (a.y + b.y + c.y) / 3.0);
         });
     });
-    corners.reset();
-    filing.Fill(index.triangles);
     for (const std::vector<int32_t>& some : large)
-        index.largeTriangles.insert(index.largeTriangles.end(), some.begin(), some.end());
+        largeTriangles.insert(largeTriangles.end(), some.begin(), some.end());
+    return filing;
 }
+
+bool WholeGrid(const IndexGrid& grid, const CellRange& range)
+{
+    return range.column0 == 0 && range.row0 == 0 && range.column1 == grid.columns - 1 && range.row1 == grid.rows - 1;
+}
+
+const CellItems NO_CELLS;
+const std::vector<int32_t> NO_TRIANGLES;
 
 }  // namespace
 
+struct SceneIndex::Parts {
+    std::mutex finishing;
+    std::atomic<bool> finished{false};
+    CellItems triangles, points;
+    std::vector<int32_t> largeTriangles;
+    int64_t pointCount = 0, triangleCount = 0;
+    // Until finished.
+    std::unique_ptr<BandedFiling> triangleFiling, pointFiling;
+};
+
+SceneIndex::SceneIndex(const IndexGrid& grid, std::shared_ptr<Parts> parts) : grid(grid), parts(std::move(parts)) {}
+
+bool SceneIndex::Finished() const { return !parts || parts->finished.load(std::memory_order_acquire); }
+
+void SceneIndex::Finish() const
+{
+    if (Finished()) return;
+    std::lock_guard<std::mutex> hold(parts->finishing);
+    if (parts->finished.load(std::memory_order_relaxed)) return;
+    if (parts->triangleFiling) parts->triangleFiling->Fill(parts->triangles);
+    parts->triangleFiling.reset();
+    if (parts->pointFiling) parts->pointFiling->Fill(parts->points);
+    parts->pointFiling.reset();
+    parts->finished.store(true, std::memory_order_release);
+}
+
+std::shared_ptr<const FiledItems> SceneIndex::UnfinishedTriangles() const
+{
+    if (Finished()) return nullptr;
+    std::lock_guard<std::mutex> hold(parts->finishing);
+    return parts->triangleFiling ? parts->triangleFiling->Filed() : nullptr;
+}
+
+const CellItems& SceneIndex::Triangles() const
+{
+    Finish();
+    return parts ? parts->triangles : NO_CELLS;
+}
+
+const CellItems& SceneIndex::Points() const
+{
+    Finish();
+    return parts ? parts->points : NO_CELLS;
+}
+
+const std::vector<int32_t>& SceneIndex::LargeTriangles() const { return parts ? parts->largeTriangles : NO_TRIANGLES; }
+
+int64_t SceneIndex::TriangleCount() const { return parts ? parts->triangleCount : 0; }
+
+int64_t SceneIndex::TrianglesAround(const CellRange& range) const
+{
+    if (!parts) return 0;
+    if (!Finished() && WholeGrid(grid, range)) return parts->triangleCount;
+    return ItemsIn(Triangles(), grid, range) + static_cast<int64_t>(parts->largeTriangles.size());
+}
+
+int64_t SceneIndex::PointsAround(const CellRange& range) const
+{
+    if (!parts) return 0;
+    if (!Finished() && WholeGrid(grid, range)) return parts->pointCount;
+    return ItemsIn(Points(), grid, range);
+}
+
+SceneIndex FinishedIndex(const IndexGrid& grid, CellItems triangles, std::vector<int32_t> largeTriangles,
+                         CellItems points)
+{
+    auto parts = std::make_shared<SceneIndex::Parts>();
+    parts->pointCount = static_cast<int64_t>(points.items.size());
+    parts->triangleCount = static_cast<int64_t>(triangles.items.size() + largeTriangles.size());
+    parts->triangles = std::move(triangles);
+    parts->largeTriangles = std::move(largeTriangles);
+    parts->points = std::move(points);
+    parts->finished = true;
+    return SceneIndex(grid, std::move(parts));
+}
+
 SceneIndex BuildPointIndex(const double* xs, const double* ys, int32_t count)
 {
-    SceneIndex index;
-    index.grid = GridFor(xs, ys, count, count);
-    if (index.grid.columns > 0) IndexPoints(index, xs, ys, count);
-    return index;
+    const IndexGrid grid = GridFor(xs, ys, count, count);
+    if (grid.columns == 0) return SceneIndex(grid);
+    auto parts = std::make_shared<SceneIndex::Parts>();
+    parts->pointCount = count;
+    FilePoints(grid, xs, ys, count)->Fill(parts->points);
+    parts->finished = true;
+    return SceneIndex(grid, std::move(parts));
 }
 
 SceneIndex BuildSceneIndex(const CompactMesh& mesh)
 {
-    SceneIndex index;
-    index.grid = GridFor(mesh.xs.data(), mesh.ys.data(), mesh.PointCount(),
-                         std::max<int64_t>(mesh.TriangleCount(), mesh.PointCount()));
-    if (index.grid.columns == 0) return index;
-    IndexPoints(index, mesh.xs.data(), mesh.ys.data(), mesh.PointCount());
-    IndexTriangles(index, mesh);
-    return index;
+    const IndexGrid grid = GridFor(mesh.xs.data(), mesh.ys.data(), mesh.PointCount(),
+                                   std::max<int64_t>(mesh.TriangleCount(), mesh.PointCount()));
+    if (grid.columns == 0) return SceneIndex(grid);
+    auto parts = std::make_shared<SceneIndex::Parts>();
+    parts->pointCount = mesh.PointCount();
+    parts->triangleCount = mesh.TriangleCount();
+    parts->pointFiling = FilePoints(grid, mesh.xs.data(), mesh.ys.data(), mesh.PointCount());
+    parts->triangleFiling = FileTriangles(grid, mesh, parts->largeTriangles);
+    return SceneIndex(grid, std::move(parts));
 }
 
 CellRange CellsAround(const IndexGrid& grid, const WorldBox& rect, int32_t margin)
@@ -358,11 +449,11 @@ std::vector<int32_t> TrianglesIn(const SceneIndex& index, const CompactMesh& mes
         const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
         if (TriangleMeetsBox(xs[r.i], ys[r.i], xs[r.j], ys[r.j], xs[r.k], ys[r.k], rect)) found.push_back(t);
     };
-    VisitCells(index.triangles, index.grid, CellsAround(index.grid, rect, TRIANGLE_REACH),
+    VisitCells(index.Triangles(), index.grid, CellsAround(index.grid, rect, TRIANGLE_REACH),
                [&](double, double, const int32_t* items, const uint32_t*, int32_t count) {
                    for (int32_t n = 0; n < count; ++n) offer(items[n]);
                });
-    for (int32_t t : index.largeTriangles) offer(t);
+    for (int32_t t : index.LargeTriangles()) offer(t);
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -370,7 +461,7 @@ std::vector<int32_t> TrianglesIn(const SceneIndex& index, const CompactMesh& mes
 std::vector<int32_t> PointsIn(const SceneIndex& index, const CompactMesh& mesh, const WorldBox& rect)
 {
     std::vector<int32_t> found;
-    VisitCells(index.points, index.grid, CellsAround(index.grid, rect, 0),
+    VisitCells(index.Points(), index.grid, CellsAround(index.grid, rect, 0),
                [&](double, double, const int32_t* items, const uint32_t*, int32_t count) {
                    for (int32_t n = 0; n < count; ++n) {
                        const double x = mesh.xs[static_cast<size_t>(items[n])],

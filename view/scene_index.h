@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "mesh/compact_mesh.h"
@@ -36,25 +37,70 @@ struct CellItems {
     LargeVector<uint32_t> places;
 };
 
-struct SceneIndex {
-    IndexGrid grid;
-    CellItems triangles;
-    std::vector<int32_t> largeTriangles;
-    CellItems points;
-
-    int64_t TriangleCount() const { return static_cast<int64_t>(triangles.items.size() + largeTriangles.size()); }
+// A range of cells, inclusive.
+struct CellRange {
+    int32_t column0 = 0, row0 = 0, column1 = -1, row1 = -1;
 };
 
-// Indexes the mesh's triangles and its points (placed or not); or points
-// xs[i], ys[i] alone.
+// Where an item was filed, in item order, before the index is finished: its
+// cell (NOT_FILED for a triangle kept on the separate list) and its place.
+struct FiledItem {
+    int32_t cell;
+    uint32_t place;
+};
+constexpr int32_t NOT_FILED = -1;
+struct FiledItems {
+    LargeArray<FiledItem> items;
+    int32_t count = 0;
+};
+
+// Built in two steps. The first files every item under its cell, which is
+// all a picture of the whole scene needs: it counts items per pixel straight
+// from the filing. Finishing puts the items into their cells, which every
+// other reader needs; the readers below finish the index first, waiting if
+// another thread is finishing it. A copy shares the one index.
+class SceneIndex {
+public:
+    IndexGrid grid;
+
+    const CellItems& Triangles() const;
+    const CellItems& Points() const;
+    const std::vector<int32_t>& LargeTriangles() const;
+
+    bool Finished() const;
+    void Finish() const;
+    // Until finished, the filing of the triangles, kept while the caller
+    // holds it; afterwards, or when there is none, nothing.
+    std::shared_ptr<const FiledItems> UnfinishedTriangles() const;
+
+    // How many items the cells of the range hold (for triangles, with the
+    // separate list), without finishing when the range is the whole grid.
+    int64_t TrianglesAround(const CellRange& range) const;
+    int64_t PointsAround(const CellRange& range) const;
+    int64_t TriangleCount() const;
+
+    // Made by the builders below.
+    struct Parts;
+    SceneIndex() = default;
+    explicit SceneIndex(const IndexGrid& grid, std::shared_ptr<Parts> parts = {});
+
+private:
+    std::shared_ptr<Parts> parts;
+};
+
+// An index of the given cells, finished: for tests that build one the plain
+// way.
+SceneIndex FinishedIndex(const IndexGrid& grid, CellItems triangles, std::vector<int32_t> largeTriangles,
+                         CellItems points);
+
+// Indexes the mesh's triangles and its points (placed or not), filed but
+// not finished: the first picture of a large result comes before the rest
+// of the work. Or points xs[i], ys[i] alone, finished.
 SceneIndex BuildSceneIndex(const CompactMesh& mesh);
 SceneIndex BuildPointIndex(const double* xs, const double* ys, int32_t count);
 
 // The cells a rectangle touches, widened by margin cells on each side (by
 // TRIANGLE_REACH for the triangles), clamped to the grid.
-struct CellRange {
-    int32_t column0 = 0, row0 = 0, column1 = -1, row1 = -1;  // inclusive
-};
 CellRange CellsAround(const IndexGrid& grid, const WorldBox& rect, int32_t margin);
 
 // How many items the cells of the range hold: what a picture of the range

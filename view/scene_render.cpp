@@ -54,15 +54,14 @@ int64_t TrianglesAround(const Scene& scene, const WorldBox& visible)
 {
     const SceneIndex& index = scene.index;
     if (!HasIndex(scene)) return scene.TriangleCount();
-    return ItemsIn(index.triangles, index.grid, CellsAround(index.grid, visible, TRIANGLE_REACH)) +
-           static_cast<int64_t>(index.largeTriangles.size());
+    return index.TrianglesAround(CellsAround(index.grid, visible, TRIANGLE_REACH));
 }
 
 int64_t PointsAround(const Scene& scene, const WorldBox& visible)
 {
     const SceneIndex& index = scene.index;
     if (!HasIndex(scene)) return scene.mesh.PointCount();
-    return ItemsIn(index.points, index.grid, CellsAround(index.grid, visible, 0));
+    return index.PointsAround(CellsAround(index.grid, visible, 0));
 }
 
 bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height,
@@ -93,11 +92,9 @@ bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible,
     // points'; the points' crosses over a mesh's density would hide it.
     if (meshShown) {
         const CellRange range = CellsAround(index.grid, around, TRIANGLE_REACH);
-        const int64_t items =
-            ItemsIn(index.triangles, index.grid, range) + static_cast<int64_t>(index.largeTriangles.size());
-        if (FewEnoughToStroke(items, width, height)) {
-            std::vector<int32_t> ids = Collect(index.triangles, index.grid, range);
-            ids.insert(ids.end(), index.largeTriangles.begin(), index.largeTriangles.end());
+        if (FewEnoughToStroke(index.TrianglesAround(range), width, height)) {
+            std::vector<int32_t> ids = Collect(index.Triangles(), index.grid, range);
+            ids.insert(ids.end(), index.LargeTriangles().begin(), index.LargeTriangles().end());
             std::sort(ids.begin(), ids.end());
             if (stop && stop()) return false;
             if (quality) {
@@ -129,9 +126,8 @@ bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible,
     }
     if (pointsShown) {
         const CellRange range = CellsAround(index.grid, around, 0);
-        const int64_t items = ItemsIn(index.points, index.grid, range);
-        if (FewEnoughToStroke(items, width, height)) {
-            std::vector<int32_t> ids = Collect(index.points, index.grid, range);
+        if (FewEnoughToStroke(index.PointsAround(range), width, height)) {
+            std::vector<int32_t> ids = Collect(index.Points(), index.grid, range);
             std::sort(ids.begin(), ids.end());
             if (stop && stop()) return false;
             DrawCrossList(dc, mesh, ids.data(), ids.size(), visible, width, height);

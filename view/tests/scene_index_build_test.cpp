@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "commands/triangulate.h"
 #include "platform/image/image_device_context.h"
@@ -47,8 +48,8 @@ std::pair<int32_t, uint32_t> ReferencePlace(const IndexGrid& grid, double x, dou
 
 SceneIndex ReferenceIndex(const CompactMesh& mesh, const IndexGrid& grid)
 {
-    SceneIndex index;
-    index.grid = grid;
+    CellItems triangles, points;
+    std::vector<int32_t> largeTriangles;
     std::vector<std::pair<int32_t, int32_t>> cellOf;
     std::vector<uint32_t> placeOf;
     for (int32_t p = 0; p < mesh.PointCount(); ++p) {
@@ -56,7 +57,7 @@ SceneIndex ReferenceIndex(const CompactMesh& mesh, const IndexGrid& grid)
         cellOf.push_back({cell, p});
         placeOf.push_back(place);
     }
-    ReferenceFill(index.points, grid, cellOf, placeOf);
+    ReferenceFill(points, grid, cellOf, placeOf);
     cellOf.clear();
     placeOf.clear();
     for (int32_t t = 0; t < mesh.TriangleCount(); ++t) {
@@ -66,15 +67,15 @@ SceneIndex ReferenceIndex(const CompactMesh& mesh, const IndexGrid& grid)
         const double wide = *std::max_element(x, x + 3) - *std::min_element(x, x + 3);
         const double tall = *std::max_element(y, y + 3) - *std::min_element(y, y + 3);
         if (!(wide <= TRIANGLE_REACH * grid.cellWidth && tall <= TRIANGLE_REACH * grid.cellHeight)) {
-            index.largeTriangles.push_back(t);
+            largeTriangles.push_back(t);
             continue;
         }
         const auto [cell, place] = ReferencePlace(grid, (x[0] + x[1] + x[2]) / 3.0, (y[0] + y[1] + y[2]) / 3.0);
         cellOf.push_back({cell, t});
         placeOf.push_back(place);
     }
-    ReferenceFill(index.triangles, grid, cellOf, placeOf);
-    return index;
+    ReferenceFill(triangles, grid, cellOf, placeOf);
+    return FinishedIndex(grid, std::move(triangles), std::move(largeTriangles), std::move(points));
 }
 
 void ExpectSameCells(const CellItems& got, const CellItems& want, const char* what)
@@ -138,17 +139,21 @@ TEST(SceneIndexBuild, EqualsThePlainBuildOnEveryThreadCount)
         for (int32_t threads : {1, 2, 3, 8}) {
             SCOPED_TRACE(threads);
             ThreadCountGuard guard(threads);
-            SceneIndex index = BuildSceneIndex(mesh);
+            const SceneIndex index = BuildSceneIndex(mesh);
+            // The whole view is drawn from the filing, before the index is
+            // finished; the same view through the finished cells must match.
+            ASSERT_FALSE(index.Finished());
+            const QImage picture = FullView(mesh, index, c.style, box);
+            ASSERT_FALSE(index.Finished()) << "the first picture finished the index";
             const SceneIndex reference = ReferenceIndex(mesh, index.grid);
-            ExpectSameCells(index.points, reference.points, "points");
-            ExpectSameCells(index.triangles, reference.triangles, "triangles");
-            EXPECT_EQ(index.largeTriangles, reference.largeTriangles);
+            ExpectSameCells(index.Points(), reference.Points(), "points");
+            ExpectSameCells(index.Triangles(), reference.Triangles(), "triangles");
+            EXPECT_EQ(index.LargeTriangles(), reference.LargeTriangles());
             CompactMesh crosses;
             crosses.xs = mesh.xs;
             crosses.ys = mesh.ys;
             const SceneIndex pointIndex = BuildPointIndex(crosses.xs.data(), crosses.ys.data(), crosses.PointCount());
-            ExpectSameCells(pointIndex.points, ReferenceIndex(crosses, pointIndex.grid).points, "points alone");
-            const QImage picture = FullView(mesh, std::move(index), c.style, box);
+            ExpectSameCells(pointIndex.Points(), ReferenceIndex(crosses, pointIndex.grid).Points(), "points alone");
             if (first.isNull()) {
                 first = picture;
                 EXPECT_TRUE(picture == FullView(mesh, reference, c.style, box));
@@ -156,4 +161,31 @@ TEST(SceneIndexBuild, EqualsThePlainBuildOnEveryThreadCount)
             EXPECT_TRUE(picture == first);
         }
     }
+}
+
+// The drawing thread draws the first picture from the filing while another
+// thread may finish the index: the filing it holds stays until it lets go,
+// and every thread sees the same finished cells.
+TEST(SceneIndexBuild, FinishesOnceWhileAnotherThreadDrawsFromTheFiling)
+{
+    PointSet points = MakeInput(InputKind::UNIFORM, 100000, 5);
+    VexaTriangulation vexa;
+    VexaRun run;
+    RunVexa(vexa, points, 5, run);
+    const CompactMesh mesh = Compact(run.mesh);
+    const WorldBox box{points.minX, points.minY, points.maxX, points.maxY};
+    const SceneIndex index = BuildSceneIndex(mesh);
+    std::shared_ptr<const FiledItems> held = index.UnfinishedTriangles();
+    ASSERT_TRUE(held);
+    QImage drawn;
+    std::thread drawing([&] { drawn = FullView(mesh, index, FILLED_MESH, box); });
+    std::thread finishing([&] { index.Finish(); });
+    const CellItems& cells = index.Triangles();
+    drawing.join();
+    finishing.join();
+    EXPECT_TRUE(index.Finished());
+    EXPECT_FALSE(index.UnfinishedTriangles());
+    EXPECT_EQ(held->count, mesh.TriangleCount()) << "the filing held went away";
+    EXPECT_EQ(&cells, &index.Triangles());
+    EXPECT_TRUE(drawn == FullView(mesh, index, FILLED_MESH, box));
 }

@@ -84,7 +84,7 @@ TEST(SceneIndex, FindsExactlyTheTrianglesAndPointsThatMeetARectangle)
     const CompactMesh mesh = SweepMesh(points);
     ASSERT_GT(mesh.TriangleCount(), 500);
     const SceneIndex index = BuildSceneIndex(mesh);
-    ASSERT_FALSE(index.largeTriangles.empty());
+    ASSERT_FALSE(index.LargeTriangles().empty());
 
     std::vector<WorldBox> rects = {
         {-1000, -1000, 3000, 3000},                  // everything
