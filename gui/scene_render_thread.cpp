@@ -1,6 +1,7 @@
 #include "gui/scene_render_thread.h"
 
 #include <QMetaObject>
+#include <new>
 
 #include "platform/image/image_device_context.h"
 
@@ -50,10 +51,17 @@ void SceneRenderThread::Loop()
             // The scene may have changed between the request and now.
             if (stop() || scene.generation != request->generation) continue;
             ImageDeviceContext dc(image);
-            finished = RenderScene(dc, scene, request->visible, request->width, request->height, request->layers,
-                                   VoronoiFor(*request), stop, &shown,
-                                   quality.For(scene.mesh, scene.content == Scene::Content::Mesh, scene.generation,
-                                               request->layers.colourBy ? &*request->layers.colourBy : nullptr));
+            try {
+                finished = RenderScene(dc, scene, request->visible, request->width, request->height, request->layers,
+                                       VoronoiFor(*request), stop, &shown,
+                                       quality.For(scene.mesh, scene.content == Scene::Content::Mesh, scene.generation,
+                                                   request->layers.colourBy ? &*request->layers.colourBy : nullptr));
+            } catch (const std::bad_alloc&) {
+                // Finishing a large index, or the strokes of many triangles,
+                // may find memory short: this picture is not drawn, the last
+                // one stays, and the next request tries again.
+                continue;
+            }
             if (finished && !stop()) index = scene.index;
         }
         if (!finished || requests.Superseded(request->ticket)) continue;
@@ -68,6 +76,11 @@ void SceneRenderThread::Loop()
         // finished; with it on its way, the index is finished here rather
         // than on the window's thread, or in the next picture asked for. The
         // copy shares the scene's index and keeps it while the scene changes.
-        index.Finish();
+        try {
+            index.Finish();
+        } catch (const std::bad_alloc&) {
+            // The index keeps its filing; whichever reader needs it next
+            // tries again.
+        }
     }
 }
