@@ -128,21 +128,11 @@ bool CountFiled(const FiledItems& filed, const IndexGrid& grid, const CellRange&
         columnBase[static_cast<size_t>(column)] = bins.BaseX(grid.minX + column * grid.cellWidth);
     for (int32_t row = range.row0; row <= range.row1; ++row)
         rowBase[static_cast<size_t>(row)] = bins.BaseY(grid.minY + row * grid.cellHeight);
-    const double perColumn = 1.0 / grid.columns;
     for (int32_t t = 0; t < filed.count; ++t) {
         if (stop && t % BETWEEN_STOPS == 0 && stop()) return false;
         const FiledItem f = items[t];
         if (f.cell == NOT_FILED) continue;
-        // A division per item costs as much as the rest of its counting: the
-        // row from a product, put right when it rounds across a row's end.
-        int32_t row = static_cast<int32_t>(f.cell * perColumn), column = f.cell - row * grid.columns;
-        if (column < 0) {
-            --row;
-            column += grid.columns;
-        } else if (column >= grid.columns) {
-            ++row;
-            column -= grid.columns;
-        }
+        const int32_t row = f.cell / grid.columns, column = f.cell - row * grid.columns;
         if (column < range.column0 || column > range.column1 || row < range.row0 || row > range.row1) continue;
         if (!shown(t)) continue;
         banded.Add(

@@ -306,8 +306,6 @@ const CellItems& SceneIndex::Points() const
 
 const std::vector<int32_t>& SceneIndex::LargeTriangles() const { return parts ? parts->largeTriangles : NO_TRIANGLES; }
 
-int64_t SceneIndex::TriangleCount() const { return parts ? parts->triangleCount : 0; }
-
 int64_t SceneIndex::TrianglesAround(const CellRange& range) const
 {
     if (!parts) return 0;

@@ -77,7 +77,6 @@ public:
     // separate list), without finishing when the range is the whole grid.
     int64_t TrianglesAround(const CellRange& range) const;
     int64_t PointsAround(const CellRange& range) const;
-    int64_t TriangleCount() const;
 
     // Made by the builders below.
     struct Parts;

@@ -84,13 +84,23 @@ const Shape shapes[] = {
      [](std::mt19937_64& r, int n) { return Number(r) + ";" + Number(r) + (n % 1000 == 0 ? "\n\n" : "\r\n"); }},
 };
 
+// The shape's file of LINES lines from the seed; with spoil, line at spoilt.
+std::string FileText(const Shape& shape, uint64_t seed, int at = -1,
+                     std::string (*spoil)(const std::string& line) = nullptr)
+{
+    std::mt19937_64 random(seed);
+    std::string text = shape.header(LINES);
+    for (int n = 0; n < LINES; ++n) {
+        std::string line = shape.line(random, n);
+        text += n == at && spoil ? spoil(line) : line;
+    }
+    return text;
+}
+
 TEST_F(SharedReadingTest, GoodFilesGiveTheSamePointsOnEveryThreadCount)
 {
     for (const Shape& shape : shapes) {
-        std::mt19937_64 random(3);
-        std::string text = shape.header(LINES);
-        for (int n = 0; n < LINES; ++n) text += shape.line(random, n);
-        const std::string path = Write(shape.name, text);
+        const std::string path = Write(shape.name, FileText(shape, 3));
         const Read one = ReadWith(1, path);
         ASSERT_TRUE(one.ok) << shape.name << ": " << one.error;
         ASSERT_EQ(one.points.count, LINES) << shape.name;
@@ -118,13 +128,7 @@ TEST_F(SharedReadingTest, FaultsGiveTheSameMessageWhereverTheyLie)
     for (const Shape& shape : shapes) {
         for (const auto& fault : faults) {
             for (int at : {5, LINES / 2, LINES - 1}) {
-                std::mt19937_64 random(4);
-                std::string text = shape.header(LINES);
-                for (int n = 0; n < LINES; ++n) {
-                    std::string line = shape.line(random, n);
-                    text += n == at ? fault.spoil(line) : line;
-                }
-                const std::string path = Write(shape.name, text);
+                const std::string path = Write(shape.name, FileText(shape, 4, at, fault.spoil));
                 const std::string what = std::string(shape.name) + ", " + fault.what + " at " + std::to_string(at);
                 const Read one = ReadWith(1, path);
                 ExpectSame(one, ReadWith(3, path), what);
@@ -147,10 +151,7 @@ TEST_F(SharedReadingTest, FaultsGiveTheSameMessageWhereverTheyLie)
 TEST_F(SharedReadingTest, AStopEndsTheReadingAndKeepsThePoints)
 {
     for (const Shape& shape : shapes) {
-        std::mt19937_64 random(6);
-        std::string text = shape.header(LINES);
-        for (int n = 0; n < LINES; ++n) text += shape.line(random, n);
-        const std::string path = Write(shape.name, text);
+        const std::string path = Write(shape.name, FileText(shape, 6));
         SetWorkThreads(3);
         PointSet points;
         points.count = 1;
