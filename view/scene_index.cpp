@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 #include "geometry/exact_orientation.h"
 #include "points/work_threads.h"
@@ -191,35 +192,43 @@ private:
     std::vector<std::vector<int32_t>> inBand;
 };
 
-std::unique_ptr<BandedFiling> FilePoints(const IndexGrid& grid, const double* xs, const double* ys, int32_t count)
+// point(n) gives point n's x and y.
+template <typename PointAt> void FilePoints(BandedFiling& filing, const IndexGrid& grid, const PointAt& point)
 {
-    auto filing = std::make_unique<BandedFiling>(grid, count);
-    RunInParallel(filing->Parts(),
-                  [&](int32_t part) { filing->FilePart(part, [&](int32_t n) { return FileAt(grid, xs[n], ys[n]); }); });
-    return filing;
+    RunInParallel(filing.Parts(), [&](int32_t part) {
+        filing.FilePart(part, [&](int32_t n) {
+            const auto [x, y] = point(n);
+            return FileAt(grid, x, y);
+        });
+    });
 }
 
 struct PointXY {
     double x, y;
 };
 
-std::unique_ptr<BandedFiling> FileTriangles(const IndexGrid& grid, const CompactMesh& mesh,
+// The corners of a shuffled result lie anywhere in memory: with both
+// coordinates side by side, a corner is one read rather than two.
+LargeArray<PointXY> SideBySide(const CompactMesh& mesh)
+{
+    LargeArray<PointXY> points = NewLargeArray<PointXY>(mesh.xs.size());
+    const int32_t count = mesh.PointCount();
+    const int32_t parts = std::clamp(count >> 16, 1, 4 * WorkThreads());
+    RunInParallel(parts, [&](int32_t part) {
+        const int32_t first = static_cast<int32_t>(static_cast<int64_t>(count) * part / parts);
+        const int32_t last = static_cast<int32_t>(static_cast<int64_t>(count) * (part + 1) / parts);
+        for (int32_t p = first; p < last; ++p)
+            points[p] = {mesh.xs[static_cast<size_t>(p)], mesh.ys[static_cast<size_t>(p)]};
+    });
+    return points;
+}
+
+std::unique_ptr<BandedFiling> FileTriangles(const IndexGrid& grid, const CompactMesh& mesh, const PointXY* at,
                                             std::vector<int32_t>& largeTriangles)
 {
     const TriangleRecord* triangles = mesh.triangles.data();
     auto filing = std::make_unique<BandedFiling>(grid, mesh.TriangleCount());
     const int32_t parts = filing->Parts();
-    // The corners of a shuffled result lie anywhere in memory: with both
-    // coordinates side by side, a corner is one read rather than two.
-    LargeArray<PointXY> corners = NewLargeArray<PointXY>(mesh.xs.size());
-    const int32_t pointCount = mesh.PointCount();
-    RunInParallel(parts, [&](int32_t part) {
-        const int32_t first = static_cast<int32_t>(static_cast<int64_t>(pointCount) * part / parts);
-        const int32_t last = static_cast<int32_t>(static_cast<int64_t>(pointCount) * (part + 1) / parts);
-        for (int32_t p = first; p < last; ++p)
-            corners[p] = {mesh.xs[static_cast<size_t>(p)], mesh.ys[static_cast<size_t>(p)]};
-    });
-    const PointXY* at = corners.get();
     std::vector<std::vector<int32_t>> large(static_cast<size_t>(parts));
     RunInParallel(parts, [&](int32_t part) {
         const int32_t last = filing->First(part + 1);
@@ -265,8 +274,10 @@ struct SceneIndex::Parts {
     CellItems triangles, points;
     std::vector<int32_t> largeTriangles;
     int64_t pointCount = 0, triangleCount = 0;
-    // Until finished.
+    // Until finished. The points are filed only then, from the copy the
+    // triangles were filed with: the first picture of a mesh needs none.
     std::unique_ptr<BandedFiling> triangleFiling, pointFiling;
+    LargeArray<PointXY> pointsToFile;
 };
 
 SceneIndex::SceneIndex(const IndexGrid& grid, std::shared_ptr<Parts> parts) : grid(grid), parts(std::move(parts)) {}
@@ -280,8 +291,17 @@ void SceneIndex::Finish() const
     if (parts->finished.load(std::memory_order_relaxed)) return;
     if (parts->triangleFiling) parts->triangleFiling->Fill(parts->triangles);
     parts->triangleFiling.reset();
-    if (parts->pointFiling) parts->pointFiling->Fill(parts->points);
-    parts->pointFiling.reset();
+    if (parts->pointsToFile) {
+        if (!parts->pointFiling) {
+            const PointXY* points = parts->pointsToFile.get();
+            auto filing = std::make_unique<BandedFiling>(grid, static_cast<int32_t>(parts->pointCount));
+            FilePoints(*filing, grid, [&](int32_t n) { return std::pair(points[n].x, points[n].y); });
+            parts->pointFiling = std::move(filing);
+        }
+        parts->pointFiling->Fill(parts->points);
+        parts->pointFiling.reset();
+        parts->pointsToFile.reset();
+    }
     parts->finished.store(true, std::memory_order_release);
 }
 
@@ -339,7 +359,9 @@ SceneIndex BuildPointIndex(const double* xs, const double* ys, int32_t count)
     if (grid.columns == 0) return SceneIndex(grid);
     auto parts = std::make_shared<SceneIndex::Parts>();
     parts->pointCount = count;
-    FilePoints(grid, xs, ys, count)->Fill(parts->points);
+    BandedFiling filing(grid, count);
+    FilePoints(filing, grid, [&](int32_t n) { return std::pair(xs[n], ys[n]); });
+    filing.Fill(parts->points);
     parts->finished = true;
     return SceneIndex(grid, std::move(parts));
 }
@@ -352,8 +374,8 @@ SceneIndex BuildSceneIndex(const CompactMesh& mesh)
     auto parts = std::make_shared<SceneIndex::Parts>();
     parts->pointCount = mesh.PointCount();
     parts->triangleCount = mesh.TriangleCount();
-    parts->pointFiling = FilePoints(grid, mesh.xs.data(), mesh.ys.data(), mesh.PointCount());
-    parts->triangleFiling = FileTriangles(grid, mesh, parts->largeTriangles);
+    parts->pointsToFile = SideBySide(mesh);
+    parts->triangleFiling = FileTriangles(grid, mesh, parts->pointsToFile.get(), parts->largeTriangles);
     return SceneIndex(grid, std::move(parts));
 }
 

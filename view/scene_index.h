@@ -54,11 +54,12 @@ struct FiledItems {
     int32_t count = 0;
 };
 
-// Built in two steps. The first files every item under its cell, which is
-// all a picture of the whole scene needs: it counts items per pixel straight
-// from the filing. Finishing puts the items into their cells, which every
-// other reader needs; the readers below finish the index first, waiting if
-// another thread is finishing it. A copy shares the one index.
+// Built in two steps. The first files every triangle under its cell, which
+// is all a picture of the whole mesh needs: it counts triangles per pixel
+// straight from the filing. Finishing files the points and puts the items
+// into their cells, which every other reader needs; the readers below finish
+// the index first, waiting if another thread is finishing it. A copy shares
+// the one index.
 class SceneIndex {
 public:
     IndexGrid grid;
