@@ -12,7 +12,8 @@
 //
 // The first picture of a finished run is timed by the clock and by the CPU
 // time of the whole process (cpu_ms), since the index is built on every work
-// thread.
+// thread; corner_reads times, on one thread, only the corner reads that
+// picture cannot do without.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -190,6 +191,41 @@ void FirstPicture(benchmark::State& state, Picture picture, bool)
     state.counters["triangles"] = scene.TriangleCount();
 }
 
+// The least a first picture of the whole mesh can read: every triangle's
+// three corners in triangle order, from the points side by side and asked
+// for ahead as the filing does, and nothing else. For a result whose corners
+// lie anywhere in memory this, not the arithmetic, is the floor.
+void CornerReads(benchmark::State& state, Picture picture, bool)
+{
+    const CompactMesh& mesh = SceneOf(picture).mesh;
+    struct PointXY {
+        double x, y;
+    };
+    std::vector<PointXY> points(mesh.xs.size());
+    for (size_t p = 0; p < points.size(); ++p) points[p] = {mesh.xs[p], mesh.ys[p]};
+    const TriangleRecord* triangles = mesh.triangles.data();
+    const int32_t count = mesh.TriangleCount();
+    constexpr int32_t AHEAD = 16;
+    double cpu = 0.0, sum = 0.0;
+    for (auto _ : state) {
+        const double started = ProcessCpuSeconds();
+        for (int32_t t = 0; t < count; ++t) {
+            if (t + AHEAD < count) {
+                const TriangleRecord& ahead = triangles[t + AHEAD];
+                __builtin_prefetch(&points[static_cast<size_t>(ahead.i)]);
+                __builtin_prefetch(&points[static_cast<size_t>(ahead.j)]);
+                __builtin_prefetch(&points[static_cast<size_t>(ahead.k)]);
+            }
+            const TriangleRecord& r = triangles[t];
+            sum += points[static_cast<size_t>(r.i)].x + points[static_cast<size_t>(r.j)].y +
+                   points[static_cast<size_t>(r.k)].x;
+        }
+        cpu += ProcessCpuSeconds() - started;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["cpu_ms"] = benchmark::Counter(1000.0 * cpu, benchmark::Counter::kAvgIterations);
+}
+
 void Register(const char* what, void (*run)(benchmark::State&, Picture, bool))
 {
     for (Picture picture : {Picture::Sweep, Picture::Vexa})
@@ -222,6 +258,11 @@ int main(int argc, char** argv)
         const std::string name =
             std::string("first_picture/") + (picture == Picture::Sweep ? "sweep" : "vexa") + "/" + InputLabel();
         benchmark::RegisterBenchmark(name.c_str(), FirstPicture, picture, false)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        const std::string reads =
+            std::string("corner_reads/") + (picture == Picture::Sweep ? "sweep" : "vexa") + "/" + InputLabel();
+        benchmark::RegisterBenchmark(reads.c_str(), CornerReads, picture, false)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
