@@ -276,7 +276,7 @@ struct SceneIndex::Parts {
     int64_t pointCount = 0, triangleCount = 0;
     // Until finished. The points are filed only then, from the copy the
     // triangles were filed with: the first picture of a mesh needs none.
-    std::unique_ptr<BandedFiling> triangleFiling, pointFiling;
+    std::unique_ptr<BandedFiling> triangleFiling;
     LargeArray<PointXY> pointsToFile;
 };
 
@@ -292,14 +292,10 @@ void SceneIndex::Finish() const
     if (parts->triangleFiling) parts->triangleFiling->Fill(parts->triangles);
     parts->triangleFiling.reset();
     if (parts->pointsToFile) {
-        if (!parts->pointFiling) {
-            const PointXY* points = parts->pointsToFile.get();
-            auto filing = std::make_unique<BandedFiling>(grid, static_cast<int32_t>(parts->pointCount));
-            FilePoints(*filing, grid, [&](int32_t n) { return std::pair(points[n].x, points[n].y); });
-            parts->pointFiling = std::move(filing);
-        }
-        parts->pointFiling->Fill(parts->points);
-        parts->pointFiling.reset();
+        const PointXY* points = parts->pointsToFile.get();
+        BandedFiling filing(grid, static_cast<int32_t>(parts->pointCount));
+        FilePoints(filing, grid, [&](int32_t n) { return std::pair(points[n].x, points[n].y); });
+        filing.Fill(parts->points);
         parts->pointsToFile.reset();
     }
     parts->finished.store(true, std::memory_order_release);
