@@ -120,9 +120,9 @@ public:
         }
     }
 
-    // The filed items into the cells. The filing is let go only at the end,
-    // so that a fill that failed can be tried again.
-    void Fill(CellItems& cells)
+    // The filed items into the cells. The filing is left as it is, so that
+    // a fill that failed can be tried again; its owner lets it go.
+    void Fill(CellItems& cells) const
     {
         // Each part's counts become where its next item of the band goes.
         std::vector<std::vector<int32_t>> next = inBand;
@@ -180,8 +180,6 @@ public:
             }
         });
         cells = std::move(filled);
-        filed.reset();
-        inBand.clear();
     }
 
 private:
