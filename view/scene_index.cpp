@@ -210,25 +210,20 @@ struct PointXY {
 LargeArray<PointXY> SideBySide(const CompactMesh& mesh)
 {
     LargeArray<PointXY> points = NewLargeArray<PointXY>(mesh.xs.size());
-    const int32_t count = mesh.PointCount();
-    const int32_t parts = std::clamp(count >> 16, 1, 4 * WorkThreads());
-    RunInParallel(parts, [&](int32_t part) {
-        const int32_t first = static_cast<int32_t>(static_cast<int64_t>(count) * part / parts);
-        const int32_t last = static_cast<int32_t>(static_cast<int64_t>(count) * (part + 1) / parts);
-        for (int32_t p = first; p < last; ++p)
-            points[p] = {mesh.xs[static_cast<size_t>(p)], mesh.ys[static_cast<size_t>(p)]};
-    });
+    for (size_t p = 0; p < mesh.xs.size(); ++p) points[p] = {mesh.xs[p], mesh.ys[p]};
     return points;
 }
 
+// On one thread, as is the copy above. Both wait on memory rather than on a
+// core: for twenty million triangles of a shuffled result a second thread
+// took the filing from about 0.55 s to 0.4 s, and cost 0.3 s more CPU time,
+// which a busy machine pays in full.
 std::unique_ptr<BandedFiling> FileTriangles(const IndexGrid& grid, const CompactMesh& mesh, const PointXY* at,
                                             std::vector<int32_t>& largeTriangles)
 {
     const TriangleRecord* triangles = mesh.triangles.data();
     auto filing = std::make_unique<BandedFiling>(grid, mesh.TriangleCount());
-    const int32_t parts = filing->Parts();
-    std::vector<std::vector<int32_t>> large(static_cast<size_t>(parts));
-    RunInParallel(parts, [&](int32_t part) {
+    for (int32_t part = 0; part < filing->Parts(); ++part) {
         const int32_t last = filing->First(part + 1);
         filing->FilePart(part, [&](int32_t t) {
             // Asking for the corners of a triangle further on while this one
@@ -245,14 +240,12 @@ std::unique_ptr<BandedFiling> FileTriangles(const IndexGrid& grid, const Compact
             const double minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
             const double minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
             if (!(maxX - minX <= TRIANGLE_REACH * grid.cellWidth && maxY - minY <= TRIANGLE_REACH * grid.cellHeight)) {
-                large[static_cast<size_t>(part)].push_back(t);
+                largeTriangles.push_back(t);
                 return FiledItem{NOT_FILED, 0};
             }
             return FileAt(grid, (a.x + b.x + c.x) / 3.0, (a.y + b.y + c.y) / 3.0);
         });
-    });
-    for (const std::vector<int32_t>& some : large)
-        largeTriangles.insert(largeTriangles.end(), some.begin(), some.end());
+    }
     return filing;
 }
 
