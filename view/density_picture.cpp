@@ -225,10 +225,10 @@ void PaintDensity(DeviceContext& dc, const DensityCounts& counts)
     table[0] = 0xff000000u | blank;
     for (size_t n = 1; n < table.size(); ++n)
         table[n] = pack(DensityColour(DensityShare(static_cast<uint32_t>(n), counts.most)));
-    std::vector<uint32_t> rgb(counts.counts.size());
-    for (size_t p = 0; p < rgb.size(); ++p) {
+    LargeArray<uint32_t> rgb = NewLargeArray<uint32_t>(counts.counts.size());
+    for (size_t p = 0; p < counts.counts.size(); ++p) {
         const uint32_t n = counts.counts[p];
         rgb[p] = n < table.size() ? table[n] : pack(DensityColour(DensityShare(n, counts.most)));
     }
-    dc.SetPixels({0, 0, counts.width, counts.height}, rgb.data());
+    dc.SetPixels({0, 0, counts.width, counts.height}, rgb.get());
 }

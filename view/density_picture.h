@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "platform/device_context.h"
+#include "points/large_array.h"
 #include "view/drawing.h"
 #include "view/scene_index.h"
 
+// A full view's counts are some megabytes, drawn afresh at every overview:
+// on huge pages their first touch is a few faults rather than thousands.
 struct DensityCounts {
     int width = 0, height = 0;
-    std::vector<uint32_t> counts;  // row 0 at the top
+    LargeVector<uint32_t> counts;  // row 0 at the top
     uint32_t most = 0;
 };
 
