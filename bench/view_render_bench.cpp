@@ -10,10 +10,11 @@
 // instead: a lattice with many copies sorts its cells quite unlike a uniform
 // set.
 //
-// The first picture of a finished run is timed by the clock and by the CPU
-// time of the whole process (cpu_ms), since the index is built on every work
-// thread; corner_reads times, on one thread, only the corner reads that
-// picture cannot do without.
+// The first picture of a finished run is timed by the CPU time of the whole
+// process (cpu_ms), every thread counted; the clock time reported with it
+// takes in the finishing of the index that follows (finish_cpu_ms).
+// corner_reads times, on one thread, only the corner reads that picture
+// cannot do without.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
