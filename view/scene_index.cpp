@@ -216,8 +216,8 @@ LargeArray<PointXY> SideBySide(const CompactMesh& mesh)
 
 // On one thread, as is the copy above. Both wait on memory rather than on a
 // core: for twenty million triangles of a shuffled result a second thread
-// took the filing from about 0.55 s to 0.4 s, and cost 0.3 s more CPU time,
-// which a busy machine pays in full.
+// took the filing from about 0.55 s to 0.4 s of clock, and cost 0.1-0.4 s
+// more CPU time.
 std::unique_ptr<BandedFiling> FileTriangles(const IndexGrid& grid, const CompactMesh& mesh, const PointXY* at,
                                             std::vector<int32_t>& largeTriangles)
 {
