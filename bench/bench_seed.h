@@ -5,4 +5,8 @@
 
 #include <cstdint>
 
+namespace delmesh {
+
 constexpr uint32_t BENCH_SEED = 4242;
+
+}  // namespace delmesh

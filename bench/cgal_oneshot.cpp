@@ -14,8 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "compare/triangulation_run.h"
-#include "io/point_file.h"
+#include <delmesh/compare/triangulation_run.h>
+#include <delmesh/io/point_file.h>
+
+using namespace delmesh;
 
 int main(int argc, char** argv)
 {

@@ -12,9 +12,11 @@
 #include <cstring>
 #include <memory>
 
-#include "bench/bench_seed.h"
-#include "compare/triangulation_run.h"
-#include "points/point_kinds.h"
+#include <delmesh/bench/bench_seed.h>
+#include <delmesh/compare/triangulation_run.h>
+#include <delmesh/points/point_kinds.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -80,6 +82,10 @@ void Vexa(const char* name, const PointSet& points)
 }
 
 }  // namespace
+
+}  // namespace delmesh
+
+using namespace delmesh;
 
 int main(int argc, char** argv)
 {

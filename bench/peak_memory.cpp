@@ -14,10 +14,12 @@
 #include <memory>
 #include <string>
 
-#include "bench/bench_seed.h"
-#include "compare/triangulation_run.h"
-#include "measure/resident_peak.h"
-#include "points/point_kinds.h"
+#include <delmesh/bench/bench_seed.h>
+#include <delmesh/compare/triangulation_run.h>
+#include <delmesh/measure/resident_peak.h>
+#include <delmesh/points/point_kinds.h>
+
+using namespace delmesh;
 
 int main(int argc, char** argv)
 {

@@ -19,10 +19,12 @@
 #include <utility>
 #include <vector>
 
-#include "bench/bench_seed.h"
-#include "compare/triangulation_run.h"
-#include "io/triangulation_file_writer.h"
-#include "points/point_kinds.h"
+#include <delmesh/bench/bench_seed.h>
+#include <delmesh/compare/triangulation_run.h>
+#include <delmesh/io/triangulation_file_writer.h>
+#include <delmesh/points/point_kinds.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -88,6 +90,10 @@ void Register(InputKind kind, int32_t count)
 }
 
 }  // namespace
+
+}  // namespace delmesh
+
+using namespace delmesh;
 
 int main(int argc, char** argv)
 {

@@ -28,13 +28,15 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_seed.h"
-#include "commands/load_points.h"
-#include "commands/triangulate.h"
-#include "platform/image/image_device_context.h"
-#include "points/point_kinds.h"
-#include "view/scene.h"
-#include "view/scene_render.h"
+#include <delmesh/bench/bench_seed.h>
+#include <delmesh/commands/load_points.h>
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/platform/image/image_device_context.h>
+#include <delmesh/points/point_kinds.h>
+#include <delmesh/view/scene.h>
+#include <delmesh/view/scene_render.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -238,6 +240,10 @@ void Register(const char* what, void (*run)(benchmark::State&, Picture, bool))
 }
 
 }  // namespace
+
+}  // namespace delmesh
+
+using namespace delmesh;
 
 int main(int argc, char** argv)
 {

@@ -10,10 +10,12 @@
 #include <memory>
 #include <utility>
 
-#include "bench/bench_seed.h"
-#include "points/point_kinds.h"
-#include "points/random15.h"
-#include "watch/watch_recording.h"
+#include <delmesh/bench/bench_seed.h>
+#include <delmesh/points/point_kinds.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/watch/watch_recording.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -73,3 +75,5 @@ BENCHMARK_CAPTURE(FrameAtRandom, sweep, WatchedAlgorithm::Sweep)->Arg(2000)->Arg
 BENCHMARK_CAPTURE(FrameAtRandom, vexa, WatchedAlgorithm::Vexa)->Arg(2000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
+
+}  // namespace delmesh

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "points/point_kinds.h"
-#include "io/point_file.h"
+#include <delmesh/points/point_kinds.h>
+#include <delmesh/io/point_file.h>
+
+using namespace delmesh;
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,8 @@
-#include "check/convex_hull.h"
+#include <delmesh/check/convex_hull.h>
 
-#include "geometry/full_range_signs.h"
+#include <delmesh/geometry/full_range_signs.h>
+
+namespace delmesh {
 
 // Andrew's monotone chain: the lower chain left to right, then the upper
 // one back, each keeping only strict left turns.
@@ -29,3 +31,5 @@ std::vector<int32_t> ConvexHullCorners(const std::vector<int32_t>& byXY, const d
     hull.pop_back();  // the first point, closing the cycle
     return hull;
 }
+
+}  // namespace delmesh

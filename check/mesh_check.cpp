@@ -1,8 +1,10 @@
-#include "check/mesh_check.h"
+#include <delmesh/check/mesh_check.h>
 
 #include <vector>
 
-#include "mesh/compact_mesh.h"
+#include <delmesh/mesh/compact_mesh.h>
+
+namespace delmesh {
 
 CheckReport CheckMesh(const MeshView& mesh, const WorkProgress* stop)
 {
@@ -20,3 +22,5 @@ CheckReport CheckMesh(const MeshView& mesh, const WorkProgress* stop)
     return CheckTriangulation(compact.PointCount(), compact.xs.data(), compact.ys.data(), compact.TriangleCount(),
                               corners.data(), neighbours.data(), mesh.copyTolerance, {}, stop);
 }
+
+}  // namespace delmesh

@@ -1,13 +1,15 @@
-#include "check/triangulation_check.h"
+#include <delmesh/check/triangulation_check.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
-#include "check/convex_hull.h"
-#include "geometry/full_range_signs.h"
-#include "points/work_threads.h"
+#include <delmesh/check/convex_hull.h>
+#include <delmesh/geometry/full_range_signs.h>
+#include <delmesh/points/work_threads.h>
+
+namespace delmesh {
 
 // Why these checks suffice: with every triangle clockwise and every directed
 // edge used once, interior edges cancel, so the number of triangles covering
@@ -505,3 +507,5 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
     if (failure.empty()) failure = CheckBoundaryIsHull(in, vertices, std::move(boundaryCorners));
     return verdict(failure);
 }
+
+}  // namespace delmesh

@@ -10,8 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "geometry/tolerance.h"
-#include "points/work_progress.h"
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 struct CheckReport {
     bool ok = false;
@@ -43,3 +45,5 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
                                const int32_t* corners, const int32_t* neighbours = nullptr,
                                double coincidenceTolerance = EPS, const TrianglePlace& place = {},
                                const WorkProgress* stop = nullptr);
+
+}  // namespace delmesh

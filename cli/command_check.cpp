@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "check/triangulation_check.h"
-#include "cli/input_options.h"
-#include "cli/commands.h"
-#include "io/point_file.h"
-#include "io/triangulation_file.h"
+#include <delmesh/check/triangulation_check.h>
+#include <delmesh/cli/input_options.h>
+#include <delmesh/cli/commands.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/triangulation_file.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -98,3 +100,5 @@ void AddCheckCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(90, AddCheckCommand);
 
 }  // namespace
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "cli/input_options.h"
-#include "cli/picture.h"
-#include "mesh/clustering.h"
+#include <delmesh/cli/input_options.h>
+#include <delmesh/cli/picture.h>
+#include <delmesh/mesh/clustering.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -19,3 +21,5 @@ void AddClusterCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(60, AddClusterCommand);
 
 }  // namespace
+
+}  // namespace delmesh

@@ -7,17 +7,19 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "view/growth_plot.h"
-#include "view/resources.h"
-#include "cli/input_options.h"
-#include "cli/plot_fonts.h"
-#include "cli/progress.h"
-#include "compare/compare.h"
-#include "compare/compare_text.h"
-#include "commands/load_points.h"
-#include "points/point_kinds.h"
-#include "io/text_file_writer.h"
-#include "platform/image/plot_picture.h"
+#include <delmesh/view/growth_plot.h>
+#include <delmesh/view/resources.h>
+#include <delmesh/cli/input_options.h>
+#include <delmesh/cli/plot_fonts.h>
+#include <delmesh/cli/progress.h>
+#include <delmesh/compare/compare.h>
+#include <delmesh/compare/compare_text.h>
+#include <delmesh/commands/load_points.h>
+#include <delmesh/points/point_kinds.h>
+#include <delmesh/io/text_file_writer.h>
+#include <delmesh/platform/image/plot_picture.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -244,3 +246,5 @@ void AddCompareCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(93, AddCompareCommand);
 
 }  // namespace
+
+}  // namespace delmesh

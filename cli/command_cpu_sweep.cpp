@@ -1,9 +1,11 @@
 #include <cstdio>
 
-#include "view/resources.h"
-#include "view/result_dialogs.h"
-#include "cli/input_options.h"
-#include "platform/dialog_text.h"
+#include <delmesh/view/resources.h>
+#include <delmesh/view/result_dialogs.h>
+#include <delmesh/cli/input_options.h>
+#include <delmesh/platform/dialog_text.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -31,3 +33,5 @@ void AddCpuSweepCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(40, AddCpuSweepCommand);
 
 }  // namespace
+
+}  // namespace delmesh

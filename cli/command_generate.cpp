@@ -3,11 +3,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "cli/commands.h"
-#include "commands/generate_points.h"
-#include "points/random15.h"
-#include "points/random_points.h"
-#include "cli/progress.h"
+#include <delmesh/cli/commands.h>
+#include <delmesh/commands/generate_points.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/points/random_points.h>
+#include <delmesh/cli/progress.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -54,3 +56,5 @@ void AddGenerateCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(70, AddGenerateCommand);
 
 }  // namespace
+
+}  // namespace delmesh

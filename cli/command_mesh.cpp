@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/input_options.h"
-#include "commands/mesh_to_file.h"
-#include "points/random15.h"
+#include <delmesh/cli/input_options.h>
+#include <delmesh/commands/mesh_to_file.h>
+#include <delmesh/points/random15.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -61,3 +63,5 @@ void AddMeshCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(95, AddMeshCommand);
 
 }  // namespace
+
+}  // namespace delmesh

@@ -2,14 +2,16 @@
 #include <memory>
 #include <string>
 
-#include "cli/input_options.h"
-#include "cli/plot_fonts.h"
-#include "commands/mesh_quality.h"
-#include "commands/statistics_text.h"
-#include "io/text_file_writer.h"
-#include "platform/image/bar_chart_picture.h"
-#include "points/random15.h"
-#include "view/quality_charts.h"
+#include <delmesh/cli/input_options.h>
+#include <delmesh/cli/plot_fonts.h>
+#include <delmesh/commands/mesh_quality.h>
+#include <delmesh/commands/statistics_text.h>
+#include <delmesh/io/text_file_writer.h>
+#include <delmesh/platform/image/bar_chart_picture.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/view/quality_charts.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -77,3 +79,5 @@ void AddStatsCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(97, AddStatsCommand);
 
 }  // namespace
+
+}  // namespace delmesh

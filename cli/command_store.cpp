@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/input_options.h"
-#include "commands/merged_note.h"
-#include "commands/store_triangulation.h"
+#include <delmesh/cli/input_options.h>
+#include <delmesh/commands/merged_note.h>
+#include <delmesh/commands/store_triangulation.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -42,3 +44,5 @@ void AddStoreCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(10, AddStoreCommand);
 
 }  // namespace
+
+}  // namespace delmesh

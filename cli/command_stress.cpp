@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "cli/commands.h"
-#include "commands/stress_passes.h"
-#include "points/random15.h"
+#include <delmesh/cli/commands.h>
+#include <delmesh/commands/stress_passes.h>
+#include <delmesh/points/random15.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -48,3 +50,5 @@ void AddStressCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(80, AddStressCommand);
 
 }  // namespace
+
+}  // namespace delmesh

@@ -1,5 +1,7 @@
-#include "cli/input_options.h"
-#include "cli/picture.h"
+#include <delmesh/cli/input_options.h>
+#include <delmesh/cli/picture.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -16,3 +18,5 @@ void AddSweepCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(20, AddSweepCommand);
 
 }  // namespace
+
+}  // namespace delmesh

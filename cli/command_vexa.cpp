@@ -1,12 +1,14 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/input_options.h"
-#include "cli/picture.h"
-#include "commands/merged_note.h"
-#include "commands/triangulate.h"
-#include "points/random15.h"
-#include "io/triangulation_file_writer.h"
+#include <delmesh/cli/input_options.h>
+#include <delmesh/cli/picture.h>
+#include <delmesh/commands/merged_note.h>
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/io/triangulation_file_writer.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -64,3 +66,5 @@ void AddVexaCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(30, AddVexaCommand);
 
 }  // namespace
+
+}  // namespace delmesh

@@ -10,13 +10,15 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/input_options.h"
-#include "cli/plot_fonts.h"
-#include "view/watch_drawing.h"
-#include "commands/triangulate.h"
-#include "platform/image/image_device_context.h"
-#include "platform/image/image_window.h"
-#include "points/random15.h"
+#include <delmesh/cli/input_options.h>
+#include <delmesh/cli/plot_fonts.h>
+#include <delmesh/view/watch_drawing.h>
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/platform/image/image_device_context.h>
+#include <delmesh/platform/image/image_window.h>
+#include <delmesh/points/random15.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -232,3 +234,5 @@ void AddWatchCommand(CLI::App& app, int& exitStatus)
 const CommandRegistration registration(35, AddWatchCommand);
 
 }  // namespace
+
+}  // namespace delmesh

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+namespace delmesh {
+
 using AddCommand = void (*)(CLI::App& app, int& exitStatus);
 
 struct CommandRegistration {
@@ -32,3 +34,5 @@ public:
 private:
     std::string forWhat;
 };
+
+}  // namespace delmesh

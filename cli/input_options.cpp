@@ -1,11 +1,13 @@
-#include "cli/input_options.h"
+#include <delmesh/cli/input_options.h>
 
 #include <cctype>
 #include <charconv>
 
-#include "view/resources.h"
-#include "commands/load_points.h"
-#include "io/point_file.h"
+#include <delmesh/view/resources.h>
+#include <delmesh/commands/load_points.h>
+#include <delmesh/io/point_file.h>
+
+namespace delmesh {
 
 // Digits only on both sides: "%u" would take a sign and wrap a number too
 // large for 32 bits round to a small one.
@@ -71,3 +73,5 @@ bool Report(const CommandError& error, const InputOptions& options, int& exitSta
     }
     return false;
 }
+
+}  // namespace delmesh

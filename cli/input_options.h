@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
-#include "commands/command_error.h"
-#include "io/point_file.h"
-#include "points/point_set.h"
+#include <delmesh/cli/commands.h>
+#include <delmesh/commands/command_error.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/points/point_set.h>
+
+namespace delmesh {
 
 struct InputOptions {
     std::string input;
@@ -33,3 +35,5 @@ bool LoadInput(const InputOptions& options, PointSet& points, int& exitStatus);
 // A command's error as the command line reports it; false when there was one.
 // "Points are not loaded" is said once, on stderr, as every failure is.
 bool Report(const CommandError& error, const InputOptions& options, int& exitStatus);
+
+}  // namespace delmesh

@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "cli/commands.h"
-#include "points/work_threads.h"
+#include <delmesh/cli/commands.h>
+#include <delmesh/points/work_threads.h>
+
+namespace delmesh {
 
 namespace {
 std::vector<std::pair<int, AddCommand>>& Registry()
@@ -50,6 +52,10 @@ void ReportFailure(int& exitStatus, const std::string& message)
     std::fwrite(line.data(), 1, line.size(), stderr);
     exitStatus = 1;
 }
+
+}  // namespace delmesh
+
+using namespace delmesh;
 
 int main(int argc, char** argv)
 {

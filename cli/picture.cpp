@@ -1,9 +1,11 @@
-#include "cli/picture.h"
+#include <delmesh/cli/picture.h>
 
 #include <cstdio>
 
-#include "view/scene.h"
-#include "commands/triangulate.h"
+#include <delmesh/view/scene.h>
+#include <delmesh/commands/triangulate.h>
+
+namespace delmesh {
 
 Picture::Picture(const InputOptions& options) : path(options.image)
 {
@@ -49,3 +51,5 @@ void DrawSweepResult(const InputOptions& options, int& exitStatus, MeshStyle (*s
     picture.Show(mesh, styleFor(points), points);
     picture.Save(exitStatus);
 }
+
+}  // namespace delmesh

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "cli/input_options.h"
-#include "platform/image/image_window.h"
-#include "view/drawing.h"
-#include "mesh/mesh_view.h"
-#include "points/point_set.h"
+#include <delmesh/cli/input_options.h>
+#include <delmesh/platform/image/image_window.h>
+#include <delmesh/view/drawing.h>
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/points/point_set.h>
+
+namespace delmesh {
 
 // Loads INPUT, runs the sweep-line triangulation and draws it as the view
 // does, in the style the points call for (the clusters' threshold depends on
@@ -33,3 +35,5 @@ private:
     int width = 1024, height = 768;
     std::unique_ptr<ImageWindow> window;
 };
+
+}  // namespace delmesh

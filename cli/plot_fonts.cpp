@@ -1,4 +1,6 @@
-#include "cli/plot_fonts.h"
+#include <delmesh/cli/plot_fonts.h>
+
+namespace delmesh {
 
 std::unique_ptr<QGuiApplication> OpenPlotFonts()
 {
@@ -13,3 +15,5 @@ std::unique_ptr<QGuiApplication> OpenPlotFonts()
     qInstallMessageHandler(previous);
     return fonts;
 }
+
+}  // namespace delmesh

@@ -5,6 +5,10 @@
 #include <QGuiApplication>
 #include <memory>
 
+namespace delmesh {
+
 // The application that opens the fonts, or none when one is running
 // already; keep it while drawing.
 std::unique_ptr<QGuiApplication> OpenPlotFonts();
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
-#include "cli/progress.h"
+#include <delmesh/cli/progress.h>
 
 #include <cstdio>
 #include <unistd.h>
+
+namespace delmesh {
 
 Progress::Progress(std::string label_, int64_t total_)
     : label(std::move(label_)), total(total_), shown(::isatty(2) == 1)
@@ -22,3 +24,5 @@ void Progress::Update(int64_t done)
     std::fprintf(stderr, "\r%s: %d%%", label.c_str(), percent);
     std::fflush(stderr);
 }
+
+}  // namespace delmesh

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace delmesh {
+
 class Progress {
 public:
     Progress(std::string label, int64_t total);
@@ -17,3 +19,5 @@ private:
     int lastPercent = -1;
     bool shown;
 };
+
+}  // namespace delmesh

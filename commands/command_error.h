@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace delmesh {
+
 enum class CommandProblem {
     None,
     NoPoints,  // the command needs points and none are loaded
@@ -21,3 +23,5 @@ struct CommandError {
     static CommandError Failed(std::string message) { return {CommandProblem::Failed, std::move(message)}; }
     static CommandError Stopped() { return {CommandProblem::Stopped, {}}; }
 };
+
+}  // namespace delmesh

@@ -1,9 +1,11 @@
-#include "commands/generate_points.h"
+#include <delmesh/commands/generate_points.h>
 
-#include "io/point_file.h"
-#include "points/point_kinds.h"
-#include "points/random15.h"
-#include "points/random_points.h"
+#include <delmesh/io/point_file.h>
+#include <delmesh/points/point_kinds.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/points/random_points.h>
+
+namespace delmesh {
 
 CommandError GeneratePoints(PointSet& points, const std::string& path, int32_t count, uint32_t seed,
                             const std::function<void(int32_t)>& progress, WorkProgress* watch)
@@ -28,3 +30,5 @@ CommandError GeneratePointsOfKind(PointSet& points, const std::string& path, Inp
         return CommandError::Failed(error);
     return {};
 }
+
+}  // namespace delmesh

@@ -4,10 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "commands/command_error.h"
-#include "points/point_kinds.h"
-#include "points/point_set.h"
-#include "points/work_progress.h"
+#include <delmesh/commands/command_error.h>
+#include <delmesh/points/point_kinds.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 // Makes count lattice points on the shared generator seeded with seed and
 // writes them to path as ".pnt". The points are made and kept even when the
@@ -23,3 +25,5 @@ CommandError GeneratePoints(PointSet& points, const std::string& path, int32_t c
 CommandError GeneratePointsOfKind(PointSet& points, const std::string& path, InputKind kind, int32_t count,
                                   uint32_t seed, const std::function<void(int32_t)>& progress = {},
                                   WorkProgress* watch = nullptr);
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "commands/load_points.h"
+#include <delmesh/commands/load_points.h>
+
+namespace delmesh {
 
 CommandError LoadPoints(PointSet& points, const std::string& path, PointFormat format, WorkProgress* progress)
 {
@@ -20,3 +22,5 @@ CommandError LoadPoints(PointSet& points, const std::string& path, PointFormat f
     restoreBox();
     return CommandError::Failed(error);
 }
+
+}  // namespace delmesh

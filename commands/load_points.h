@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "commands/command_error.h"
-#include "io/point_file.h"
-#include "points/point_set.h"
-#include "points/work_progress.h"
+#include <delmesh/commands/command_error.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 // Replaces the points with those of the file. A refused file leaves the
 // points and their box as they were: points without their box could be
@@ -14,3 +16,5 @@
 // again as they were.
 CommandError LoadPoints(PointSet& points, const std::string& path, PointFormat format,
                         WorkProgress* progress = nullptr);
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "commands/merged_note.h"
+#include <delmesh/commands/merged_note.h>
 
 #include <cstdio>
 
-#include "mesh/merged_copies.h"
+#include <delmesh/mesh/merged_copies.h>
+
+namespace delmesh {
 
 std::string ToleranceText(double tolerance)
 {
@@ -22,3 +24,5 @@ std::string MergedNote(const MeshView& mesh)
     return "; " + std::to_string(copies.merged) +
            (copies.merged == 1 ? " point merged as a copy" : " points merged as copies") + within;
 }
+
+}  // namespace delmesh

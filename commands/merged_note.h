@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "mesh/mesh_view.h"
+#include <delmesh/mesh/mesh_view.h>
+
+namespace delmesh {
 
 // A tolerance as people read it: three digits.
 std::string ToleranceText(double tolerance);
@@ -14,3 +16,5 @@ std::string ToleranceText(double tolerance);
 // onto one, "; all 50 points merged as copies of one within 1e-15: no
 // triangle"; empty when none was merged.
 std::string MergedNote(const MeshView& mesh);
+
+}  // namespace delmesh

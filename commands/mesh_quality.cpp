@@ -1,6 +1,8 @@
-#include "commands/mesh_quality.h"
+#include <delmesh/commands/mesh_quality.h>
 
-#include "commands/triangulate.h"
+#include <delmesh/commands/triangulate.h>
+
+namespace delmesh {
 
 CommandError MeasureMeshQuality(PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
                                 MeshStatistics& statistics)
@@ -19,3 +21,5 @@ CommandError MeasureMeshQuality(PointSet& points, MeshAlgorithm algorithm, std::
     vexa.ReleaseVexa();
     return {};
 }
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
-#include "commands/mesh_to_file.h"
+#include <delmesh/commands/mesh_to_file.h>
 
-#include "commands/merged_note.h"
-#include "commands/triangulate.h"
+#include <delmesh/commands/merged_note.h>
+#include <delmesh/commands/triangulate.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -32,3 +34,5 @@ CommandError MeshToFile(PointSet& points, MeshAlgorithm algorithm, std::optional
     vexa.ReleaseVexa();
     return error;
 }
+
+}  // namespace delmesh

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "commands/command_error.h"
-#include "points/point_set.h"
-#include "io/mesh_files.h"
+#include <delmesh/commands/command_error.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/io/mesh_files.h>
+
+namespace delmesh {
 
 enum class MeshAlgorithm { Sweep, Vexa };
 
@@ -24,3 +26,5 @@ struct MeshWritten {
 // state before it returns.
 CommandError MeshToFile(PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
                         const std::string& path, const MeshFileOptions& options, MeshWritten& written);
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
-#include "commands/statistics_text.h"
+#include <delmesh/commands/statistics_text.h>
 
 #include <cmath>
 #include <cstdio>
+
+namespace delmesh {
 
 namespace {
 
@@ -95,3 +97,5 @@ std::string StatisticsJson(const MeshStatistics& s, const std::string& algorithm
             ",\n \"radius_edge_ratio_histogram\": " + HistogramJson(s.ratios) + "}\n";
     return text;
 }
+
+}  // namespace delmesh

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "mesh/mesh_statistics.h"
+#include <delmesh/mesh/mesh_statistics.h>
+
+namespace delmesh {
 
 std::string StatisticsTable(const MeshStatistics& statistics, const std::string& algorithm);
 // Non-finite values (the ratio of a flat triangle) are null.
@@ -13,3 +15,5 @@ std::string StatisticsJson(const MeshStatistics& statistics, const std::string& 
 // "0 - 10" for an angle bin, "1.5 - 2" or "1000 -" for a ratio bin: the
 // labels the table and the pictures share.
 std::string BinLabel(const QualityHistogram& histogram, size_t bin);
+
+}  // namespace delmesh

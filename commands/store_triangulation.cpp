@@ -1,8 +1,10 @@
-#include "commands/store_triangulation.h"
+#include <delmesh/commands/store_triangulation.h>
 
-#include "commands/triangulate.h"
-#include "sweep/front/front_dumps.h"
-#include "io/triangulation_file_writer.h"
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/sweep/front/front_dumps.h>
+#include <delmesh/io/triangulation_file_writer.h>
+
+namespace delmesh {
 
 CommandError StoreSweep(SweepTriangulation& sweep, const PointSet& points, const std::string& path,
                         const std::string& dumpFolder)
@@ -22,3 +24,5 @@ CommandError StoreSweep(SweepTriangulation& sweep, const PointSet& points, const
         return CommandError::Failed(error);
     return {};
 }
+
+}  // namespace delmesh

@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "commands/command_error.h"
-#include "points/point_set.h"
-#include "mesh/mesh_view.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/commands/command_error.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // Runs the sweep-line triangulation and writes its result to path in the
 // "Output.trn" layout. With a dump folder the diagnostic files of the
@@ -16,3 +18,5 @@
 // of the name as it was.
 CommandError StoreSweep(SweepTriangulation& sweep, const PointSet& points, const std::string& path,
                         const std::string& dumpFolder = "");
+
+}  // namespace delmesh

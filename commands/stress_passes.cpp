@@ -1,9 +1,11 @@
-#include "commands/stress_passes.h"
+#include <delmesh/commands/stress_passes.h>
 
-#include "check/mesh_check.h"
-#include "commands/triangulate.h"
-#include "points/random15.h"
-#include "commands/stress_run.h"
+#include <delmesh/check/mesh_check.h>
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/commands/stress_run.h>
+
+namespace delmesh {
 
 std::string CheckStressPass(const MeshView& mesh)
 {
@@ -54,3 +56,5 @@ StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint3
     }
     return outcome;
 }
+
+}  // namespace delmesh

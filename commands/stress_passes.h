@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "commands/command_error.h"
-#include "points/point_set.h"
-#include "points/work_progress.h"
-#include "mesh/mesh_view.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/commands/command_error.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/work_progress.h>
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // Judges one stress pass: "" when the triangulation of the points is sound,
 // otherwise what is wrong with it.
@@ -32,3 +34,5 @@ struct StressOutcome {
 // pass.
 StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint32_t seed, std::optional<int64_t> passes,
                               const StressCheck& check = {}, WorkProgress* progress = nullptr);
+
+}  // namespace delmesh

@@ -1,10 +1,12 @@
-#include "commands/stress_run.h"
+#include <delmesh/commands/stress_run.h>
 
 #include <cstdio>
 
-#include "io/fixed_format.h"
-#include "io/point_file.h"
-#include "io/text_file_writer.h"
+#include <delmesh/io/fixed_format.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/text_file_writer.h>
+
+namespace delmesh {
 
 void PrepareStressPoints(PointSet& points)
 {
@@ -43,3 +45,5 @@ void RemoveStressRecord()
     std::remove(STRESS_PASS_FILE);
     std::remove(STRESS_POINTS_FILE);
 }
+
+}  // namespace delmesh

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "points/point_set.h"
-#include "points/random15.h"
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/random15.h>
+
+namespace delmesh {
 
 constexpr int32_t STRESS_POINT_COUNT = 50;
 constexpr double STRESS_BOX = 100.0;
@@ -30,3 +32,5 @@ bool RecordStressPass(int64_t pass, PointSet& points, Random15& random, std::str
 
 // Removes "hangUp.txt" and "0.pnt", as far as they are there.
 void RemoveStressRecord();
+
+}  // namespace delmesh

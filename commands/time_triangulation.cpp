@@ -1,7 +1,9 @@
-#include "commands/time_triangulation.h"
+#include <delmesh/commands/time_triangulation.h>
 
-#include "commands/triangulate.h"
-#include "io/text_file_writer.h"
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/io/text_file_writer.h>
+
+namespace delmesh {
 
 CommandError TimeSweep(SweepTriangulation& sweep, const PointSet& points, SweepTiming& timing)
 {
@@ -31,3 +33,5 @@ CommandError TimeVexa(VexaTriangulation& vexa, PointSet& points, std::optional<u
     vexa.ReleaseVexa();
     return written ? CommandError{} : CommandError::Failed(error);
 }
+
+}  // namespace delmesh

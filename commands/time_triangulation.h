@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "commands/command_error.h"
-#include "points/point_set.h"
-#include "vexa/detail/vexa_triangulation.h"
-#include "measure/timing_report.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/commands/command_error.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+#include <delmesh/measure/timing_report.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // What the report file holds, and the counters the dialog adds to it.
 struct SweepTiming {
@@ -30,3 +32,5 @@ struct VexaTiming {
 CommandError TimeSweep(SweepTriangulation& sweep, const PointSet& points, SweepTiming& timing);
 // Shuffles the points in place, as a Vexa run does.
 CommandError TimeVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> seed, VexaTiming& timing);
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
-#include "commands/triangulate.h"
+#include <delmesh/commands/triangulate.h>
 
-#include "sweep/detail/run_sweep.h"
-#include "vexa/detail/run_vexa.h"
+#include <delmesh/sweep/detail/run_sweep.h>
+#include <delmesh/vexa/detail/run_vexa.h>
+
+namespace delmesh {
 
 PointArrays ArraysOf(const PointSet& points)
 {
@@ -28,3 +30,5 @@ void RunVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> 
     run.mesh = vexa.Mesh(run.inputIndex.data());
     if (!run.inputHeights.empty()) run.mesh.heights = run.inputHeights.data();
 }
+
+}  // namespace delmesh

@@ -10,12 +10,14 @@
 #include <optional>
 #include <vector>
 
-#include "measure/phase_times.h"
-#include "mesh/mesh_view.h"
-#include "points/point_arrays.h"
-#include "points/point_set.h"
-#include "sweep/detail/sweep_triangulation.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/measure/phase_times.h>
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/points/point_arrays.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 // The points of a set as the algorithms take them.
 PointArrays ArraysOf(const PointSet& points);
@@ -39,3 +41,5 @@ struct VexaRun {
 // builds and triangulates. The mesh reads the run's inputIndex: keep it where
 // the mesh is read.
 void RunVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> seed, VexaRun& run);
+
+}  // namespace delmesh

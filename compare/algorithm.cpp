@@ -1,4 +1,6 @@
-#include "compare/algorithm.h"
+#include <delmesh/compare/algorithm.h>
+
+namespace delmesh {
 
 const char* CompareAlgorithmName(CompareAlgorithm algorithm)
 {
@@ -30,3 +32,5 @@ bool HasWorkCounters(CompareAlgorithm algorithm)
 {
     return algorithm == CompareAlgorithm::Sweep || algorithm == CompareAlgorithm::Vexa;
 }
+
+}  // namespace delmesh

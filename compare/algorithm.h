@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace delmesh {
+
 enum class CompareAlgorithm { Sweep, Vexa, Cgal, CgalRandom };
 constexpr int COMPARE_ALGORITHM_COUNT = 4;
 // Every algorithm, in the order every output lists them.
@@ -20,3 +22,5 @@ bool ParseCompareAlgorithm(const std::string& name, CompareAlgorithm& algorithm)
 // Whether the algorithm's mesh carries our work counters (CGAL counts
 // nothing of ours).
 bool HasWorkCounters(CompareAlgorithm algorithm);
+
+}  // namespace delmesh

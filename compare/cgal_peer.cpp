@@ -1,4 +1,4 @@
-#include "compare/cgal_peer.h"
+#include <delmesh/compare/cgal_peer.h>
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "measure/stopwatch.h"
-#include "mesh/triangle_record.h"
+#include <delmesh/measure/stopwatch.h>
+#include <delmesh/mesh/triangle_record.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -182,3 +184,5 @@ std::unique_ptr<TriangulationRun> MakeCgalRun(CgalInsertion how, uint32_t seed)
 {
     return std::make_unique<CgalContender>(how, seed);
 }
+
+}  // namespace delmesh

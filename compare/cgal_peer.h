@@ -18,8 +18,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "compare/triangulation_run.h"
+#include <delmesh/compare/triangulation_run.h>
+
+namespace delmesh {
 
 enum class CgalInsertion { Bulk, RandomOrder };
 
 std::unique_ptr<TriangulationRun> MakeCgalRun(CgalInsertion how, uint32_t seed);
+
+}  // namespace delmesh

@@ -1,16 +1,18 @@
-#include "compare/compare.h"
+#include <delmesh/compare/compare.h>
 
 #include <algorithm>
 #include <memory>
 #include <new>
 
-#include "check/mesh_check.h"
-#include "compare/delaunay_cells.h"
-#include "commands/merged_note.h"
-#include "compare/triangulation_run.h"
-#include "measure/resident_peak.h"
-#include "mesh/copy_sites.h"
-#include "mesh/merged_copies.h"
+#include <delmesh/check/mesh_check.h>
+#include <delmesh/compare/delaunay_cells.h>
+#include <delmesh/commands/merged_note.h>
+#include <delmesh/compare/triangulation_run.h>
+#include <delmesh/measure/resident_peak.h>
+#include <delmesh/mesh/copy_sites.h>
+#include <delmesh/mesh/merged_copies.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -273,3 +275,5 @@ CommandError CompareOnPoints(const std::string& name, const PointSet& points, co
     if (!outOfMemory.empty()) return CommandError::Failed(name + ": not enough memory for " + outOfMemory);
     return {};
 }
+
+}  // namespace delmesh

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_error.h"
-#include "compare/algorithm.h"
-#include "compare/triangulation_run.h"
-#include "points/point_set.h"
-#include "points/work_progress.h"
-#include "mesh/mesh_view.h"
+#include <delmesh/commands/command_error.h>
+#include <delmesh/compare/algorithm.h>
+#include <delmesh/compare/triangulation_run.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/work_progress.h>
+#include <delmesh/mesh/mesh_view.h>
+
+namespace delmesh {
 
 // A figure over the runs.
 struct RunFigures {
@@ -97,3 +99,5 @@ struct CompareOptions {
 // leaves them unchecked.
 CommandError CompareOnPoints(const std::string& name, const PointSet& points, const CompareOptions& options,
                              InputComparison& comparison);
+
+}  // namespace delmesh

@@ -1,11 +1,13 @@
-#include "compare/compare_text.h"
+#include <delmesh/compare/compare_text.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <functional>
 
-#include "io/utf8.h"
+#include <delmesh/io/utf8.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -289,3 +291,5 @@ std::string CompareJson(const std::vector<InputComparison>& inputs)
     text += inputs.empty() ? "]}\n" : "\n]}\n";
     return text;
 }
+
+}  // namespace delmesh

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "compare/compare.h"
+#include <delmesh/compare/compare.h>
+
+namespace delmesh {
 
 // The table, then for each input its verdict and, when the machine was busy
 // with other work during its runs, BusyMachineNote.
@@ -21,3 +23,5 @@ std::string CompareJson(const std::vector<InputComparison>& inputs);
 // better than the elapsed ones. Empty otherwise, and when CPU time could
 // not be read.
 std::string BusyMachineNote(const InputComparison& input);
+
+}  // namespace delmesh

@@ -1,10 +1,12 @@
-#include "compare/delaunay_cells.h"
+#include <delmesh/compare/delaunay_cells.h>
 
 #include <algorithm>
 #include <numeric>
 #include <utility>
 
-#include "geometry/exact_in_circle.h"
+#include <delmesh/geometry/exact_in_circle.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -89,3 +91,5 @@ DelaunayCells CellsOf(const MeshView& mesh, const std::vector<int32_t>& sites, c
     std::sort(cells.groups.begin(), cells.groups.end());
     return cells;
 }
+
+}  // namespace delmesh

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "mesh/mesh_view.h"
-#include "points/work_progress.h"
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 struct DelaunayCells {
     // Cells of three sites, each sorted, the list sorted.
@@ -28,3 +30,5 @@ struct DelaunayCells {
 // sites: the site of every input point (CopySites); the mesh's coordinates
 // decide the circles. A stop asked through stop ends it by WorkCancelled.
 DelaunayCells CellsOf(const MeshView& mesh, const std::vector<int32_t>& sites, const WorkProgress* stop = nullptr);
+
+}  // namespace delmesh

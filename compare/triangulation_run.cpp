@@ -1,7 +1,9 @@
-#include "compare/triangulation_run.h"
+#include <delmesh/compare/triangulation_run.h>
 
-#include "commands/triangulate.h"
-#include "compare/cgal_peer.h"
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/compare/cgal_peer.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -81,3 +83,5 @@ std::unique_ptr<TriangulationRun> MakeTriangulationRun(CompareAlgorithm algorith
     }
     return nullptr;
 }
+
+}  // namespace delmesh

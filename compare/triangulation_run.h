@@ -17,11 +17,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "compare/algorithm.h"
-#include "measure/phase_times.h"
-#include "mesh/mesh_view.h"
-#include "points/point_set.h"
-#include "points/work_progress.h"
+#include <delmesh/compare/algorithm.h>
+#include <delmesh/measure/phase_times.h>
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 class TriangulationRun {
 public:
@@ -47,3 +49,5 @@ constexpr uint32_t DEFAULT_COMPARE_SEED = 20261215;
 
 // seed: the Vexa shuffle's and CGAL's random order; the others ignore it.
 std::unique_ptr<TriangulationRun> MakeTriangulationRun(CompareAlgorithm algorithm, uint32_t seed);
+
+}  // namespace delmesh

@@ -13,7 +13,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "io/point_file.h"
+#include <delmesh/io/point_file.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -76,6 +78,10 @@ void ReadOneWay(const std::string& path, PointFormat format)
 }
 
 }  // namespace
+
+}  // namespace delmesh
+
+using namespace delmesh;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace delmesh {
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
@@ -28,6 +30,10 @@ int Replay(const std::filesystem::path& file)
 }
 
 }  // namespace
+
+}  // namespace delmesh
+
+using namespace delmesh;
 
 int main(int argc, char** argv)
 {

@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "check/mesh_check.h"
-#include "points/point_set.h"
-#include "points/random15.h"
-#include "geometry/tolerance.h"
-#include "vexa/detail/vexa_triangulation.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/check/mesh_check.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -269,6 +271,10 @@ void RunVexa(const std::vector<double>& xs, const std::vector<double>& ys, uint3
 }
 
 }  // namespace
+
+}  // namespace delmesh
+
+using namespace delmesh;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,8 +1,10 @@
-#include "geometry/big_integer.h"
+#include <delmesh/geometry/big_integer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+
+namespace delmesh {
 
 namespace {
 
@@ -119,3 +121,5 @@ BigInteger operator*(const BigInteger& a, const BigInteger& b)
 }
 
 int Sign(const BigInteger& a) { return a.limbs.empty() ? 0 : (a.negative ? -1 : 1); }
+
+}  // namespace delmesh

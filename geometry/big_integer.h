@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace delmesh {
+
 // Sign and magnitude; the magnitude in 32-bit limbs, least significant first,
 // with no leading zero limbs (zero has none and is never negative).
 struct BigInteger {
@@ -23,3 +25,5 @@ BigInteger operator-(const BigInteger& a, const BigInteger& b);
 BigInteger operator*(const BigInteger& a, const BigInteger& b);
 
 int Sign(const BigInteger& a);
+
+}  // namespace delmesh

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace delmesh {
+
 // The centre of the circle through three points: a construction for what the
 // workbench draws (Voronoi vertices, the circumcircle under the pointer),
 // never for a decision a triangulation takes.
@@ -19,3 +22,5 @@ inline CircleCentre Circumcentre(double ax, double ay, double bx, double by, dou
     const double twiceArea = 2.0 * (ux * vy - uy * vx);
     return {ax + (vy * uu - uy * vv) / twiceArea, ay + (ux * vv - vx * uu) / twiceArea};
 }
+
+}  // namespace delmesh

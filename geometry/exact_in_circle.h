@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "geometry/in_circle.h"
-#include "geometry/integer_signs.h"
-#include "geometry/predicate_tiers.h"
+#include <delmesh/geometry/in_circle.h>
+#include <delmesh/geometry/integer_signs.h>
+#include <delmesh/geometry/predicate_tiers.h>
+
+namespace delmesh {
 
 namespace exact_in_circle_detail {
 
@@ -177,3 +179,5 @@ inline int ExactInCircleSign(double xa, double ya, double xb, double yb, double 
     if (certain != 0) return certain;
     return exact_in_circle_detail::UncertainInCircleSign(xa, ya, xb, yb, xc, yc, xd, yd);
 }
+
+}  // namespace delmesh

@@ -6,10 +6,12 @@
 
 #include <cmath>
 
-#include "geometry/exact_in_circle.h"
-#include "geometry/integer_signs.h"
-#include "geometry/orientation_sign.h"
-#include "geometry/predicates.h"
+#include <delmesh/geometry/exact_in_circle.h>
+#include <delmesh/geometry/integer_signs.h>
+#include <delmesh/geometry/orientation_sign.h>
+#include <delmesh/geometry/predicates.h>
+
+namespace delmesh {
 
 namespace exact_orientation_detail {
 
@@ -74,3 +76,5 @@ inline bool IsRightTurn(double x1, double y1, double x2, double y2, double x3, d
 {
     return TurnSign(x1, y1, x2, y2, x3, y3) < 0;
 }
+
+}  // namespace delmesh

@@ -10,10 +10,12 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "geometry/exact_in_circle.h"
-#include "geometry/exact_orientation.h"
-#include "geometry/integer_signs.h"
-#include "geometry/orientation_sign.h"
+#include <delmesh/geometry/exact_in_circle.h>
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/geometry/integer_signs.h>
+#include <delmesh/geometry/orientation_sign.h>
+
+namespace delmesh {
 
 namespace full_range_signs_detail {
 
@@ -71,3 +73,5 @@ inline bool IsStrictlyBetweenOnLine(double px, double py, double qx, double qy, 
     if (qy < py) return ry < qy;
     return false;
 }
+
+}  // namespace delmesh

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace delmesh {
+
 // The in-circle determinant both triangulations legalise with. The terms are
 // formed in exactly this order (the build forbids contraction), so both
 // algorithms see the same value for the same four points.
@@ -20,3 +23,5 @@ inline double InCircleDeterminant(double xa, double ya, double xb, double yb, do
     det += aa * (bx * cy - by * cx);
     return det;
 }
+
+}  // namespace delmesh

@@ -1,11 +1,13 @@
-#include "geometry/integer_signs.h"
+#include <delmesh/geometry/integer_signs.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <initializer_list>
 
-#include "geometry/big_integer.h"
+#include <delmesh/geometry/big_integer.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -47,3 +49,5 @@ int IntegerInCircleSign(double xa, double ya, double xb, double yb, double xc, d
     const BigInteger cc = cx * cx + cy * cy;
     return Sign(aa * (bx * cy - cx * by) + bb * (cx * ay - ax * cy) + cc * (ax * by - bx * ay));
 }
+
+}  // namespace delmesh

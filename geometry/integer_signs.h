@@ -1,4 +1,7 @@
 #pragma once
+
+namespace delmesh {
+
 // The orientation and in-circle signs computed on integers, for points so
 // close together (or so small) that a product of their differences falls
 // below the smallest double, where the expansion arithmetic of
@@ -10,3 +13,5 @@ int IntegerOrientationSign(double x1, double y1, double x2, double y2, double x3
 
 // Same convention as ExactInCircleSign.
 int IntegerInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd);
+
+}  // namespace delmesh

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
-#include "geometry/predicate_tiers.h"
+#include <delmesh/geometry/predicate_tiers.h>
+
+namespace delmesh {
 
 // -1 clockwise, +1 counter-clockwise (y up), 0 when the points are collinear
 // or too close to it for the computed value's sign to be trusted. The bound
@@ -24,3 +26,5 @@ inline int CertainOrientationSign(double x1, double y1, double x2, double y2, do
     if (-det > bound) return -1;
     return 0;
 }
+
+}  // namespace delmesh

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace delmesh {
+
 // The three tiers of geometric test, and which decisions take which.
 //
 // Rounded, with a tolerance (tolerance.h, predicates.h): IsEqual, IsEqualTol,
@@ -40,3 +43,5 @@ constexpr double FILTER_DIFFERENCE_FLOOR = 0x1p-240;
 // that fell below the normal range: a few times the smallest subnormal, the
 // most each such product can be off by.
 constexpr double SUBNORMAL_SLACK = 0x1p-1070;
+
+}  // namespace delmesh

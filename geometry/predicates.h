@@ -3,7 +3,9 @@
 // (the build forbids floating-point contraction), so every algorithm and every
 // platform sees the same signs for the same inputs.
 
-#include "geometry/tolerance.h"
+#include <delmesh/geometry/tolerance.h>
+
+namespace delmesh {
 
 // Twice the signed area of P1 P2 P3: positive counter-clockwise (y up),
 // negative clockwise. Three points on one horizontal line give exactly 0.0,
@@ -26,3 +28,5 @@ inline double VertexDot(double x1, double y1, double x2, double y2, double x3, d
     double b = (y1 - y2) * (y3 - y2);
     return a + b;
 }
+
+}  // namespace delmesh

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace delmesh {
+
 constexpr double EPS = 1e-15;  // bit pattern 0x3CD203AF9EE75616
 
 inline int IsEqual(double a, double b) { return std::fabs(a - b) <= EPS ? 1 : 0; }
@@ -24,3 +26,5 @@ inline void SwapDoubles(double& a, double& b)
     a = b;
     b = t;
 }
+
+}  // namespace delmesh

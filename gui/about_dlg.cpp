@@ -1,5 +1,9 @@
-#include "gui/about_dlg.h"
+#include <delmesh/gui/about_dlg.h>
 
-#include "view/dialog_templates.h"
+#include <delmesh/view/dialog_templates.h>
+
+namespace delmesh {
 
 const DialogTemplate& CAboutDlg::Template() const { return AboutDialogTemplate(); }
+
+}  // namespace delmesh

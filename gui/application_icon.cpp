@@ -1,8 +1,10 @@
-#include "gui/application_icon.h"
+#include <delmesh/gui/application_icon.h>
 
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+
+namespace delmesh {
 
 namespace {
 
@@ -35,3 +37,5 @@ QIcon ApplicationIcon()
     for (int size : {16, 32, 48}) icon.addPixmap(MeshPixmap(size));
     return icon;
 }
+
+}  // namespace delmesh

@@ -4,4 +4,8 @@
 
 #include <QIcon>
 
+namespace delmesh {
+
 QIcon ApplicationIcon();
+
+}  // namespace delmesh

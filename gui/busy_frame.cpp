@@ -1,7 +1,9 @@
-#include "gui/busy_frame.h"
+#include <delmesh/gui/busy_frame.h>
 
-#include "view/resources.h"
-#include "gui/main_frame.h"
+#include <delmesh/view/resources.h>
+#include <delmesh/gui/main_frame.h>
+
+namespace delmesh {
 
 BusyFrame::BusyFrame(QMainWindow& frame, QMenu& recentFiles) : frame(frame), recentFiles(recentFiles) {}
 
@@ -32,3 +34,5 @@ void BusyFrame::Leave()
     disabled.clear();
     frame.unsetCursor();
 }
+
+}  // namespace delmesh

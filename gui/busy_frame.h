@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <vector>
 
+namespace delmesh {
+
 class BusyFrame {
 public:
     BusyFrame(QMainWindow& frame, QMenu& recentFiles);
@@ -24,3 +26,5 @@ private:
     QMenu& recentFiles;
     std::vector<QPointer<QAction>> disabled;
 };
+
+}  // namespace delmesh

@@ -1,9 +1,11 @@
-#include "gui/command_worker.h"
+#include <delmesh/gui/command_worker.h>
 
 #include <QEventLoop>
 #include <atomic>
 
-#include "points/work_progress.h"
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 CommandWorker::~CommandWorker() { StopAndWait(); }
 
@@ -56,3 +58,5 @@ CommandRunner CommandWorker::Runner()
 {
     return [this](CommandWork work, CommandCompletion completion) { Run(std::move(work), std::move(completion)); };
 }
+
+}  // namespace delmesh

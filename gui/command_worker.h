@@ -12,7 +12,9 @@
 #include <functional>
 #include <thread>
 
-#include "view/command_runner.h"
+#include <delmesh/view/command_runner.h>
+
+namespace delmesh {
 
 class CommandWorker : public QObject {
 public:
@@ -45,3 +47,5 @@ private:
     std::thread thread;
     bool busy = false;
 };
+
+}  // namespace delmesh

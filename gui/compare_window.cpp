@@ -1,4 +1,4 @@
-#include "gui/compare_window.h"
+#include <delmesh/gui/compare_window.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "view/growth_plot.h"
-#include "gui/work_histogram.h"
-#include "compare/compare_text.h"
-#include "io/text_file_writer.h"
-#include "platform/image/plot_picture.h"
+#include <delmesh/view/growth_plot.h>
+#include <delmesh/gui/work_histogram.h>
+#include <delmesh/compare/compare_text.h>
+#include <delmesh/io/text_file_writer.h>
+#include <delmesh/platform/image/plot_picture.h>
+
+namespace delmesh {
 
 class PlotWidget : public QWidget {
 public:
@@ -95,3 +97,5 @@ void CompareWindow::ExportCsv()
     std::string error;
     if (!WriteTextFile(path, CompareCsv(shown), &error) && reportError) reportError(error);
 }
+
+}  // namespace delmesh

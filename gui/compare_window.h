@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "compare/compare.h"
+#include <delmesh/compare/compare.h>
 
 class QPlainTextEdit;
 class QPushButton;
+
+namespace delmesh {
+
 class PlotWidget;
 class WorkHistogram;
 struct WorkSeries;
@@ -46,3 +49,5 @@ private:
     PlotWidget* plot;
     WorkHistogram* histogram;
 };
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "gui/delmesh_app.h"
+#include <delmesh/gui/delmesh_app.h>
 
 #include <cstdio>
 #include <exception>
@@ -13,18 +13,20 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "view/command_table.h"
-#include "view/resources.h"
-#include "io/point_file.h"
-#include "gui/about_dlg.h"
-#include "gui/application_icon.h"
-#include "gui/file_menu_additions.h"
-#include "gui/keys_and_mouse.h"
-#include "gui/point_file_drop.h"
-#include "gui/view_context_menu.h"
-#include "gui/view_menu.h"
-#include "gui/work_histogram.h"
-#include "gui/workbench_command_line.h"
+#include <delmesh/view/command_table.h>
+#include <delmesh/view/resources.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/gui/about_dlg.h>
+#include <delmesh/gui/application_icon.h>
+#include <delmesh/gui/file_menu_additions.h>
+#include <delmesh/gui/keys_and_mouse.h>
+#include <delmesh/gui/point_file_drop.h>
+#include <delmesh/gui/view_context_menu.h>
+#include <delmesh/gui/view_menu.h>
+#include <delmesh/gui/work_histogram.h>
+#include <delmesh/gui/workbench_command_line.h>
+
+namespace delmesh {
 
 namespace {
 // Open offers the point files first, then any file; each is read as points
@@ -475,3 +477,5 @@ void CDelmeshApp::ShowComparison(const std::vector<InputComparison>& comparisons
         work.push_back({"Vexa (points tested + flips)", QColor(0, 150, 60), view->comparedVexaWork});
     compareWindow->Show(comparisons, std::move(work));
 }
+
+}  // namespace delmesh

@@ -10,23 +10,25 @@
 #include <string>
 #include <vector>
 
-#include "view/delmesh_view.h"
-#include "gui/busy_frame.h"
-#include "gui/command_worker.h"
-#include "gui/compare_window.h"
-#include "gui/delmesh_doc.h"
-#include "gui/main_frame.h"
-#include "gui/mesh_comparison_window.h"
-#include "gui/point_editor.h"
-#include "gui/recent_file_list.h"
-#include "gui/scene_navigator.h"
-#include "gui/selection_panel.h"
-#include "gui/statistics_panel.h"
-#include "gui/triangle_under_pointer.h"
-#include "gui/watch_player.h"
-#include "gui/work_indicator.h"
-#include "gui/workbench_status.h"
-#include "platform/qt/qt_dialogs.h"
+#include <delmesh/view/delmesh_view.h>
+#include <delmesh/gui/busy_frame.h>
+#include <delmesh/gui/command_worker.h>
+#include <delmesh/gui/compare_window.h>
+#include <delmesh/gui/delmesh_doc.h>
+#include <delmesh/gui/main_frame.h>
+#include <delmesh/gui/mesh_comparison_window.h>
+#include <delmesh/gui/point_editor.h>
+#include <delmesh/gui/recent_file_list.h>
+#include <delmesh/gui/scene_navigator.h>
+#include <delmesh/gui/selection_panel.h>
+#include <delmesh/gui/statistics_panel.h>
+#include <delmesh/gui/triangle_under_pointer.h>
+#include <delmesh/gui/watch_player.h>
+#include <delmesh/gui/work_indicator.h>
+#include <delmesh/gui/workbench_status.h>
+#include <delmesh/platform/qt/qt_dialogs.h>
+
+namespace delmesh {
 
 class CDelmeshApp {
 public:
@@ -124,3 +126,5 @@ private:
     // The command chosen last, which the status bar names while it works.
     std::string currentCommand;
 };
+
+}  // namespace delmesh

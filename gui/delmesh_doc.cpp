@@ -1,7 +1,9 @@
-#include "gui/delmesh_doc.h"
+#include <delmesh/gui/delmesh_doc.h>
 
 #include <filesystem>
 #include <fstream>
+
+namespace delmesh {
 
 bool CDelmeshDoc::OnNewDocument()
 {
@@ -18,3 +20,5 @@ bool CDelmeshDoc::OnOpenDocument(const std::string& path)
     title = std::filesystem::path(pathName).filename().string();
     return true;
 }
+
+}  // namespace delmesh

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace delmesh {
+
 class CDelmeshDoc {
 public:
     virtual ~CDelmeshDoc() = default;
@@ -21,3 +23,5 @@ private:
     std::string title = UNTITLED;
     std::string pathName;
 };
+
+}  // namespace delmesh

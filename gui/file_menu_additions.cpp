@@ -1,10 +1,12 @@
-#include "gui/file_menu_additions.h"
+#include <delmesh/gui/file_menu_additions.h>
 
 #include <QAction>
 #include <QMenu>
 
-#include "view/resources.h"
-#include "gui/view_export.h"
+#include <delmesh/view/resources.h>
+#include <delmesh/gui/view_export.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -71,3 +73,5 @@ void AddFileMenuItems(const FileMenuTargets& targets)
     add("Export &View...", "Ctrl+Shift+P", [targets] { ExportViewCommand(targets); });
     add("Export &Mesh...", "Ctrl+Shift+M", [targets] { ExportMeshCommand(targets); });
 }
+
+}  // namespace delmesh

@@ -7,11 +7,13 @@
 #include <functional>
 #include <string>
 
-#include "view/scene.h"
-#include "gui/main_frame.h"
-#include "gui/scene_navigator.h"
-#include "gui/triangle_under_pointer.h"
-#include "platform/qt/qt_dialogs.h"
+#include <delmesh/view/scene.h>
+#include <delmesh/gui/main_frame.h>
+#include <delmesh/gui/scene_navigator.h>
+#include <delmesh/gui/triangle_under_pointer.h>
+#include <delmesh/platform/qt/qt_dialogs.h>
+
+namespace delmesh {
 
 struct FileMenuTargets {
     CMainFrame& frame;
@@ -37,3 +39,5 @@ void AddFileMenuItems(const FileMenuTargets& targets);
 // The two exports, with their file dialogs and messages.
 void ExportViewCommand(const FileMenuTargets& targets);
 void ExportMeshCommand(const FileMenuTargets& targets);
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "gui/keys_and_mouse.h"
+#include <delmesh/gui/keys_and_mouse.h>
 
 #include <QAction>
 #include <QDialog>
@@ -8,6 +8,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <set>
+
+namespace delmesh {
 
 namespace {
 
@@ -81,3 +83,5 @@ void ShowKeysAndMouse(QMainWindow& window)
     dialog.resize(560, 780);
     dialog.exec();
 }
+
+}  // namespace delmesh

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace delmesh {
+
 struct KeyLine {
     QString keys;  // as the platform writes them: "Ctrl+E", "+, =, PgUp"
     QString what;  // the action's text, without its Alt marker
@@ -22,3 +24,5 @@ const QStringList& MouseActions();
 // The page as rich text, and the page shown in a dialog over the window.
 QString KeysAndMouseText(QMainWindow& window);
 void ShowKeysAndMouse(QMainWindow& window);
+
+}  // namespace delmesh

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gui/delmesh_app.h"
-#include "gui/workbench_command_line.h"
+#include <delmesh/gui/delmesh_app.h>
+#include <delmesh/gui/workbench_command_line.h>
+
+using namespace delmesh;
 
 int main(int argc, char** argv)
 {

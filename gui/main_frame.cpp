@@ -1,4 +1,4 @@
-#include "gui/main_frame.h"
+#include <delmesh/gui/main_frame.h>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -7,9 +7,11 @@
 #include <QStatusBar>
 #include <map>
 
-#include "view/command_keys.h"
-#include "view/command_table.h"
-#include "view/resources.h"
+#include <delmesh/view/command_keys.h>
+#include <delmesh/view/command_table.h>
+#include <delmesh/view/resources.h>
+
+namespace delmesh {
 
 namespace {
 // The client area of a new frame, before the user resizes it.
@@ -107,3 +109,5 @@ void CMainFrame::BuildAccelerators()
         addAction(action);
     }
 }
+
+}  // namespace delmesh

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qt_view_widget.h"
+#include <delmesh/platform/qt/qt_view_widget.h>
+
+namespace delmesh {
 
 class CMainFrame : public QMainWindow {
 public:
@@ -47,3 +49,5 @@ private:
     QtViewWidget* view;
     QMenu* recentMenu = nullptr;
 };
+
+}  // namespace delmesh

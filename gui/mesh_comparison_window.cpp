@@ -1,4 +1,4 @@
-#include "gui/mesh_comparison_window.h"
+#include <delmesh/gui/mesh_comparison_window.h>
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -7,9 +7,11 @@
 #include <optional>
 #include <utility>
 
-#include "commands/triangulate.h"
-#include "gui/paint_layer.h"
-#include "gui/view_overlay.h"
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/gui/paint_layer.h>
+#include <delmesh/gui/view_overlay.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -184,3 +186,5 @@ void MeshComparisonWindow::PaintVexaOnly(QPainter& painter) const
     if (navigator.OverlayShown())
         PaintViewOverlay(painter, scene, navigator.Layers(), navigator.Shown(), box, view.width(), view.height());
 }
+
+}  // namespace delmesh

@@ -13,12 +13,14 @@
 #include <array>
 #include <memory>
 
-#include "gui/scene_navigator.h"
-#include "mesh/mesh_difference.h"
-#include "platform/qt/qt_view_widget.h"
-#include "points/point_set.h"
-#include "points/work_progress.h"
-#include "view/scene.h"
+#include <delmesh/gui/scene_navigator.h>
+#include <delmesh/mesh/mesh_difference.h>
+#include <delmesh/platform/qt/qt_view_widget.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/work_progress.h>
+#include <delmesh/view/scene.h>
+
+namespace delmesh {
 
 // Both results and what differs between them, made on the worker.
 struct MeshPair {
@@ -63,3 +65,5 @@ private:
     QLabel* summary;
     int32_t onlyInSweep = 0;
 };
+
+}  // namespace delmesh

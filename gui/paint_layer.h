@@ -9,6 +9,8 @@
 #include <functional>
 #include <utility>
 
+namespace delmesh {
+
 class PaintLayer : public QWidget {
 public:
     PaintLayer(QWidget& view, std::function<void(QPainter&)> paint) : QWidget(&view), paint(std::move(paint))
@@ -35,3 +37,5 @@ protected:
 private:
     std::function<void(QPainter&)> paint;
 };
+
+}  // namespace delmesh

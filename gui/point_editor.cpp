@@ -1,4 +1,4 @@
-#include "gui/point_editor.h"
+#include <delmesh/gui/point_editor.h>
 
 #include <QMenuBar>
 #include <QPainter>
@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "view/drawing.h"
-#include "view/resources.h"
-#include "gui/paint_layer.h"
-#include "io/point_file.h"
-#include "io/text_file_writer.h"
+#include <delmesh/view/drawing.h>
+#include <delmesh/view/resources.h>
+#include <delmesh/gui/paint_layer.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/text_file_writer.h>
+
+namespace delmesh {
 
 namespace {
 // How near, in pixels, a press must come to a point's cross to take it. Where
@@ -441,3 +443,5 @@ bool PointEditor::MayDrop()
         return false;
     }
 }
+
+}  // namespace delmesh

@@ -23,12 +23,14 @@
 #include <string>
 #include <vector>
 
-#include "view/delmesh_view.h"
-#include "view/point_edits.h"
-#include "gui/command_worker.h"
-#include "gui/main_frame.h"
-#include "gui/scene_navigator.h"
-#include "platform/dialogs.h"
+#include <delmesh/view/delmesh_view.h>
+#include <delmesh/view/point_edits.h>
+#include <delmesh/gui/command_worker.h>
+#include <delmesh/gui/main_frame.h>
+#include <delmesh/gui/scene_navigator.h>
+#include <delmesh/platform/dialogs.h>
+
+namespace delmesh {
 
 // The largest set an edit runs the algorithm again for, past which a run no
 // longer follows the hand. Measured on a busy two-core machine, uniform
@@ -139,3 +141,5 @@ private:
     bool moved = false;
     QPointer<QWidget> layer;
 };
+
+}  // namespace delmesh

@@ -1,10 +1,12 @@
-#include "gui/point_file_drop.h"
+#include <delmesh/gui/point_file_drop.h>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+
+namespace delmesh {
 
 namespace {
 
@@ -55,3 +57,5 @@ bool PointFileDrop::eventFilter(QObject*, QEvent* event)
         return false;
     }
 }
+
+}  // namespace delmesh

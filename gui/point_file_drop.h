@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+namespace delmesh {
+
 class PointFileDrop : public QObject {
 public:
     using Open = std::function<void(const std::string& path)>;
@@ -22,3 +24,5 @@ protected:
 private:
     Open open;
 };
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "gui/recent_file_list.h"
+#include <delmesh/gui/recent_file_list.h>
 
 #include <algorithm>
+
+namespace delmesh {
 
 namespace {
 QString EntryKey(int i) { return QString("File%1").arg(i + 1); }
@@ -36,3 +38,5 @@ void RecentFileList::WriteList(QSettings& settings) const
     settings.endGroup();
     settings.sync();
 }
+
+}  // namespace delmesh

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace delmesh {
+
 class RecentFileList {
 public:
     explicit RecentFileList(int size) : size(size) {}
@@ -25,3 +27,5 @@ private:
     int size;
     std::vector<std::string> files;
 };
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "gui/scene_camera.h"
+#include <delmesh/gui/scene_camera.h>
 
 #include <algorithm>
+
+namespace delmesh {
 
 bool IsFit(const SceneCamera& camera) { return camera.zoom == 1.0 && camera.centreU == 0.5 && camera.centreV == 0.5; }
 
@@ -64,3 +66,5 @@ WorldBox EqualAspectBox(const WorldBox& box, int width, int height)
     const double halfX = 0.5 * perPixel * w, halfY = 0.5 * perPixel * h;
     return {centreX - halfX, centreY - halfY, centreX + halfX, centreY + halfY};
 }
+
+}  // namespace delmesh

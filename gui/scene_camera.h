@@ -4,7 +4,9 @@
 // same view whatever the window's size. The default camera is the fit view,
 // which maps through the scene's box exactly as the commands draw.
 
-#include "view/drawing.h"
+#include <delmesh/view/drawing.h>
+
+namespace delmesh {
 
 struct SceneCamera {
     double zoom = 1.0;
@@ -41,3 +43,5 @@ WorldBox EqualAspectBox(const WorldBox& box, int width, int height);
 
 // The world point under pixel (px, py).
 WorldPoint WorldAt(const SceneCamera& camera, const WorldBox& box, double px, double py, int width, int height);
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "gui/scene_navigator.h"
+#include <delmesh/gui/scene_navigator.h>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -7,8 +7,10 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "gui/view_overlay.h"
-#include "platform/image/image_device_context.h"
+#include <delmesh/gui/view_overlay.h>
+#include <delmesh/platform/image/image_device_context.h>
+
+namespace delmesh {
 
 namespace {
 constexpr double ZOOM_STEP = 1.25;
@@ -351,3 +353,5 @@ bool SceneNavigator::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 }
+
+}  // namespace delmesh

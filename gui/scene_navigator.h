@@ -17,10 +17,12 @@
 #include <memory>
 #include <optional>
 
-#include "view/scene.h"
-#include "gui/scene_camera.h"
-#include "gui/scene_render_thread.h"
-#include "platform/qt/qt_view_widget.h"
+#include <delmesh/view/scene.h>
+#include <delmesh/gui/scene_camera.h>
+#include <delmesh/gui/scene_render_thread.h>
+#include <delmesh/platform/qt/qt_view_widget.h>
+
+namespace delmesh {
 
 class SceneNavigator : public QObject, public PaintClient {
 public:
@@ -165,3 +167,5 @@ private:
     QAction* fitAction = nullptr;
     Picture picture;
 };
+
+}  // namespace delmesh

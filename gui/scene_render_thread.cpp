@@ -1,9 +1,11 @@
-#include "gui/scene_render_thread.h"
+#include <delmesh/gui/scene_render_thread.h>
 
 #include <QMetaObject>
 #include <new>
 
-#include "platform/image/image_device_context.h"
+#include <delmesh/platform/image/image_device_context.h>
+
+namespace delmesh {
 
 SceneRenderThread::SceneRenderThread(const Scene& scene) : scene(scene), thread([this] { Loop(); }) {}
 
@@ -84,3 +86,5 @@ void SceneRenderThread::Loop()
         }
     }
 }
+
+}  // namespace delmesh

@@ -11,9 +11,11 @@
 #include <mutex>
 #include <thread>
 
-#include "mesh/voronoi_diagram.h"
-#include "view/render_requests.h"
-#include "view/scene_render.h"
+#include <delmesh/mesh/voronoi_diagram.h>
+#include <delmesh/view/render_requests.h>
+#include <delmesh/view/scene_render.h>
+
+namespace delmesh {
 
 class SceneRenderThread : public QObject {
 public:
@@ -44,3 +46,5 @@ private:
     QualityCache quality;
     std::thread thread;
 };
+
+}  // namespace delmesh

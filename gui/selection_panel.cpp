@@ -1,4 +1,4 @@
-#include "gui/selection_panel.h"
+#include <delmesh/gui/selection_panel.h>
 
 #include <QEvent>
 #include <QPainter>
@@ -7,9 +7,11 @@
 #include <cmath>
 #include <set>
 
-#include "mesh/triangle_measures.h"
-#include "view/screen_coord.h"
-#include "gui/paint_layer.h"
+#include <delmesh/mesh/triangle_measures.h>
+#include <delmesh/view/screen_coord.h>
+#include <delmesh/gui/paint_layer.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -277,3 +279,5 @@ void SelectionPanel::Paint(QPainter& painter) const
     const QPoint corners[3] = {pixelOf(r.i), pixelOf(r.j), pixelOf(r.k)};
     painter.drawPolygon(corners, 3);
 }
+
+}  // namespace delmesh

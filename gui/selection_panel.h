@@ -11,9 +11,11 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "gui/scene_navigator.h"
-#include "view/scene.h"
-#include "platform/qt/qt_view_widget.h"
+#include <delmesh/gui/scene_navigator.h>
+#include <delmesh/view/scene.h>
+#include <delmesh/platform/qt/qt_view_widget.h>
+
+namespace delmesh {
 
 class SelectionPanel {
 public:
@@ -67,3 +69,5 @@ private:
 // The triangles that have the point as a corner, counter-clockwise round it
 // from the positive x axis.
 std::vector<int32_t> TrianglesAroundPoint(const Scene& scene, int32_t point);
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "gui/statistics_panel.h"
+#include <delmesh/gui/statistics_panel.h>
 
 #include <QMetaObject>
 #include <QPainter>
@@ -6,8 +6,10 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "platform/image/bar_chart_picture.h"
-#include "view/quality_charts.h"
+#include <delmesh/platform/image/bar_chart_picture.h>
+#include <delmesh/view/quality_charts.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -137,3 +139,5 @@ void StatisticsPanel::Show(const MeshStatistics& statistics, uint64_t generation
     charts->update();
     if (shown) shown();
 }
+
+}  // namespace delmesh

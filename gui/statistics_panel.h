@@ -13,8 +13,10 @@
 #include <functional>
 #include <thread>
 
-#include "mesh/mesh_statistics.h"
-#include "view/scene.h"
+#include <delmesh/mesh/mesh_statistics.h>
+#include <delmesh/view/scene.h>
+
+namespace delmesh {
 
 class StatisticsPanel : public QObject {
 public:
@@ -52,3 +54,5 @@ private:
     bool measuring = false;
     std::thread thread;
 };
+
+}  // namespace delmesh

@@ -1,12 +1,14 @@
-#include "gui/triangle_under_pointer.h"
+#include <delmesh/gui/triangle_under_pointer.h>
 
 #include <QEvent>
 #include <QPainter>
 #include <cmath>
 
-#include "geometry/circumcentre.h"
-#include "view/screen_coord.h"
-#include "gui/paint_layer.h"
+#include <delmesh/geometry/circumcentre.h>
+#include <delmesh/view/screen_coord.h>
+#include <delmesh/gui/paint_layer.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -112,3 +114,5 @@ void TriangleUnderPointer::Paint(QPainter& painter) const
     if (std::fabs(px) > LARGEST_RADIUS * 4 || std::fabs(py) > LARGEST_RADIUS * 4) return;
     painter.drawEllipse(QPointF(px, py), rx, ry);
 }
+
+}  // namespace delmesh

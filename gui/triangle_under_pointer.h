@@ -11,11 +11,13 @@
 #include <memory>
 #include <optional>
 
-#include "view/scene.h"
-#include "gui/scene_camera.h"
-#include "gui/scene_navigator.h"
-#include "mesh/triangle_locator.h"
-#include "platform/qt/qt_view_widget.h"
+#include <delmesh/view/scene.h>
+#include <delmesh/gui/scene_camera.h>
+#include <delmesh/gui/scene_navigator.h>
+#include <delmesh/mesh/triangle_locator.h>
+#include <delmesh/platform/qt/qt_view_widget.h>
+
+namespace delmesh {
 
 class TriangleUnderPointer {
 public:
@@ -53,3 +55,5 @@ private:
     uint64_t triangleGeneration = 0;
     bool circleShown = false;
 };
+
+}  // namespace delmesh

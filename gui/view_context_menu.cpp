@@ -1,6 +1,8 @@
-#include "gui/view_context_menu.h"
+#include <delmesh/gui/view_context_menu.h>
 
 #include <QAction>
+
+namespace delmesh {
 
 void SetViewContextMenu(QWidget& view, const QList<QAction*>& actions)
 {
@@ -15,3 +17,5 @@ void SetViewContextMenu(QWidget& view, const QList<QAction*>& actions)
         view.addAction(separator);
     }
 }
+
+}  // namespace delmesh

@@ -9,6 +9,10 @@
 
 class QAction;
 
+namespace delmesh {
+
 // Gives the view the actions as its right-click menu; a null action stands
 // for a separator.
 void SetViewContextMenu(QWidget& view, const QList<QAction*>& actions);
+
+}  // namespace delmesh

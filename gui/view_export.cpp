@@ -1,4 +1,4 @@
-#include "gui/view_export.h"
+#include <delmesh/gui/view_export.h>
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -6,7 +6,9 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "view/scene_svg.h"
+#include <delmesh/view/scene_svg.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -71,3 +73,5 @@ bool ExportView(const std::string& path, QtViewWidget& view, SceneNavigator& nav
     *error = path + ": cannot export the view: " + why.toStdString();
     return false;
 }
+
+}  // namespace delmesh

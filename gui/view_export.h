@@ -5,10 +5,14 @@
 
 #include <string>
 
-#include "gui/scene_navigator.h"
-#include "gui/triangle_under_pointer.h"
-#include "platform/qt/qt_view_widget.h"
+#include <delmesh/gui/scene_navigator.h>
+#include <delmesh/gui/triangle_under_pointer.h>
+#include <delmesh/platform/qt/qt_view_widget.h>
+
+namespace delmesh {
 
 // True when written; otherwise *error names the file and what went wrong.
 bool ExportView(const std::string& path, QtViewWidget& view, SceneNavigator& navigator,
                 const TriangleUnderPointer& triangle, std::string* error);
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "gui/view_menu.h"
+#include <delmesh/gui/view_menu.h>
 
 #include <QAction>
 #include <QActionGroup>
@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 #include <functional>
 #include <optional>
+
+namespace delmesh {
 
 namespace {
 
@@ -105,3 +107,5 @@ QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderP
     AddColourByMenu(*menu, navigator);
     return menu;
 }
+
+}  // namespace delmesh

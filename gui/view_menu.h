@@ -8,12 +8,16 @@
 #include <QMainWindow>
 #include <QMenu>
 
-#include "gui/scene_navigator.h"
-#include "gui/triangle_under_pointer.h"
+#include <delmesh/gui/scene_navigator.h>
+#include <delmesh/gui/triangle_under_pointer.h>
 
 #include <functional>
+
+namespace delmesh {
 
 // Adds the menu before Help and returns it; equalAspectChosen is told each
 // choice of Equal Aspect, to remember it.
 QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderPointer& triangle,
                    std::function<void(bool)> equalAspectChosen = {}, std::function<void()> workWanted = {});
+
+}  // namespace delmesh

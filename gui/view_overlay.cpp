@@ -1,4 +1,4 @@
-#include "gui/view_overlay.h"
+#include <delmesh/gui/view_overlay.h>
 
 #include <QFontMetrics>
 #include <QString>
@@ -6,8 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "view/density_picture.h"
-#include "view/voronoi_drawing.h"
+#include <delmesh/view/density_picture.h>
+#include <delmesh/view/voronoi_drawing.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -200,3 +202,5 @@ void PaintViewOverlay(QPainter& painter, const Scene& scene, const SceneLayers& 
     PaintLegend(painter, EntriesOf(scene, layers, shown), width);
     painter.restore();
 }
+
+}  // namespace delmesh

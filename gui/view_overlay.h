@@ -5,10 +5,14 @@
 
 #include <QPainter>
 
-#include "view/scene_render.h"
+#include <delmesh/view/scene_render.h>
+
+namespace delmesh {
 
 void PaintViewOverlay(QPainter& painter, const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown,
                       const WorldBox& visible, int width, int height);
 
 // The round length (1, 2 or 5 times a power of ten) nearest below limit.
 double RoundLength(double limit);
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "gui/watch_player.h"
+#include <delmesh/gui/watch_player.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -9,6 +9,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace delmesh {
 
 namespace {
 // Playback moves in ticks of this many milliseconds, a few events each.
@@ -243,3 +245,5 @@ void WatchPlayer::Tick()
         UpdateControls();
     }
 }
+
+}  // namespace delmesh

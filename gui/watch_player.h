@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "view/watch_drawing.h"
-#include "gui/scene_navigator.h"
+#include <delmesh/view/watch_drawing.h>
+#include <delmesh/gui/scene_navigator.h>
 
 class QAction;
 class QComboBox;
@@ -23,6 +23,8 @@ class QLabel;
 class QMainWindow;
 class QPushButton;
 class QSlider;
+
+namespace delmesh {
 
 class WatchPlayer : public QObject {
 public:
@@ -82,3 +84,5 @@ private:
     QLabel* text = nullptr;
     std::vector<QAction*> keys;
 };
+
+}  // namespace delmesh

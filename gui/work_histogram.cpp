@@ -1,8 +1,10 @@
-#include "gui/work_histogram.h"
+#include <delmesh/gui/work_histogram.h>
 
 #include <QPainter>
 #include <algorithm>
 #include <numeric>
+
+namespace delmesh {
 
 namespace {
 constexpr int MAX_BINS = 40;
@@ -98,3 +100,5 @@ void WorkHistogram::paintEvent(QPaintEvent*)
                          QString("%1: mean %2, most %3").arg(series[s].name).arg(mean, 0, 'f', 2).arg(most));
     }
 }
+
+}  // namespace delmesh

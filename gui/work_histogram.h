@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace delmesh {
+
 struct WorkSeries {
     QString name;  // "sweep (flips)"
     QColor colour;
@@ -37,3 +39,5 @@ private:
     std::vector<WorkSeries> series;
     WorkBins bins;
 };
+
+}  // namespace delmesh

@@ -1,10 +1,12 @@
-#include "gui/work_indicator.h"
+#include <delmesh/gui/work_indicator.h>
 
 #include <algorithm>
 
 #include <QAction>
 #include <QLocale>
 #include <QStatusBar>
+
+namespace delmesh {
 
 namespace {
 // Often enough to look alive, seldom enough to cost the work nothing.
@@ -137,3 +139,5 @@ QString WorkIndicator::Text(WorkPhase phase, int64_t done, int64_t total, bool s
     if (stopping) text += " - stopping";
     return text;
 }
+
+}  // namespace delmesh

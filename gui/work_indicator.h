@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "points/work_progress.h"
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 class WorkIndicator : public QObject {
 public:
@@ -47,3 +49,5 @@ private:
     bool stopping = false;
     bool working = false;
 };
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "gui/workbench_command_line.h"
+#include <delmesh/gui/workbench_command_line.h>
 
 #include <QCommandLineParser>
+
+namespace delmesh {
 
 namespace {
 
@@ -64,3 +66,5 @@ bool ParseWorkbenchCommandLine(const QStringList& arguments, WorkbenchCommandLin
     parsed.windowImagePath = parser.value(options.image).toStdString();
     return true;
 }
+
+}  // namespace delmesh

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace delmesh {
+
 struct WorkbenchCommandLine {
     std::string documentPath;
     std::vector<int> commands;
@@ -25,3 +27,5 @@ std::string WorkbenchUsage();
 
 // False with *error set when the arguments are not understood.
 bool ParseWorkbenchCommandLine(const QStringList& arguments, WorkbenchCommandLine& parsed, std::string* error);
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "gui/workbench_status.h"
+#include <delmesh/gui/workbench_status.h>
 
 #include <QFileInfo>
+
+namespace delmesh {
 
 WorkbenchStatus::WorkbenchStatus(QStatusBar& bar)
     : file(new QLabel(&bar)), counts(new QLabel(&bar)), command(new QLabel(&bar)), pointer(new QLabel(&bar))
@@ -55,3 +57,5 @@ QString WorkbenchStatus::Text() const
 {
     return QStringList{file->text(), counts->text(), command->text(), pointer->text()}.join(" | ");
 }
+
+}  // namespace delmesh

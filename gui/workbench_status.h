@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "gui/scene_camera.h"
+#include <delmesh/gui/scene_camera.h>
+
+namespace delmesh {
 
 class WorkbenchStatus {
 public:
@@ -36,3 +38,5 @@ private:
     QString beforeWork;
     QLabel* pointer;
 };
+
+}  // namespace delmesh

@@ -1,9 +1,11 @@
-#include "io/block_writing.h"
+#include <delmesh/io/block_writing.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "points/work_threads.h"
+#include <delmesh/points/work_threads.h>
+
+namespace delmesh {
 
 bool WriteInBlocks(TextFileWriter& writer, int64_t count,
                    const std::function<int64_t(int64_t first, int64_t last, std::string& out)>& format)
@@ -41,3 +43,5 @@ std::vector<int64_t> ItemsBeforeBlocks(int64_t count,
     for (size_t b = 1; b < before.size(); ++b) before[b] += before[b - 1];
     return before;
 }
+
+}  // namespace delmesh

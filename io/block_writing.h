@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "io/text_file_writer.h"
+#include <delmesh/io/text_file_writer.h>
+
+namespace delmesh {
 
 // Items per block: small enough that a round of blocks stays in cache,
 // large enough that handing them out costs nothing.
@@ -28,3 +30,5 @@ bool WriteInBlocks(TextFileWriter& writer, int64_t count,
 // that number what they write.
 std::vector<int64_t> ItemsBeforeBlocks(int64_t count,
                                        const std::function<int64_t(int64_t first, int64_t last)>& written);
+
+}  // namespace delmesh

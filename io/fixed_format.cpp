@@ -1,7 +1,9 @@
-#include "io/fixed_format.h"
+#include <delmesh/io/fixed_format.h>
 
 #include <charconv>
 #include <cstdio>
+
+namespace delmesh {
 
 void AppendFixed6(std::string& out, double v)
 {
@@ -28,3 +30,5 @@ void AppendShortest(std::string& out, double v)
     auto r = std::to_chars(text, text + sizeof text, v);
     out.append(text, r.ptr);
 }
+
+}  // namespace delmesh

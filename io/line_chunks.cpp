@@ -1,11 +1,13 @@
-#include "io/line_chunks.h"
+#include <delmesh/io/line_chunks.h>
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "io/text_scanner.h"
+#include <delmesh/io/text_scanner.h>
+
+namespace delmesh {
 
 namespace {
 constexpr size_t CHUNK = size_t{8} << 20;
@@ -76,3 +78,5 @@ std::vector<std::string_view> SplitAtLineBreaks(std::string_view text, int32_t p
     }
     return pieces;
 }
+
+}  // namespace delmesh

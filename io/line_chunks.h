@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "points/large_array.h"
+#include <delmesh/points/large_array.h>
+
+namespace delmesh {
 
 // Below this size a file is read in the time threads take to start.
 constexpr int64_t SMALLEST_SHARED_FILE = int64_t{1} << 20;
@@ -45,3 +47,5 @@ private:
 // Splits text at line breaks into at most parts pieces of about equal size,
 // each but the last ending just after a '\n'.
 std::vector<std::string_view> SplitAtLineBreaks(std::string_view text, int32_t parts);
+
+}  // namespace delmesh

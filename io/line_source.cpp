@@ -1,11 +1,13 @@
-#include "io/line_source.h"
+#include <delmesh/io/line_source.h>
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "io/text_scanner.h"
+#include <delmesh/io/text_scanner.h>
+
+namespace delmesh {
 
 namespace {
 constexpr size_t BLOCK = 1 << 16;
@@ -100,3 +102,5 @@ bool LineSource::Next(std::string_view& text)
     ++line;
     return true;
 }
+
+}  // namespace delmesh

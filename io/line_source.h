@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace delmesh {
+
 class LineSource {
 public:
     LineSource() = default;
@@ -54,3 +56,5 @@ inline std::string_view WithoutComment(std::string_view line)
 }
 
 inline bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\v\f") == std::string_view::npos; }
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "io/mesh_files.h"
+#include <delmesh/io/mesh_files.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -77,3 +79,5 @@ bool WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFile
     }
     return 0;
 }
+
+}  // namespace delmesh

@@ -20,8 +20,10 @@
 
 #include <string>
 
-#include "mesh/mesh_view.h"
-#include "points/work_progress.h"
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 enum class MeshFormat { Obj, Ply, Off, Node, Svg };
 
@@ -64,3 +66,5 @@ struct NodeElePaths {
     std::string node, ele;
 };
 NodeElePaths NodeElePair(const std::string& path);
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
-#include "io/mesh_text_lines.h"
+#include <delmesh/io/mesh_text_lines.h>
 
-#include "io/block_writing.h"
-#include "io/fixed_format.h"
+#include <delmesh/io/block_writing.h>
+#include <delmesh/io/fixed_format.h>
+
+namespace delmesh {
 
 bool AppendVertexLines(TextFileWriter& writer, const MeshView& mesh, const VertexOrder& order, const char* prefix)
 {
@@ -37,3 +39,5 @@ bool AppendFaceLines(TextFileWriter& writer, const MeshView& mesh, const VertexO
         return faces;
     });
 }
+
+}  // namespace delmesh

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
-#include "io/text_file_writer.h"
-#include "mesh/mesh_view.h"
-#include "io/vertex_order.h"
+#include <delmesh/io/text_file_writer.h>
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/io/vertex_order.h>
+
+namespace delmesh {
 
 // "<prefix>x y z\n" for every vertex in the file's order. False when a flush
 // failed.
@@ -15,3 +17,5 @@ bool AppendVertexLines(TextFileWriter& writer, const MeshView& mesh, const Verte
 // from firstVertex. False when a flush failed.
 bool AppendFaceLines(TextFileWriter& writer, const MeshView& mesh, const VertexOrder& order, char prefix,
                      int64_t firstVertex);
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "io/block_writing.h"
-#include "io/fixed_format.h"
-#include "io/mesh_files.h"
-#include "io/text_file_writer.h"
-#include "io/vertex_order.h"
+#include <delmesh/io/block_writing.h>
+#include <delmesh/io/fixed_format.h>
+#include <delmesh/io/mesh_files.h>
+#include <delmesh/io/text_file_writer.h>
+#include <delmesh/io/vertex_order.h>
+
+namespace delmesh {
 
 bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::string& elePath, std::string* error,
                   WorkProgress* progress)
@@ -69,3 +71,5 @@ bool WriteNodeEle(const MeshView& mesh, const std::string& nodePath, const std::
     if (!facesWritten) return fail(ele);
     return CommitPair(node, ele, error);
 }
+
+}  // namespace delmesh

@@ -4,11 +4,13 @@
 #include <new>
 #include <string_view>
 
-#include "io/line_source.h"
-#include "io/point_file.h"
-#include "io/point_intake.h"
-#include "io/text_scanner.h"
-#include "io/utf8.h"
+#include <delmesh/io/line_source.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/point_intake.h>
+#include <delmesh/io/text_scanner.h>
+#include <delmesh/io/utf8.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -156,3 +158,5 @@ bool ReadNodeFile(PointSet& points, const std::string& path, std::string* error,
     if (!intake.Commit(points)) return refuse("not enough memory for the points");
     return 1;
 }
+
+}  // namespace delmesh

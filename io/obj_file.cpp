@@ -1,7 +1,9 @@
-#include "io/fixed_format.h"
-#include "io/text_file_writer.h"
-#include "io/mesh_files.h"
-#include "io/mesh_text_lines.h"
+#include <delmesh/io/fixed_format.h>
+#include <delmesh/io/text_file_writer.h>
+#include <delmesh/io/mesh_files.h>
+#include <delmesh/io/mesh_text_lines.h>
+
+namespace delmesh {
 
 bool WriteObj(const MeshView& mesh, const std::string& path, std::string* error, WorkProgress* progress)
 {
@@ -19,3 +21,5 @@ bool WriteObj(const MeshView& mesh, const std::string& path, std::string* error,
         },
         progress, int64_t{order.Count()} + mesh.triangleCount);
 }
+
+}  // namespace delmesh

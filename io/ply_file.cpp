@@ -1,10 +1,12 @@
 #include <cstring>
 
-#include "io/block_writing.h"
-#include "io/fixed_format.h"
-#include "io/mesh_files.h"
-#include "io/text_file_writer.h"
-#include "io/vertex_order.h"
+#include <delmesh/io/block_writing.h>
+#include <delmesh/io/fixed_format.h>
+#include <delmesh/io/mesh_files.h>
+#include <delmesh/io/text_file_writer.h>
+#include <delmesh/io/vertex_order.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -88,3 +90,5 @@ bool WritePly(const MeshView& mesh, const std::string& path, bool ascii, std::st
         },
         progress, int64_t{order.Count()} + mesh.triangleCount);
 }
+
+}  // namespace delmesh

@@ -4,12 +4,14 @@
 #include <new>
 #include <string_view>
 
-#include "io/shared_point_reading.h"
-#include "io/line_source.h"
-#include "io/point_file.h"
-#include "io/point_intake.h"
-#include "io/text_scanner.h"
-#include "points/work_threads.h"
+#include <delmesh/io/shared_point_reading.h>
+#include <delmesh/io/line_source.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/point_intake.h>
+#include <delmesh/io/text_scanner.h>
+#include <delmesh/points/work_threads.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -269,3 +271,5 @@ bool ReadPointCloud(PointSet& points, const std::string& path, std::string* erro
     if (!intake.Commit(points)) return refuse("not enough memory for the points");
     return 1;
 }
+
+}  // namespace delmesh

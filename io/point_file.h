@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "points/point_set.h"
-#include "points/work_progress.h"
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 enum class PointFormat { Pnt, Dat, Xyz, Node };
 
@@ -52,3 +54,5 @@ bool ReadNodeFile(PointSet& points, const std::string& path, std::string* error 
 // progress throws WorkCancelled and leaves whatever had the name before.
 bool WritePointFile(const std::string& path, int32_t count, const double* xs, const double* ys,
                     std::string* error = nullptr, WorkProgress* progress = nullptr);
+
+}  // namespace delmesh

@@ -1,12 +1,14 @@
-#include "io/point_file.h"
-#include "io/shared_point_reading.h"
-#include "io/streaming_scanner.h"
-#include "points/work_threads.h"
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/shared_point_reading.h>
+#include <delmesh/io/streaming_scanner.h>
+#include <delmesh/points/work_threads.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <new>
+
+namespace delmesh {
 
 namespace {
 
@@ -214,3 +216,5 @@ bool ReadPointFile(PointSet& points, const std::string& path, PointFormat format
     WidenBox(points);
     return 1;
 }
+
+}  // namespace delmesh

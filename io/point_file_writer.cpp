@@ -1,6 +1,8 @@
-#include "io/fixed_format.h"
-#include "io/point_file.h"
-#include "io/text_file_writer.h"
+#include <delmesh/io/fixed_format.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/text_file_writer.h>
+
+namespace delmesh {
 
 bool WritePointFile(const std::string& path, int32_t count, const double* xs, const double* ys, std::string* error,
                     WorkProgress* progress)
@@ -23,3 +25,5 @@ bool WritePointFile(const std::string& path, int32_t count, const double* xs, co
         return true;
     });
 }
+
+}  // namespace delmesh

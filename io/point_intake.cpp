@@ -1,6 +1,8 @@
-#include "io/point_intake.h"
+#include <delmesh/io/point_intake.h>
 
 #include <new>
+
+namespace delmesh {
 
 PointIntake::PointIntake(const PointSet& points)
     : maxX(points.maxX), maxY(points.maxY), minX(points.minX), minY(points.minY)
@@ -76,3 +78,5 @@ bool PointIntake::Commit(PointSet& points)
     WidenBox(points);
     return true;
 }
+
+}  // namespace delmesh

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "points/point_set.h"
+#include <delmesh/points/point_set.h>
+
+namespace delmesh {
 
 class PointIntake {
 public:
@@ -37,3 +39,5 @@ private:
     std::vector<double> xs, ys, zs;
     double maxX, maxY, minX, minY;
 };
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "io/shared_point_reading.h"
+#include <delmesh/io/shared_point_reading.h>
 
-#include "points/work_threads.h"
+#include <delmesh/points/work_threads.h>
+
+namespace delmesh {
 
 bool ReadPiecesAtOnce(
     LineChunks& chunks, std::string_view chunk, PointIntake& intake, WorkProgress* progress,
@@ -25,3 +27,5 @@ bool ReadPiecesAtOnce(
     }
     return !chunks.Failed();
 }
+
+}  // namespace delmesh

@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "io/line_chunks.h"
-#include "io/point_intake.h"
-#include "points/work_progress.h"
+#include <delmesh/io/line_chunks.h>
+#include <delmesh/io/point_intake.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 // The progress of a file read in pieces at once: the points of the chunks
 // taken so far and those the pieces at work have read, told every few
@@ -55,3 +57,5 @@ bool ReadPiecesAtOnce(
     LineChunks& chunks, std::string_view chunk, PointIntake& intake, WorkProgress* progress,
     const std::function<void(std::string_view piece, PieceValues& out, SharedReadProgress& read)>& parse,
     const std::function<bool(const PieceValues& piece)>& take);
+
+}  // namespace delmesh

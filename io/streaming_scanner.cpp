@@ -1,4 +1,4 @@
-#include "io/streaming_scanner.h"
+#include <delmesh/io/streaming_scanner.h>
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "io/utf8.h"
+#include <delmesh/io/utf8.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -100,3 +102,5 @@ void StreamingScanner::SkipRest()
     }
     ended = true;
 }
+
+}  // namespace delmesh

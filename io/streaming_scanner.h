@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "io/text_scanner.h"
+#include <delmesh/io/text_scanner.h>
+
+namespace delmesh {
 
 class StreamingScanner {
 public:
@@ -94,3 +96,5 @@ private:
     int64_t line = 1;
     std::string failure;
 };
+
+}  // namespace delmesh

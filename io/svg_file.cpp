@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "io/fixed_format.h"
-#include "io/text_file_writer.h"
-#include "io/mesh_files.h"
+#include <delmesh/io/fixed_format.h>
+#include <delmesh/io/text_file_writer.h>
+#include <delmesh/io/mesh_files.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -75,3 +77,5 @@ bool WriteSvg(const MeshView& mesh, const std::string& path, std::string* error,
         },
         progress, mesh.triangleCount);
 }
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "io/text_file_writer.h"
+#include <delmesh/io/text_file_writer.h>
 
 #include <atomic>
 #include <cerrno>
@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -452,3 +454,5 @@ bool WriteTextFile(const std::string& path, const std::string& text, std::string
         return true;
     });
 }
+
+}  // namespace delmesh

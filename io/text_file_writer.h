@@ -9,7 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "points/work_progress.h"
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 class TextFileWriter {
 public:
@@ -118,3 +120,5 @@ int WriteFileWith(const std::string& path, std::string* error, Fill fill, WorkPr
 
 // Creates or replaces the file with the text, whole or not at all.
 bool WriteTextFile(const std::string& path, const std::string& text, std::string* error = nullptr);
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "io/text_scanner.h"
+#include <delmesh/io/text_scanner.h>
 
 #include <cerrno>
 #include <cstring>
@@ -6,6 +6,8 @@
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace delmesh {
 
 int OpenTextFile(const std::string& path, std::string& why, bool* regular)
 {
@@ -63,3 +65,5 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& why)
     ::close(fd);
     return true;
 }
+
+}  // namespace delmesh

@@ -11,7 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "io/utf8.h"
+#include <delmesh/io/utf8.h>
+
+namespace delmesh {
 
 // A cursor over the file's text that knows its line, so every complaint can
 // say where the fault is.
@@ -141,3 +143,5 @@ inline size_t NextReadSize(size_t block, int64_t fileSize, int64_t readSoFar)
 // Reads a whole file into text. False with *why (without the path) when it
 // cannot be opened or read, is a directory, or does not fit in memory.
 bool ReadTextFile(const std::string& path, std::string& text, std::string& why);
+
+}  // namespace delmesh

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace delmesh {
+
 // A triangulation file as read back.
 struct TriangulationFile {
     std::vector<int32_t> pointIndex;  // input index of each point line
@@ -27,3 +29,5 @@ struct TriangulationFile {
 // Reads the layout; returns true, or false with *error naming the file and the line
 // at fault. Positions out of range are refused here, so callers can index.
 bool ReadTriangulationFile(const std::string& path, TriangulationFile& file, std::string* error);
+
+}  // namespace delmesh

@@ -1,9 +1,11 @@
 #include <climits>
 #include <string_view>
 
-#include "io/text_scanner.h"
-#include "io/triangulation_file.h"
-#include "io/utf8.h"
+#include <delmesh/io/text_scanner.h>
+#include <delmesh/io/triangulation_file.h>
+#include <delmesh/io/utf8.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -121,3 +123,5 @@ bool ReadTriangulationFile(const std::string& path, TriangulationFile& file, std
     file = std::move(result);
     return 1;
 }
+
+}  // namespace delmesh

@@ -1,10 +1,12 @@
-#include "io/triangulation_file_writer.h"
+#include <delmesh/io/triangulation_file_writer.h>
 
 #include <utility>
 
-#include "io/block_writing.h"
-#include "io/fixed_format.h"
-#include "io/text_file_writer.h"
+#include <delmesh/io/block_writing.h>
+#include <delmesh/io/fixed_format.h>
+#include <delmesh/io/text_file_writer.h>
+
+namespace delmesh {
 
 bool WriteTriangulation(const MeshView& mesh, const std::string& path, std::string* error, WorkProgress* progress)
 {
@@ -70,3 +72,5 @@ bool DumpTriangles(const MeshView& mesh, const std::string& path, std::string* e
         return true;
     });
 }
+
+}  // namespace delmesh

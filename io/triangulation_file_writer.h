@@ -4,8 +4,10 @@
 
 #include <string>
 
-#include "mesh/mesh_view.h"
-#include "points/work_progress.h"
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 // The triangulation file layout ("Output.trn"): the points in output order
 // with their input index, then each mesh triangle's three vertex positions in
@@ -21,3 +23,5 @@ bool WriteTriangulation(const MeshView& mesh, const std::string& path, std::stri
 //   "r. i:%ld j:%ld k:%ld ij:%ld jk:%ld ki:%ld BTF:%d\n"
 // The neighbours are printed by edge name, jk before ki.
 bool DumpTriangles(const MeshView& mesh, const std::string& path = "TRIANGLES.TXT", std::string* error = nullptr);
+
+}  // namespace delmesh

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace delmesh {
+
 // The length of the well-formed UTF-8 character at text[i], 0 where there is
 // none: a stray or missing continuation byte, an overlong form, a surrogate,
 // a value beyond U+10FFFF, or a character cut off by the end of the text.
@@ -38,3 +40,5 @@ inline bool IsUtf8(std::string_view text)
 
 // The mark some editors put first in a UTF-8 file; it is no part of the text.
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "io/vertex_order.h"
+#include <delmesh/io/vertex_order.h>
+
+namespace delmesh {
 
 VertexOrder::VertexOrder(const MeshView& mesh) : count(mesh.pointCount)
 {
@@ -14,3 +16,5 @@ VertexOrder::VertexOrder(const MeshView& mesh) : count(mesh.pointCount)
     }
     inputOrder = true;
 }
+
+}  // namespace delmesh

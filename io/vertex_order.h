@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "mesh/mesh_view.h"
+#include <delmesh/mesh/mesh_view.h>
+
+namespace delmesh {
 
 class VertexOrder {
 public:
@@ -48,3 +50,5 @@ template <class F> void ForEachFaceIn(const MeshView& mesh, const VertexOrder& o
         f(order.Vertex(mesh, r.i), order.Vertex(mesh, r.k), order.Vertex(mesh, r.j));
     }
 }
+
+}  // namespace delmesh

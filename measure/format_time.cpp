@@ -1,8 +1,10 @@
-#include "measure/format_time.h"
+#include <delmesh/measure/format_time.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+namespace delmesh {
 
 std::string FormatTime(double seconds)
 {
@@ -41,3 +43,5 @@ std::string FormatTime(double seconds)
     text += digits.substr(0, 3);
     return text;
 }
+
+}  // namespace delmesh

@@ -5,4 +5,8 @@
 
 #include <string>
 
+namespace delmesh {
+
 std::string FormatTime(double seconds);
+
+}  // namespace delmesh

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace delmesh {
+
 // The two phases of a run, each as the timing commands' stopwatch reads it
 // (elapsed time, whole milliseconds) and as CPU time of the whole process.
 // On a busy machine the first grows with everything else that runs; the
@@ -12,3 +15,5 @@ struct PhaseTimes {
     double firstCpu = 0.0;
     double secondCpu = 0.0;
 };
+
+}  // namespace delmesh

@@ -1,10 +1,12 @@
-#include "measure/resident_peak.h"
+#include <delmesh/measure/resident_peak.h>
 
 #include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+namespace delmesh {
 
 namespace {
 
@@ -51,3 +53,5 @@ long long ResidentPeak::Growth() const
     long long peak = StatusBytes("VmHWM");
     return peak < 0 ? -1 : (peak > before ? peak - before : 0);
 }
+
+}  // namespace delmesh

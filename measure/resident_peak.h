@@ -1,4 +1,7 @@
 #pragma once
+
+namespace delmesh {
+
 // The growth of this process's resident memory over a stretch of work (the
 // comparison's figure, and the benchmark's in a process of its own): the
 // high-water mark is lowered to the current resident size before the work and read after it.
@@ -18,3 +21,5 @@ public:
 private:
     long long before = -1;
 };
+
+}  // namespace delmesh

@@ -1,11 +1,13 @@
-#include "measure/stopwatch.h"
+#include <delmesh/measure/stopwatch.h>
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
-#include "io/text_file_writer.h"
-#include "texts/program_texts.h"
+#include <delmesh/io/text_file_writer.h>
+#include <delmesh/texts/program_texts.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -57,3 +59,5 @@ double ProcessCpuSeconds()
     int64_t nanoseconds = ProcessCpuNanoseconds();
     return nanoseconds < 0 ? -1.0 : static_cast<double>(nanoseconds) / 1e9;
 }
+
+}  // namespace delmesh

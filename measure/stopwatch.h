@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace delmesh {
+
 // Milliseconds of elapsed (wall) time since the process started, wrapping in
 // 32 bits as the C runtime's clock does; -1 when no reading is possible.
 int32_t MillisecondsSinceStart();
@@ -62,3 +64,5 @@ private:
     int64_t cpuStart = -1;
     double cpu = 0.0;
 };
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
-#include "measure/timing_report.h"
+#include <delmesh/measure/timing_report.h>
 
-#include "io/fixed_format.h"
-#include "texts/program_texts.h"
+#include <delmesh/io/fixed_format.h>
+#include <delmesh/texts/program_texts.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -40,3 +42,5 @@ std::string VexaReportText(const VexaTimingReport& report)
     out += " \n";
     return out;
 }
+
+}  // namespace delmesh

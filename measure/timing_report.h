@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "texts/program_texts.h"
+#include <delmesh/texts/program_texts.h>
+
+namespace delmesh {
 
 struct SweepTimingReport {
     int32_t pointCount = 0;
@@ -26,3 +28,5 @@ struct VexaTimingReport {
 // The report's text, line for line.
 std::string SweepReportText(const SweepTimingReport& report);
 std::string VexaReportText(const VexaTimingReport& report);
+
+}  // namespace delmesh

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace delmesh {
+
 // Clusters of a point set: the triangles of its triangulation whose three
 // edges are all shorter than a distance threshold. Groups of nearby points
 // come out as patches of such triangles; the long triangles bridging the gaps
@@ -17,3 +20,5 @@ inline int IsShortTriangle(double ax, double ay, double bx, double by, double cx
     if (!((bx - cx) * (bx - cx) + (by - cy) * (by - cy) < squaredThreshold)) return 0;
     return 1;
 }
+
+}  // namespace delmesh

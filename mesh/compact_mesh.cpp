@@ -1,4 +1,6 @@
-#include "mesh/compact_mesh.h"
+#include <delmesh/mesh/compact_mesh.h>
+
+namespace delmesh {
 
 CompactMesh Compact(const MeshView& mesh)
 {
@@ -52,3 +54,5 @@ MeshView ViewOf(const CompactMesh& mesh)
     view.counters = mesh.counters;
     return view;
 }
+
+}  // namespace delmesh

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "mesh/mesh_view.h"
-#include "mesh/triangle_record.h"
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/mesh/triangle_record.h>
+
+namespace delmesh {
 
 struct CompactMesh {
     // Every point of the result in output order, placed or not.
@@ -37,3 +39,5 @@ CompactMesh Compact(const MeshView& mesh);
 // The mesh as every reader of a result takes it; valid while the mesh lives
 // unchanged. Every record of it is a mesh triangle.
 MeshView ViewOf(const CompactMesh& mesh);
+
+}  // namespace delmesh

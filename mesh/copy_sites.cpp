@@ -1,8 +1,10 @@
-#include "mesh/copy_sites.h"
+#include <delmesh/mesh/copy_sites.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+
+namespace delmesh {
 
 namespace {
 
@@ -61,3 +63,5 @@ std::vector<int32_t> CopySites(const double* xs, const double* ys, int32_t count
     for (int32_t p = 0; p < n; ++p) parent[p] = Root(parent, p);
     return parent;
 }
+
+}  // namespace delmesh

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace delmesh {
+
 // The site of every one of the count points: the smallest index among the
 // points it is joined with.
 std::vector<int32_t> CopySites(const double* xs, const double* ys, int32_t count, double tolerance);
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "mesh/merged_copies.h"
+#include <delmesh/mesh/merged_copies.h>
 
 #include <vector>
 
-#include "mesh/copy_sites.h"
+#include <delmesh/mesh/copy_sites.h>
+
+namespace delmesh {
 
 MergedCopies CountMergedCopies(const MeshView& mesh)
 {
@@ -32,3 +34,5 @@ MergedCopies CountMergedCopies(const MeshView& mesh)
     out.merged = n - out.sites;
     return out;
 }
+
+}  // namespace delmesh

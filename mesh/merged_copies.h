@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
-#include "mesh/mesh_view.h"
+#include <delmesh/mesh/mesh_view.h>
+
+namespace delmesh {
 
 struct MergedCopies {
     int32_t merged = 0;  // points left out as copies (placed, in no triangle)
@@ -20,3 +22,5 @@ struct MergedCopies {
 // the copy tolerance joins (a set of collinear points keeps no vertex yet
 // merged none).
 MergedCopies CountMergedCopies(const MeshView& mesh);
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
-#include "mesh/mesh_difference.h"
+#include <delmesh/mesh/mesh_difference.h>
 
 #include <algorithm>
 #include <array>
+
+namespace delmesh {
 
 namespace {
 
@@ -46,3 +48,5 @@ MeshDifference DifferMeshes(const MeshView& first, const MeshView& second)
     std::sort(d.onlyInSecond.begin(), d.onlyInSecond.end());
     return d;
 }
+
+}  // namespace delmesh

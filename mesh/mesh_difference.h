@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "mesh/mesh_view.h"
+#include <delmesh/mesh/mesh_view.h>
+
+namespace delmesh {
 
 struct MeshDifference {
     std::vector<int32_t> onlyInFirst;   // records of the first mesh, ascending
@@ -21,3 +23,5 @@ struct MeshDifference {
 };
 
 MeshDifference DifferMeshes(const MeshView& first, const MeshView& second);
+
+}  // namespace delmesh

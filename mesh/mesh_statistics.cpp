@@ -1,10 +1,12 @@
-#include "mesh/mesh_statistics.h"
+#include <delmesh/mesh/mesh_statistics.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "mesh/triangle_measures.h"
+#include <delmesh/mesh/triangle_measures.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -141,3 +143,5 @@ std::vector<float> QualityOfEachRecord(const MeshView& mesh, TriangleQuality qua
     });
     return values;
 }
+
+}  // namespace delmesh

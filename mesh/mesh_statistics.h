@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "mesh/mesh_view.h"
+#include <delmesh/mesh/mesh_view.h>
+
+namespace delmesh {
 
 // The measures a triangle can be judged (and coloured) by.
 enum class TriangleQuality { MinimumAngle, RadiusEdgeRatio, Area, LongestEdge };
@@ -57,3 +59,5 @@ MeshStatistics MeasureMesh(const MeshView& mesh);
 // The measure of every record, by record index (records that are no mesh
 // triangle get NaN): what the view colours triangles by.
 std::vector<float> QualityOfEachRecord(const MeshView& mesh, TriangleQuality quality);
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "mesh/mesh_view.h"
+#include <delmesh/mesh/mesh_view.h>
+
+namespace delmesh {
 
 int32_t CountMeshTriangles(const MeshView& mesh)
 {
@@ -6,3 +8,5 @@ int32_t CountMeshTriangles(const MeshView& mesh)
     for (int32_t t = 0; t < mesh.recordCount; ++t) count += mesh.IsMeshTriangle(t);
     return count;
 }
+
+}  // namespace delmesh

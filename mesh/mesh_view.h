@@ -15,7 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "mesh/triangle_record.h"
+#include <delmesh/mesh/triangle_record.h>
+
+namespace delmesh {
 
 // One field of every record of an array of records, read in place.
 template <class T> class FieldArray {
@@ -83,3 +85,5 @@ struct MeshView {
 
 // The number of records that belong to the mesh.
 int32_t CountMeshTriangles(const MeshView& mesh);
+
+}  // namespace delmesh

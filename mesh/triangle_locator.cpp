@@ -1,9 +1,11 @@
-#include "mesh/triangle_locator.h"
+#include <delmesh/mesh/triangle_locator.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/exact_orientation.h"
+#include <delmesh/geometry/exact_orientation.h>
+
+namespace delmesh {
 
 namespace {
 // About this many triangles per cell: a walk from the cell's triangle
@@ -95,3 +97,5 @@ int32_t TriangleLocator::Scan(double x, double y) const
         if (Holds(t, x, y)) return t;
     return -1;
 }
+
+}  // namespace delmesh

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "mesh/compact_mesh.h"
+#include <delmesh/mesh/compact_mesh.h>
+
+namespace delmesh {
 
 class TriangleLocator {
 public:
@@ -31,3 +33,5 @@ private:
     std::vector<int32_t> cellTriangle;
     int32_t last = -1;
 };
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "mesh/triangle_measures.h"
+#include <delmesh/mesh/triangle_measures.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace delmesh {
 
 namespace {
 constexpr double PI = 3.14159265358979323846;
@@ -31,3 +33,5 @@ TriangleMeasures MeasureTriangle(double ax, double ay, double bx, double by, dou
     m.radiusEdgeRatio = shortest > 0.0 ? m.circumradius / shortest : infinity;
     return m;
 }
+
+}  // namespace delmesh

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace delmesh {
+
 // The shape of one triangle as the workbench's inspector reports it: its
 // angles, area, circumradius and radius-edge ratio, from its three corners.
 // Plain arithmetic in doubles; a triangle of three points on a line has
@@ -15,3 +18,5 @@ struct TriangleMeasures {
 };
 
 TriangleMeasures MeasureTriangle(double ax, double ay, double bx, double by, double cx, double cy);
+
+}  // namespace delmesh

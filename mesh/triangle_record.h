@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace delmesh {
+
 /* Clockwise with y up, each neighbour field named for the edge it lies
    across (-1: no triangle there):
 
@@ -64,3 +66,5 @@ inline void ReplaceNeighbour(TriangleRecord& t, int32_t oldNeighbour, int32_t ne
 {
     if (int32_t* field = NeighbourField(t, oldNeighbour)) *field = newNeighbour;
 }
+
+}  // namespace delmesh

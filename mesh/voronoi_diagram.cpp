@@ -1,6 +1,8 @@
-#include "mesh/voronoi_diagram.h"
+#include <delmesh/mesh/voronoi_diagram.h>
 
-#include "geometry/circumcentre.h"
+#include <delmesh/geometry/circumcentre.h>
+
+namespace delmesh {
 
 VoronoiDiagram BuildVoronoiDiagram(const CompactMesh& mesh)
 {
@@ -36,3 +38,5 @@ VoronoiDiagram BuildVoronoiDiagram(const CompactMesh& mesh)
     }
     return diagram;
 }
+
+}  // namespace delmesh

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "mesh/compact_mesh.h"
+#include <delmesh/mesh/compact_mesh.h>
+
+namespace delmesh {
 
 struct VoronoiDiagram {
     // The vertex of triangle t: its circumcentre.
@@ -26,3 +28,5 @@ struct VoronoiDiagram {
 };
 
 VoronoiDiagram BuildVoronoiDiagram(const CompactMesh& mesh);
+
+}  // namespace delmesh

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+namespace delmesh {
+
 struct BarChart {
     std::string title;
     std::vector<std::string> labels;  // one per bar, under it
     std::vector<int64_t> counts;
 };
+
+}  // namespace delmesh

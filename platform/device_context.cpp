@@ -1,6 +1,8 @@
-#include "platform/device_context.h"
+#include <delmesh/platform/device_context.h>
 
 #include <cstddef>
+
+namespace delmesh {
 
 void DeviceContext::SetPixels(const PixelRect& rect, const uint32_t* rgb)
 {
@@ -17,3 +19,5 @@ void DeviceContext::SetPixels(const PixelRect& rect, const uint32_t* rgb)
         }
     }
 }
+
+}  // namespace delmesh

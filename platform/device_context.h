@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace delmesh {
+
 struct Colour {
     uint8_t red = 0;
     uint8_t green = 0;
@@ -88,3 +90,5 @@ public:
     // write pixels directly should: this one fills runs of equal colour.
     virtual void SetPixels(const PixelRect& rect, const uint32_t* rgb);
 };
+
+}  // namespace delmesh

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace delmesh {
+
 // Controls the code never addresses share this id.
 constexpr int ID_NONE = -1;
 constexpr int IDOK = 1;
@@ -33,3 +35,5 @@ struct DialogTemplate {
     int width, height;
     std::vector<DialogControl> controls;
 };
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "platform/dialog_text.h"
+#include <delmesh/platform/dialog_text.h>
+
+namespace delmesh {
 
 std::string DialogAsText(const DialogTemplate& dialog, const std::map<int, std::string>& items)
 {
@@ -29,3 +31,5 @@ std::string DialogText(ModalDialog& dialog)
     dialog.OnInitDialog(controls);
     return DialogAsText(dialog.Template(), controls.items);
 }
+
+}  // namespace delmesh

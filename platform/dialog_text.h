@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
-#include "platform/dialogs.h"
+#include <delmesh/platform/dialogs.h>
+
+namespace delmesh {
 
 // Collects what a dialog writes into its edit boxes.
 class DialogItemTexts : public DialogControls {
@@ -20,3 +22,5 @@ std::string DialogAsText(const DialogTemplate& dialog, const std::map<int, std::
 
 // Initialises the dialog on collected controls and renders it.
 std::string DialogText(ModalDialog& dialog);
+
+}  // namespace delmesh

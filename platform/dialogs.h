@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_template.h"
+#include <delmesh/platform/dialog_template.h>
+
+namespace delmesh {
 
 enum class FileDialogKind { Open, Save };
 
@@ -89,3 +91,5 @@ public:
     // button that closed it.
     virtual int DoModal(ModalDialog& dialog) = 0;
 };
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "platform/dialogs.h"
+#include <delmesh/platform/dialogs.h>
+
+namespace delmesh {
 
 std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter)
 {
@@ -17,3 +19,5 @@ std::vector<FileFilterEntry> ParseFileFilter(const std::string& filter)
     }
     return entries;
 }
+
+}  // namespace delmesh

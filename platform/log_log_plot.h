@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace delmesh {
+
 struct PlotLine {
     std::string name;
     // Positive values only; the others are left out of the drawing.
@@ -17,3 +19,5 @@ struct LogLogPlot {
     std::string yLabel;
     std::vector<PlotLine> lines;
 };
+
+}  // namespace delmesh

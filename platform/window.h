@@ -3,7 +3,9 @@
 
 #include <memory>
 
-#include "platform/device_context.h"
+#include <delmesh/platform/device_context.h>
+
+namespace delmesh {
 
 // Whoever repaints the window's content when the platform asks for it.
 class PaintClient {
@@ -28,3 +30,5 @@ public:
     // filled with the background colour before the paint client draws.
     virtual void InvalidateRect(bool erase) = 0;
 };
+
+}  // namespace delmesh

@@ -1,9 +1,11 @@
-#include "points/large_array.h"
+#include <delmesh/points/large_array.h>
 
 #include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
 #include <cstdint>
+
+namespace delmesh {
 
 namespace {
 
@@ -47,3 +49,5 @@ void FreeLargeBlock(void* block, size_t bytes) noexcept
     ASAN_UNPOISON_MEMORY_REGION(block, MappedLength(bytes));
     munmap(block, MappedLength(bytes));
 }
+
+}  // namespace delmesh

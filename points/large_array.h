@@ -16,6 +16,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace delmesh {
+
 // Throws std::bad_alloc when the memory cannot be had.
 void* AllocateLargeBlock(size_t bytes);
 // bytes must be what the block was allocated with.
@@ -53,3 +55,5 @@ template <class T> struct LargeAllocator {
 };
 
 template <class T> using LargeVector = std::vector<T, LargeAllocator<T>>;
+
+}  // namespace delmesh

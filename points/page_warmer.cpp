@@ -1,4 +1,4 @@
-#include "points/page_warmer.h"
+#include <delmesh/points/page_warmer.h>
 
 #include <sys/mman.h>
 
@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <system_error>
 
-#include "points/work_threads.h"
+#include <delmesh/points/work_threads.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -50,3 +52,5 @@ void PageWarmer::Finish()
 {
     if (thread.joinable()) thread.join();
 }
+
+}  // namespace delmesh

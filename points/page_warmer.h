@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <thread>
 
+namespace delmesh {
+
 class PageWarmer {
 public:
     PageWarmer() = default;
@@ -25,3 +27,5 @@ public:
 private:
     std::thread thread;
 };
+
+}  // namespace delmesh

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace delmesh {
+
 struct PointArrays {
     const double* xs = nullptr;
     const double* ys = nullptr;
@@ -12,3 +14,5 @@ struct PointArrays {
     const double* zs = nullptr;
     int32_t count = 0;
 };
+
+}  // namespace delmesh

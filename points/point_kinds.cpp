@@ -1,9 +1,11 @@
-#include "points/point_kinds.h"
+#include <delmesh/points/point_kinds.h>
 
 #include <cmath>
 
-#include "points/random15.h"
-#include "points/random_points.h"
+#include <delmesh/points/random15.h>
+#include <delmesh/points/random_points.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -140,3 +142,5 @@ PointSet MakeInput(InputKind kind, int32_t count, std::optional<uint64_t> seed)
     }
     return points;
 }
+
+}  // namespace delmesh

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "points/point_set.h"
+#include <delmesh/points/point_set.h>
+
+namespace delmesh {
 
 enum class InputKind {
     UNIFORM,       // independent uniform doubles in a square
@@ -26,3 +28,5 @@ bool ParseInputKind(const std::string& name, InputKind& kind);
 // With a seed, the uniform and clustered points and the lattice draw from it
 // instead of their fixed seeds.
 PointSet MakeInput(InputKind kind, int32_t count, std::optional<uint64_t> seed = std::nullopt);
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
-#include "points/point_set.h"
+#include <delmesh/points/point_set.h>
 
 #include <algorithm>
 #include <cmath>
+
+namespace delmesh {
 
 void ResetBox(PointSet& points)
 {
@@ -47,3 +49,5 @@ void BoxAsLoaded(PointSet& points)
     }
     WidenBox(points);
 }
+
+}  // namespace delmesh

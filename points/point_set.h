@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace delmesh {
+
 // The empty box: 1.7e308 exactly as written, not the largest double, so that
 // the first point read becomes both minimum and maximum.
 constexpr double EMPTY_BOX_MIN = 1.7e308;   // 0x7FEE42D130773B76
@@ -41,3 +43,5 @@ void BoxAsLoaded(PointSet& points);
 // Why a point read from a file cannot be triangulated, or nullptr when it
 // can. Every point reader refuses the same coordinates.
 const char* CoordinateFault(double x, double y);
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "points/random15.h"
+#include <delmesh/points/random15.h>
 
 #include <ctime>
+
+namespace delmesh {
 
 Random15& SharedRandom()
 {
@@ -9,3 +11,5 @@ Random15& SharedRandom()
 }
 
 uint32_t ClockSeed() { return static_cast<uint32_t>(std::time(nullptr)); }
+
+}  // namespace delmesh

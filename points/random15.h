@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace delmesh {
+
 class Random15 {
 public:
     static constexpr int MAX = 32767;
@@ -27,3 +29,5 @@ Random15& SharedRandom();
 // The current calendar time in whole seconds, truncated to 32 bits: the seed
 // every command uses unless it is given one.
 uint32_t ClockSeed();
+
+}  // namespace delmesh

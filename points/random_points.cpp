@@ -1,4 +1,6 @@
-#include "points/random_points.h"
+#include <delmesh/points/random_points.h>
+
+namespace delmesh {
 
 namespace {
 constexpr double SCALE = 1.0 / 32767.0;
@@ -30,3 +32,5 @@ void GenerateLatticePoints(PointSet& points, int32_t count, Random15& random,
         if (progress && (i & 0xFFFFF) == 0) progress(i);
     }
 }
+
+}  // namespace delmesh

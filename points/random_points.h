@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "points/point_set.h"
-#include "points/random15.h"
-#include "points/work_progress.h"
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 constexpr int32_t GENERATED_POINT_COUNT = 10000000;
 constexpr double GENERATED_BOX = 100.0;
@@ -22,3 +24,5 @@ double DrawLatticeCoordinate(Random15& random, double minBound, double maxBound)
 // that can be stopped draws into a set of its own.
 void GenerateLatticePoints(PointSet& points, int32_t count, Random15& random,
                            const std::function<void(int32_t)>& progress = {}, WorkProgress* watch = nullptr);
+
+}  // namespace delmesh

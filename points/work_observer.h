@@ -18,6 +18,8 @@
 
 #include <cstdint>
 
+namespace delmesh {
+
 enum class WorkEventKind : uint8_t {
     // Both.
     PointTaken,    // point: the next point the run places
@@ -81,3 +83,5 @@ public:
     // The arrays an event points to live for the call only.
     virtual void OnWorkEvent(const WorkEvent& event) = 0;
 };
+
+}  // namespace delmesh

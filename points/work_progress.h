@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cstdint>
 
+namespace delmesh {
+
 enum class WorkPhase : int32_t {
     Idle,
     Reading,
@@ -83,3 +85,5 @@ inline void ReportWork(WorkProgress* progress, int64_t done)
     progress->done.store(done, std::memory_order_relaxed);
     if (progress->cancelRequested.load(std::memory_order_relaxed)) throw WorkCancelled{};
 }
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "points/work_threads.h"
+#include <delmesh/points/work_threads.h>
 
 #include <algorithm>
 #include <atomic>
@@ -8,6 +8,8 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+namespace delmesh {
 
 namespace {
 
@@ -94,3 +96,5 @@ void RunInParallel(int32_t parts, const std::function<void(int32_t part)>& work)
     for (std::thread& helper : helpers) helper.join();
     if (failure) std::rethrow_exception(failure);
 }
+
+}  // namespace delmesh

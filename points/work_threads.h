@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+namespace delmesh {
+
 // Zero or less returns to the environment's or the machine's count.
 void SetWorkThreads(int32_t threads);
 int32_t WorkThreads();
@@ -42,3 +44,5 @@ bool ParseThreadCount(const std::string& text, int32_t& threads);
 // parts and is thrown again here once every started part has finished (the
 // first one, if several throw).
 void RunInParallel(int32_t parts, const std::function<void(int32_t part)>& work);
+
+}  // namespace delmesh

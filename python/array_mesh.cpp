@@ -1,4 +1,6 @@
-#include "python/array_mesh.h"
+#include <delmesh/python/array_mesh.h>
+
+namespace delmesh {
 
 std::string MeshArraysFault(const MeshArrays& arrays)
 {
@@ -31,3 +33,5 @@ MeshView MeshOfArrays(const MeshArrays& arrays, std::vector<TriangleRecord>& rec
     mesh.triangleCount = arrays.triangleCount;
     return mesh;
 }
+
+}  // namespace delmesh

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "mesh/mesh_view.h"
+#include <delmesh/mesh/mesh_view.h>
+
+namespace delmesh {
 
 struct MeshArrays {
     int32_t pointCount = 0;
@@ -26,3 +28,5 @@ std::string MeshArraysFault(const MeshArrays& arrays);
 
 // The view over arrays and records, which it fills; valid while both live.
 MeshView MeshOfArrays(const MeshArrays& arrays, std::vector<TriangleRecord>& records);
+
+}  // namespace delmesh

@@ -1,11 +1,13 @@
-#include "python/counter_clockwise_check.h"
+#include <delmesh/python/counter_clockwise_check.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "geometry/full_range_signs.h"
-#include "points/point_set.h"
+#include <delmesh/geometry/full_range_signs.h>
+#include <delmesh/points/point_set.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -65,3 +67,5 @@ double DefaultCheckTolerance(int32_t pointCount, const double* xs, const double*
     double side = std::min(box.maxX - box.minX, box.maxY - box.minY);
     return std::isfinite(side) ? std::max(EPS, 1e-12 * side) : EPS;
 }
+
+}  // namespace delmesh

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
-#include "check/triangulation_check.h"
+#include <delmesh/check/triangulation_check.h>
+
+namespace delmesh {
 
 // simplices: 3 per triangle, indices into xs and ys.
 CheckReport CheckCounterClockwise(int32_t pointCount, const double* xs, const double* ys, int32_t triangleCount,
@@ -16,3 +18,5 @@ CheckReport CheckCounterClockwise(int32_t pointCount, const double* xs, const do
 // The tolerance "delmesh check" uses when given none: the larger of 1e-15
 // and 1e-12 of the shorter side of the points' box as a load widens it.
 double DefaultCheckTolerance(int32_t pointCount, const double* xs, const double* ys);
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "python/file_errors.h"
+#include <delmesh/python/file_errors.h>
 
 #include <pybind11/pybind11.h>
+
+namespace delmesh {
 
 namespace py = pybind11;
 
@@ -46,3 +48,5 @@ void RaiseReadError(const std::string& path, const std::string& message)
 void RaiseWriteError(const std::string& message) { Raise(OsErrorType(message), message); }
 
 void RaiseValueError(const std::string& message) { Raise(PyExc_ValueError, message); }
+
+}  // namespace delmesh

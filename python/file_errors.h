@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace delmesh {
+
 // What a reader said of path.
 [[noreturn]] void RaiseReadError(const std::string& path, const std::string& message);
 
@@ -16,3 +18,5 @@
 [[noreturn]] void RaiseWriteError(const std::string& message);
 
 [[noreturn]] void RaiseValueError(const std::string& message);
+
+}  // namespace delmesh

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "points/large_array.h"
+#include <delmesh/points/large_array.h>
+
+namespace delmesh {
 
 struct IntTable {
     LargeArray<int32_t> values;
@@ -31,3 +33,5 @@ struct IntTable {
     int32_t* Row(int64_t r) { return values.get() + r * columns; }
     const int32_t* Row(int64_t r) const { return values.get() + r * columns; }
 };
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "python/interruptible.h"
+#include <delmesh/python/interruptible.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -7,6 +7,8 @@
 #include <thread>
 
 #include <pybind11/pybind11.h>
+
+namespace delmesh {
 
 namespace py = pybind11;
 
@@ -56,3 +58,5 @@ void RunInterruptible(WorkProgress& progress, const std::function<void()>& work)
     if (interrupted) throw py::error_already_set();
     if (failure) std::rethrow_exception(failure);
 }
+
+}  // namespace delmesh

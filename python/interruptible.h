@@ -9,9 +9,13 @@
 
 #include <functional>
 
-#include "points/work_progress.h"
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 // Called with the GIL held. Returns when work returned; throws what work
 // threw, or pybind11::error_already_set once a signal handler raised (the
 // work's own outcome is then dropped).
 void RunInterruptible(WorkProgress& progress, const std::function<void()>& work);
+
+}  // namespace delmesh

@@ -15,18 +15,20 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include "check/triangulation_check.h"
-#include "io/mesh_files.h"
-#include "io/point_file.h"
-#include "python/array_mesh.h"
-#include "python/counter_clockwise_check.h"
-#include "python/file_errors.h"
-#include "python/interruptible.h"
-#include "python/point_columns.h"
-#include "python/result_arrays.h"
-#include "python/result_memory.h"
-#include "sweep/sweep.h"
-#include "vexa/vexa.h"
+#include <delmesh/check/triangulation_check.h>
+#include <delmesh/io/mesh_files.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/python/array_mesh.h>
+#include <delmesh/python/counter_clockwise_check.h>
+#include <delmesh/python/file_errors.h>
+#include <delmesh/python/interruptible.h>
+#include <delmesh/python/point_columns.h>
+#include <delmesh/python/result_arrays.h>
+#include <delmesh/python/result_memory.h>
+#include <delmesh/sweep/sweep.h>
+#include <delmesh/vexa/vexa.h>
+
+namespace delmesh {
 
 namespace py = pybind11;
 
@@ -248,6 +250,10 @@ py::tuple Check(const py::array_t<double>& points, const TriangleArray& simplice
 }
 
 }  // namespace
+
+}  // namespace delmesh
+
+using namespace delmesh;
 
 PYBIND11_MODULE(_delmesh, module)
 {

@@ -1,9 +1,11 @@
-#include "python/point_columns.h"
+#include <delmesh/python/point_columns.h>
 
 #include <cmath>
 #include <cstring>
 
-#include "points/point_set.h"
+#include <delmesh/points/point_set.h>
+
+namespace delmesh {
 
 PointColumns::PointColumns(const StridedArray& array, int count) : rows(array.rows)
 {
@@ -35,3 +37,5 @@ std::string PointsFault(const PointColumns& columns, const StridedArray& array)
     }
     return "";
 }
+
+}  // namespace delmesh

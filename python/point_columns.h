@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "points/large_array.h"
+#include <delmesh/points/large_array.h>
+
+namespace delmesh {
 
 // An array as numpy describes it: strides in bytes, possibly negative.
 struct StridedArray {
@@ -40,3 +42,5 @@ private:
 // a height (a third column) that is not finite. columns holds its first two
 // columns.
 std::string PointsFault(const PointColumns& columns, const StridedArray& array);
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "python/result_arrays.h"
+#include <delmesh/python/result_arrays.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+namespace delmesh {
 
 namespace {
 
@@ -194,3 +196,5 @@ ResultArrays ResultArraysOf(const MeshView& mesh, int32_t count, const double* x
     out.coplanar = IntTable(Coplanar(out, left, mesh.copyTolerance, count, xs, ys), 3);
     return out;
 }
+
+}  // namespace delmesh

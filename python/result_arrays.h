@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "mesh/mesh_view.h"
-#include "python/int_table.h"
-#include "python/result_memory.h"
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/python/int_table.h>
+#include <delmesh/python/result_memory.h>
+
+namespace delmesh {
 
 struct ResultArrays {
     // Per triangle its corners, counter-clockwise with y up (the records
@@ -30,3 +32,5 @@ struct ResultArrays {
 // memory was prepared for count points.
 ResultArrays ResultArraysOf(const MeshView& mesh, int32_t count, const double* xs, const double* ys,
                             ResultMemory memory);
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "python/result_memory.h"
+#include <delmesh/python/result_memory.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+
+namespace delmesh {
 
 namespace {
 
@@ -67,3 +69,5 @@ ResultMemory ResultMemoryPreparation::Take()
     if (preparing.joinable()) preparing.join();
     return std::move(memory);
 }
+
+}  // namespace delmesh

@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <thread>
 
-#include "points/large_array.h"
-#include "points/work_progress.h"
-#include "python/int_table.h"
+#include <delmesh/points/large_array.h>
+#include <delmesh/points/work_progress.h>
+#include <delmesh/python/int_table.h>
+
+namespace delmesh {
 
 struct ResultMemory {
     // Rows for the most triangles the points can have (2n - 5).
@@ -49,3 +51,5 @@ private:
     std::atomic<bool> abandoned{false};
     std::thread preparing;
 };
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
-#include "sweep/sweep.h"
+#include <delmesh/sweep/sweep.h>
 
-#include "measure/stopwatch.h"
-#include "sweep/detail/run_sweep.h"
+#include <delmesh/measure/stopwatch.h>
+#include <delmesh/sweep/detail/run_sweep.h>
+
+namespace delmesh {
 
 MeshView RunSweepSteps(SweepTriangulation& sweep, const PointArrays& points, PhaseTimes* times)
 {
@@ -47,3 +49,5 @@ SweepResult TriangulateSweep(const PointArrays& points, const SweepOptions& opti
     result.heights = points.zs;
     return result;
 }
+
+}  // namespace delmesh

@@ -19,11 +19,13 @@
 
 #include <memory>
 
-#include "measure/phase_times.h"
-#include "mesh/mesh_view.h"
-#include "points/point_arrays.h"
-#include "points/work_observer.h"
-#include "points/work_progress.h"
+#include <delmesh/measure/phase_times.h>
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/points/point_arrays.h>
+#include <delmesh/points/work_observer.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 class SweepTriangulation;
 
@@ -58,3 +60,5 @@ private:
 };
 
 SweepResult TriangulateSweep(const PointArrays& points, const SweepOptions& options = {});
+
+}  // namespace delmesh

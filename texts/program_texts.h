@@ -1,4 +1,7 @@
 #pragma once
+
+namespace delmesh {
+
 // The program's own texts that users, their scripts and their stored files
 // know it by, misspellings included. They are spelt as the program has
 // always spelt them and stay so: a "corrected" file name would not be found by
@@ -23,3 +26,5 @@ constexpr const char* TESTED_POINTS_LINE = " \nNo of tested points tested for th
 
 // The sweep's diagnostic dump of its advancing front.
 constexpr const char* FRONT_DUMP_FILE = "AFLow.txt";
+
+}  // namespace delmesh

@@ -1,9 +1,11 @@
-#include "vexa/vexa.h"
+#include <delmesh/vexa/vexa.h>
 
-#include "measure/stopwatch.h"
-#include "points/point_set.h"
-#include "points/random15.h"
-#include "vexa/detail/run_vexa.h"
+#include <delmesh/measure/stopwatch.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/vexa/detail/run_vexa.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -84,3 +86,5 @@ VexaResult TriangulateVexa(const PointArrays& points, std::optional<uint32_t> se
     result.heights = points.zs;
     return result;
 }
+
+}  // namespace delmesh

@@ -25,11 +25,13 @@
 #include <optional>
 #include <vector>
 
-#include "measure/phase_times.h"
-#include "mesh/mesh_view.h"
-#include "points/point_arrays.h"
-#include "points/work_observer.h"
-#include "points/work_progress.h"
+#include <delmesh/measure/phase_times.h>
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/points/point_arrays.h>
+#include <delmesh/points/work_observer.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 class VexaTriangulation;
 
@@ -67,3 +69,5 @@ private:
 };
 
 VexaResult TriangulateVexa(const PointArrays& points, std::optional<uint32_t> seed, const VexaOptions& options = {});
+
+}  // namespace delmesh

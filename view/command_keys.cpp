@@ -1,6 +1,8 @@
-#include "view/command_keys.h"
+#include <delmesh/view/command_keys.h>
 
-#include "view/resources.h"
+#include <delmesh/view/resources.h>
+
+namespace delmesh {
 
 const char* CommandKey(int id)
 {
@@ -31,3 +33,5 @@ const char* CommandKey(int id)
         if (key.id == id) return key.keys;
     return nullptr;
 }
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "view/command_runner.h"
+#include <delmesh/view/command_runner.h>
+
+namespace delmesh {
 
 void RunInPlace(CommandWork work, CommandCompletion completion)
 {
@@ -10,3 +12,5 @@ void RunInPlace(CommandWork work, CommandCompletion completion)
     }
     completion(failure);
 }
+
+}  // namespace delmesh

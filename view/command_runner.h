@@ -10,6 +10,8 @@
 #include <exception>
 #include <functional>
 
+namespace delmesh {
+
 using CommandWork = std::function<void()>;
 using CommandCompletion = std::function<void(std::exception_ptr failure)>;
 using CommandRunner = std::function<void(CommandWork work, CommandCompletion completion)>;
@@ -17,3 +19,5 @@ using CommandRunner = std::function<void(CommandWork work, CommandCompletion com
 // Both at once, on the calling thread: what the command line, the tests and
 // any view without a window that stays alive meanwhile want.
 void RunInPlace(CommandWork work, CommandCompletion completion);
+
+}  // namespace delmesh

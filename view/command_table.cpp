@@ -1,8 +1,10 @@
-#include "view/command_table.h"
+#include <delmesh/view/command_table.h>
 
-#include "view/delmesh_view.h"
-#include "view/resources.h"
-#include "texts/program_texts.h"
+#include <delmesh/view/delmesh_view.h>
+#include <delmesh/view/resources.h>
+#include <delmesh/texts/program_texts.h>
+
+namespace delmesh {
 
 const std::vector<ViewCommand>& ViewCommands()
 {
@@ -61,3 +63,5 @@ const std::vector<Accelerator>& Accelerators()
     };
     return keys;
 }
+
+}  // namespace delmesh

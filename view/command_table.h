@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace delmesh {
+
 class CDelmeshView;
 
 struct ViewCommand {
@@ -34,3 +36,5 @@ struct Accelerator {
 
 // Accelerators 128: only the framework's standard keys.
 const std::vector<Accelerator>& Accelerators();
+
+}  // namespace delmesh

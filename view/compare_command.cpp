@@ -1,6 +1,8 @@
-#include "view/delmesh_view.h"
-#include "commands/triangulate.h"
-#include "points/random15.h"
+#include <delmesh/view/delmesh_view.h>
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/points/random15.h>
+
+namespace delmesh {
 
 void CDelmeshView::OnCompare(ComparisonRequest request, const ComparisonShown& show)
 {
@@ -35,3 +37,5 @@ void CDelmeshView::OnCompare(ComparisonRequest request, const ComparisonShown& s
                 show(comparisons);
         });
 }
+
+}  // namespace delmesh

@@ -1,17 +1,19 @@
-#include "view/delmesh_view.h"
+#include <delmesh/view/delmesh_view.h>
 
 #include <chrono>
 #include <new>
 
-#include "view/command_table.h"
-#include "view/resources.h"
-#include "commands/load_points.h"
-#include "commands/merged_note.h"
-#include "commands/store_triangulation.h"
-#include "commands/triangulate.h"
-#include "io/mesh_files.h"
-#include "mesh/clustering.h"
-#include "points/random15.h"
+#include <delmesh/view/command_table.h>
+#include <delmesh/view/resources.h>
+#include <delmesh/commands/load_points.h>
+#include <delmesh/commands/merged_note.h>
+#include <delmesh/commands/store_triangulation.h>
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/io/mesh_files.h>
+#include <delmesh/mesh/clustering.h>
+#include <delmesh/points/random15.h>
+
+namespace delmesh {
 
 CDelmeshView::CDelmeshView(Window& window, Dialogs& dialogs, ViewSettings settings)
     : settings(std::move(settings)), window(window), dialogs(dialogs)
@@ -405,3 +407,5 @@ SceneIndex CDelmeshView::IndexFor(const CompactMesh& mesh) const
 }
 
 WorldBox CDelmeshView::Box() const { return {points.minX, points.minY, points.maxX, points.maxY}; }
+
+}  // namespace delmesh

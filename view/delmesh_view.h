@@ -12,21 +12,23 @@
 #include <string>
 #include <vector>
 
-#include "view/command_runner.h"
-#include "view/drawing.h"
-#include "view/run_comparison.h"
-#include "view/scene.h"
-#include "commands/command_error.h"
-#include "commands/stress_passes.h"
-#include "io/point_file.h"
-#include "points/point_set.h"
-#include "points/random_points.h"
-#include "points/work_progress.h"
-#include "vexa/detail/vexa_triangulation.h"
-#include "watch/watch_recording.h"
-#include "platform/dialogs.h"
-#include "platform/window.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/view/command_runner.h>
+#include <delmesh/view/drawing.h>
+#include <delmesh/view/run_comparison.h>
+#include <delmesh/view/scene.h>
+#include <delmesh/commands/command_error.h>
+#include <delmesh/commands/stress_passes.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/random_points.h>
+#include <delmesh/points/work_progress.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+#include <delmesh/watch/watch_recording.h>
+#include <delmesh/platform/dialogs.h>
+#include <delmesh/platform/window.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // What the desktop workbench fixes and the command line and tests may set.
 struct ViewSettings {
@@ -199,3 +201,5 @@ private:
     SweepTriangulation sweep;
     VexaTriangulation vexa;
 };
+
+}  // namespace delmesh

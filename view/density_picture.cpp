@@ -1,10 +1,12 @@
-#include "view/density_picture.h"
+#include <delmesh/view/density_picture.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "mesh/clustering.h"
+#include <delmesh/mesh/clustering.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -233,3 +235,5 @@ void PaintDensity(DeviceContext& dc, const DensityCounts& counts)
     }
     dc.SetPixels({0, 0, counts.width, counts.height}, rgb.get());
 }
+
+}  // namespace delmesh

@@ -9,10 +9,12 @@
 #include <functional>
 #include <optional>
 
-#include "platform/device_context.h"
-#include "points/large_array.h"
-#include "view/drawing.h"
-#include "view/scene_index.h"
+#include <delmesh/platform/device_context.h>
+#include <delmesh/points/large_array.h>
+#include <delmesh/view/drawing.h>
+#include <delmesh/view/scene_index.h>
+
+namespace delmesh {
 
 // A full view's counts are some megabytes, drawn afresh at every overview:
 // on huge pages their first touch is a few faults rather than thousands.
@@ -37,3 +39,5 @@ Colour DensityColour(double t);
 double DensityShare(uint32_t count, uint32_t most);
 
 void PaintDensity(DeviceContext& dc, const DensityCounts& counts);
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "view/dialog_templates.h"
+#include <delmesh/view/dialog_templates.h>
 
-#include "view/resources.h"
+#include <delmesh/view/resources.h>
+
+namespace delmesh {
 
 namespace {
 constexpr ControlKind STATIC = ControlKind::Static;
@@ -88,3 +90,5 @@ const DialogTemplate& AboutDialogTemplate()
         }};
     return dialog;
 }
+
+}  // namespace delmesh

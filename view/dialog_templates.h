@@ -2,7 +2,9 @@
 // The dialog templates of the workbench: the two result dialogs (142, 143)
 // and the About box (100), in dialog units.
 
-#include "platform/dialog_template.h"
+#include <delmesh/platform/dialog_template.h>
+
+namespace delmesh {
 
 // Edit boxes of the result dialogs.
 constexpr int IDC_POINTS = 1002;
@@ -17,3 +19,5 @@ constexpr int IDC_TESTS = 1011;
 const DialogTemplate& SweepDialogTemplate();
 const DialogTemplate& VexaDialogTemplate();
 const DialogTemplate& AboutDialogTemplate();
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "view/drawing.h"
+#include <delmesh/view/drawing.h>
 
-#include "view/drawn_marks.h"
-#include "view/screen_coord.h"
-#include "mesh/clustering.h"
+#include <delmesh/view/drawn_marks.h>
+#include <delmesh/view/screen_coord.h>
+#include <delmesh/mesh/clustering.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -183,3 +185,5 @@ void DrawTriangleList(DeviceContext& dc, const CompactMesh& mesh, const int32_t*
         painter.Draw(xs[r.i], ys[r.i], xs[r.j], ys[r.j], xs[r.k], ys[r.k]);
     }
 }
+
+}  // namespace delmesh

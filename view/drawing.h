@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "mesh/compact_mesh.h"
-#include "platform/device_context.h"
+#include <delmesh/mesh/compact_mesh.h>
+#include <delmesh/platform/device_context.h>
+
+namespace delmesh {
 
 constexpr Pen TRIANGLE_PEN{PenStyle::Solid, 1, RED};
 constexpr Brush TRIANGLE_BRUSH{GREEN};
@@ -61,3 +63,5 @@ void DrawTriangleList(DeviceContext& dc, const CompactMesh& mesh, const int32_t*
                       const MeshStyle& style, const WorldBox& box, int width, int height);
 void DrawCrossList(DeviceContext& dc, const CompactMesh& mesh, const int32_t* points, size_t count, const WorldBox& box,
                    int width, int height);
+
+}  // namespace delmesh

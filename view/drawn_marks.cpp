@@ -1,7 +1,9 @@
-#include "view/drawn_marks.h"
+#include <delmesh/view/drawn_marks.h>
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace delmesh {
 
 DrawnMarks::DrawnMarks(int width, int height) : width(std::max(width, 0)), height(std::max(height, 0)) {}
 
@@ -33,3 +35,5 @@ bool DrawnMarks::NewCross(PixelPoint p)
     if (crosses.empty()) crosses.assign((pixels + 63) / 64, 0);
     return Mark(crosses, static_cast<uint64_t>(p.y) * static_cast<uint64_t>(width) + static_cast<uint64_t>(p.x));
 }
+
+}  // namespace delmesh

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/device_context.h"
+#include <delmesh/platform/device_context.h>
+
+namespace delmesh {
 
 class DrawnMarks {
 public:
@@ -28,3 +30,5 @@ private:
     std::vector<uint64_t> segments;  // nine directions from each pixel, lazily sized
     std::vector<uint64_t> crosses;
 };
+
+}  // namespace delmesh

@@ -2,11 +2,13 @@
 #include <iterator>
 #include <limits>
 
-#include "view/delmesh_view.h"
-#include "view/resources.h"
-#include "view/scene.h"
-#include "commands/generate_points.h"
-#include "points/random15.h"
+#include <delmesh/view/delmesh_view.h>
+#include <delmesh/view/resources.h>
+#include <delmesh/view/scene.h>
+#include <delmesh/commands/generate_points.h>
+#include <delmesh/points/random15.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -82,3 +84,5 @@ void CDelmeshView::OnGeneratePoints()
             if (!error && settings.pointsLoaded) settings.pointsLoaded(path);
         });
 }
+
+}  // namespace delmesh

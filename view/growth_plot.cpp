@@ -1,7 +1,9 @@
-#include "view/growth_plot.h"
+#include <delmesh/view/growth_plot.h>
 
 #include <algorithm>
 #include <utility>
+
+namespace delmesh {
 
 LogLogPlot GrowthPlot(const std::vector<InputComparison>& inputs)
 {
@@ -29,3 +31,5 @@ LogLogPlot GrowthPlot(const std::vector<InputComparison>& inputs)
     }
     return plot;
 }
+
+}  // namespace delmesh

@@ -4,7 +4,11 @@
 
 #include <vector>
 
-#include "compare/compare.h"
-#include "platform/log_log_plot.h"
+#include <delmesh/compare/compare.h>
+#include <delmesh/platform/log_log_plot.h>
+
+namespace delmesh {
 
 LogLogPlot GrowthPlot(const std::vector<InputComparison>& inputs);
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "view/point_edits.h"
+#include <delmesh/view/point_edits.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+
+namespace delmesh {
 
 PointEdit Inverse(const PointEdit& edit)
 {
@@ -124,3 +126,5 @@ int32_t NearestPoint(const PointSet& points, double x, double y)
     }
     return nearest;
 }
+
+}  // namespace delmesh

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "points/point_set.h"
+#include <delmesh/points/point_set.h>
+
+namespace delmesh {
 
 struct PointEdit {
     enum class Kind : uint8_t { Insert, Remove, Move };
@@ -59,3 +61,5 @@ struct EditHistory {
         undone.clear();
     }
 };
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "view/quality_charts.h"
+#include <delmesh/view/quality_charts.h>
 
 #include <cstdio>
 #include <string>
 #include <utility>
+
+namespace delmesh {
 
 namespace {
 
@@ -27,3 +29,5 @@ std::vector<BarChart> QualityCharts(const MeshStatistics& s)
 {
     return {ChartOf(s.angles, "Angles (degrees)"), ChartOf(s.ratios, "Radius-edge ratio")};
 }
+
+}  // namespace delmesh

@@ -4,7 +4,11 @@
 
 #include <vector>
 
-#include "mesh/mesh_statistics.h"
-#include "platform/bar_chart.h"
+#include <delmesh/mesh/mesh_statistics.h>
+#include <delmesh/platform/bar_chart.h>
+
+namespace delmesh {
 
 std::vector<BarChart> QualityCharts(const MeshStatistics& statistics);
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "view/quality_colours.h"
+#include <delmesh/view/quality_colours.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace delmesh {
 
 namespace {
 
@@ -141,3 +143,5 @@ void QualityCache::Clear()
     colours = QualityColours{};
     built = false;
 }
+
+}  // namespace delmesh

@@ -12,10 +12,12 @@
 #include <optional>
 #include <vector>
 
-#include "mesh/compact_mesh.h"
-#include "mesh/mesh_statistics.h"
-#include "view/scene_index.h"
-#include "view/density_picture.h"
+#include <delmesh/mesh/compact_mesh.h>
+#include <delmesh/mesh/mesh_statistics.h>
+#include <delmesh/view/scene_index.h>
+#include <delmesh/view/density_picture.h>
+
+namespace delmesh {
 
 struct QualityColours {
     TriangleQuality quality = TriangleQuality::MinimumAngle;
@@ -57,3 +59,5 @@ private:
     uint64_t generation = 0;
     bool built = false;
 };
+
+}  // namespace delmesh

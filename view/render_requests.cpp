@@ -1,4 +1,6 @@
-#include "view/render_requests.h"
+#include <delmesh/view/render_requests.h>
+
+namespace delmesh {
 
 uint64_t RenderRequests::Submit(RenderRequest request)
 {
@@ -48,3 +50,5 @@ bool RenderRequests::Superseded(uint64_t ticket) const
     std::lock_guard<std::mutex> lock(mutex);
     return ticket != newest;
 }
+
+}  // namespace delmesh

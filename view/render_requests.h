@@ -9,8 +9,10 @@
 #include <mutex>
 #include <optional>
 
-#include "view/drawing.h"
-#include "view/scene.h"
+#include <delmesh/view/drawing.h>
+#include <delmesh/view/scene.h>
+
+namespace delmesh {
 
 struct RenderRequest {
     uint64_t ticket = 0;
@@ -42,3 +44,5 @@ private:
     uint64_t newest = 0;
     bool closed = false;
 };
+
+}  // namespace delmesh

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace delmesh {
+
 // Identifiers and fixed texts of the workbench: resource ids, command ids and
 // the strings the application shows.
 
@@ -53,3 +56,5 @@ constexpr const char* POINTS_NOT_LOADED = "Points are not loaded";
 constexpr const char* NOT_ENOUGH_MEMORY = "Not enough memory to finish the command; the points are kept.";
 constexpr const char* SWEEP_TIMING_DONE = "Terminated. See results in triangSweep.cpu";
 constexpr const char* VEXA_TIMING_DONE = "Terminated. See results in triangulationF.cpu";
+
+}  // namespace delmesh

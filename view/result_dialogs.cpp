@@ -1,9 +1,11 @@
-#include "view/result_dialogs.h"
+#include <delmesh/view/result_dialogs.h>
 
 #include <string>
 
-#include "view/dialog_templates.h"
-#include "measure/format_time.h"
+#include <delmesh/view/dialog_templates.h>
+#include <delmesh/measure/format_time.h>
+
+namespace delmesh {
 
 const DialogTemplate& SweepDialog1::Template() const { return SweepDialogTemplate(); }
 
@@ -50,3 +52,5 @@ void VexaDialog1::Fill(const VexaTiming& timing)
     numTests = timing.report.pointInTriangleTests;
     numSwaps = timing.swaps;
 }
+
+}  // namespace delmesh

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 
-#include "commands/time_triangulation.h"
-#include "platform/dialogs.h"
+#include <delmesh/commands/time_triangulation.h>
+#include <delmesh/platform/dialogs.h>
+
+namespace delmesh {
 
 class SweepDialog1 : public ModalDialog {
 public:
@@ -37,3 +39,5 @@ public:
     double triangulationTime = 0.0;
     double totalTime = 0.0;
 };
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "view/run_comparison.h"
+#include <delmesh/view/run_comparison.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -51,3 +53,5 @@ CommandError RunComparison(const PointSet& points, const ComparisonRequest& requ
     }
     return {};
 }
+
+}  // namespace delmesh

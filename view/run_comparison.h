@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "compare/compare.h"
-#include "points/point_set.h"
-#include "points/work_progress.h"
+#include <delmesh/compare/compare.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 struct ComparisonRequest {
     std::string name;     // of the loaded points, for the table
@@ -29,3 +31,5 @@ std::vector<int32_t> SeriesSizes(int32_t count);
 // Fails only without points. The points are left as they are.
 CommandError RunComparison(const PointSet& points, const ComparisonRequest& request,
                            std::vector<InputComparison>& comparisons);
+
+}  // namespace delmesh

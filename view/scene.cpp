@@ -1,9 +1,11 @@
-#include "view/scene.h"
+#include <delmesh/view/scene.h>
 
 #include <utility>
 
-#include "view/voronoi_drawing.h"
-#include "view/work_drawing.h"
+#include <delmesh/view/voronoi_drawing.h>
+#include <delmesh/view/work_drawing.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -93,3 +95,5 @@ void DrawScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, i
     }
     }
 }
+
+}  // namespace delmesh

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "view/drawing.h"
-#include "view/scene_index.h"
-#include "mesh/compact_mesh.h"
-#include "mesh/mesh_statistics.h"
-#include "mesh/voronoi_diagram.h"
-#include "points/point_set.h"
+#include <delmesh/view/drawing.h>
+#include <delmesh/view/scene_index.h>
+#include <delmesh/mesh/compact_mesh.h>
+#include <delmesh/mesh/mesh_statistics.h>
+#include <delmesh/mesh/voronoi_diagram.h>
+#include <delmesh/points/point_set.h>
+
+namespace delmesh {
 
 struct Scene {
     enum class Content { Nothing, Crosses, Mesh };
@@ -86,3 +88,5 @@ void ShowNothing(Scene& scene);
 // needs the scene's diagram.
 void DrawScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height,
                const SceneLayers& layers = {}, const VoronoiDiagram* voronoi = nullptr);
+
+}  // namespace delmesh

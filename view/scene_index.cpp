@@ -1,4 +1,4 @@
-#include "view/scene_index.h"
+#include <delmesh/view/scene_index.h>
 
 #include <algorithm>
 #include <atomic>
@@ -6,8 +6,10 @@
 #include <mutex>
 #include <utility>
 
-#include "geometry/exact_orientation.h"
-#include "points/work_threads.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/points/work_threads.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -480,3 +482,5 @@ std::vector<int32_t> PointsIn(const SceneIndex& index, const CompactMesh& mesh, 
     std::sort(found.begin(), found.end());
     return found;
 }
+
+}  // namespace delmesh

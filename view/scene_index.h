@@ -15,9 +15,11 @@
 #include <memory>
 #include <vector>
 
-#include "mesh/compact_mesh.h"
-#include "points/large_array.h"
-#include "view/drawing.h"
+#include <delmesh/mesh/compact_mesh.h>
+#include <delmesh/points/large_array.h>
+#include <delmesh/view/drawing.h>
+
+namespace delmesh {
 
 constexpr int32_t TRIANGLE_REACH = 2;
 
@@ -122,3 +124,5 @@ using CellVisitor =
     std::function<void(double cellX, double cellY, const int32_t* items, const uint32_t* places, int32_t count)>;
 bool VisitCells(const CellItems& cells, const IndexGrid& grid, const CellRange& range, const CellVisitor& visit,
                 const std::function<bool()>& stop = {});
+
+}  // namespace delmesh

@@ -1,11 +1,13 @@
-#include "view/scene_render.h"
+#include <delmesh/view/scene_render.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "view/density_picture.h"
-#include "view/voronoi_drawing.h"
-#include "view/work_drawing.h"
+#include <delmesh/view/density_picture.h>
+#include <delmesh/view/voronoi_drawing.h>
+#include <delmesh/view/work_drawing.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -158,3 +160,5 @@ bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible,
     if (shown) *shown = picture;
     return true;
 }
+
+}  // namespace delmesh

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "mesh/voronoi_diagram.h"
-#include "view/quality_colours.h"
-#include "view/scene.h"
+#include <delmesh/mesh/voronoi_diagram.h>
+#include <delmesh/view/quality_colours.h>
+#include <delmesh/view/scene.h>
+
+namespace delmesh {
 
 // How a layer of the picture came out.
 enum class LayerDetail { Hidden, Strokes, Density };
@@ -50,3 +52,5 @@ int64_t PointsAround(const Scene& scene, const WorldBox& visible);
 bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height,
                  const SceneLayers& layers, const VoronoiDiagram* voronoi, const std::function<bool()>& stop = {},
                  RenderedPicture* shown = nullptr, const QualityColours* quality = nullptr);
+
+}  // namespace delmesh

@@ -1,13 +1,15 @@
-#include "view/scene_svg.h"
+#include <delmesh/view/scene_svg.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
-#include "io/fixed_format.h"
-#include "mesh/clustering.h"
-#include "view/voronoi_drawing.h"
+#include <delmesh/io/fixed_format.h>
+#include <delmesh/mesh/clustering.h>
+#include <delmesh/view/voronoi_drawing.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -170,3 +172,5 @@ std::string SceneSvg(const Scene& scene, const WorldBox& visible, int width, int
     out += extra;
     return out + "</svg>\n";
 }
+
+}  // namespace delmesh

@@ -9,8 +9,10 @@
 
 #include <string>
 
-#include "view/scene.h"
-#include "mesh/voronoi_diagram.h"
+#include <delmesh/view/scene.h>
+#include <delmesh/mesh/voronoi_diagram.h>
+
+namespace delmesh {
 
 // The elements of the drawing (no <svg> element around them).
 std::string SceneSvgElements(const Scene& scene, const WorldBox& visible, int width, int height,
@@ -19,3 +21,5 @@ std::string SceneSvgElements(const Scene& scene, const WorldBox& visible, int wi
 // them, e.g. the window's own marks).
 std::string SceneSvg(const Scene& scene, const WorldBox& visible, int width, int height, const SceneLayers& layers,
                      const VoronoiDiagram* voronoi, const std::string& extra = {});
+
+}  // namespace delmesh

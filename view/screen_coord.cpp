@@ -1,7 +1,9 @@
-#include "view/screen_coord.h"
+#include <delmesh/view/screen_coord.h>
 
 #include <cfloat>
 #include <cmath>
+
+namespace delmesh {
 
 namespace {
 
@@ -34,3 +36,5 @@ int ScreenCoordSingle(double v, double min, double range, int pixels)
     double rounded = std::fabs(product) <= FLT_MAX ? static_cast<double>(static_cast<float>(product)) : product;
     return TruncateToPixel(rounded / range);
 }
+
+}  // namespace delmesh

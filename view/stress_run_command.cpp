@@ -1,6 +1,8 @@
-#include "view/delmesh_view.h"
-#include "commands/stress_passes.h"
-#include "points/random15.h"
+#include <delmesh/view/delmesh_view.h>
+#include <delmesh/commands/stress_passes.h>
+#include <delmesh/points/random15.h>
+
+namespace delmesh {
 
 void CDelmeshView::OnStressRun()
 {
@@ -25,3 +27,5 @@ void CDelmeshView::OnStressRun()
             ShowError(outcome.error);
         });
 }
+
+}  // namespace delmesh

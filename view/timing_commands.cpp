@@ -1,7 +1,9 @@
-#include "view/delmesh_view.h"
-#include "view/resources.h"
-#include "view/result_dialogs.h"
-#include "commands/time_triangulation.h"
+#include <delmesh/view/delmesh_view.h>
+#include <delmesh/view/resources.h>
+#include <delmesh/view/result_dialogs.h>
+#include <delmesh/commands/time_triangulation.h>
+
+namespace delmesh {
 
 void CDelmeshView::OnCpuSweep()
 {
@@ -44,3 +46,5 @@ void CDelmeshView::OnCpuVexa()
                 dialogs.MessageBox(VEXA_TIMING_DONE);
         });
 }
+
+}  // namespace delmesh

@@ -1,10 +1,12 @@
-#include "view/voronoi_drawing.h"
+#include <delmesh/view/voronoi_drawing.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "view/drawn_marks.h"
-#include "view/screen_coord.h"
+#include <delmesh/view/drawn_marks.h>
+#include <delmesh/view/screen_coord.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -90,3 +92,5 @@ void DrawVoronoi(DeviceContext& dc, const VoronoiDiagram& diagram, const WorldBo
         painter.Draw(diagram.xs[t], diagram.ys[t], diagram.rayDx[r], diagram.rayDy[r], 0.0, INFINITY);
     }
 }
+
+}  // namespace delmesh

@@ -4,9 +4,13 @@
 // pixel (off the drawing, or a short one drawn already) are skipped as the
 // mesh's are, so a million cells redraw as fast as the triangles.
 
-#include "view/drawing.h"
-#include "mesh/voronoi_diagram.h"
+#include <delmesh/view/drawing.h>
+#include <delmesh/mesh/voronoi_diagram.h>
+
+namespace delmesh {
 
 constexpr Pen VORONOI_PEN{PenStyle::Solid, 1, Colour{0, 0, 255}};
 
 void DrawVoronoi(DeviceContext& dc, const VoronoiDiagram& diagram, const WorldBox& visible, int width, int height);
+
+}  // namespace delmesh

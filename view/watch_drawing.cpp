@@ -1,9 +1,11 @@
-#include "view/watch_drawing.h"
+#include <delmesh/view/watch_drawing.h>
 
 #include <algorithm>
 
-#include "view/screen_coord.h"
-#include "mesh/compact_mesh.h"
+#include <delmesh/view/screen_coord.h>
+#include <delmesh/mesh/compact_mesh.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -286,3 +288,5 @@ void DrawWatchFrame(DeviceContext& dc, const WatchPoints& points, WatchedAlgorit
         Diamond(dc, map(points.xs[frame.currentPoint], points.ys[frame.currentPoint]), MARK, DEFAULT_PEN,
                 Brush{WATCH_CURRENT_POINT});
 }
+
+}  // namespace delmesh

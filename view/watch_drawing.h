@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "view/drawing.h"
-#include "watch/watch_frame.h"
-#include "watch/watch_recording.h"
+#include <delmesh/view/drawing.h>
+#include <delmesh/watch/watch_frame.h>
+#include <delmesh/watch/watch_recording.h>
+
+namespace delmesh {
 
 // A recording's points as arrays, copied once for every frame drawn.
 struct WatchPoints {
@@ -53,3 +55,5 @@ constexpr Colour WATCH_SEARCHED_CELL{255, 150, 0};
 constexpr Colour WATCH_GRID{185, 185, 185};
 constexpr Colour WATCH_SUB_GRID{222, 222, 222};
 constexpr Colour WATCH_WAITING_POINT{175, 175, 175};
+
+}  // namespace delmesh

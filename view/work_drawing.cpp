@@ -1,11 +1,13 @@
-#include "view/work_drawing.h"
+#include <delmesh/view/work_drawing.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "view/density_picture.h"
-#include "view/screen_coord.h"
+#include <delmesh/view/density_picture.h>
+#include <delmesh/view/screen_coord.h>
+
+namespace delmesh {
 
 namespace {
 // Marks shrink as more of them share the view, so that each still reads.
@@ -52,3 +54,5 @@ void DrawWork(DeviceContext& dc, const Scene& scene, const WorldBox& visible, in
         dc.FillRect({x - half, y - half, x - half + size, y - half + size}, Brush{WorkColour(work, most)});
     }
 }
+
+}  // namespace delmesh

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-#include "view/scene.h"
+#include <delmesh/view/scene.h>
+
+namespace delmesh {
 
 // The most work any point cost, -1 when the scene has no work counted.
 int64_t MostWork(const Scene& scene);
@@ -15,3 +17,5 @@ int64_t MostWork(const Scene& scene);
 Colour WorkColour(int64_t work, int64_t most);
 
 void DrawWork(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height);
+
+}  // namespace delmesh

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace delmesh {
+
 // The two-level grid the Vexa triangulation searches, in world coordinates.
 struct WatchGrid {
     bool present = false;
@@ -74,3 +76,5 @@ struct WatchFrame {
     // 311-812, flip 3".
     std::string text;
 };
+
+}  // namespace delmesh

@@ -1,11 +1,13 @@
-#include "watch/watch_recording.h"
+#include <delmesh/watch/watch_recording.h>
 
 #include <algorithm>
 #include <string>
 
-#include "sweep/sweep.h"
-#include "vexa/vexa.h"
-#include "watch/detail/recorded_events.h"
+#include <delmesh/sweep/sweep.h>
+#include <delmesh/vexa/vexa.h>
+#include <delmesh/watch/detail/recorded_events.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -268,3 +270,5 @@ std::vector<int64_t> CountWorkPerPoint(WatchedAlgorithm algorithm, const PointAr
                 [&](const MeshView& mesh) { work = counter.Finish(mesh); });
     return work;
 }
+
+}  // namespace delmesh

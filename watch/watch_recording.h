@@ -19,9 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "points/point_arrays.h"
-#include "points/work_progress.h"
-#include "watch/watch_frame.h"
+#include <delmesh/points/point_arrays.h>
+#include <delmesh/points/work_progress.h>
+#include <delmesh/watch/watch_frame.h>
+
+namespace delmesh {
 
 enum class WatchedAlgorithm { Sweep, Vexa };
 
@@ -83,3 +85,5 @@ WatchRecording RecordRun(WatchedAlgorithm algorithm, const PointArrays& points, 
 // workbench's work layer and the comparison's histogram show after a run.
 std::vector<int64_t> CountWorkPerPoint(WatchedAlgorithm algorithm, const PointArrays& points,
                                        std::optional<uint32_t> seed, WorkProgress* progress = nullptr);
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
 #include <algorithm>
 
-#include "watch/detail/recorded_events.h"
+#include <delmesh/watch/detail/recorded_events.h>
+
+namespace delmesh {
 
 // Frames come from replaying the events onto the nearest checkpoint before
 // them, so that a frame anywhere in the run costs at most one checkpoint
@@ -193,3 +195,5 @@ WatchFrame WatchRecording::FrameAt(int64_t e) const
     }
     return frame;
 }
+
+}  // namespace delmesh

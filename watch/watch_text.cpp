@@ -1,6 +1,8 @@
 #include <string>
 
-#include "watch/detail/recorded_events.h"
+#include <delmesh/watch/detail/recorded_events.h>
+
+namespace delmesh {
 
 // The line under a frame: which point is under way, then what the event
 // did, every point named by its input index.
@@ -103,3 +105,5 @@ std::string WatchRecording::Events::Text(const ReplayState& state, int64_t e) co
     if (state.currentPoint < 0) return what;
     return "point " + std::to_string(state.insertedCount) + " of " + std::to_string(inputCount) + ": " + what;
 }
+
+}  // namespace delmesh

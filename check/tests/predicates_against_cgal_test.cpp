@@ -12,8 +12,10 @@
 #include <CGAL/convex_hull_2.h>
 #include <gtest/gtest.h>
 
-#include "check/convex_hull.h"
-#include "geometry/full_range_signs.h"
+#include <delmesh/check/convex_hull.h>
+#include <delmesh/geometry/full_range_signs.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -152,3 +154,5 @@ TEST(PredicatesAgainstCgal, SameSignsAndHullsOnEveryKindOfSet)
 }
 
 }  // namespace
+
+}  // namespace delmesh

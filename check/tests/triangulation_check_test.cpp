@@ -6,8 +6,10 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <gtest/gtest.h>
 
-#include "check/triangulation_check.h"
-#include "points/work_threads.h"
+#include <delmesh/check/triangulation_check.h>
+#include <delmesh/points/work_threads.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -378,3 +380,5 @@ TEST(TriangulationCheck, SameVerdictAndCountsOnEveryThreadCount)
     }
     SetWorkThreads(0);
 }
+
+}  // namespace delmesh

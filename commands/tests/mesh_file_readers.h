@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "io/point_file.h"
+#include <delmesh/io/point_file.h>
+
+namespace delmesh {
 
 struct MeshReadBack {
     std::vector<double> xs, ys, zs;
@@ -180,3 +182,5 @@ inline MeshReadBack ReadNodeEleBack(const std::string& nodePath, const std::stri
     }
     return m;
 }
+
+}  // namespace delmesh

@@ -14,15 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "commands/mesh_to_file.h"
-#include "commands/tests/mesh_file_readers.h"
-#include "commands/triangulate.h"
-#include "geometry/exact_orientation.h"
-#include "io/text_file_writer.h"
-#include "io/mesh_files.h"
-#include "io/triangulation_file_writer.h"
-#include "points/point_kinds.h"
-#include "points/work_threads.h"
+#include <delmesh/commands/mesh_to_file.h>
+#include <delmesh/commands/tests/mesh_file_readers.h>
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/io/text_file_writer.h>
+#include <delmesh/io/mesh_files.h>
+#include <delmesh/io/triangulation_file_writer.h>
+#include <delmesh/points/point_kinds.h>
+#include <delmesh/points/work_threads.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -308,3 +310,5 @@ TEST_F(MeshFiles, MeshToFileRefusesNoPointsAndReportsWhatItWrote)
 }
 
 }  // namespace
+
+}  // namespace delmesh

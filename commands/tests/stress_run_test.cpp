@@ -5,8 +5,10 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "io/point_file.h"
-#include "commands/stress_run.h"
+#include <delmesh/io/point_file.h>
+#include <delmesh/commands/stress_run.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -98,3 +100,5 @@ TEST_F(StressRunFolder, EachPassRecordsItsNumberAndTheVeryPointsItDrew)
         EXPECT_EQ(back.ys[i], points.ys[i]);
     }
 }
+
+}  // namespace delmesh

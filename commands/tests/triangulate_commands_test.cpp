@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "check/mesh_check.h"
-#include "commands/load_points.h"
-#include "commands/store_triangulation.h"
-#include "commands/time_triangulation.h"
-#include "commands/triangulate.h"
-#include "measure/timing_report.h"
-#include "mesh/compact_mesh.h"
+#include <delmesh/check/mesh_check.h>
+#include <delmesh/commands/load_points.h>
+#include <delmesh/commands/store_triangulation.h>
+#include <delmesh/commands/time_triangulation.h>
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/measure/timing_report.h>
+#include <delmesh/mesh/compact_mesh.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -207,3 +209,5 @@ TEST_F(CommandFolder, ARefusedLoadKeepsThePointsAndTheirBox)
     EXPECT_EQ(points.minX, before.minX);
     EXPECT_EQ(points.maxY, before.maxY);
 }
+
+}  // namespace delmesh

@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
-#include "compare/algorithm.h"
+#include <delmesh/compare/algorithm.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -41,3 +43,5 @@ TEST(Algorithm, OnlyOursCountTheirWork)
 }
 
 }  // namespace
+
+}  // namespace delmesh

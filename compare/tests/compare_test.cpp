@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "compare/compare.h"
-#include "compare/compare_text.h"
-#include "commands/merged_note.h"
-#include "commands/load_points.h"
-#include "points/point_kinds.h"
+#include <delmesh/compare/compare.h>
+#include <delmesh/compare/compare_text.h>
+#include <delmesh/commands/merged_note.h>
+#include <delmesh/commands/load_points.h>
+#include <delmesh/points/point_kinds.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -329,3 +331,5 @@ TEST(Compare, RefusesAnEmptySet)
     InputComparison comparison;
     EXPECT_EQ(CompareOnPoints("none", none, {}, comparison).problem, CommandProblem::NoPoints);
 }
+
+}  // namespace delmesh

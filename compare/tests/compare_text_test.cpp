@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "compare/algorithm.h"
-#include "compare/compare_text.h"
+#include <delmesh/compare/algorithm.h>
+#include <delmesh/compare/compare_text.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -139,3 +141,5 @@ TEST(CompareText, OnlyTheBusyInputGetsTheNote)
 }
 
 }  // namespace
+
+}  // namespace delmesh

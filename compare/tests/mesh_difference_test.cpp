@@ -9,11 +9,13 @@
 #include <map>
 #include <set>
 
-#include "compare/delaunay_cells.h"
-#include "compare/triangulation_run.h"
-#include "mesh/copy_sites.h"
-#include "mesh/mesh_difference.h"
-#include "points/point_kinds.h"
+#include <delmesh/compare/delaunay_cells.h>
+#include <delmesh/compare/triangulation_run.h>
+#include <delmesh/mesh/copy_sites.h>
+#include <delmesh/mesh/mesh_difference.h>
+#include <delmesh/points/point_kinds.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -108,3 +110,5 @@ TEST(MeshDifference, OnlyCocircularGroupsAndKeptCopiesDiffer)
         EXPECT_EQ(d.shared + static_cast<int64_t>(d.onlyInSecond.size()), CountMeshTriangles(b));
     }
 }
+
+}  // namespace delmesh

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "compare/triangulation_run.h"
-#include "points/point_kinds.h"
+#include <delmesh/compare/triangulation_run.h>
+#include <delmesh/points/point_kinds.h>
+
+namespace delmesh {
 
 TEST(TriangulationRun, EveryAlgorithmRepeatsTheSameWorkOnUntouchedPoints)
 {
@@ -99,3 +101,5 @@ TEST(TriangulationRun, EveryAlgorithmStopsWhenAskedAndReportsHowFarItCame)
         run->Release();
     }
 }
+
+}  // namespace delmesh

@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "check/mesh_check.h"
-#include "io/point_file.h"
-#include "points/random15.h"
-#include "vexa/detail/vexa_triangulation.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/check/mesh_check.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -78,3 +80,5 @@ TEST(FixedFindingsTest, BothTriangulationsPassTheExactCheckerOnEveryOldFinding)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -18,10 +18,12 @@
 
 #include <gtest/gtest.h>
 
-#include "io/tests/temp_folder_test.h"
+#include <delmesh/io/tests/temp_folder_test.h>
 
-#include "io/point_file.h"
-#include "io/text_scanner.h"
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/text_scanner.h>
+
+namespace delmesh {
 
 #if defined(__SANITIZE_ADDRESS__)
 #define DELMESH_ASAN 1
@@ -170,3 +172,5 @@ TEST_F(InputFilesTest, AFileLargerThanMemoryIsRefusedWithoutAbort)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -17,10 +17,12 @@
 
 #include <gtest/gtest.h>
 
-#include "io/tests/temp_folder_test.h"
+#include <delmesh/io/tests/temp_folder_test.h>
 
-#include "io/point_file.h"
-#include "io/text_file_writer.h"
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/text_file_writer.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -335,3 +337,5 @@ TEST_F(OutputFilesTest, NamesUpToTheLongestAllowedAreWritten)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "view/tests/view_fixture.h"
+#include <delmesh/view/tests/view_fixture.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -121,3 +123,5 @@ TEST_F(ViewHostileTest, APathLongerThanEightyCharactersLoads)
 }
 
 }  // namespace
+
+}  // namespace delmesh

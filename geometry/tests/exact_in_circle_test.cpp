@@ -7,7 +7,9 @@
 #include <cmath>
 #include <random>
 
-#include "geometry/exact_in_circle.h"
+#include <delmesh/geometry/exact_in_circle.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -95,3 +97,5 @@ TEST(ExactInCircleSign, OverflowFallsBackToTheRoundedSign)
 }
 
 }  // namespace
+
+}  // namespace delmesh

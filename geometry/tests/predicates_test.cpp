@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/tolerance.h"
-#include "geometry/predicates.h"
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/geometry/predicates.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -72,3 +74,5 @@ TEST(Predicates, VertexDotMeasuresTheAngleAtTheMiddlePoint)
 }
 
 }  // namespace
+
+}  // namespace delmesh

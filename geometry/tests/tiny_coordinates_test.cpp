@@ -8,9 +8,11 @@
 #include <cmath>
 #include <random>
 
-#include "geometry/exact_in_circle.h"
-#include "geometry/exact_orientation.h"
-#include "geometry/orientation_sign.h"
+#include <delmesh/geometry/exact_in_circle.h>
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/geometry/orientation_sign.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -99,3 +101,5 @@ TEST(TinyCoordinates, ASquareScaledByAPowerOfTwoKeepsItsCircle)
         EXPECT_EQ(ExactOrientationSign(0, 0, 0, s, s, 0), -1) << exponent;
     }
 }
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "gui/workbench_command_line.h"
+#include <delmesh/gui/workbench_command_line.h>
+
+namespace delmesh {
 
 TEST(WorkbenchCommandLine, ReadsDocumentCommandsAndScriptedAnswers)
 {
@@ -33,3 +35,5 @@ TEST(WorkbenchCommandLine, RefusesWhatItDoesNotUnderstand)
     EXPECT_NE(WorkbenchUsage().find("--command"), std::string::npos);
     EXPECT_EQ(WorkbenchUsage().find("--answer-file-dialog"), std::string::npos) << "scripting options stay hidden";
 }
+
+}  // namespace delmesh

@@ -3,11 +3,13 @@
 #include <QTest>
 #include <set>
 
-#include "commands/store_triangulation.h"
-#include "commands/triangulate.h"
-#include "io/point_file.h"
-#include "commands/stress_run.h"
+#include <delmesh/commands/store_triangulation.h>
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/io/point_file.h>
+#include <delmesh/commands/stress_run.h>
 #include "workbench_fixture.h"
+
+namespace delmesh {
 
 namespace {
 
@@ -310,3 +312,5 @@ TEST(WorkIndicatorText, SaysThePhaseAndHowFarItHasCome)
         EXPECT_EQ(WorkIndicator::Text(c.phase, c.done, c.total, c.stopping, c.subject, c.round, c.rounds).toStdString(),
                   c.text);
 }
+
+}  // namespace delmesh

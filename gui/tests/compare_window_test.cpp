@@ -8,8 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "gui/compare_window.h"
+#include <delmesh/gui/compare_window.h>
 #include "workbench_fixture.h"
+
+namespace delmesh {
 
 namespace {
 
@@ -77,3 +79,5 @@ TEST_F(WorkbenchTest, CompareWithoutPointsSaysSo)
     EXPECT_EQ(shown.text, "Points are not loaded");
     EXPECT_EQ(app->Comparison(), nullptr);
 }
+
+}  // namespace delmesh

@@ -2,6 +2,8 @@
 
 #include "workbench_fixture.h"
 
+namespace delmesh {
+
 namespace {
 std::string WriteFile(const std::string& name)
 {
@@ -150,3 +152,5 @@ TEST_F(WorkbenchTest, ExitClosesTheWindow)
     Choose("&File", "E&xit");
     EXPECT_FALSE(Frame().isVisible());
 }
+
+}  // namespace delmesh

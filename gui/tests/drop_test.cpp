@@ -4,6 +4,8 @@
 
 #include "workbench_fixture.h"
 
+namespace delmesh {
+
 namespace {
 
 // Sends a drag over the window and drops it; true when the window took it.
@@ -40,3 +42,5 @@ TEST_F(WorkbenchTest, ADroppedPointFileLoadsAsOpenLoadsItAndOtherDropsAreIgnored
     }
     EXPECT_TRUE(answerer.unexpected.empty());
 }
+
+}  // namespace delmesh

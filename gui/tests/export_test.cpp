@@ -7,11 +7,13 @@
 #include <cmath>
 #include <set>
 
-#include "commands/load_points.h"
-#include "commands/mesh_to_file.h"
-#include "commands/tests/mesh_file_readers.h"
-#include "gui/file_menu_additions.h"
+#include <delmesh/commands/load_points.h>
+#include <delmesh/commands/mesh_to_file.h>
+#include <delmesh/commands/tests/mesh_file_readers.h>
+#include <delmesh/gui/file_menu_additions.h>
 #include "workbench_fixture.h"
+
+namespace delmesh {
 
 TEST_F(WorkbenchTest, ExportViewWritesTheWindowsPixelsAsPngAndItsStrokesAsSvg)
 {
@@ -97,7 +99,7 @@ TEST_F(WorkbenchTest, ExportMeshWritesWhatTheCommandLineWritesForTheSameRun)
         app->Dialogs().AnswerFileDialog(shown);
         Choose("&File", "Export &Mesh...");
         PointSet points;
-        ASSERT_FALSE(::LoadPoints(points, input, PointFormatForPath(input)));
+        ASSERT_FALSE(delmesh::LoadPoints(points, input, PointFormatForPath(input)));
         MeshWritten written;
         // The test workbench seeds the Vexa shuffle with 4321.
         ASSERT_FALSE(MeshToFile(points, c.algorithm, 4321u, expected, {}, written));
@@ -233,3 +235,5 @@ TEST_F(WorkbenchTest, ExportViewSvgDrawsEachEdgeOnceAtFullPrecisionOnePixelWide)
     EXPECT_GT(reddish, 0.5 * length);
     EXPECT_LT(reddish, 2.5 * length);
 }
+
+}  // namespace delmesh

@@ -7,8 +7,10 @@
 #include <QTextBrowser>
 #include <set>
 
-#include "gui/keys_and_mouse.h"
+#include <delmesh/gui/keys_and_mouse.h>
 #include "workbench_fixture.h"
+
+namespace delmesh {
 
 TEST_F(WorkbenchTest, EveryMenuHasAnAltLetterOfItsOwnAndReadsAsBefore)
 {
@@ -100,3 +102,5 @@ TEST_F(WorkbenchTest, RightClickOnTheViewOffersFitLayersSelectionAndExport)
     inView("Clear &Selection")->trigger();
     EXPECT_EQ(app->Selection().Picked(), SelectionPanel::Kind::None);
 }
+
+}  // namespace delmesh

@@ -6,6 +6,8 @@
 
 #include "workbench_fixture.h"
 
+namespace delmesh {
+
 namespace {
 
 // Every action a key can reach: the menus' items and the frame's own keys,
@@ -74,3 +76,5 @@ TEST_F(WorkbenchTest, CommandKeysRunTheirCommands)
     }
     EXPECT_TRUE(answerer.unexpected.empty());
 }
+
+}  // namespace delmesh

@@ -6,6 +6,8 @@
 
 #include "workbench_fixture.h"
 
+namespace delmesh {
+
 namespace {
 
 struct Item {
@@ -131,3 +133,5 @@ TEST_F(WorkbenchTest, StressRunIsReachedFromTheCommandLine)
     QApplication::processEvents();
     EXPECT_EQ(app->View().stressPassesDone, 3) << "the test's bounded stress run did not run";
 }
+
+}  // namespace delmesh

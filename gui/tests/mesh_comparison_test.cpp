@@ -6,6 +6,8 @@
 
 #include "workbench_fixture.h"
 
+namespace delmesh {
+
 TEST_F(WorkbenchTest, CompareMeshesShowsNoDifferenceInGeneralPositionAndTheGroupsOfAGrid)
 {
     LoadPoints(10);  // sheared: no four points on a circle
@@ -45,3 +47,5 @@ TEST_F(WorkbenchTest, CompareMeshesShowsNoDifferenceInGeneralPositionAndTheGroup
         EXPECT_EQ(window->Navigator(pane).Camera().centreU, camera.centreU) << pane;
     }
 }
+
+}  // namespace delmesh

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace delmesh {
+
 ModalAnswerer::ModalAnswerer()
 {
     connect(&timer, &QTimer::timeout, this, &ModalAnswerer::Poll);
@@ -36,3 +38,5 @@ ModalAnswerer::Handler PressOk(ShownMessage& shown)
         box->button(QMessageBox::Ok)->click();
     };
 }
+
+}  // namespace delmesh

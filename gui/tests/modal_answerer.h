@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+namespace delmesh {
+
 class ModalAnswerer : public QObject {
 public:
     using Handler = std::function<void(QWidget* dialog)>;
@@ -41,3 +43,5 @@ struct ShownMessage {
 
 // A handler that notes the message box's caption and text and presses OK.
 ModalAnswerer::Handler PressOk(ShownMessage& shown);
+
+}  // namespace delmesh

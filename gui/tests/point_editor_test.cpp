@@ -11,6 +11,8 @@
 
 #include "workbench_fixture.h"
 
+namespace delmesh {
+
 namespace {
 using Place = std::pair<double, double>;
 using Triangle = std::array<Place, 3>;
@@ -371,3 +373,5 @@ TEST_F(PointEditorTest, UndoWhileTheMeshFollowsAnEditStopsThatRunAndUndoesIt)
     const std::set<Triangle> shown = Shown();
     EXPECT_EQ(FreshRun("Execute_Sweep"), shown) << "the mesh shown is not the one of the set before the edit";
 }
+
+}  // namespace delmesh

@@ -4,10 +4,12 @@
 #include <QTest>
 #include <cmath>
 
-#include "mesh/triangle_measures.h"
-#include "view/density_picture.h"
-#include "view/quality_colours.h"
+#include <delmesh/mesh/triangle_measures.h>
+#include <delmesh/view/density_picture.h>
+#include <delmesh/view/quality_colours.h>
 #include "workbench_fixture.h"
+
+namespace delmesh {
 
 namespace {
 
@@ -94,3 +96,5 @@ TEST_F(WorkbenchTest, StatisticsPanelMeasuresEachNewResult)
             panel.Text().contains(QString("<td>Triangles</td><td align=right>&nbsp;&nbsp;%1</td>").arg(s.triangles)));
     }
 }
+
+}  // namespace delmesh

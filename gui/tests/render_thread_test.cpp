@@ -3,6 +3,8 @@
 
 #include "workbench_fixture.h"
 
+namespace delmesh {
+
 namespace {
 
 // Lets the window take what the render thread delivers until its picture is
@@ -79,3 +81,5 @@ TEST_F(WorkbenchTest, UntilTheFirstPictureOfANewSceneArrivesTheLegendNamesNothin
         return navigator.Shown().points != LayerDetail::Hidden;
     })) << "the new picture brings its own legend";
 }
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "gui/scene_camera.h"
+#include <delmesh/gui/scene_camera.h>
+
+namespace delmesh {
 
 namespace {
 constexpr WorldBox BOX{-3.5, 10.0, 96.5, 60.0};
@@ -44,3 +46,5 @@ TEST(SceneCamera, ThePointUnderThePointerStaysThereWhileZoomingAndFollowsADrag)
     EXPECT_NEAR(topLeft.x, seen.minX, 1e-9);
     EXPECT_NEAR(topLeft.y, seen.maxY, 1e-9);
 }
+
+}  // namespace delmesh

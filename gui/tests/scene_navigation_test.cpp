@@ -2,8 +2,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "gui/scene_camera.h"
+#include <delmesh/gui/scene_camera.h>
 #include "workbench_fixture.h"
+
+namespace delmesh {
 
 namespace {
 
@@ -123,3 +125,5 @@ TEST_F(WorkbenchTest, ViewerKeysZoomAndFitAsThePlainKeysDo)
         EXPECT_EQ(ViewPixels(), in) << key;
     }
 }
+
+}  // namespace delmesh

@@ -2,9 +2,11 @@
 #include <cmath>
 #include <set>
 
-#include "gui/selection_panel.h"
-#include "view/scene_index.h"
+#include <delmesh/gui/selection_panel.h>
+#include <delmesh/view/scene_index.h>
 #include "workbench_fixture.h"
+
+namespace delmesh {
 
 class SelectionPanelTest : public WorkbenchTest {
 protected:
@@ -145,3 +147,5 @@ TEST(TrianglesAroundPoint, ListsTheFanCounterClockwiseFromThePositiveXAxis)
         EXPECT_EQ(TrianglesAroundPoint(scene, 7), std::vector<int32_t>{3});
     }
 }
+
+}  // namespace delmesh

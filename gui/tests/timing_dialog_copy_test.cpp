@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "platform/qt/template_dialog.h"
+#include <delmesh/platform/qt/template_dialog.h>
 #include "workbench_fixture.h"
+
+namespace delmesh {
 
 TEST_F(WorkbenchTest, TimingFiguresAndTheirNamesCanBeSelectedAndCopied)
 {
@@ -36,3 +38,5 @@ TEST_F(WorkbenchTest, TimingFiguresAndTheirNamesCanBeSelectedAndCopied)
     EXPECT_EQ(copiedFigure, "25");
     EXPECT_EQ(copiedName, "No of points");
 }
+
+}  // namespace delmesh

@@ -1,9 +1,11 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "geometry/exact_orientation.h"
-#include "gui/scene_camera.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/gui/scene_camera.h>
 #include "workbench_fixture.h"
+
+namespace delmesh {
 
 namespace {
 
@@ -116,3 +118,5 @@ TEST_F(TriangleUnderPointerTest, CircumcircleIsDrawnOverThePictureWhenAsked)
     Choose("&View", "&Circumcircle");
     EXPECT_EQ(ViewPixels(), plain);
 }
+
+}  // namespace delmesh

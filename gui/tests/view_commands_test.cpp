@@ -7,13 +7,15 @@
 #include <QThread>
 #include <QPushButton>
 
-#include "view/dialog_templates.h"
-#include "platform/qt/template_dialog.h"
-#include "commands/generate_points.h"
-#include "commands/tests/mesh_file_readers.h"
-#include "measure/format_time.h"
-#include "points/point_kinds.h"
+#include <delmesh/view/dialog_templates.h>
+#include <delmesh/platform/qt/template_dialog.h>
+#include <delmesh/commands/generate_points.h>
+#include <delmesh/commands/tests/mesh_file_readers.h>
+#include <delmesh/measure/format_time.h>
+#include <delmesh/points/point_kinds.h>
 #include "workbench_fixture.h"
+
+namespace delmesh {
 
 TEST_F(WorkbenchTest, EveryPictureSurvivesRepaintsAndResizesAtTheWindowsSize)
 {
@@ -354,3 +356,5 @@ TEST_F(WorkbenchTest, GeneratePointsAsksForCountKindAndSeedAndKeepsTodaysDefault
     EXPECT_EQ(app->View().points.count, 500);
     EXPECT_TRUE(answerer.unexpected.empty());
 }
+
+}  // namespace delmesh

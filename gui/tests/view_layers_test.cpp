@@ -2,6 +2,8 @@
 
 #include "workbench_fixture.h"
 
+namespace delmesh {
+
 namespace {
 
 constexpr QRgb BLUE_PIXEL = 0x0000ff;
@@ -152,3 +154,5 @@ TEST_F(WorkbenchTest, PointsAndFillShowOnTheSweepsResultWhenTicked)
     EXPECT_FALSE(MenuItem("&View", "&Fill")->isChecked());
     EXPECT_EQ(ViewPixels(), asDrawn);
 }
+
+}  // namespace delmesh

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "gui/view_overlay.h"
+#include <delmesh/gui/view_overlay.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -37,3 +39,5 @@ TEST(ViewOverlay, TheTopAxisLabelStaysInsideTheView)
     // And the label of 80, 80 pixels down, as a check of where labels go.
     EXPECT_TRUE(InkIn(image, QRect(8, 60, 40, 20)));
 }
+
+}  // namespace delmesh

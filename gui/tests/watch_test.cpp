@@ -7,10 +7,12 @@
 #include <QSlider>
 #include <QTest>
 
-#include "view/density_picture.h"
-#include "gui/compare_window.h"
-#include "gui/work_histogram.h"
+#include <delmesh/view/density_picture.h>
+#include <delmesh/gui/compare_window.h>
+#include <delmesh/gui/work_histogram.h>
 #include "workbench_fixture.h"
+
+namespace delmesh {
 
 namespace {
 
@@ -148,3 +150,5 @@ TEST_F(WorkbenchTest, CompareShowsTheWorkOfEachAlgorithm)
     for (const std::vector<int64_t>& counts : bins.counts)
         EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), int64_t{0}), 144);
 }
+
+}  // namespace delmesh

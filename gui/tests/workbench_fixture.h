@@ -14,10 +14,12 @@
 #include <memory>
 #include <string>
 
-#include "view/resources.h"
-#include "gui/delmesh_app.h"
-#include "gui/recent_file_list.h"
+#include <delmesh/view/resources.h>
+#include <delmesh/gui/delmesh_app.h>
+#include <delmesh/gui/recent_file_list.h>
 #include "modal_answerer.h"
+
+namespace delmesh {
 
 class WorkbenchTest : public ::testing::Test {
 protected:
@@ -125,3 +127,5 @@ inline int CountPixels(const QImage& image, QRgb colour)
 constexpr QRgb RED_PIXEL = 0xff0000;
 constexpr QRgb GREEN_PIXEL = 0x00ff00;
 constexpr QRgb BLACK_PIXEL = 0x000000;
+
+}  // namespace delmesh

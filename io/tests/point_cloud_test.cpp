@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "io/point_file.h"
-#include "io/tests/temp_folder_test.h"
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/tests/temp_folder_test.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -181,3 +183,5 @@ TEST_F(PointCloudTest, APointFileLoadedAfterACloudDropsItsHeights)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "io/point_file.h"
-#include "io/tests/temp_folder_test.h"
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/tests/temp_folder_test.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -213,3 +215,5 @@ TEST_F(PointFileTest, AFailedWriteLeavesNoFileAndKeepsTheOldOne)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "io/point_file.h"
-#include "io/tests/temp_folder_test.h"
-#include "points/work_threads.h"
+#include <delmesh/io/point_file.h>
+#include <delmesh/io/tests/temp_folder_test.h>
+#include <delmesh/points/work_threads.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -167,3 +169,5 @@ TEST_F(SharedReadingTest, AStopEndsTheReadingAndKeepsThePoints)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+namespace delmesh {
+
 class TempFolderTest : public ::testing::Test {
 protected:
     std::string dir;
@@ -26,3 +28,5 @@ protected:
         return path;
     }
 };
+
+}  // namespace delmesh

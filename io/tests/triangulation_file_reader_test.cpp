@@ -9,8 +9,10 @@
 #include <limits>
 #include <string>
 
-#include "io/text_scanner.h"
-#include "io/triangulation_file.h"
+#include <delmesh/io/text_scanner.h>
+#include <delmesh/io/triangulation_file.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -91,3 +93,5 @@ TEST(TriangulationFileReader, KeepsTheLineOfEachPointAndTriangle)
     EXPECT_EQ(file.pointLines, (std::vector<int64_t>{2, 4, 5}));
     EXPECT_EQ(file.triangleLines, (std::vector<int64_t>{7, 10}));
 }
+
+}  // namespace delmesh

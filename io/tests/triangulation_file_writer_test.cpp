@@ -7,10 +7,12 @@
 
 #include <unistd.h>
 
-#include "io/triangulation_file_writer.h"
-#include "sweep/detail/sweep_triangulation.h"
-#include "io/triangulation_file.h"
-#include "check/triangulation_check.h"
+#include <delmesh/io/triangulation_file_writer.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+#include <delmesh/io/triangulation_file.h>
+#include <delmesh/check/triangulation_check.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -134,3 +136,5 @@ TEST_F(SweepOutput, FileReadsBackAsAValidTriangulationOfTheInput)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "measure/format_time.h"
+#include <delmesh/measure/format_time.h>
+
+namespace delmesh {
 
 TEST(FormatTime, ShowsFiveSignificantDigitsWithAtMostThreeDecimals)
 {
@@ -34,3 +36,5 @@ TEST(FormatTime, ASumThatRoundsUpToAPowerOfTenKeepsItsMagnitude)
     };
     for (const Case& c : cases) EXPECT_EQ(FormatTime(c.first + c.second), c.total) << c.first << " + " << c.second;
 }
+
+}  // namespace delmesh

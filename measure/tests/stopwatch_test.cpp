@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "measure/stopwatch.h"
+#include <delmesh/measure/stopwatch.h>
+
+namespace delmesh {
 
 TEST(PhaseStopwatch, ReadsTheProcessCpuTimeInWholeNanoseconds)
 {
@@ -21,3 +23,5 @@ TEST(PhaseStopwatch, ReadsTheProcessCpuTimeInWholeNanoseconds)
     // the millisecond the stopwatch counts.
     EXPECT_GE(phase.Seconds(), 0.019);
 }
+
+}  // namespace delmesh

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "measure/stopwatch.h"
-#include "measure/timing_report.h"
-#include "io/text_file_writer.h"
+#include <delmesh/measure/stopwatch.h>
+#include <delmesh/measure/timing_report.h>
+#include <delmesh/io/text_file_writer.h>
+
+namespace delmesh {
 
 namespace {
 std::string ReadAll(const std::string& path)
@@ -82,3 +84,5 @@ TEST(ElapsedStopwatch, WritesItsOneLineReport)
     EXPECT_EQ(ReadAll(path), "Elappsed CPU time = 1.25000 secunds \n");
     std::filesystem::remove(path);
 }
+
+}  // namespace delmesh

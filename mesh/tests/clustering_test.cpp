@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "mesh/clustering.h"
+#include <delmesh/mesh/clustering.h>
+
+namespace delmesh {
 
 TEST(Clustering, AnEdgeExactlyAsLongAsTheThresholdIsLong)
 {
@@ -28,3 +30,5 @@ TEST(Clustering, ThresholdIsFivePercentOfTheBoxWidth)
     EXPECT_DOUBLE_EQ(ClusterThreshold(-1.0, 19.0), 1.0);
     EXPECT_EQ(IsShortTriangle(0, 0, 0, 0, 0, 0, 0.0), 0) << "a zero threshold draws nothing";
 }
+
+}  // namespace delmesh

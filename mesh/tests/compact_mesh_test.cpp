@@ -4,12 +4,14 @@
 #include <set>
 #include <utility>
 
-#include "geometry/exact_orientation.h"
-#include "mesh/compact_mesh.h"
-#include "mesh/triangle_locator.h"
-#include "mesh/voronoi_diagram.h"
-#include "sweep/sweep.h"
-#include "vexa/vexa.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/mesh/compact_mesh.h>
+#include <delmesh/mesh/triangle_locator.h>
+#include <delmesh/mesh/voronoi_diagram.h>
+#include <delmesh/sweep/sweep.h>
+#include <delmesh/vexa/vexa.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -188,3 +190,5 @@ TEST(CompactMesh, TheLocatorAndTheVoronoiDiagramReadAVexaResultWithoutItsSuperTr
             EXPECT_EQ(t, -1) << x << " " << y;
     }
 }
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "mesh/mesh_difference.h"
-#include "mesh/tests/mesh_of_arrays.h"
+#include <delmesh/mesh/mesh_difference.h>
+#include <delmesh/mesh/tests/mesh_of_arrays.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -38,3 +40,5 @@ TEST(MeshDifference, ComparesCornersByInputPosition)
     EXPECT_EQ(crossed.onlyInSecond, (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(crossed.shared, 0);
 }
+
+}  // namespace delmesh

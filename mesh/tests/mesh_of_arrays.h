@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "mesh/compact_mesh.h"
+#include <delmesh/mesh/compact_mesh.h>
+
+namespace delmesh {
 
 inline CompactMesh MeshOfArrays(std::vector<double> xs, std::vector<double> ys, const std::vector<int32_t>& corners,
                                 const std::vector<int32_t>& neighbours)
@@ -22,3 +24,5 @@ inline CompactMesh MeshOfArrays(std::vector<double> xs, std::vector<double> ys, 
     }
     return mesh;
 }
+
+}  // namespace delmesh

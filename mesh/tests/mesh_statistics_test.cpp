@@ -3,8 +3,10 @@
 #include <cmath>
 #include <numeric>
 
-#include "mesh/mesh_statistics.h"
-#include "mesh/tests/mesh_of_arrays.h"
+#include <delmesh/mesh/mesh_statistics.h>
+#include <delmesh/mesh/tests/mesh_of_arrays.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -114,3 +116,5 @@ TEST(MeshStatistics, EmptyMeshHasZeroFigures)
     EXPECT_EQ(s.Summary(TriangleQuality::Area).mean, 0.0);
     EXPECT_EQ(Total(s.angles), 0);
 }
+
+}  // namespace delmesh

@@ -4,9 +4,11 @@
 #include <random>
 #include <utility>
 
-#include "geometry/exact_orientation.h"
-#include "mesh/tests/mesh_of_arrays.h"
-#include "mesh/triangle_locator.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/mesh/tests/mesh_of_arrays.h>
+#include <delmesh/mesh/triangle_locator.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -111,3 +113,5 @@ TEST(TriangleLocator, EmptyMeshHoldsNothing)
     TriangleLocator locator(none);
     EXPECT_EQ(locator.Locate(0, 0), -1);
 }
+
+}  // namespace delmesh

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "mesh/triangle_measures.h"
+#include <delmesh/mesh/triangle_measures.h>
+
+namespace delmesh {
 
 TEST(TriangleMeasures, RightAndEquilateralTrianglesInEitherOrientation)
 {
@@ -43,3 +45,5 @@ TEST(TriangleMeasures, ThreePointsOnALineHaveNoCircle)
     EXPECT_EQ(m.circumradius, std::numeric_limits<double>::infinity());
     EXPECT_EQ(m.radiusEdgeRatio, std::numeric_limits<double>::infinity());
 }
+
+}  // namespace delmesh

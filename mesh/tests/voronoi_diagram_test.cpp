@@ -3,8 +3,10 @@
 #include <set>
 #include <utility>
 
-#include "mesh/tests/mesh_of_arrays.h"
-#include "mesh/voronoi_diagram.h"
+#include <delmesh/mesh/tests/mesh_of_arrays.h>
+#include <delmesh/mesh/voronoi_diagram.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -65,3 +67,5 @@ TEST(VoronoiDiagram, ObtuseHullTriangleStillRaysOutward)
     EXPECT_EQ(d.rayTriangles[2], 0);
     EXPECT_LT(d.rayDy[2], 0.0) << "the edge 1 -> 0 along the bottom points down";
 }
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "platform/image/bar_chart_picture.h"
+#include <delmesh/platform/image/bar_chart_picture.h>
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+
+namespace delmesh {
 
 namespace {
 
@@ -70,3 +72,5 @@ std::string RenderBarCharts(const std::vector<BarChart>& charts, PlotFormat form
     return RenderPicture(format, width, height, charts.empty() ? std::string() : charts.front().title,
                          [&charts](QPainter& painter, const QRectF& area) { PaintBarCharts(painter, area, charts); });
 }
+
+}  // namespace delmesh

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/bar_chart.h"
-#include "platform/image/plot_picture.h"
+#include <delmesh/platform/bar_chart.h>
+#include <delmesh/platform/image/plot_picture.h>
 
 class QPainter;
+
+namespace delmesh {
 
 void PaintBarCharts(QPainter& painter, const QRectF& area, const std::vector<BarChart>& charts);
 
 // The charts as the bytes of a PNG or SVG file of width x height pixels.
 std::string RenderBarCharts(const std::vector<BarChart>& charts, PlotFormat format, int width, int height);
+
+}  // namespace delmesh

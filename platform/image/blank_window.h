@@ -2,7 +2,9 @@
 // A window whose drawing goes nowhere: for running commands without a
 // picture, where ten million crosses would only cost time.
 
-#include "platform/window.h"
+#include <delmesh/platform/window.h>
+
+namespace delmesh {
 
 class BlankDeviceContext : public DeviceContext {
 public:
@@ -40,3 +42,5 @@ public:
 private:
     int width, height;
 };
+
+}  // namespace delmesh

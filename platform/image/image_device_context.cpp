@@ -1,7 +1,9 @@
-#include "platform/image/image_device_context.h"
+#include <delmesh/platform/image/image_device_context.h>
 
 #include <QPolygon>
 #include <vector>
+
+namespace delmesh {
 
 namespace {
 QColor ToQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
@@ -71,3 +73,5 @@ void ImageDeviceContext::SetPixels(const PixelRect& rect, const uint32_t* rgb)
     const QImage pixels(reinterpret_cast<const uchar*>(rgb), width, height, width * 4, QImage::Format_RGB32);
     painter.drawImage(QPoint(rect.left, rect.top), pixels);
 }
+
+}  // namespace delmesh

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/device_context.h"
+#include <delmesh/platform/device_context.h>
+
+namespace delmesh {
 
 class ImageDeviceContext : public DeviceContext {
 public:
@@ -31,3 +33,5 @@ private:
     Brush brush = DEFAULT_BRUSH;
     QPoint position{0, 0};
 };
+
+}  // namespace delmesh

@@ -1,12 +1,14 @@
-#include "platform/image/image_window.h"
+#include <delmesh/platform/image/image_window.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageWriter>
 
-#include "io/text_file_writer.h"
+#include <delmesh/io/text_file_writer.h>
 
-#include "platform/image/image_device_context.h"
+#include <delmesh/platform/image/image_device_context.h>
+
+namespace delmesh {
 
 ImageWindow::ImageWindow(int width, int height) : image(width, height, QImage::Format_RGB32)
 {
@@ -48,3 +50,5 @@ bool ImageWindow::SavePng(const std::string& path, std::string* error) const
     }
     return WriteTextFile(path, std::string(png.constData(), static_cast<size_t>(png.size())), error) == 1;
 }
+
+}  // namespace delmesh

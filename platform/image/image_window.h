@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/window.h"
+#include <delmesh/platform/window.h>
+
+namespace delmesh {
 
 class ImageWindow : public Window {
 public:
@@ -31,3 +33,5 @@ private:
     bool paintPending = false;
     bool erasePending = false;
 };
+
+}  // namespace delmesh

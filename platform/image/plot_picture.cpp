@@ -1,4 +1,4 @@
-#include "platform/image/plot_picture.h"
+#include <delmesh/platform/image/plot_picture.h>
 
 #include <QBuffer>
 #include <QColor>
@@ -11,6 +11,8 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+
+namespace delmesh {
 
 namespace {
 
@@ -208,3 +210,5 @@ std::string RenderLogLogPlot(const LogLogPlot& plot, PlotFormat format, int widt
     return RenderPicture(format, width, height, plot.title,
                          [&plot](QPainter& painter, const QRectF& area) { PaintLogLogPlot(painter, area, plot); });
 }
+
+}  // namespace delmesh

@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/log_log_plot.h"
+#include <delmesh/platform/log_log_plot.h>
 
 class QPainter;
+
+namespace delmesh {
 
 void PaintLogLogPlot(QPainter& painter, const QRectF& area, const LogLogPlot& plot);
 
@@ -24,3 +26,5 @@ std::string RenderPicture(PlotFormat format, int width, int height, const std::s
                           const std::function<void(QPainter&, const QRectF&)>& paint);
 
 std::string RenderLogLogPlot(const LogLogPlot& plot, PlotFormat format, int width, int height);
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "platform/image/scripted_dialogs.h"
+#include <delmesh/platform/image/scripted_dialogs.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -43,3 +45,5 @@ bool ScriptedDialogs::WarningShown() const
         if ((m.style & MESSAGE_ICON_WARNING) == MESSAGE_ICON_WARNING) return true;
     return false;
 }
+
+}  // namespace delmesh

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_text.h"
-#include "platform/dialogs.h"
+#include <delmesh/platform/dialog_text.h>
+#include <delmesh/platform/dialogs.h>
+
+namespace delmesh {
 
 class ScriptedDialogs : public Dialogs {
 public:
@@ -52,3 +54,5 @@ private:
     std::string errPrefix;
     std::deque<std::optional<std::string>> answers;
 };
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
-#include "platform/qt/dialog_units.h"
+#include <delmesh/platform/qt/dialog_units.h>
 
 #include <QFontMetrics>
 #include <algorithm>
+
+namespace delmesh {
 
 DialogUnits::DialogUnits(const QFont& font)
 {
@@ -11,3 +13,5 @@ DialogUnits::DialogUnits(const QFont& font)
     baseX = std::max(1, (letters / 26 + 1) / 2);
     baseY = std::max(1, metrics.height());
 }
+
+}  // namespace delmesh

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QRect>
 
+namespace delmesh {
+
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
@@ -24,3 +26,5 @@ private:
     int baseX;
     int baseY;
 };
+
+}  // namespace delmesh

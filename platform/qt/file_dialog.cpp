@@ -1,6 +1,8 @@
-#include "platform/qt/file_dialog.h"
+#include <delmesh/platform/qt/file_dialog.h>
 
 #include <QDir>
+
+namespace delmesh {
 
 QStringList NameFilters(const std::string& filter)
 {
@@ -33,3 +35,5 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, QW
     if (!request.fileName.empty()) dialog->selectFile(QString::fromStdString(request.fileName));
     return dialog;
 }
+
+}  // namespace delmesh

@@ -6,10 +6,14 @@
 #include <QStringList>
 #include <memory>
 
-#include "platform/dialogs.h"
+#include <delmesh/platform/dialogs.h>
+
+namespace delmesh {
 
 // The bar-separated filter as Qt's name filters: "description (patterns)",
 // keeping a description that already ends with its patterns as it is.
 QStringList NameFilters(const std::string& filter);
 
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, QWidget* owner);
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_dialogs.h"
+#include <delmesh/platform/qt/qt_dialogs.h>
 
 #include <QComboBox>
 #include <QDialog>
@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "platform/qt/file_dialog.h"
-#include "platform/qt/template_dialog.h"
+#include <delmesh/platform/qt/file_dialog.h>
+#include <delmesh/platform/qt/template_dialog.h>
+
+namespace delmesh {
 
 QIcon QtDialogs::Icon(int resourceId) const
 {
@@ -104,3 +106,5 @@ bool QtDialogs::RunForm(FormRequest& form)
     }
     return true;
 }
+
+}  // namespace delmesh

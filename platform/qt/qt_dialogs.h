@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include <delmesh/platform/dialogs.h>
+
+namespace delmesh {
 
 class QtDialogs : public Dialogs {
 public:
@@ -50,3 +52,5 @@ private:
     std::deque<std::optional<std::string>> answers;
     std::string folder;
 };
+
+}  // namespace delmesh

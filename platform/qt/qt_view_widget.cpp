@@ -1,8 +1,10 @@
-#include "platform/qt/qt_view_widget.h"
+#include <delmesh/platform/qt/qt_view_widget.h>
 
 #include <QPainter>
 
-#include "platform/image/image_device_context.h"
+#include <delmesh/platform/image/image_device_context.h>
+
+namespace delmesh {
 
 QtViewWidget::QtViewWidget(QWidget* parent) : QWidget(parent)
 {
@@ -71,3 +73,5 @@ void QtViewWidget::FitBackingToWidget()
     backing = QImage(BackingSize(), QImage::Format_RGB32);
     backing.fill(QColor(DEFAULT_BACKGROUND.red, DEFAULT_BACKGROUND.green, DEFAULT_BACKGROUND.blue));
 }
+
+}  // namespace delmesh

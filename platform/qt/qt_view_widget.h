@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/window.h"
+#include <delmesh/platform/window.h>
+
+namespace delmesh {
 
 class QtViewWidget : public QWidget, public Window {
 public:
@@ -47,3 +49,5 @@ private:
     bool paintPending = true;
     bool erasePending = true;
 };
+
+}  // namespace delmesh

@@ -1,10 +1,12 @@
-#include "platform/qt/template_dialog.h"
+#include <delmesh/platform/qt/template_dialog.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/qt/dialog_units.h"
+#include <delmesh/platform/qt/dialog_units.h>
+
+namespace delmesh {
 
 QString ControlName(int id) { return QString::number(id); }
 
@@ -76,3 +78,5 @@ void TemplateDialog::SetDlgItemText(int id, const std::string& text)
 }
 
 void TemplateDialog::reject() { done(IDCANCEL); }
+
+}  // namespace delmesh

@@ -7,10 +7,12 @@
 #include <QIcon>
 #include <functional>
 
-#include "platform/dialog_template.h"
-#include "platform/dialogs.h"
+#include <delmesh/platform/dialog_template.h>
+#include <delmesh/platform/dialogs.h>
 
 class QLineEdit;
+
+namespace delmesh {
 
 // The icon of a resource id, for the template's icon controls.
 using IconLookup = std::function<QIcon(int resourceId)>;
@@ -31,3 +33,5 @@ public:
 
 QString ControlName(int id);
 QLineEdit* FindEdit(const QWidget* dialog, int id);
+
+}  // namespace delmesh

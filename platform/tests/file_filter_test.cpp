@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/dialogs.h"
+#include <delmesh/platform/dialogs.h>
+
+namespace delmesh {
 
 TEST(ParseFileFilter, SplitsDescriptionsFromPatterns)
 {
@@ -24,3 +26,5 @@ TEST(ParseFileFilter, SplitsDescriptionsFromPatterns)
         }
     }
 }
+
+}  // namespace delmesh

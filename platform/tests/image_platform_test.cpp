@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/image/scripted_dialogs.h"
-#include "platform/image/image_window.h"
+#include <delmesh/platform/image/scripted_dialogs.h>
+#include <delmesh/platform/image/image_window.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -156,3 +158,5 @@ TEST(ScriptedDialogs, PrintsDialogsAndSendsWarningsToTheErrorStream)
     ASSERT_EQ(dialogs.dialogs.size(), 1u);
     EXPECT_EQ(dialogs.dialogs[0].items.at(1002), "42");
 }
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "platform/tests/recording_device_context.h"
+#include <delmesh/platform/tests/recording_device_context.h>
+
+namespace delmesh {
 
 DrawCall RecordingDeviceContext::Record(DrawCall::Kind kind)
 {
@@ -86,3 +88,5 @@ bool RecordingWindow::DispatchPaint(PaintClient& client)
     client.OnDraw(dc);
     return true;
 }
+
+}  // namespace delmesh

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/window.h"
+#include <delmesh/platform/window.h>
+
+namespace delmesh {
 
 struct DrawCall {
     enum Kind { FillRect, SelectPen, SelectBrush, MoveTo, LineTo, Polygon } kind = FillRect;
@@ -64,3 +66,5 @@ public:
     bool paintPending = false;
     bool erasePending = false;
 };
+
+}  // namespace delmesh

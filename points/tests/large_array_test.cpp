@@ -1,8 +1,10 @@
-#include "points/large_array.h"
+#include <delmesh/points/large_array.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+
+namespace delmesh {
 
 namespace {
 
@@ -58,3 +60,5 @@ TEST(LargeArrayDeathTest, WritePastTheEndOfAMappedBlockIsReported)
 #endif
 
 }  // namespace
+
+}  // namespace delmesh

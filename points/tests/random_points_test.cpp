@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "points/random_points.h"
+#include <delmesh/points/random_points.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -81,3 +83,5 @@ TEST(RandomPointsTest, SmallNegativeProductBecomesPlainZero)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "points/work_threads.h"
+#include <delmesh/points/work_threads.h>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <thread>
 #include <stdexcept>
 #include <vector>
+
+namespace delmesh {
 
 namespace {
 
@@ -67,3 +69,5 @@ TEST(WorkThreads, AFailingPartEndsTheWorkAndIsThrownToTheCaller)
 }
 
 }  // namespace
+
+}  // namespace delmesh

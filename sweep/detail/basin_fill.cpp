@@ -1,6 +1,8 @@
-#include "geometry/exact_orientation.h"
-#include "geometry/tolerance.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // A basin is a deep valley of the front beside a new point: the front drops
 // steeply from P and rises again to a rim. The valley between P's neighbour
@@ -84,3 +86,5 @@ void SweepTriangulation::FillValley(FrontNode* u, FrontNode* m, FrontNode* v, Fr
         }
     }
 }
+
+}  // namespace delmesh

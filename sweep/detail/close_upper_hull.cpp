@@ -1,5 +1,7 @@
-#include "geometry/exact_orientation.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // After the last point the front still has notches between its top points;
 // filling every left turn makes it the upper hull. A fill can open a new
@@ -27,3 +29,5 @@ void SweepTriangulation::CloseUpperHull()
         }
     }
 }
+
+}  // namespace delmesh

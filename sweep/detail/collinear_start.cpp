@@ -1,8 +1,10 @@
 #include <vector>
 
-#include "geometry/exact_orientation.h"
-#include "geometry/tolerance.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // The lowest distinct points lie on one slanted line: fan the line from the
 // first point off it. A point that coincides with the one kept before it is
@@ -116,3 +118,5 @@ int32_t SweepTriangulation::SeedCollinearStart()
     }
     return b + 1;
 }
+
+}  // namespace delmesh

@@ -1,5 +1,7 @@
-#include "geometry/tolerance.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // Both the insertion into the front and the attachments beyond its ends
 // pass over a point that is a copy of one already on the front; the test
@@ -70,3 +72,5 @@ bool SweepTriangulation::PointsInYOrder()
     }
     return yOrder == 1;
 }
+
+}  // namespace delmesh

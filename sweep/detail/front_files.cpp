@@ -1,5 +1,7 @@
-#include "sweep/front/front_dumps.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/sweep/front/front_dumps.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 bool SweepTriangulation::DumpFrontFiles(const std::string& folder, std::string* error) const
 {
@@ -8,3 +10,5 @@ bool SweepTriangulation::DumpFrontFiles(const std::string& folder, std::string* 
     return DumpBucketEntries(*front, error, folder) && DumpFront(*front, error, folder) &&
            DumpLowerChain(lowerChain, error, folder);
 }
+
+}  // namespace delmesh

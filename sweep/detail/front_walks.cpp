@@ -1,5 +1,7 @@
-#include "geometry/exact_orientation.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // Walks from a new front node P that cut off neighbours lying in an acute
 // notch beside it (below P and below their other neighbour), one triangle per
@@ -63,3 +65,5 @@ void SweepTriangulation::CutOffFrontNode(FrontNode* u, FrontNode* m, FrontNode* 
     Legalise(t, oldM);
     triangleCount = t + 1;
 }
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
 #include <utility>
 
-#include "points/point_set.h"
-#include "geometry/tolerance.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/points/point_set.h>
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, const double* ys)
 {
@@ -72,3 +74,5 @@ void SweepTriangulation::ReleaseSweep()
     lowerChain.Clear();
     chainNodes.clear();
 }
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "geometry/exact_orientation.h"
-#include "geometry/exact_in_circle.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/geometry/exact_in_circle.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // Cascades of flips can be as long as the input is large, so the pending
 // checks live on an explicit stack instead of the call stack. They are pushed
@@ -111,3 +113,5 @@ void SweepTriangulation::RefreshBoundaryEdges(int32_t x)
     if (t.jk == -1) refresh(j, k);
     if (t.ki == -1) refresh(k, i);
 }
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 void SweepTriangulation::ChainForget()
 {
@@ -47,3 +49,5 @@ void SweepTriangulation::SetChainEdgeTriangle(int32_t u, int32_t w, int32_t tria
     else if (node->prev && node->prev->vertex == w)
         node->prev->triangle = triangle;
 }
+
+}  // namespace delmesh

@@ -1,8 +1,10 @@
-#include "sweep/detail/sweep_records.h"
+#include <delmesh/sweep/detail/sweep_records.h>
 
 #include <vector>
 
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 void LinkNeighbour(SweepTriangle& t, int32_t u, int32_t v, int32_t neighbour)
 {
@@ -74,3 +76,5 @@ void SweepTriangulation::NewFront()
     front->observer = observer;
     if (observer) Tell(WorkEventKind::FrontCleared, -1);
 }
+
+}  // namespace delmesh

@@ -4,10 +4,14 @@
 // many runs (the workbench, the timing commands). A run stopped through the
 // object's progress record is released here and ends in WorkCancelled.
 
-#include "measure/phase_times.h"
-#include "mesh/mesh_view.h"
-#include "points/point_arrays.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/measure/phase_times.h>
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/points/point_arrays.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // The mesh reads points.zs by input position: keep them where it is read.
 MeshView RunSweepSteps(SweepTriangulation& sweep, const PointArrays& points, PhaseTimes* times = nullptr);
+
+}  // namespace delmesh

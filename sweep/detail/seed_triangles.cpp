@@ -3,9 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/exact_orientation.h"
-#include "geometry/tolerance.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -259,3 +261,5 @@ int32_t SweepTriangulation::SeedGeneralStart()
     }
     return i2 + 1;
 }
+
+}  // namespace delmesh

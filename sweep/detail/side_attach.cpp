@@ -1,6 +1,8 @@
-#include "geometry/exact_orientation.h"
-#include "geometry/tolerance.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 // Points beyond either end of the front widen the region sideways: they are
 // joined to the end front edge when they see it, and to every lower-chain
@@ -148,3 +150,5 @@ void SweepTriangulation::WrapLowerChain(int32_t a, bool joined, bool atRight)
         ChainPushFront(a, owner);
     openEdgeU = openEdgeW = openEdgeOwner = -1;
 }
+
+}  // namespace delmesh

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "points/work_threads.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/points/work_threads.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -378,3 +380,5 @@ bool SweepTriangulation::SortByYRanks(int32_t count, const double* xs, const dou
     sweepPoints = std::move(sorted);
     return true;
 }
+
+}  // namespace delmesh

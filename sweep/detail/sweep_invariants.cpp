@@ -1,8 +1,10 @@
 #include <unordered_set>
 
-#include "geometry/exact_orientation.h"
-#include "geometry/tolerance.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -108,3 +110,5 @@ std::string SweepTriangulation::CheckInvariants() const
     }
     return "";
 }
+
+}  // namespace delmesh

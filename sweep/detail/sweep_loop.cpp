@@ -1,4 +1,6 @@
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 void SweepTriangulation::TriangulateSweep(int32_t firstPending)
 {
@@ -100,3 +102,5 @@ void SweepTriangulation::SplitFlatEdge(int32_t a, FrontNode* left, FrontNode* ri
     Legalise(oldJK, added);
     triangleCount = added + 1;
 }
+
+}  // namespace delmesh

@@ -1,5 +1,7 @@
-#include "geometry/tolerance.h"
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 MeshView SweepTriangulation::Mesh() const
 {
@@ -20,3 +22,5 @@ MeshView SweepTriangulation::Mesh() const
     mesh.triangleCount = triangleCount;
     return mesh;
 }
+
+}  // namespace delmesh

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-#include "mesh/triangle_record.h"
+#include <delmesh/mesh/triangle_record.h>
+
+namespace delmesh {
 
 // One input point. Vertex numbers everywhere in the sweep are positions in the
 // sorted array of these records; index leads back to the caller's arrays.
@@ -24,3 +26,5 @@ using SweepTriangle = TriangleRecord;
 void LinkNeighbour(SweepTriangle& t, int32_t u, int32_t v, int32_t neighbour);
 
 void UpdateBoundaryFlag(SweepTriangle& t);
+
+}  // namespace delmesh

@@ -15,14 +15,16 @@
 #include <utility>
 #include <vector>
 
-#include "sweep/front/lower_chain.h"
-#include "sweep/front/bucketed_front.h"
-#include "points/large_array.h"
-#include "points/page_warmer.h"
-#include "points/work_observer.h"
-#include "points/work_progress.h"
-#include "mesh/mesh_view.h"
-#include "sweep/detail/sweep_records.h"
+#include <delmesh/sweep/front/lower_chain.h>
+#include <delmesh/sweep/front/bucketed_front.h>
+#include <delmesh/points/large_array.h>
+#include <delmesh/points/page_warmer.h>
+#include <delmesh/points/work_observer.h>
+#include <delmesh/points/work_progress.h>
+#include <delmesh/mesh/mesh_view.h>
+#include <delmesh/sweep/detail/sweep_records.h>
+
+namespace delmesh {
 
 // A basin is filled only when the drop from the new point to the second front
 // node beside it is steeper than 45 degrees; a vertical drop counts as 1000.
@@ -195,3 +197,5 @@ private:
     std::vector<std::pair<int32_t, int32_t>> legaliseStack;
     std::unordered_map<int32_t, FrontNode*> chainNodes;
 };
+
+}  // namespace delmesh

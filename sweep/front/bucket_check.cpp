@@ -1,6 +1,8 @@
-#include "sweep/front/bucket_check.h"
+#include <delmesh/sweep/front/bucket_check.h>
 
 #include <vector>
+
+namespace delmesh {
 
 namespace {
 
@@ -47,3 +49,5 @@ bool CheckBucketEntries(const BucketedFront& front, std::string* why)
     }
     return true;
 }
+
+}  // namespace delmesh

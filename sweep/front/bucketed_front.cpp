@@ -1,6 +1,8 @@
-#include "sweep/front/bucketed_front.h"
+#include <delmesh/sweep/front/bucketed_front.h>
 
-#include "geometry/tolerance.h"
+#include <delmesh/geometry/tolerance.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -383,3 +385,5 @@ BucketedFront::EdgeSearch BucketedFront::FindEdgeByIndex(const FrontNode* start,
     left = l;
     return EdgeSearch::Found;
 }
+
+}  // namespace delmesh

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "sweep/front/front_node.h"
-#include "points/large_array.h"
-#include "points/work_observer.h"
+#include <delmesh/sweep/front/front_node.h>
+#include <delmesh/points/large_array.h>
+#include <delmesh/points/work_observer.h>
+
+namespace delmesh {
 
 // Where Locate finds a point.
 enum class FrontLocation {
@@ -137,3 +139,5 @@ private:
     int64_t edgeSearchSteps = 0;
     std::vector<uint64_t> occupied;  // bit b set when buckets[b] is not null
 };
+
+}  // namespace delmesh

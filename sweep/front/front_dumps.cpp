@@ -1,8 +1,10 @@
-#include "sweep/front/front_dumps.h"
+#include <delmesh/sweep/front/front_dumps.h>
 
-#include "io/fixed_format.h"
-#include "io/text_file_writer.h"
-#include "texts/program_texts.h"
+#include <delmesh/io/fixed_format.h>
+#include <delmesh/io/text_file_writer.h>
+#include <delmesh/texts/program_texts.h>
+
+namespace delmesh {
 
 bool DumpBucketEntries(const BucketedFront& front, std::string* error, const std::string& folder)
 {
@@ -63,3 +65,5 @@ std::string PathInFolder(const std::string& folder, const std::string& name)
     if (folder.empty()) return name;
     return folder.back() == '/' ? folder + name : folder + '/' + name;
 }
+
+}  // namespace delmesh

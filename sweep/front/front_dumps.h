@@ -5,8 +5,10 @@
 
 #include <string>
 
-#include "sweep/front/lower_chain.h"
-#include "sweep/front/bucketed_front.h"
+#include <delmesh/sweep/front/lower_chain.h>
+#include <delmesh/sweep/front/bucketed_front.h>
+
+namespace delmesh {
 
 // Each writes its file in folder ("" is the current directory).
 bool DumpBucketEntries(const BucketedFront& front, std::string* error = nullptr,
@@ -18,3 +20,5 @@ bool DumpLowerChain(const LowerChain& chain, std::string* error = nullptr,
 
 // name inside folder; folder "" leaves name as it is.
 std::string PathInFolder(const std::string& folder, const std::string& name);
+
+}  // namespace delmesh

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace delmesh {
+
 //   prev <- [ node ] -> next          (x grows to the right)
 //               \______/
 //               triangle: the triangle that owns the edge node -> next
@@ -18,3 +20,5 @@ struct FrontNode {
     FrontNode* prev = nullptr;
     FrontNode* nextFree = nullptr;  // link in the front's chain of reusable nodes
 };
+
+}  // namespace delmesh

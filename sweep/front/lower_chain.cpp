@@ -1,4 +1,6 @@
-#include "sweep/front/lower_chain.h"
+#include <delmesh/sweep/front/lower_chain.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -96,3 +98,5 @@ void LowerChain::Clear()
     first = nullptr;
     last = nullptr;
 }
+
+}  // namespace delmesh

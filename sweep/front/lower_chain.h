@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-#include "sweep/front/front_node.h"
+#include <delmesh/sweep/front/front_node.h>
+
+namespace delmesh {
 
 class LowerChain {
 public:
@@ -38,3 +40,5 @@ private:
     FrontNode* first = nullptr;
     FrontNode* last = nullptr;
 };
+
+}  // namespace delmesh

@@ -2,6 +2,8 @@
 
 #include "sweep_test_support.h"
 
+namespace delmesh {
+
 // Starts whose lowest points repeat. Kept literally, a repeated run point
 // makes a zero-area fan triangle, a run of one location leaves a run edge
 // lying on the edge to the apex, and a repeated point on a slanted line lets
@@ -40,3 +42,5 @@ TEST(CoincidentStarts, RepeatedLowestPointsArePassedOver)
 }
 
 }  // namespace
+
+}  // namespace delmesh

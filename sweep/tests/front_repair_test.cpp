@@ -5,6 +5,8 @@
 
 #include "sweep_test_support.h"
 
+namespace delmesh {
+
 namespace {
 
 // A hand-made region under a given front: every front edge u-v gets the
@@ -176,3 +178,5 @@ TEST(CloseUpperHull, FillsEveryLeftTurnOfTheFront)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -10,6 +10,8 @@
 
 #include "sweep_test_support.h"
 
+namespace delmesh {
+
 namespace {
 
 TEST(LeftEndAttach, PointBesideALeaningRunIsNotLost)
@@ -31,3 +33,5 @@ TEST(LeftEndAttach, PointBesideALeaningRunIsNotLost)
 }
 
 }  // namespace
+
+}  // namespace delmesh

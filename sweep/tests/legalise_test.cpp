@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "geometry/in_circle.h"
+#include <delmesh/geometry/in_circle.h>
 #include "sweep_test_support.h"
+
+namespace delmesh {
 
 namespace {
 
@@ -88,3 +90,5 @@ TEST(Legalise, PairsWithoutASharedEdgeAreIgnored)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "sweep/detail/sweep_records.h"
+#include <delmesh/sweep/detail/sweep_records.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -57,3 +59,5 @@ TEST(RecordOperations, ReplaceNeighbourChangesOnlyTheFirstMatchInIjJkKiOrder)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "geometry/exact_orientation.h"
+#include <delmesh/geometry/exact_orientation.h>
 #include "sweep_test_support.h"
+
+namespace delmesh {
 
 // Points at decimal coordinates that lie on one line, or nearly so: the
 // rounded orientation reports turns among exactly collinear points and
@@ -63,3 +65,5 @@ TEST(RoundedTurns, NonConvexQuadrilateralsAreNeverFlipped)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -6,6 +6,8 @@
 
 #include "sweep_test_support.h"
 
+namespace delmesh {
+
 namespace {
 
 using NodeRefs = std::vector<std::pair<int32_t, int32_t>>;  // vertex, triangle
@@ -332,3 +334,5 @@ TEST(SeedTriangles, ALongHorizontalRunWithCopiesIsSortedStablyAndTriangulated)
 }
 
 }  // namespace
+
+}  // namespace delmesh

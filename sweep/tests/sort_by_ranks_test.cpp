@@ -4,8 +4,10 @@
 #include <random>
 #include <vector>
 
-#include "points/work_threads.h"
-#include "sweep/tests/sweep_internals.h"
+#include <delmesh/points/work_threads.h>
+#include <delmesh/sweep/tests/sweep_internals.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -108,3 +110,5 @@ TEST(SortByYRanks, RefusesNaNOneValueAndInfinities)
         EXPECT_FALSE(sweep.sweepPoints) << c.name;
     }
 }
+
+}  // namespace delmesh

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "sweep/tests/sweep_test_support.h"
+#include <delmesh/sweep/tests/sweep_test_support.h>
+
+namespace delmesh {
 
 // Degenerate but ordinary shapes on which the sweep once stalled: columns of
 // one x kept whole on the front made the copy test and the search for a
@@ -106,3 +108,5 @@ TEST(StallShapes, TheFlipsOfATentOnItsSideAreQuadraticByTheRules)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -2,7 +2,9 @@
 // The sweep's working state and steps, opened for tests that prepare a state
 // by hand or look inside a run. Nothing outside the tests uses this.
 
-#include "sweep/detail/sweep_triangulation.h"
+#include <delmesh/sweep/detail/sweep_triangulation.h>
+
+namespace delmesh {
 
 class SweepInternals : public SweepTriangulation {
 public:
@@ -41,3 +43,5 @@ public:
     using SweepTriangulation::sweepTriangles;
     using SweepTriangulation::triangleCount;
 };
+
+}  // namespace delmesh

@@ -4,6 +4,8 @@
 
 #include "sweep_test_support.h"
 
+namespace delmesh {
+
 namespace {
 
 std::vector<int32_t> FromSmallest(std::vector<int32_t> c)
@@ -125,3 +127,5 @@ TEST(SweepRun, CountersSurviveReleaseAndTheNextRunResetsThem)
 }
 
 }  // namespace
+
+}  // namespace delmesh

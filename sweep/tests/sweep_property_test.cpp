@@ -4,8 +4,10 @@
 #include <functional>
 #include <random>
 
-#include "geometry/tolerance.h"
+#include <delmesh/geometry/tolerance.h>
 #include "sweep_test_support.h"
+
+namespace delmesh {
 
 // Many random sets of the kinds that stress the sweep, each run with the
 // invariant check after every point and judged exactly at the end.
@@ -174,3 +176,5 @@ TEST(SweepProperty, TheFrontsVertexIndexGivesWhatTheWalksGive)
 }
 
 }  // namespace
+
+}  // namespace delmesh

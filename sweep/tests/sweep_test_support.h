@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "sweep/tests/sweep_internals.h"
+#include <delmesh/sweep/tests/sweep_internals.h>
 
-#include "check/triangulation_check.h"
-#include "io/point_file.h"
+#include <delmesh/check/triangulation_check.h>
+#include <delmesh/io/point_file.h>
+
+namespace delmesh {
 
 using Points = std::vector<std::pair<double, double>>;
 
@@ -81,3 +83,5 @@ inline CheckReport CheckExactly(const SweepInternals& sweep)
     return CheckTriangulation(sweep.sweepPointCount, xs.data(), ys.data(), sweep.triangleCount, corners.data(),
                               neighbours.data());
 }
+
+}  // namespace delmesh

@@ -1,5 +1,7 @@
-#include "mesh/triangle_record.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/mesh/triangle_record.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -38,3 +40,5 @@ int VexaTriangulation::AlignPair(int32_t t, int32_t n)
     }
     return 0;
 }
+
+}  // namespace delmesh

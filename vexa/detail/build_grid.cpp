@@ -2,9 +2,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "vexa/detail/grid_index.h"
-#include "vexa/detail/grid_sizing.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/vexa/detail/grid_index.h>
+#include <delmesh/vexa/detail/grid_sizing.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -201,3 +203,5 @@ void VexaTriangulation::InsertIntoGrid(int32_t p)
     // A point arriving makes the cell one the query has not scanned.
     sub.visited = 0;
 }
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
 #include <cmath>
 
-#include "vexa/detail/copy_rule.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/vexa/detail/copy_rule.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys, double minX, double minY, double maxX,
                                   double maxY)
@@ -58,3 +60,5 @@ void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys,
 
     vexaTriangleCount = 3;
 }
+
+}  // namespace delmesh

@@ -8,7 +8,9 @@
 
 #include <limits>
 
-#include "geometry/tolerance.h"
+#include <delmesh/geometry/tolerance.h>
+
+namespace delmesh {
 
 // No copy lies farther than this, squared, whatever the rounding: the
 // square's diagonal with room for the rounding of the squares, and some
@@ -24,3 +26,5 @@ inline bool IsCopy(double x1, double y1, double x2, double y2, double tolerance)
 {
     return IsEqualTol(x1, x2, tolerance) && IsEqualTol(y1, y2, tolerance);
 }
+
+}  // namespace delmesh

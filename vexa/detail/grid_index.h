@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace delmesh {
+
 inline int32_t ClampedCellIndex(double offset, double size, int32_t count)
 {
     double q = offset / size;
@@ -13,3 +15,5 @@ inline int32_t ClampedCellIndex(double offset, double size, int32_t count)
     int32_t c = static_cast<int32_t>(q);
     return c < count ? c : count - 1;
 }
+
+}  // namespace delmesh

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-#include "mesh/triangle_record.h"
+#include <delmesh/mesh/triangle_record.h>
+
+namespace delmesh {
 
 constexpr int32_t INCIDENT_SLOTS = 30;  // incident triangles a point holds without a link
 constexpr int32_t MAX_CELLS_PER_AXIS = 150;
@@ -110,3 +112,5 @@ struct Candidate {
     int32_t filed;    // position in cellPoints
     uint8_t used;     // 1 once returned
 };
+
+}  // namespace delmesh

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace delmesh {
+
 struct GridSizing {
     int32_t cellsX;
     int32_t cellsY;
@@ -14,3 +16,5 @@ struct GridSizing {
 // box's aspect ratio, at most 150 on each axis; a cell holds six times the
 // average number of points per cell.
 GridSizing SizeGrid(double width, double height, int32_t n);
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 // Only input points keep incident sets: the super-triangle's corners touch
 // a large share of all triangles over a run and are never a start point.
@@ -45,3 +47,5 @@ void VexaTriangulation::RemoveIncident(int32_t p, int32_t t)
         return;
     }
 }
+
+}  // namespace delmesh

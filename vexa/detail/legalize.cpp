@@ -1,8 +1,10 @@
-#include "geometry/exact_in_circle.h"
-#include "geometry/exact_orientation.h"
-#include "mesh/triangle_record.h"
-#include "vexa/detail/prefetch.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/geometry/exact_in_circle.h>
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/mesh/triangle_record.h>
+#include <delmesh/vexa/detail/prefetch.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 // Whether edge a-b of the clockwise triangle (a, b, c) gives way to c-d.
 // Between input points: d strictly inside the circumcircle by the exact
@@ -117,3 +119,5 @@ void VexaTriangulation::Legalize(int32_t t, int32_t n)
         }
     }
 }
+
+}  // namespace delmesh

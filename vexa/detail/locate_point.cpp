@@ -1,5 +1,7 @@
-#include "geometry/exact_orientation.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 // The exact signs alone decide: in a triangle that is not flat (the splits
 // and flips keep every triangle so), a point exactly on an edge's line and
@@ -37,3 +39,5 @@ PointLocation VexaTriangulation::LocatePoint(double px, double py, int32_t t, in
     neighbour = across[zeroEdge];
     return results[zeroEdge];
 }
+
+}  // namespace delmesh

@@ -1,7 +1,9 @@
-#include "vexa/detail/copy_rule.h"
-#include "vexa/detail/grid_index.h"
-#include "vexa/detail/prefetch.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/vexa/detail/copy_rule.h>
+#include <delmesh/vexa/detail/grid_index.h>
+#include <delmesh/vexa/detail/prefetch.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 // The flood is the same at both levels; a level says how big its table is,
 // where its cells lie, how a cell is entered and which cell the diagonal
@@ -353,3 +355,5 @@ int32_t VexaTriangulation::FindNextNearest()
     if (searchResult != COINCIDENT) RunFlood();
     return FinishQuery();
 }
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -46,3 +48,5 @@ int32_t VexaTriangulation::CountGivenUpPoints() const
         if (!insertedFlags[p]) ++given;
     return given;
 }
+
+}  // namespace delmesh

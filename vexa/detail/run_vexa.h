@@ -10,8 +10,10 @@
 #include <optional>
 #include <vector>
 
-#include "measure/phase_times.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/measure/phase_times.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 struct VexaBox {
     double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
@@ -23,3 +25,5 @@ struct VexaBox {
 // new place.
 std::vector<int32_t> RunVexaSteps(VexaTriangulation& vexa, int32_t count, double* xs, double* ys, const VexaBox& box,
                                   std::optional<uint32_t> seed, PhaseTimes& times);
+
+}  // namespace delmesh

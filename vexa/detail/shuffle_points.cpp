@@ -1,5 +1,7 @@
-#include "geometry/tolerance.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/geometry/tolerance.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 std::vector<int32_t> VexaTriangulation::ShufflePoints(int32_t count, double* xs, double* ys)
 {
@@ -27,3 +29,5 @@ std::vector<int32_t> VexaTriangulation::ShufflePoints(int32_t count, double* xs,
     }
     return inputIndex;
 }
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "mesh/triangle_record.h"
-#include "vexa/detail/prefetch.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/mesh/triangle_record.h>
+#include <delmesh/vexa/detail/prefetch.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 void VexaTriangulation::SplitEdge(int32_t t, int32_t m)
 {
@@ -64,3 +66,5 @@ void VexaTriangulation::SplitEdge(int32_t t, int32_t m)
     Legalize(t3, mjk);
     Legalize(t4, mki);
 }
+
+}  // namespace delmesh

@@ -1,6 +1,8 @@
-#include "mesh/triangle_record.h"
-#include "vexa/detail/prefetch.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/mesh/triangle_record.h>
+#include <delmesh/vexa/detail/prefetch.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 void VexaTriangulation::SplitTriangle(int32_t t)
 {
@@ -50,3 +52,5 @@ void VexaTriangulation::SplitTriangle(int32_t t)
     Legalize(t1, njk);
     Legalize(t2, nki);
 }
+
+}  // namespace delmesh

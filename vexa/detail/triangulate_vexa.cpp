@@ -1,6 +1,8 @@
-#include "vexa/detail/copy_rule.h"
-#include "vexa/detail/prefetch.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/vexa/detail/copy_rule.h>
+#include <delmesh/vexa/detail/prefetch.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 void VexaTriangulation::TriangulateVexa()
 {
@@ -172,3 +174,5 @@ int32_t VexaTriangulation::FirstIncident(int32_t p) const
     if (set.used != 0) return set.slots[LowestSlot(set.used)];
     return set.overflow >= 0 ? triangleLinks[set.overflow].triangle : 0;
 }
+
+}  // namespace delmesh

@@ -1,4 +1,6 @@
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 MeshView VexaTriangulation::Mesh(const int32_t* inputIndex) const
 {
@@ -21,3 +23,5 @@ MeshView VexaTriangulation::Mesh(const int32_t* inputIndex) const
     mesh.triangleCount = CountMeshTriangles(mesh);
     return mesh;
 }
+
+}  // namespace delmesh

@@ -15,12 +15,14 @@
 #include <initializer_list>
 #include <vector>
 
-#include "points/large_array.h"
-#include "points/random15.h"
-#include "points/work_observer.h"
-#include "points/work_progress.h"
-#include "vexa/detail/grid_records.h"
-#include "mesh/mesh_view.h"
+#include <delmesh/points/large_array.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/points/work_observer.h>
+#include <delmesh/points/work_progress.h>
+#include <delmesh/vexa/detail/grid_records.h>
+#include <delmesh/mesh/mesh_view.h>
+
+namespace delmesh {
 
 class VexaTriangulation {
 public:
@@ -223,3 +225,5 @@ private:
     int FlipsEdge(int32_t a, int32_t b, int32_t c, int32_t d, int32_t n) const;
     int32_t NextInputAroundFan(int32_t n, int32_t h, int32_t corner) const;
 };
+
+}  // namespace delmesh

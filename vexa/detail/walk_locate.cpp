@@ -1,5 +1,7 @@
-#include "geometry/orientation_sign.h"
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/geometry/orientation_sign.h>
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 // The last resort when the start points run out: a point whose triangle has
 // no vertex among its nearest few hundred inserted points (a point far
@@ -30,3 +32,5 @@ void VexaTriangulation::WalkToPoint(int32_t start, int32_t& found, int32_t& neig
     for (t = 0; t < vexaTriangleCount; ++t)
         if (LocatePoint(px, py, t, found, neighbour) != PointLocation::Outside) return;
 }
+
+}  // namespace delmesh

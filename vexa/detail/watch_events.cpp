@@ -1,6 +1,8 @@
 #include <vector>
 
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 void VexaTriangulation::Tell(WorkEventKind kind, int32_t point, int32_t a) const
 {
@@ -100,3 +102,5 @@ void VexaTriangulation::TellSearch(int32_t p, int32_t result, bool next, int32_t
     event.cellCount = static_cast<int32_t>(searched.size());
     observer->OnWorkEvent(event);
 }
+
+}  // namespace delmesh

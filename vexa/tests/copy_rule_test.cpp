@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <random>
 
-#include "mesh/merged_copies.h"
-#include "vexa/tests/vexa_test_support.h"
+#include <delmesh/mesh/merged_copies.h>
+#include <delmesh/vexa/tests/vexa_test_support.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -66,3 +68,5 @@ TEST(VexaCopyRule, PointsPastTheScanAreCopiesOnlyWithinTheBoxTolerance)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
-#include "geometry/in_circle.h"
+#include <delmesh/geometry/in_circle.h>
 
-#include "vexa/tests/vexa_test_support.h"
+#include <delmesh/vexa/tests/vexa_test_support.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -136,3 +138,5 @@ TEST_F(EdgeSwap, AlignPairRefusesTrianglesWithoutASharedEdge)
 }
 
 }  // namespace
+
+}  // namespace delmesh

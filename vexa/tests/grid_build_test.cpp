@@ -6,9 +6,11 @@
 #include <cmath>
 #include <numeric>
 
-#include "geometry/predicates.h"
-#include "vexa/detail/grid_sizing.h"
-#include "vexa/tests/vexa_test_support.h"
+#include <delmesh/geometry/predicates.h>
+#include <delmesh/vexa/detail/grid_sizing.h>
+#include <delmesh/vexa/tests/vexa_test_support.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -261,3 +263,5 @@ TEST(ShufflePoints, TopDrawGoesToTheMiddleNotPastTheEnd)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "vexa/tests/vexa_test_support.h"
+#include <delmesh/vexa/tests/vexa_test_support.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -15,7 +17,7 @@ protected:
         vexa.BuildVexa(2, xs, ys, 0.0, 0.0, 1.0, 1.0);
     }
     void TearDown() override { vexa.ReleaseVexa(); }
-    const ::IncidentSet& point() const { return vexa.incidentSets[0]; }
+    const delmesh::IncidentSet& point() const { return vexa.incidentSets[0]; }
     std::vector<int32_t> Held() const { return HeldTriangles(vexa, 0); }
     size_t Count() const { return Held().size(); }
     VexaInternals vexa;
@@ -75,10 +77,12 @@ TEST_F(IncidentSet, SuperTriangleCornersHaveNone)
         vexa.RemoveIncident(corner, 7);
     }
     vexa.AddIncident(-1, 7);  // out of range: ignored
-    for (const ::IncidentSet& set : vexa.incidentSets) {
+    for (const delmesh::IncidentSet& set : vexa.incidentSets) {
         EXPECT_EQ(set.used, 0u);
         EXPECT_EQ(set.overflow, -1);
     }
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -5,8 +5,10 @@
 #include <functional>
 #include <initializer_list>
 
-#include "geometry/predicates.h"
-#include "vexa/tests/vexa_test_support.h"
+#include <delmesh/geometry/predicates.h>
+#include <delmesh/vexa/tests/vexa_test_support.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -190,3 +192,5 @@ TEST(TriangulateVexa, CountersOfTwoRuns)
 }
 
 }  // namespace
+
+}  // namespace delmesh

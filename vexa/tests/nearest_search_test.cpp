@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <random>
 
-#include "vexa/tests/vexa_test_support.h"
+#include <delmesh/vexa/tests/vexa_test_support.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -201,3 +203,5 @@ TEST(NearestSearch, CoincidentInOwnSecondLevelIsNotOverwritten)
 }
 
 }  // namespace
+
+}  // namespace delmesh

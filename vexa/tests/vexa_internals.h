@@ -3,7 +3,9 @@
 // prepare a state by hand or look inside a run. Nothing outside the tests
 // uses this.
 
-#include "vexa/detail/vexa_triangulation.h"
+#include <delmesh/vexa/detail/vexa_triangulation.h>
+
+namespace delmesh {
 
 class VexaInternals : public VexaTriangulation {
 public:
@@ -70,3 +72,5 @@ public:
     using VexaTriangulation::visitedCells;
     using VexaTriangulation::walkedPoints;
 };
+
+}  // namespace delmesh

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <random>
 
-#include "vexa/tests/vexa_test_support.h"
+#include <delmesh/vexa/tests/vexa_test_support.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -101,3 +103,5 @@ INSTANTIATE_TEST_SUITE_P(PointSets, VexaProperty, testing::ValuesIn(propertyCase
                          [](const testing::TestParamInfo<PropertyCase>& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace delmesh

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "check/triangulation_check.h"
-#include "points/point_set.h"
-#include "points/random15.h"
-#include "vexa/tests/vexa_internals.h"
+#include <delmesh/check/triangulation_check.h>
+#include <delmesh/points/point_set.h>
+#include <delmesh/points/random15.h>
+#include <delmesh/vexa/tests/vexa_internals.h>
+
+namespace delmesh {
 
 struct TestPoints {
     std::vector<double> xs, ys;
@@ -100,3 +102,5 @@ inline CheckReport CheckVexa(const VexaInternals& vexa, double tolerance = -1.0)
     return CheckTriangulation(vexa.pointCount, xs.data(), ys.data(), input.Count(), input.corners.data(),
                               input.neighbours.data(), tolerance);
 }
+
+}  // namespace delmesh

@@ -1,11 +1,13 @@
 #include <new>
 #include <set>
 
-#include "view/command_table.h"
-#include "view/resources.h"
-#include "view/tests/view_fixture.h"
-#include "commands/stress_run.h"
-#include "points/work_progress.h"
+#include <delmesh/view/command_table.h>
+#include <delmesh/view/resources.h>
+#include <delmesh/view/tests/view_fixture.h>
+#include <delmesh/commands/stress_run.h>
+#include <delmesh/points/work_progress.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -121,3 +123,5 @@ TEST_F(ViewTest, TheComparisonRunsThroughTheRunnerAndEndsAsEveryCommandDoes)
         EXPECT_TRUE(dialogs.WarningShown());
     }
 }
+
+}  // namespace delmesh

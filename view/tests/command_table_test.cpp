@@ -3,9 +3,11 @@
 #include <set>
 #include <string>
 
-#include "view/command_table.h"
-#include "view/resources.h"
-#include "view/tests/view_fixture.h"
+#include <delmesh/view/command_table.h>
+#include <delmesh/view/resources.h>
+#include <delmesh/view/tests/view_fixture.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -67,3 +69,5 @@ TEST(CommandTable, TheMenuReadsAsTheWorkbenchShowsIt)
               "&Compare: Compare on Loaded Points Compare Size Series Compare Meshes\n"
               "&Help: &Keys and Mouse &About Delmesh...\n");
 }
+
+}  // namespace delmesh

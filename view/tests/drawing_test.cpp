@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "view/drawing.h"
-#include "view/scene.h"
-#include "view/screen_coord.h"
-#include "mesh/compact_mesh.h"
-#include "platform/tests/recording_device_context.h"
+#include <delmesh/view/drawing.h>
+#include <delmesh/view/scene.h>
+#include <delmesh/view/screen_coord.h>
+#include <delmesh/mesh/compact_mesh.h>
+#include <delmesh/platform/tests/recording_device_context.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -146,3 +148,5 @@ TEST(Drawing, AnEmptyBoxDrawsNoCross)
     DrawScene(dc, scene, scene.box, 100, 100);
     EXPECT_TRUE(calls.empty());
 }
+
+}  // namespace delmesh

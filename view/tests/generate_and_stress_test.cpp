@@ -1,10 +1,12 @@
 #include <cmath>
 #include <set>
 
-#include "view/resources.h"
-#include "view/tests/view_fixture.h"
-#include "view/screen_coord.h"
-#include "io/point_file.h"
+#include <delmesh/view/resources.h>
+#include <delmesh/view/tests/view_fixture.h>
+#include <delmesh/view/screen_coord.h>
+#include <delmesh/io/point_file.h>
+
+namespace delmesh {
 
 TEST_F(ViewTest, GeneratePointsSavesDrawsAndKeepsTheDrawFlag)
 {
@@ -107,3 +109,5 @@ TEST_F(ViewTest, AStressRunStopsAtTheFirstFailingSetAndLeavesItOnDisk)
     EXPECT_EQ(std::vector<double>(failing.ys.begin(), failing.ys.begin() + 50),
               std::vector<double>(view->points.ys.begin(), view->points.ys.begin() + 50));
 }
+
+}  // namespace delmesh

@@ -1,4 +1,4 @@
-#include "view/point_edits.h"
+#include <delmesh/view/point_edits.h>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+namespace delmesh {
 
 namespace {
 PointSet Points(const std::vector<std::pair<double, double>>& corners, bool heights)
@@ -125,3 +127,5 @@ TEST(PointEditsTest, AGroupIsAppliedAsOneAndItsInverseRestoresTheSet)
         << "a third copy that is not there";
     EXPECT_EQ(Corners(edited), before);
 }
+
+}  // namespace delmesh

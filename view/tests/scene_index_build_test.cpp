@@ -5,12 +5,14 @@
 #include <cmath>
 #include <thread>
 
-#include "commands/triangulate.h"
-#include "platform/image/image_device_context.h"
-#include "points/point_kinds.h"
-#include "points/work_threads.h"
-#include "view/scene_index.h"
-#include "view/scene_render.h"
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/platform/image/image_device_context.h>
+#include <delmesh/points/point_kinds.h>
+#include <delmesh/points/work_threads.h>
+#include <delmesh/view/scene_index.h>
+#include <delmesh/view/scene_render.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -189,3 +191,5 @@ TEST(SceneIndexBuild, FinishesOnceWhileAnotherThreadDrawsFromTheFiling)
     EXPECT_EQ(&cells, &index.Triangles());
     EXPECT_TRUE(drawn == FullView(mesh, index, FILLED_MESH, box));
 }
+
+}  // namespace delmesh

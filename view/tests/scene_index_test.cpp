@@ -5,11 +5,13 @@
 #include <random>
 #include <vector>
 
-#include "commands/triangulate.h"
-#include "platform/image/image_device_context.h"
-#include "view/render_requests.h"
-#include "view/scene_index.h"
-#include "view/scene_render.h"
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/platform/image/image_device_context.h>
+#include <delmesh/view/render_requests.h>
+#include <delmesh/view/scene_index.h>
+#include <delmesh/view/scene_render.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -246,3 +248,5 @@ TEST(RenderRequests, ANewerRequestSupersedesAnOlderOne)
 }
 
 }  // namespace
+
+}  // namespace delmesh

@@ -6,19 +6,21 @@
 #include <fstream>
 #include <random>
 
-#include "view/delmesh_view.h"
-#include "view/drawing.h"
-#include "view/resources.h"
-#include "view/scene.h"
-#include "view/screen_coord.h"
-#include "commands/load_points.h"
-#include "commands/triangulate.h"
-#include "mesh/clustering.h"
-#include "mesh/compact_mesh.h"
-#include "platform/image/image_device_context.h"
-#include "platform/image/image_window.h"
-#include "platform/image/scripted_dialogs.h"
-#include "platform/tests/recording_device_context.h"
+#include <delmesh/view/delmesh_view.h>
+#include <delmesh/view/drawing.h>
+#include <delmesh/view/resources.h>
+#include <delmesh/view/scene.h>
+#include <delmesh/view/screen_coord.h>
+#include <delmesh/commands/load_points.h>
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/mesh/clustering.h>
+#include <delmesh/mesh/compact_mesh.h>
+#include <delmesh/platform/image/image_device_context.h>
+#include <delmesh/platform/image/image_window.h>
+#include <delmesh/platform/image/scripted_dialogs.h>
+#include <delmesh/platform/tests/recording_device_context.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -186,3 +188,5 @@ TEST(SceneDrawing, CrossesFollowTheBoxTheyAreSeenThrough)
     ShowCrosses(scene, none);
     EXPECT_EQ(scene.content, Scene::Content::Nothing) << "an empty box has no mapping";
 }
+
+}  // namespace delmesh

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "view/screen_coord.h"
+#include <delmesh/view/screen_coord.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -44,3 +46,5 @@ TEST(ScreenCoordTest, UnplaceableValuesGiveADefinedIntOffTheDrawing)
 }
 
 }  // namespace
+
+}  // namespace delmesh

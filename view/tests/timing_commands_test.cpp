@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <map>
 
-#include "view/dialog_templates.h"
-#include "view/resources.h"
-#include "view/result_dialogs.h"
-#include "view/tests/view_fixture.h"
-#include "measure/format_time.h"
+#include <delmesh/view/dialog_templates.h>
+#include <delmesh/view/resources.h>
+#include <delmesh/view/result_dialogs.h>
+#include <delmesh/view/tests/view_fixture.h>
+#include <delmesh/measure/format_time.h>
+
+namespace delmesh {
 
 namespace {
 int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
@@ -157,3 +159,5 @@ TEST(ResultDialogs, OnInitDialogFillsTheSixEditBoxesOfItsTemplate)
         }
     }
 }
+
+}  // namespace delmesh

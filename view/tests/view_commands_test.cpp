@@ -1,6 +1,8 @@
-#include "view/resources.h"
-#include "view/tests/view_fixture.h"
-#include "view/screen_coord.h"
+#include <delmesh/view/resources.h>
+#include <delmesh/view/tests/view_fixture.h>
+#include <delmesh/view/screen_coord.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -353,3 +355,5 @@ TEST_F(ViewTest, EveryHostileInputIsRefusedWithItsReasonAndThePointsStay)
     }
     EXPECT_GT(rows, 0);
 }
+
+}  // namespace delmesh

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "view/delmesh_view.h"
-#include "platform/image/scripted_dialogs.h"
-#include "platform/tests/recording_device_context.h"
+#include <delmesh/view/delmesh_view.h>
+#include <delmesh/platform/image/scripted_dialogs.h>
+#include <delmesh/platform/tests/recording_device_context.h>
+
+namespace delmesh {
 
 class ViewTest : public ::testing::Test {
 protected:
@@ -84,3 +86,5 @@ inline std::vector<std::pair<double, double>> Lattice(int n, double spacing)
         for (int j = 0; j < n; ++j) pts.emplace_back(i * spacing, j * spacing);
     return pts;
 }
+
+}  // namespace delmesh

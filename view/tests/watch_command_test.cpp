@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "view/tests/view_fixture.h"
+#include <delmesh/view/tests/view_fixture.h>
+
+namespace delmesh {
 
 // Recording keeps every event, so Watch refuses a set beyond its bound with
 // a message, before anything runs, and leaves the points and the picture.
@@ -31,3 +33,5 @@ TEST_F(ViewTest, WatchRecordsTheRunOnThePointsAsTheyAre)
     EXPECT_EQ(view->watched->InputPointCount(), 25);
     EXPECT_EQ(view->scene.content, Scene::Content::Crosses) << "watching leaves the picture to whoever plays it";
 }
+
+}  // namespace delmesh

@@ -6,12 +6,14 @@
 #include <random>
 #include <set>
 
-#include "view/scene.h"
-#include "view/tests/view_fixture.h"
-#include "view/watch_drawing.h"
-#include "commands/triangulate.h"
-#include "platform/image/image_device_context.h"
-#include "platform/tests/recording_device_context.h"
+#include <delmesh/view/scene.h>
+#include <delmesh/view/tests/view_fixture.h>
+#include <delmesh/view/watch_drawing.h>
+#include <delmesh/commands/triangulate.h>
+#include <delmesh/platform/image/image_device_context.h>
+#include <delmesh/platform/tests/recording_device_context.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -151,3 +153,5 @@ TEST(WatchDrawing, HelpersStayOutOfTheFitAndTheMarksAreDrawnWhereTheFrameSays)
         }
     }
 }
+
+}  // namespace delmesh

@@ -14,8 +14,10 @@
 #include <deque>
 #include <vector>
 
-#include "points/work_observer.h"
-#include "watch/watch_recording.h"
+#include <delmesh/points/work_observer.h>
+#include <delmesh/watch/watch_recording.h>
+
+namespace delmesh {
 
 struct RecordedEvent {
     WorkEventKind kind;
@@ -72,3 +74,5 @@ struct WatchRecording::Events {
     ReplayState StateAt(int64_t e) const;
     std::string Text(const ReplayState& state, int64_t e) const;
 };
+
+}  // namespace delmesh

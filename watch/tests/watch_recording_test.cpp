@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "io/point_file.h"
-#include "points/point_kinds.h"
-#include "sweep/sweep.h"
-#include "vexa/vexa.h"
-#include "watch/watch_recording.h"
+#include <delmesh/io/point_file.h>
+#include <delmesh/points/point_kinds.h>
+#include <delmesh/sweep/sweep.h>
+#include <delmesh/vexa/vexa.h>
+#include <delmesh/watch/watch_recording.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -225,3 +227,5 @@ TEST(WatchRecording, StopsWhenAsked)
         EXPECT_THROW(CountWorkPerPoint(algorithm, Arrays(set), 1, &progress), WorkCancelled) << Name(algorithm);
     }
 }
+
+}  // namespace delmesh

@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/qt/dialog_units.h"
-#include "platform/qt/file_dialog.h"
-#include "platform/qt/qt_view_widget.h"
-#include "platform/qt/template_dialog.h"
+#include <delmesh/platform/qt/dialog_units.h>
+#include <delmesh/platform/qt/file_dialog.h>
+#include <delmesh/platform/qt/qt_view_widget.h>
+#include <delmesh/platform/qt/template_dialog.h>
+
+namespace delmesh {
 
 TEST(NameFilters, FromTheBarSeparatedNotation)
 {
@@ -199,3 +201,5 @@ TEST(QtViewWidget, ShowsWhatCommandsDrawUntilARepaintRedrawsThePaintClient)
         EXPECT_EQ(shown.pixel(10, 20) & 0xffffff, step.atY20);
     }
 }
+
+}  // namespace delmesh

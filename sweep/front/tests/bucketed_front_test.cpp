@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "sweep/front/bucket_check.h"
-#include "sweep/front/bucketed_front.h"
-#include "points/point_set.h"
+#include <delmesh/sweep/front/bucket_check.h>
+#include <delmesh/sweep/front/bucketed_front.h>
+#include <delmesh/points/point_set.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -623,3 +625,5 @@ TEST(SimpleSkipListTest, EdgeSearchesAlongLongRunsOfOneXFindWhatTheWalkFindsInFe
 }
 
 }  // namespace
+
+}  // namespace delmesh

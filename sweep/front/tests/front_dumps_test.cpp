@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "sweep/front/front_dumps.h"
+#include <delmesh/sweep/front/front_dumps.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -115,3 +117,5 @@ TEST_F(FrontDumpsTest, AFileThatCannotBeCreatedIsReportedNotWritten)
 }
 
 }  // namespace
+
+}  // namespace delmesh

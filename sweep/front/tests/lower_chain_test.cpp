@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "sweep/front/lower_chain.h"
+#include <delmesh/sweep/front/lower_chain.h>
+
+namespace delmesh {
 
 namespace {
 
@@ -162,3 +164,5 @@ TEST(LowerChainTest, ClearLeavesAnEmptyChainReadyForANewRun)
 }
 
 }  // namespace
+
+}  // namespace delmesh
