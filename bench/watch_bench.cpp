@@ -74,6 +74,6 @@ BENCHMARK_CAPTURE(Record, vexa, WatchedAlgorithm::Vexa)->Arg(2000)->Arg(200000)-
 BENCHMARK_CAPTURE(FrameAtRandom, sweep, WatchedAlgorithm::Sweep)->Arg(2000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameAtRandom, vexa, WatchedAlgorithm::Vexa)->Arg(2000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
-
 }  // namespace delmesh
+
+BENCHMARK_MAIN();
