@@ -7,7 +7,7 @@
 
 #include <delmesh/check/convex_hull.h>
 #include <delmesh/geometry/full_range_signs.h>
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 namespace delmesh {
 

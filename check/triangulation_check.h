@@ -11,7 +11,7 @@
 #include <string>
 
 #include <delmesh/geometry/tolerance.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

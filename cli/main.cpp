@@ -9,7 +9,7 @@
 #include <vector>
 
 #include <delmesh/cli/commands.h>
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 namespace delmesh {
 

@@ -7,7 +7,7 @@
 #include <delmesh/commands/command_error.h>
 #include <delmesh/points/point_kinds.h>
 #include <delmesh/points/point_set.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

@@ -5,7 +5,7 @@
 #include <delmesh/commands/command_error.h>
 #include <delmesh/io/point_file.h>
 #include <delmesh/points/point_set.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

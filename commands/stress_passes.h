@@ -7,7 +7,7 @@
 
 #include <delmesh/commands/command_error.h>
 #include <delmesh/points/point_set.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 #include <delmesh/mesh/mesh_view.h>
 #include <delmesh/sweep/detail/sweep_triangulation.h>
 

@@ -15,7 +15,7 @@
 #include <delmesh/compare/algorithm.h>
 #include <delmesh/compare/triangulation_run.h>
 #include <delmesh/points/point_set.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 #include <delmesh/mesh/mesh_view.h>
 
 namespace delmesh {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include <delmesh/mesh/mesh_view.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

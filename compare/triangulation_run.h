@@ -21,7 +21,7 @@
 #include <delmesh/measure/phase_times.h>
 #include <delmesh/mesh/mesh_view.h>
 #include <delmesh/points/point_set.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

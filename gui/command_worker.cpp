@@ -3,7 +3,7 @@
 #include <QEventLoop>
 #include <atomic>
 
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

@@ -17,7 +17,7 @@
 #include <delmesh/mesh/mesh_difference.h>
 #include <delmesh/platform/qt/qt_view_widget.h>
 #include <delmesh/points/point_set.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 #include <delmesh/view/scene.h>
 
 namespace delmesh {

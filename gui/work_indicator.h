@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 namespace delmesh {
 

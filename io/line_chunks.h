@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include <delmesh/points/large_array.h>
+#include <delmesh/work/large_array.h>
 
 namespace delmesh {
 

@@ -9,7 +9,7 @@
 #include <delmesh/io/point_file.h>
 #include <delmesh/io/point_intake.h>
 #include <delmesh/io/text_scanner.h>
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 namespace delmesh {
 

@@ -1,7 +1,7 @@
 #include <delmesh/io/point_file.h>
 #include <delmesh/io/shared_point_reading.h>
 #include <delmesh/io/streaming_scanner.h>
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #include <delmesh/io/shared_point_reading.h>
 
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 namespace delmesh {
 

@@ -12,7 +12,7 @@
 
 #include <delmesh/io/line_chunks.h>
 #include <delmesh/io/point_intake.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include <delmesh/mesh/mesh_view.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

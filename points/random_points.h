@@ -6,7 +6,7 @@
 
 #include <delmesh/points/point_set.h>
 #include <delmesh/points/random15.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

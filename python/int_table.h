@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include <delmesh/points/large_array.h>
+#include <delmesh/work/large_array.h>
 
 namespace delmesh {
 

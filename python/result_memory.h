@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <thread>
 
-#include <delmesh/points/large_array.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/large_array.h>
+#include <delmesh/work/work_progress.h>
 #include <delmesh/python/int_table.h>
 
 namespace delmesh {

@@ -28,8 +28,8 @@
 #include <delmesh/measure/phase_times.h>
 #include <delmesh/mesh/mesh_view.h>
 #include <delmesh/points/point_arrays.h>
-#include <delmesh/points/work_observer.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_observer.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

@@ -21,7 +21,7 @@
 #include <delmesh/io/point_file.h>
 #include <delmesh/points/point_set.h>
 #include <delmesh/points/random_points.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 #include <delmesh/vexa/detail/vexa_triangulation.h>
 #include <delmesh/watch/watch_recording.h>
 #include <delmesh/platform/dialogs.h>

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include <delmesh/platform/device_context.h>
-#include <delmesh/points/large_array.h>
+#include <delmesh/work/large_array.h>
 #include <delmesh/view/drawing.h>
 #include <delmesh/view/scene_index.h>
 

@@ -9,7 +9,7 @@
 
 #include <delmesh/compare/compare.h>
 #include <delmesh/points/point_set.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include <delmesh/geometry/exact_orientation.h>
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 namespace delmesh {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include <delmesh/mesh/compact_mesh.h>
-#include <delmesh/points/large_array.h>
+#include <delmesh/work/large_array.h>
 #include <delmesh/view/drawing.h>
 
 namespace delmesh {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include <delmesh/points/point_arrays.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 #include <delmesh/watch/watch_frame.h>
 
 namespace delmesh {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <delmesh/check/triangulation_check.h>
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 namespace delmesh {
 

@@ -22,7 +22,7 @@
 #include <delmesh/io/mesh_files.h>
 #include <delmesh/io/triangulation_file_writer.h>
 #include <delmesh/points/point_kinds.h>
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 namespace delmesh {
 

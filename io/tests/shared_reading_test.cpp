@@ -12,7 +12,7 @@
 
 #include <delmesh/io/point_file.h>
 #include <delmesh/io/tests/temp_folder_test.h>
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 namespace delmesh {
 

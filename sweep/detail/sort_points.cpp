@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 #include <delmesh/sweep/detail/sweep_triangulation.h>
 
 namespace delmesh {

@@ -17,10 +17,10 @@
 
 #include <delmesh/sweep/front/lower_chain.h>
 #include <delmesh/sweep/front/bucketed_front.h>
-#include <delmesh/points/large_array.h>
-#include <delmesh/points/page_warmer.h>
-#include <delmesh/points/work_observer.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/large_array.h>
+#include <delmesh/work/page_warmer.h>
+#include <delmesh/work/work_observer.h>
+#include <delmesh/work/work_progress.h>
 #include <delmesh/mesh/mesh_view.h>
 #include <delmesh/sweep/detail/sweep_records.h>
 
@@ -69,7 +69,7 @@ public:
     // When set, the sweep reports the points it has inserted and stops with
     // WorkCancelled once asked to; the caller then releases the run.
     WorkProgress* progress = nullptr;
-    // When set, told every step of the run (points/work_observer.h).
+    // When set, told every step of the run (work/work_observer.h).
     WorkObserver* observer = nullptr;
     // "" when every triangle is clockwise, neighbours are mirrored, BTF is
     // right and every front and chain node names the owner of its edge.

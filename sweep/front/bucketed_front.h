@@ -10,8 +10,8 @@
 #include <vector>
 
 #include <delmesh/sweep/front/front_node.h>
-#include <delmesh/points/large_array.h>
-#include <delmesh/points/work_observer.h>
+#include <delmesh/work/large_array.h>
+#include <delmesh/work/work_observer.h>
 
 namespace delmesh {
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 #include <delmesh/sweep/tests/sweep_internals.h>
 
 namespace delmesh {

@@ -15,10 +15,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include <delmesh/points/large_array.h>
+#include <delmesh/work/large_array.h>
 #include <delmesh/points/random15.h>
-#include <delmesh/points/work_observer.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_observer.h>
+#include <delmesh/work/work_progress.h>
 #include <delmesh/vexa/detail/grid_records.h>
 #include <delmesh/mesh/mesh_view.h>
 
@@ -55,7 +55,7 @@ public:
     // When set, the insertion reports the points it has placed and stops
     // with WorkCancelled once asked to; the caller then releases the run.
     WorkProgress* progress = nullptr;
-    // When set, told every step of the run (points/work_observer.h), points
+    // When set, told every step of the run (work/work_observer.h), points
     // in the shuffled order.
     WorkObserver* observer = nullptr;
 

@@ -5,7 +5,7 @@
 #include <delmesh/view/resources.h>
 #include <delmesh/view/tests/view_fixture.h>
 #include <delmesh/commands/stress_run.h>
-#include <delmesh/points/work_progress.h>
+#include <delmesh/work/work_progress.h>
 
 namespace delmesh {
 

@@ -8,7 +8,7 @@
 #include <delmesh/commands/triangulate.h>
 #include <delmesh/platform/image/image_device_context.h>
 #include <delmesh/points/point_kinds.h>
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 #include <delmesh/view/scene_index.h>
 #include <delmesh/view/scene_render.h>
 

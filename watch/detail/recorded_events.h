@@ -14,7 +14,7 @@
 #include <deque>
 #include <vector>
 
-#include <delmesh/points/work_observer.h>
+#include <delmesh/work/work_observer.h>
 #include <delmesh/watch/watch_recording.h>
 
 namespace delmesh {

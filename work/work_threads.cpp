@@ -1,4 +1,4 @@
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 #include <algorithm>
 #include <atomic>

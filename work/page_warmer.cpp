@@ -1,4 +1,4 @@
-#include <delmesh/points/page_warmer.h>
+#include <delmesh/work/page_warmer.h>
 
 #include <sys/mman.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <system_error>
 
-#include <delmesh/points/work_threads.h>
+#include <delmesh/work/work_threads.h>
 
 namespace delmesh {
 

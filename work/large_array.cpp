@@ -1,4 +1,4 @@
-#include <delmesh/points/large_array.h>
+#include <delmesh/work/large_array.h>
 
 #include <sanitizer/asan_interface.h>
 #include <sys/mman.h>

@@ -1,4 +1,4 @@
-#include <delmesh/points/large_array.h>
+#include <delmesh/work/large_array.h>
 
 #include <gtest/gtest.h>
 
