@@ -85,17 +85,13 @@ const Scene& SceneOf(Picture picture)
     PointSet points = Input();
     const WorldBox box{points.minX, points.minY, points.maxX, points.maxY};
     if (picture == Picture::Sweep) {
-        SweepTriangulation sweep;
-        CompactMesh mesh = Compact(RunSweep(sweep, points));
-        sweep.ReleaseSweep();
+        CompactMesh mesh = Compact(RunSweep(points).Mesh());
         SceneIndex index = BuildSceneIndex(mesh);
         ShowMesh(*slot, std::move(mesh), OUTLINED_MESH, box, std::move(index));
     } else {
-        VexaTriangulation vexa;
-        VexaRun run;
-        RunVexa(vexa, points, BENCH_SEED, run);
-        CompactMesh mesh = Compact(run.mesh);
-        vexa.ReleaseVexa();
+        VexaOptions options;
+        options.seed = BENCH_SEED;
+        CompactMesh mesh = Compact(RunVexa(points, options).Mesh());
         SceneIndex index = BuildSceneIndex(mesh);
         ShowMesh(*slot, std::move(mesh), FILLED_MESH, box, std::move(index));
     }

@@ -18,9 +18,8 @@ void AddCpuSweepCommand(CLI::App& app, int& exitStatus)
     cmd->callback([options, &exitStatus] {
         PointSet points;
         if (!LoadInput(*options, points, exitStatus)) return;
-        SweepTriangulation sweep;
         SweepTiming timing;
-        CommandError error = TimeSweep(sweep, points, timing);
+        CommandError error = TimeSweep(points, timing);
         if (error.problem != CommandProblem::NoPoints) {
             SweepDialog1 dialog;
             dialog.Fill(timing);

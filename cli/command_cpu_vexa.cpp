@@ -18,9 +18,10 @@ void AddCpuVexaCommand(CLI::App& app, int& exitStatus)
     cmd->callback([options, &exitStatus] {
         PointSet points;
         if (!LoadInput(*options, points, exitStatus)) return;
-        VexaTriangulation vexa;
+        VexaOptions run;
+        run.seed = std::nullopt;
         VexaTiming timing;
-        CommandError error = TimeVexa(vexa, points, std::nullopt, timing);
+        CommandError error = TimeVexa(points, run, timing);
         if (error.problem != CommandProblem::NoPoints) {
             VexaDialog1 dialog;
             dialog.Fill(timing);

@@ -19,9 +19,9 @@ void RunStore(const StoreOptions& options, int& exitStatus)
 {
     PointSet points;
     if (!LoadInput(options.input, points, exitStatus)) return;
-    SweepTriangulation sweep;
-    if (!Report(StoreSweep(sweep, points, options.output, options.dump), options.input, exitStatus)) return;
-    MeshView mesh = sweep.Mesh();
+    SweepResult result;
+    if (!Report(StoreSweep(points, options.output, result, options.dump), options.input, exitStatus)) return;
+    const MeshView mesh = result.Mesh();
     std::printf("wrote %d points and %d triangles to %s%s\n", mesh.pointCount, mesh.triangleCount,
                 options.output.c_str(), MergedNote(mesh).c_str());
     if (!options.dump.empty())

@@ -38,9 +38,7 @@ void AddStressCommand(CLI::App& app, int& exitStatus)
         if (options->passes >= 0) passes = options->passes;
         uint32_t seed = options->seed >= 0 ? static_cast<uint32_t>(options->seed) : ClockSeed();
         PointSet points;
-        SweepTriangulation sweep;
-        StressOutcome outcome =
-            RunStressPasses(points, sweep, seed, passes, options->check ? CheckStressPass : StressCheck());
+        StressOutcome outcome = RunStressPasses(points, seed, passes, options->check ? CheckStressPass : StressCheck());
         if (outcome.error) return ReportFailure(exitStatus, outcome.error.message);
         std::printf("%lld passes%s\n", static_cast<long long>(outcome.passesDone),
                     options->check ? ", every triangulation valid" : "");

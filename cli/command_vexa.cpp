@@ -12,14 +12,14 @@ namespace delmesh {
 
 namespace {
 
-struct VexaOptions {
+struct VexaCommandOptions {
     InputOptions input;
     std::string output;
     bool outputGiven = false;  // --output "" is a name, an empty one, not no file
     int64_t seed = -1;
 };
 
-void RunVexaCommand(const VexaOptions& options, int& exitStatus)
+void RunVexaCommand(const VexaCommandOptions& options, int& exitStatus)
 {
     PointSet points;
     if (!LoadInput(options.input, points, exitStatus)) return;
@@ -28,10 +28,10 @@ void RunVexaCommand(const VexaOptions& options, int& exitStatus)
         return;
     }
     uint32_t seed = options.seed >= 0 ? static_cast<uint32_t>(options.seed) : ClockSeed();
-    VexaTriangulation vexa;
-    VexaRun result;
-    RunVexa(vexa, points, seed, result);
-    const MeshView& mesh = result.mesh;
+    VexaOptions run;
+    run.seed = seed;
+    const VexaResult result = RunVexa(points, run);
+    const MeshView mesh = result.Mesh();
     Picture picture(options.input);
     picture.Show(mesh, FILLED_MESH, points);
     std::string error;
@@ -49,7 +49,7 @@ void RunVexaCommand(const VexaOptions& options, int& exitStatus)
 
 void AddVexaCommand(CLI::App& app, int& exitStatus)
 {
-    auto options = std::make_shared<VexaOptions>();
+    auto options = std::make_shared<VexaCommandOptions>();
     CLI::App* cmd = app.add_subcommand(
         "vexa",
         "Execute_Vexa: the Vexa triangulation, drawn as in the view; --output writes it in the Output.trn layout");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <delmesh/cli/commands.h>
+#include <delmesh/io/text_file_writer.h>
 #include <delmesh/work/work_threads.h>
 
 namespace delmesh {
@@ -59,6 +60,7 @@ using namespace delmesh;
 
 int main(int argc, char** argv)
 {
+    InstallTemporaryFileCleanup();
     CLI::App app{"Delmesh: Delaunay triangulations of planar point sets, two algorithms compared", "delmesh"};
     app.set_version_flag("--version", std::string("delmesh ") + DELMESH_VERSION);
     app.require_subcommand(1);

@@ -45,10 +45,9 @@ void DrawSweepResult(const InputOptions& options, int& exitStatus, MeshStyle (*s
 {
     PointSet points;
     if (!LoadInput(options, points, exitStatus)) return;
-    SweepTriangulation sweep;
-    MeshView mesh = RunSweep(sweep, points);
+    const SweepResult result = RunSweep(points);
     Picture picture(options);
-    picture.Show(mesh, styleFor(points), points);
+    picture.Show(result.Mesh(), styleFor(points), points);
     picture.Save(exitStatus);
 }
 

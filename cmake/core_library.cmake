@@ -23,8 +23,11 @@ include(CMakePackageConfigHelpers)
 install(TARGETS ${DELMESH_CORE_PARTS} delmesh_core EXPORT DelmeshTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT core)
 foreach(folder texts geometry work points mesh io measure sweep vexa check watch)
+  # The algorithms' steps stay theirs: sweep.h and vexa.h are what a
+  # program calls.
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/delmesh/${folder}
-          COMPONENT core FILES_MATCHING PATTERN "*.h" PATTERN "tests" EXCLUDE)
+          COMPONENT core FILES_MATCHING PATTERN "*.h" PATTERN "tests" EXCLUDE PATTERN "detail" EXCLUDE
+          PATTERN "front" EXCLUDE)
 endforeach()
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Delmesh)
 install(EXPORT DelmeshTargets NAMESPACE Delmesh:: DESTINATION ${config_dir} COMPONENT core)
@@ -43,4 +46,11 @@ if(DELMESH_TESTS)
             bash ${PROJECT_SOURCE_DIR}/docs/example/build_and_run.sh ${PROJECT_SOURCE_DIR}/docs/example
                  ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/core-example)
   set_tests_properties(core_library_example PROPERTIES TIMEOUT 600)
+  # The installed core inside a program with names of its own, two threads
+  # triangulating at once under ThreadSanitizer.
+  add_test(NAME core_embedded_in_a_program
+    COMMAND ${CMAKE_COMMAND} -E env CXX=${CMAKE_CXX_COMPILER}
+            bash ${PROJECT_SOURCE_DIR}/cmake/embedding/build_and_run.sh ${PROJECT_SOURCE_DIR}
+                 ${CMAKE_CURRENT_BINARY_DIR}/core-embedded)
+  set_tests_properties(core_embedded_in_a_program PROPERTIES TIMEOUT 900)
 endif()

@@ -10,7 +10,7 @@ namespace delmesh {
 CommandError GeneratePoints(PointSet& points, const std::string& path, int32_t count, uint32_t seed,
                             const std::function<void(int32_t)>& progress, WorkProgress* watch)
 {
-    Random15& random = SharedRandom();
+    Random15 random;
     random.Seed(seed);
     GenerateLatticePoints(points, count, random, progress, watch);
     std::string error;

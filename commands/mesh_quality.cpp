@@ -4,21 +4,17 @@
 
 namespace delmesh {
 
-CommandError MeasureMeshQuality(PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
+CommandError MeasureMeshQuality(const PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
                                 MeshStatistics& statistics)
 {
     if (points.count == 0) return CommandError::NoPoints();
     if (algorithm == MeshAlgorithm::Sweep) {
-        SweepTriangulation sweep;
-        statistics = MeasureMesh(RunSweep(sweep, points));
-        sweep.ReleaseSweep();
+        statistics = MeasureMesh(RunSweep(points).Mesh());
         return {};
     }
-    VexaTriangulation vexa;
-    VexaRun result;
-    RunVexa(vexa, points, seed, result);
-    statistics = MeasureMesh(result.mesh);
-    vexa.ReleaseVexa();
+    VexaOptions run;
+    run.seed = seed;
+    statistics = MeasureMesh(RunVexa(points, run).Mesh());
     return {};
 }
 

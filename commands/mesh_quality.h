@@ -11,9 +11,9 @@
 
 namespace delmesh {
 
-// Triangulates (the Vexa triangulation shuffles the points, with the seed or
-// else from the clock), measures, and releases the algorithm's state.
-CommandError MeasureMeshQuality(PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
+// Triangulates (the Vexa triangulation shuffles a copy of the points, with
+// the seed or else from the clock) and measures.
+CommandError MeasureMeshQuality(const PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
                                 MeshStatistics& statistics);
 
 }  // namespace delmesh

@@ -17,22 +17,14 @@ CommandError Write(const MeshView& mesh, const std::string& path, const MeshFile
 
 }  // namespace
 
-CommandError MeshToFile(PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
+CommandError MeshToFile(const PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
                         const std::string& path, const MeshFileOptions& options, MeshWritten& written)
 {
     if (points.count == 0) return CommandError::NoPoints();
-    if (algorithm == MeshAlgorithm::Sweep) {
-        SweepTriangulation sweep;
-        CommandError error = Write(RunSweep(sweep, points), path, options, written);
-        sweep.ReleaseSweep();
-        return error;
-    }
-    VexaTriangulation vexa;
-    VexaRun result;
-    RunVexa(vexa, points, seed, result);
-    CommandError error = Write(result.mesh, path, options, written);
-    vexa.ReleaseVexa();
-    return error;
+    if (algorithm == MeshAlgorithm::Sweep) return Write(RunSweep(points).Mesh(), path, options, written);
+    VexaOptions run;
+    run.seed = seed;
+    return Write(RunVexa(points, run).Mesh(), path, options, written);
 }
 
 }  // namespace delmesh

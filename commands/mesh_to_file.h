@@ -21,10 +21,9 @@ struct MeshWritten {
 };
 
 // Triangulates the points with the algorithm (the Vexa triangulation
-// shuffles them, with the seed or else from the clock) and writes the mesh
-// in the format the path's extension names; both algorithms release their
-// state before it returns.
-CommandError MeshToFile(PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
+// shuffles a copy, with the seed or else from the clock) and writes the mesh
+// in the format the path's extension names.
+CommandError MeshToFile(const PointSet& points, MeshAlgorithm algorithm, std::optional<uint32_t> seed,
                         const std::string& path, const MeshFileOptions& options, MeshWritten& written);
 
 }  // namespace delmesh

@@ -13,10 +13,10 @@ std::string CheckStressPass(const MeshView& mesh)
     return report.ok ? std::string() : report.failure;
 }
 
-StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint32_t seed, std::optional<int64_t> passes,
-                              const StressCheck& check, WorkProgress* progress)
+StressOutcome RunStressPasses(PointSet& points, uint32_t seed, std::optional<int64_t> passes, const StressCheck& check,
+                              WorkProgress* progress)
 {
-    Random15& random = SharedRandom();
+    Random15 random;
     random.Seed(seed);
     PrepareStressPoints(points);
     StressOutcome outcome;
@@ -44,9 +44,8 @@ StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint3
             outcome.error = CommandError::Failed(error);
             return outcome;
         }
-        MeshView mesh = RunSweep(sweep, points);
-        std::string failure = check ? check(mesh) : std::string();
-        sweep.ReleaseSweep();
+        const SweepResult result = RunSweep(points);
+        std::string failure = check ? check(result.Mesh()) : std::string();
         if (!failure.empty()) {
             outcome.error = CommandError::Failed("Pass " + std::to_string(pass) + " failed: " + failure +
                                                  " (points in " + STRESS_POINTS_FILE + ")");

@@ -9,7 +9,6 @@
 #include <delmesh/points/point_set.h>
 #include <delmesh/work/work_progress.h>
 #include <delmesh/mesh/mesh_view.h>
-#include <delmesh/sweep/detail/sweep_triangulation.h>
 
 namespace delmesh {
 
@@ -27,12 +26,12 @@ struct StressOutcome {
     CommandError error;  // a pass that could not be recorded, or the first that failed its check
 };
 
-// One random set after another, each recorded before it is triangulated, on
-// the shared generator seeded with seed; passes unset runs until a pass fails
+// One random set after another, each recorded before it is triangulated, from
+// a generator seeded with seed; passes unset runs until a pass fails
 // (or forever). The points end as the last pass's set. With progress, the
 // passes done are reported, and a stop ends the run cleanly before the next
 // pass.
-StressOutcome RunStressPasses(PointSet& points, SweepTriangulation& sweep, uint32_t seed, std::optional<int64_t> passes,
+StressOutcome RunStressPasses(PointSet& points, uint32_t seed, std::optional<int64_t> passes,
                               const StressCheck& check = {}, WorkProgress* progress = nullptr);
 
 }  // namespace delmesh

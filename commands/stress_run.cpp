@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include <delmesh/io/fixed_format.h>
+#include <delmesh/texts/fixed_format.h>
 #include <delmesh/io/point_file.h>
 #include <delmesh/io/text_file_writer.h>
 

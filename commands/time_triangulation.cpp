@@ -5,32 +5,33 @@
 
 namespace delmesh {
 
-CommandError TimeSweep(SweepTriangulation& sweep, const PointSet& points, SweepTiming& timing)
+CommandError TimeSweep(const PointSet& points, SweepTiming& timing, WorkProgress* progress)
 {
     if (points.count == 0) return CommandError::NoPoints();
-    PhaseTimes times;
-    RunSweep(sweep, points, &times);
-    timing = {{points.count, times.first, times.second}, sweep.GetTriangleCount(), sweep.GetSwapCount()};
+    SweepOptions options;
+    options.progress = progress;
+    const SweepResult result = RunSweep(points, options);
+    const MeshView mesh = result.Mesh();
+    timing = {{points.count, result.times.first, result.times.second}, mesh.recordCount, mesh.counters.swaps};
     std::string error;
     bool written = WriteTextFile(SWEEP_REPORT_FILE, SweepReportText(timing.report), &error);
-    sweep.ReleaseSweep();
     // Claiming results in a file that is not there would report a failure as
     // success.
     return written ? CommandError{} : CommandError::Failed(error);
 }
 
-CommandError TimeVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> seed, VexaTiming& timing)
+CommandError TimeVexa(const PointSet& points, const VexaOptions& options, VexaTiming& timing,
+                      std::vector<int32_t>* inputIndex)
 {
     if (points.count == 0) return CommandError::NoPoints();
-    VexaRun result;
-    RunVexa(vexa, points, seed, result);
-    const MeshCounters& c = result.mesh.counters;
+    VexaResult result = RunVexa(points, options);
+    const MeshCounters& c = result.Mesh().counters;
     timing = {{points.count, result.times.first, result.times.second, c.pointInTriangleTests, c.nextClosestSearches,
                c.testedPoints},
               c.swaps};
+    if (inputIndex) *inputIndex = result.InputIndex();
     std::string error;
     bool written = WriteTextFile(VEXA_REPORT_FILE, VexaReportText(timing.report), &error);
-    vexa.ReleaseVexa();
     return written ? CommandError{} : CommandError::Failed(error);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 // The timing commands without their dialogs: each runs one algorithm under
-// the stopwatch, releases it, writes its report file and hands back the
-// figures the dialog shows.
+// the stopwatch, writes its report file and hands back the figures the
+// dialog shows.
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <delmesh/commands/command_error.h>
 #include <delmesh/points/point_set.h>
-#include <delmesh/vexa/detail/vexa_triangulation.h>
 #include <delmesh/measure/timing_report.h>
-#include <delmesh/sweep/detail/sweep_triangulation.h>
+#include <delmesh/vexa/vexa.h>
 
 namespace delmesh {
 
@@ -22,15 +22,18 @@ struct SweepTiming {
 };
 
 struct VexaTiming {
-    // Its counters are the object's, accumulated over its runs.
+    // Its search counters are the totals the run was given, when it was
+    // given some: the workbench's, summed over its runs.
     VexaTimingReport report;
     int64_t swaps = 0;  // of this run
 };
 
 // The figures are filled whenever points were there, also when the report
 // could not be written; the error then names the report file.
-CommandError TimeSweep(SweepTriangulation& sweep, const PointSet& points, SweepTiming& timing);
-// Shuffles the points in place, as a Vexa run does.
-CommandError TimeVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> seed, VexaTiming& timing);
+CommandError TimeSweep(const PointSet& points, SweepTiming& timing, WorkProgress* progress = nullptr);
+// Of options the seed, the progress and the totals are used; with
+// inputIndex, the order the run shuffled the points into (TakeShuffledOrder).
+CommandError TimeVexa(const PointSet& points, const VexaOptions& options, VexaTiming& timing,
+                      std::vector<int32_t>* inputIndex = nullptr);
 
 }  // namespace delmesh

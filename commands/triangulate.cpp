@@ -1,8 +1,5 @@
 #include <delmesh/commands/triangulate.h>
 
-#include <delmesh/sweep/detail/run_sweep.h>
-#include <delmesh/vexa/detail/run_vexa.h>
-
 namespace delmesh {
 
 PointArrays ArraysOf(const PointSet& points)
@@ -10,25 +7,28 @@ PointArrays ArraysOf(const PointSet& points)
     return {points.xs.data(), points.ys.data(), points.zs.empty() ? nullptr : points.zs.data(), points.count};
 }
 
-MeshView RunSweep(SweepTriangulation& sweep, const PointSet& points, PhaseTimes* times)
+SweepResult RunSweep(const PointSet& points, const SweepOptions& options)
 {
-    return RunSweepSteps(sweep, ArraysOf(points), times);
+    return TriangulateSweep(ArraysOf(points), options);
 }
 
-void RunVexa(VexaTriangulation& vexa, PointSet& points, std::optional<uint32_t> seed, VexaRun& run)
+VexaResult RunVexa(const PointSet& points, VexaOptions options)
 {
-    run.inputIndex = RunVexaSteps(vexa, points.count, points.xs.data(), points.ys.data(),
-                                  {points.minX, points.minY, points.maxX, points.maxY}, seed, run.times);
-    // The shuffle moves x and y only; each height is fetched from its input
-    // place, not shuffled alongside, so the shuffle draws what it always drew.
-    run.inputHeights.clear();
-    if (!points.zs.empty()) {
-        run.inputHeights.swap(points.zs);
-        points.zs.resize(run.inputHeights.size());
-        for (int32_t p = 0; p < points.count; ++p) points.zs[p] = run.inputHeights[run.inputIndex[p]];
-    }
-    run.mesh = vexa.Mesh(run.inputIndex.data());
-    if (!run.inputHeights.empty()) run.mesh.heights = run.inputHeights.data();
+    options.box = PointBox{points.minX, points.minY, points.maxX, points.maxY};
+    return TriangulateVexa(ArraysOf(points), options);
+}
+
+void TakeShuffledOrder(PointSet& points, const std::vector<int32_t>& inputIndex)
+{
+    auto reorder = [&](std::vector<double>& values) {
+        if (values.empty()) return;
+        std::vector<double> shuffled(values);
+        for (size_t p = 0; p < inputIndex.size(); ++p) shuffled[p] = values[inputIndex[p]];
+        values.swap(shuffled);
+    };
+    reorder(points.xs);
+    reorder(points.ys);
+    reorder(points.zs);
 }
 
 }  // namespace delmesh

@@ -9,62 +9,45 @@ namespace {
 
 class SweepContender : public TriangulationRun {
 public:
-    void Prepare(const PointSet& p) override
-    {
-        points = &p;
-        sweep = std::make_unique<SweepTriangulation>();
-        sweep->progress = progress;
-    }
+    void Prepare(const PointSet& p) override { points = &p; }
     PhaseTimes Run() override
     {
-        PhaseTimes times;
-        mesh = RunSweep(*sweep, *points, &times);
-        return times;
+        SweepOptions options;
+        options.progress = progress;
+        result = RunSweep(*points, options);
+        return result.times;
     }
-    int32_t TriangleCount() const override { return mesh.triangleCount; }
-    MeshView Mesh() override { return mesh; }
-    void Release() override
-    {
-        sweep.reset();
-        mesh = {};
-    }
+    int32_t TriangleCount() const override { return result.Mesh().triangleCount; }
+    MeshView Mesh() override { return result.Mesh(); }
+    void Release() override { result = {}; }
 
 private:
     const PointSet* points = nullptr;
-    std::unique_ptr<SweepTriangulation> sweep;
-    MeshView mesh;
+    SweepResult result;
 };
 
 class VexaContender : public TriangulationRun {
 public:
     explicit VexaContender(uint32_t seed) : seed(seed) {}
-    // The shuffle reorders the points it is handed: every run starts from a
-    // fresh copy and the same seed, so every run does the same work.
-    void Prepare(const PointSet& p) override
-    {
-        vexa = std::make_unique<VexaTriangulation>();
-        vexa->progress = progress;
-        shuffled = p;
-    }
+    void Prepare(const PointSet& p) override { points = &p; }
+    // Every run shuffles its own copy with the same seed, so every run does
+    // the same work.
     PhaseTimes Run() override
     {
-        RunVexa(*vexa, shuffled, seed, result);
+        VexaOptions options;
+        options.progress = progress;
+        options.seed = seed;
+        result = RunVexa(*points, options);
         return result.times;
     }
-    int32_t TriangleCount() const override { return result.mesh.triangleCount; }
-    MeshView Mesh() override { return result.mesh; }
-    void Release() override
-    {
-        vexa.reset();
-        result = {};
-        ReleasePoints(shuffled);
-    }
+    int32_t TriangleCount() const override { return result.Mesh().triangleCount; }
+    MeshView Mesh() override { return result.Mesh(); }
+    void Release() override { result = {}; }
 
 private:
     uint32_t seed;
-    std::unique_ptr<VexaTriangulation> vexa;
-    PointSet shuffled;
-    VexaRun result;
+    const PointSet* points = nullptr;
+    VexaResult result;
 };
 
 }  // namespace

@@ -1,15 +1,15 @@
 #pragma once
 // One timed run of one algorithm, the way the comparison and the benchmarks
-// measure it alike. Prepare is not measured: it makes a fresh triangulation
-// (whose counters are this run's only) and whatever copy of the input the
-// run consumes. Run does the two phases, each timed by the timing
-// commands' PhaseStopwatch (elapsed, and the process's CPU time): the
-// sweep's and Vexa's through the very steps "CPU_Sweep" and "CPU_Vexa" time
-// (commands/triangulate.h). Release, not measured either, frees the result.
+// measure it alike. Prepare is not measured: it takes the input (and makes
+// whatever copy of it a peer consumes). Run does the two phases, each timed
+// by the timing commands' PhaseStopwatch (elapsed, and the process's CPU
+// time): the sweep's and Vexa's through the very entries "CPU_Sweep" and
+// "CPU_Vexa" time (commands/triangulate.h), each run with counters of its
+// own. Release, not measured either, frees the result.
 //
 //   sweep        sort and seed (InitialiseSweep), then the sweep
 //   vexa         shuffle (seeded) and build the grid, then the insertion;
-//                on a copy of the points, since the shuffle moves them
+//                on the run's own copy of the points
 //   cgal         hand the points over in CGAL's form, then its bulk insertion
 //   cgal-random  the same and draw a random order (seeded), then insert one
 //                point at a time through its Delaunay hierarchy

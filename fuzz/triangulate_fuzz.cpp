@@ -16,10 +16,9 @@
 
 #include <delmesh/check/mesh_check.h>
 #include <delmesh/points/point_set.h>
-#include <delmesh/points/random15.h>
 #include <delmesh/geometry/tolerance.h>
-#include <delmesh/vexa/detail/vexa_triangulation.h>
-#include <delmesh/sweep/detail/sweep_triangulation.h>
+#include <delmesh/vexa/vexa.h>
+#include <delmesh/sweep/sweep.h>
 
 namespace delmesh {
 
@@ -230,44 +229,23 @@ void Judge(const char* algorithm, const MeshView& mesh, const std::vector<double
 
 void RunSweep(const std::vector<double>& xs, const std::vector<double>& ys, bool mayBeEmpty)
 {
-    const int32_t n = static_cast<int32_t>(xs.size());
-    SweepTriangulation sweep;
+    SweepOptions options;
     // The sweep's own check of its front and chain after every point.
-    sweep.checkInvariants = true;
-    int32_t first = sweep.InitialiseSweep(n, xs.data(), ys.data());
-    sweep.TriangulateSweep(first);
-    if (!sweep.invariantFailure.empty()) Fault("sweep", "invariant: " + sweep.invariantFailure, xs, ys);
-    Judge("sweep", sweep.Mesh(), xs, ys, mayBeEmpty);
-    sweep.ReleaseSweep();
+    options.checkInvariants = true;
+    const SweepResult result =
+        TriangulateSweep({xs.data(), ys.data(), nullptr, static_cast<int32_t>(xs.size())}, options);
+    if (!result.InvariantFailure().empty()) Fault("sweep", "invariant: " + result.InvariantFailure(), xs, ys);
+    Judge("sweep", result.Mesh(), xs, ys, mayBeEmpty);
 }
 
 void RunVexa(const std::vector<double>& xs, const std::vector<double>& ys, uint32_t seed, bool mayBeEmpty)
 {
-    const int32_t n = static_cast<int32_t>(xs.size());
-    // Loaded as the view would hold it: the box with its margin.
-    PointSet points;
-    ResetBox(points);
-    points.count = n;
-    points.xs = xs;
-    points.ys = ys;
-    points.xs.push_back(0.0);
-    points.ys.push_back(0.0);
-    for (int32_t i = 0; i < n; ++i) {
-        points.maxX = std::max(points.maxX, xs[i]);
-        points.maxY = std::max(points.maxY, ys[i]);
-        points.minX = std::min(points.minX, xs[i]);
-        points.minY = std::min(points.minY, ys[i]);
-    }
-    WidenBox(points);
-
-    Random15 random;
-    random.Seed(seed);
-    std::vector<int32_t> inputIndex = VexaTriangulation::ShufflePoints(n, points.xs.data(), points.ys.data(), random);
-    VexaTriangulation vexa;
-    vexa.BuildVexa(n, points.xs.data(), points.ys.data(), points.minX, points.minY, points.maxX, points.maxY);
-    vexa.TriangulateVexa();
-    Judge("vexa", vexa.Mesh(inputIndex.data()), xs, ys, mayBeEmpty);
-    vexa.ReleaseVexa();
+    // The grid over the box with its margin, as the view holds it.
+    VexaOptions options;
+    options.seed = seed;
+    const VexaResult result =
+        TriangulateVexa({xs.data(), ys.data(), nullptr, static_cast<int32_t>(xs.size())}, options);
+    Judge("vexa", result.Mesh(), xs, ys, mayBeEmpty);
 }
 
 }  // namespace

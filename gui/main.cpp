@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <delmesh/gui/delmesh_app.h>
+#include <delmesh/io/text_file_writer.h>
 #include <delmesh/gui/workbench_command_line.h>
 
 using namespace delmesh;
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
             return 0;
         }
     }
+    InstallTemporaryFileCleanup();
     QApplication qt(argc, argv);
     if (WantsHelp(QApplication::arguments())) {
         std::fputs(WorkbenchUsage().c_str(), stdout);

@@ -56,21 +56,13 @@ CompactMesh DifferenceMesh(const CompactMesh& sweep, const CompactMesh& vexa, co
 
 void MakeMeshPair(const PointSet& points, MeshPair& pair, WorkProgress* progress)
 {
-    {
-        SweepTriangulation sweep;
-        sweep.progress = progress;
-        pair.sweep = Compact(RunSweep(sweep, points));
-        sweep.ReleaseSweep();
-    }
-    {
-        PointSet shuffled = points;
-        VexaTriangulation vexa;
-        vexa.progress = progress;
-        VexaRun run;
-        RunVexa(vexa, shuffled, std::nullopt, run);
-        pair.vexa = Compact(run.mesh);
-        vexa.ReleaseVexa();
-    }
+    SweepOptions sweep;
+    sweep.progress = progress;
+    pair.sweep = Compact(RunSweep(points, sweep).Mesh());
+    VexaOptions vexa;
+    vexa.progress = progress;
+    vexa.seed = std::nullopt;
+    pair.vexa = Compact(RunVexa(points, vexa).Mesh());
     pair.counts = DifferMeshes(ViewOf(pair.sweep), ViewOf(pair.vexa));
     pair.difference = DifferenceMesh(pair.sweep, pair.vexa, pair.counts);
     pair.sweepIndex = BuildSceneIndex(pair.sweep);

@@ -1,7 +1,7 @@
 #include <delmesh/io/mesh_text_lines.h>
 
 #include <delmesh/io/block_writing.h>
-#include <delmesh/io/fixed_format.h>
+#include <delmesh/texts/fixed_format.h>
 
 namespace delmesh {
 

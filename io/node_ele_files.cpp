@@ -1,5 +1,5 @@
 #include <delmesh/io/block_writing.h>
-#include <delmesh/io/fixed_format.h>
+#include <delmesh/texts/fixed_format.h>
 #include <delmesh/io/mesh_files.h>
 #include <delmesh/io/text_file_writer.h>
 #include <delmesh/io/vertex_order.h>

@@ -1,4 +1,4 @@
-#include <delmesh/io/fixed_format.h>
+#include <delmesh/texts/fixed_format.h>
 #include <delmesh/io/text_file_writer.h>
 #include <delmesh/io/mesh_files.h>
 #include <delmesh/io/mesh_text_lines.h>

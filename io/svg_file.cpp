@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <delmesh/io/fixed_format.h>
+#include <delmesh/texts/fixed_format.h>
 #include <delmesh/io/text_file_writer.h>
 #include <delmesh/io/mesh_files.h>
 

@@ -55,8 +55,10 @@ void RemovePendingAndStop(int signal)
     std::raise(signal);
 }
 
+}  // namespace
+
 // Only where nobody else handles the signal: the stop stays a stop.
-void RemoveOnStopSignals()
+void InstallTemporaryFileCleanup()
 {
     static const bool installed = [] {
         for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
@@ -71,6 +73,8 @@ void RemoveOnStopSignals()
     }();
     (void)installed;
 }
+
+namespace {
 
 int ClaimPendingSlot(const std::string& name)
 {
@@ -273,7 +277,6 @@ bool TextFileWriter::Open(const std::string& path)
     // replaced, or created when it does not exist yet.
     renameTarget = location;
     std::string pattern = TemporaryPattern(location);
-    RemoveOnStopSignals();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         int err = errno;

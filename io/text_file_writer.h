@@ -89,6 +89,12 @@ private:
     int64_t items = 0;
 };
 
+// A stop by SIGINT, SIGTERM or SIGHUP removes the temporary files being
+// written and puts a half-replaced pair back before the process ends:
+// handlers for those of the three that nobody else handles. The library
+// never installs them itself; a program calls this once, at its start.
+void InstallTemporaryFileCleanup();
+
 // Commits two files that belong together (a ".node" and its ".ele") so that
 // both are replaced or neither: each is finished before either is renamed,
 // and the file the first replaces is kept under a hidden name until the

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include <delmesh/io/block_writing.h>
-#include <delmesh/io/fixed_format.h>
+#include <delmesh/texts/fixed_format.h>
 #include <delmesh/io/text_file_writer.h>
 
 namespace delmesh {

@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include <delmesh/io/text_file_writer.h>
-#include <delmesh/texts/program_texts.h>
-
 namespace delmesh {
 
 namespace {
@@ -38,13 +35,6 @@ double ElapsedStopwatch::Stop()
     stopClock = MillisecondsSinceStart();
     seconds = ElapsedSeconds(startClock, stopClock);
     return seconds;
-}
-
-bool ElapsedStopwatch::WriteReport(const std::string& fileName, std::string* error) const
-{
-    char line[400];
-    std::snprintf(line, sizeof line, ELAPSED_REPORT_FORMAT, seconds);
-    return WriteTextFile(fileName, line, error);
 }
 
 int64_t ProcessCpuNanoseconds()

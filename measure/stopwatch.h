@@ -6,7 +6,6 @@
 // time. The process's CPU time is read beside it by PhaseStopwatch.
 
 #include <cstdint>
-#include <string>
 
 namespace delmesh {
 
@@ -24,9 +23,6 @@ public:
     void Start() { startClock = MillisecondsSinceStart(); }
     double Stop();
     double GetSeconds() const { return seconds; }
-    // Writes ELAPSED_REPORT_FORMAT with the span. Returns true, or false with
-    // *error naming the file when it cannot be written.
-    bool WriteReport(const std::string& fileName, std::string* error = nullptr) const;
 
     int32_t startClock = 0;
     int32_t stopClock = 0;

@@ -1,6 +1,8 @@
 #include <delmesh/measure/timing_report.h>
 
-#include <delmesh/io/fixed_format.h>
+#include <cstdio>
+
+#include <delmesh/texts/fixed_format.h>
 #include <delmesh/texts/program_texts.h>
 
 namespace delmesh {
@@ -41,6 +43,13 @@ std::string VexaReportText(const VexaTimingReport& report)
     AppendInt(out, report.testedPoints);
     out += " \n";
     return out;
+}
+
+std::string ElapsedReportText(double seconds)
+{
+    char line[400];
+    std::snprintf(line, sizeof line, ELAPSED_REPORT_FORMAT, seconds);
+    return line;
 }
 
 }  // namespace delmesh

@@ -28,5 +28,7 @@ struct VexaTimingReport {
 // The report's text, line for line.
 std::string SweepReportText(const SweepTimingReport& report);
 std::string VexaReportText(const VexaTimingReport& report);
+// The one-line report of an elapsed span, as ELAPSED_REPORT_FORMAT has it.
+std::string ElapsedReportText(double seconds);
 
 }  // namespace delmesh

@@ -38,16 +38,27 @@ const char* CoordinateFault(double x, double y)
     return nullptr;
 }
 
+PointBox LoadedBox(const double* xs, const double* ys, int32_t count)
+{
+    PointSet box;
+    ResetBox(box);
+    for (int32_t i = 0; i < count; ++i) {
+        box.minX = std::min(box.minX, xs[i]);
+        box.maxX = std::max(box.maxX, xs[i]);
+        box.minY = std::min(box.minY, ys[i]);
+        box.maxY = std::max(box.maxY, ys[i]);
+    }
+    WidenBox(box);
+    return {box.minX, box.minY, box.maxX, box.maxY};
+}
+
 void BoxAsLoaded(PointSet& points)
 {
-    ResetBox(points);
-    for (int32_t i = 0; i < points.count; ++i) {
-        points.minX = std::min(points.minX, points.xs[i]);
-        points.maxX = std::max(points.maxX, points.xs[i]);
-        points.minY = std::min(points.minY, points.ys[i]);
-        points.maxY = std::max(points.maxY, points.ys[i]);
-    }
-    WidenBox(points);
+    const PointBox box = LoadedBox(points.xs.data(), points.ys.data(), points.count);
+    points.minX = box.minX;
+    points.minY = box.minY;
+    points.maxX = box.maxX;
+    points.maxY = box.maxY;
 }
 
 }  // namespace delmesh

@@ -37,7 +37,12 @@ void ReleasePoints(PointSet& points);
 
 // Widens a data box by 1% of its extent on each side, as a load does.
 void WidenBox(PointSet& points);
-// The box a load gives: the extent of the first count points, widened.
+struct PointBox {
+    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+};
+// The box a load gives count points: their extent, widened as WidenBox does.
+PointBox LoadedBox(const double* xs, const double* ys, int32_t count);
+// The same for the first count points of the set, kept in the set.
 void BoxAsLoaded(PointSet& points);
 
 // Why a point read from a file cannot be triangulated, or nullptr when it

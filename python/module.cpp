@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,15 +98,6 @@ struct Triangulated {
     PhaseTimes times;
 };
 
-// The Vexa triangulation shuffles with the program's one shared generator,
-// so two runs at once (from two Python threads) would draw from it in turn
-// and neither would get the order its seed promises.
-std::mutex& VexaRunning()
-{
-    static std::mutex running;
-    return running;
-}
-
 py::dict Triangulate(const py::array_t<double>& points, const std::string& algorithm, std::optional<int64_t> seed)
 {
     const StridedArray array = PointsOf(points, "points");
@@ -137,8 +127,10 @@ py::dict Triangulate(const py::array_t<double>& points, const std::string& algor
             out.times = times;
         };
         if (vexa) {
-            std::lock_guard<std::mutex> running(VexaRunning());
-            VexaResult result = TriangulateVexa(input, vexaSeed, {&progress});
+            VexaOptions options;
+            options.progress = &progress;
+            options.seed = vexaSeed;
+            VexaResult result = TriangulateVexa(input, options);
             take(result.Mesh(), result.times);
         } else {
             SweepResult result = TriangulateSweep(input, {&progress});

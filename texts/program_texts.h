@@ -24,7 +24,14 @@ constexpr const char* ELAPSED_REPORT_FORMAT = "Elappsed CPU time = %3.5f secunds
 constexpr const char* NEXT_CLOSEST_SEARCHES_LINE = " \nNo of the next closest point seach ";
 constexpr const char* TESTED_POINTS_LINE = " \nNo of tested points tested for the closenest ";
 
-// The sweep's diagnostic dump of its advancing front.
+// The file "ExecuteAndStore" writes, in the current folder.
+constexpr const char* STORE_FILE = "Output.trn";
+
+// The sweep's diagnostic dumps: its triangles, its advancing front's bucket
+// entries, the front itself and the lower chain.
+constexpr const char* TRIANGLE_DUMP_FILE = "TRIANGLES.TXT";
+constexpr const char* BUCKET_DUMP_FILE = "SkipEntries.txt";
 constexpr const char* FRONT_DUMP_FILE = "AFLow.txt";
+constexpr const char* LOWER_CHAIN_DUMP_FILE = "DCL.txt";
 
 }  // namespace delmesh

@@ -43,10 +43,7 @@ bool CDelmeshView::OnCommand(int id)
 
 void CDelmeshView::ReportOutOfMemory()
 {
-    // The points stay loaded; what the algorithms held is let go so the next
-    // command starts with the memory free.
-    sweep.ReleaseSweep();
-    vexa.ReleaseVexa();
+    // The points stay loaded; a run's own memory went with its result.
     ShowProblem(NOT_ENOUGH_MEMORY);
     window.InvalidateRect(true);
 }
@@ -56,8 +53,6 @@ void CDelmeshView::Run(CommandWork work, std::function<void()> apply)
     progress.Reset();
     lastCommandStopped = false;
     const auto started = std::chrono::steady_clock::now();
-    sweep.progress = &progress;
-    vexa.progress = &progress;
     auto complete = [this, started, apply = std::move(apply)](std::exception_ptr failure) {
         workSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         try {
@@ -182,39 +177,42 @@ void CDelmeshView::OnExecuteVexa()
     if (points.count == 0) {
         dialogs.MessageBox(POINTS_NOT_LOADED);
     } else {
-        // The shuffle works on a copy, which becomes the points (in their
-        // new order, as a run leaves them) only when the run is complete.
-        PointSet shuffled = points;
+        // The points take the run's order (as a run leaves them) only when
+        // the run is complete.
+        std::vector<int32_t> order;
         // The clock seed an unseeded shuffle would draw, drawn here so that
         // the work can be counted on the same order afterwards.
         const uint32_t seed = settings.seed ? *settings.seed : ClockSeed();
-        PointSet input;
+        bool shown = false;
         CompactMesh mesh;
         std::string note;
         SceneIndex index;
         Run(
             [&] {
-                VexaRun result;
-                RunVexa(vexa, shuffled, seed, result);
-                mesh = CompactWithNote(result.mesh, note);
-                // The algorithm's own records go first: the index is built
-                // from the compact copy.
-                vexa.ReleaseVexa();
+                VexaOptions options;
+                options.progress = &progress;
+                options.seed = seed;
+                options.totals = &vexaTotals;
+                {
+                    // The algorithm's own records go first: the index is
+                    // built from the compact copy.
+                    VexaResult result = RunVexa(points, options);
+                    mesh = CompactWithNote(result.Mesh(), note);
+                    order = result.InputIndex();
+                }
                 index = IndexFor(mesh);
             },
             [&] {
-                input = std::move(points);
-                points = std::move(shuffled);
+                TakeShuffledOrder(points, order);
+                shown = true;
                 drawPoints = 0;
                 lastAlgorithm = ID_EXECUTE_VEXA;
                 mergedNote = std::move(note);
                 ShowMesh(scene, std::move(mesh), FILLED_MESH, Box(), std::move(index));
                 DrawNewScene();
             });
-        vexa.ReleaseVexa();
-        if (input.count > 0) OfferWork(WatchedAlgorithm::Vexa, seed);
+        if (shown) OfferWork(WatchedAlgorithm::Vexa, seed);
     }
-    vexa.ReleaseVexa();
 }
 
 void CDelmeshView::OnExecuteSweep()
@@ -242,8 +240,9 @@ void CDelmeshView::ShowSweepResult(MeshStyle (*styleFor)(const PointSet& points)
     SceneIndex index;
     Run(
         [&] {
-            mesh = CompactWithNote(RunSweep(sweep, points), note);
-            sweep.ReleaseSweep();
+            SweepOptions options;
+            options.progress = &progress;
+            mesh = CompactWithNote(RunSweep(points, options).Mesh(), note);
             index = IndexFor(mesh);
         },
         [&] {
@@ -251,7 +250,6 @@ void CDelmeshView::ShowSweepResult(MeshStyle (*styleFor)(const PointSet& points)
             ShowMesh(scene, std::move(mesh), styleFor(points), Box(), std::move(index));
             DrawNewScene();
         });
-    sweep.ReleaseSweep();
     if (!lastCommandStopped && scene.content == Scene::Content::Mesh) OfferWork(WatchedAlgorithm::Sweep, std::nullopt);
 }
 
@@ -357,12 +355,17 @@ void CDelmeshView::Watch(WatchedAlgorithm algorithm)
 void CDelmeshView::OnExecuteAndStore()
 {
     CommandError error;
-    Run([&] { error = StoreSweep(sweep, points, settings.storeFile); },
+    Run(
+        [&] {
+            SweepOptions options;
+            options.progress = &progress;
+            SweepResult result;
+            error = StoreSweep(points, settings.storeFile, result, "", options);
+        },
         [&] {
             ShowError(error);
             if (!error) writtenFile = settings.storeFile;
         });
-    sweep.ReleaseSweep();
 }
 
 void CDelmeshView::ExportMesh(const std::string& path)

@@ -22,11 +22,10 @@
 #include <delmesh/points/point_set.h>
 #include <delmesh/points/random_points.h>
 #include <delmesh/work/work_progress.h>
-#include <delmesh/vexa/detail/vexa_triangulation.h>
+#include <delmesh/vexa/vexa.h>
 #include <delmesh/watch/watch_recording.h>
 #include <delmesh/platform/dialogs.h>
 #include <delmesh/platform/window.h>
-#include <delmesh/sweep/detail/sweep_triangulation.h>
 
 namespace delmesh {
 
@@ -198,8 +197,9 @@ private:
 
     Window& window;
     Dialogs& dialogs;
-    SweepTriangulation sweep;
-    VexaTriangulation vexa;
+    // The Vexa search counters, summed over every run of the view's life, as
+    // the timing dialog has always shown them.
+    VexaCounterTotals vexaTotals;
 };
 
 }  // namespace delmesh

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include <delmesh/io/fixed_format.h>
+#include <delmesh/texts/fixed_format.h>
 #include <delmesh/mesh/clustering.h>
 #include <delmesh/view/voronoi_drawing.h>
 

@@ -12,11 +12,7 @@ void CDelmeshView::OnStressRun()
     // stopped, the run keeps the points the user had.
     PointSet passPoints;
     StressOutcome outcome;
-    Run(
-        [&] {
-            sweep.progress = nullptr;
-            outcome = RunStressPasses(passPoints, sweep, seed, settings.stressPasses, settings.stressCheck, &progress);
-        },
+    Run([&] { outcome = RunStressPasses(passPoints, seed, settings.stressPasses, settings.stressCheck, &progress); },
         [&] {
             if (outcome.stopped)
                 lastCommandStopped = true;

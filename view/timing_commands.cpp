@@ -2,6 +2,7 @@
 #include <delmesh/view/resources.h>
 #include <delmesh/view/result_dialogs.h>
 #include <delmesh/commands/time_triangulation.h>
+#include <delmesh/commands/triangulate.h>
 
 namespace delmesh {
 
@@ -9,7 +10,7 @@ void CDelmeshView::OnCpuSweep()
 {
     SweepTiming timing;
     CommandError error;
-    Run([&] { error = TimeSweep(sweep, points, timing); },
+    Run([&] { error = TimeSweep(points, timing, &progress); },
         [&] {
             if (error.problem != CommandProblem::NoPoints) {
                 drawPoints = 0;
@@ -28,13 +29,19 @@ void CDelmeshView::OnCpuVexa()
 {
     VexaTiming timing;
     CommandError error;
-    // Timed on a copy, which the run shuffles: it becomes the points only
-    // when the run is complete.
-    PointSet shuffled = points;
-    Run([&] { error = TimeVexa(vexa, shuffled, settings.seed, timing); },
+    // The points take the run's order only when the run is complete.
+    std::vector<int32_t> order;
+    Run(
+        [&] {
+            VexaOptions options;
+            options.progress = &progress;
+            options.seed = settings.seed;
+            options.totals = &vexaTotals;
+            error = TimeVexa(points, options, timing, &order);
+        },
         [&] {
             if (error.problem != CommandProblem::NoPoints) {
-                points = std::move(shuffled);
+                TakeShuffledOrder(points, order);
                 drawPoints = 0;
                 VexaDialog1 dialog;
                 dialog.Fill(timing);

@@ -185,7 +185,8 @@ void RunObserved(WatchedAlgorithm algorithm, const PointArrays& points, std::opt
         VexaOptions options;
         options.progress = progress;
         options.observer = observer;
-        VexaResult result = TriangulateVexa(points, seed, options);
+        options.seed = seed;
+        VexaResult result = TriangulateVexa(points, options);
         finish(result.Mesh());
     }
 }

@@ -148,20 +148,20 @@ TEST_F(MeshFiles, EveryFormatGivesBackTheTrianglesCoordinatesAndHeightsOfBothAlg
         PointSet input = Awkward();
         if (!heights) input.zs.clear();
         PointSet points = input;
-        SweepTriangulation sweep;
-        ExpectEveryFormatRoundTrips(*this, RunSweep(sweep, points), input, "sweep", heights);
+        ExpectEveryFormatRoundTrips(*this, RunSweep(points).Mesh(), input, "sweep", heights);
 
         // The Vexa triangulation shuffles the set: its heights must follow,
         // and the files still list the points in the order they came.
-        VexaTriangulation vexa;
-        VexaRun result;
-        RunVexa(vexa, points, 9u, result);
-        ASSERT_EQ(result.mesh.counters.givenUp, 0);
-        ExpectEveryFormatRoundTrips(*this, result.mesh, input, "vexa", heights);
+        VexaOptions options;
+        options.seed = 9u;
+        const VexaResult result = RunVexa(points, options);
+        ASSERT_EQ(result.Mesh().counters.givenUp, 0);
+        ExpectEveryFormatRoundTrips(*this, result.Mesh(), input, "vexa", heights);
         if (!heights) continue;
+        TakeShuffledOrder(points, result.InputIndex());
         ASSERT_EQ(points.zs.size(), points.xs.size());
         for (int32_t p = 0; p < points.count; ++p) {
-            int32_t q = result.inputIndex[p];
+            int32_t q = result.InputIndex()[p];
             ASSERT_EQ(points.xs[p], input.xs[q]);
             ASSERT_EQ(points.zs[p], input.zs[q]) << "a height did not follow its point through the shuffle";
         }
@@ -175,10 +175,10 @@ TEST_F(MeshFiles, EveryFileIsTheSameWrittenOnOneThreadOrMany)
 {
     PointSet points = MakeInput(InputKind::UNIFORM, 40000);
     points.zs.assign(points.xs.size(), 0.25);
-    VexaTriangulation vexa;
-    VexaRun result;
-    RunVexa(vexa, points, 3u, result);
-    ASSERT_GT(result.mesh.recordCount, result.mesh.triangleCount);
+    VexaOptions options;
+    options.seed = 3u;
+    const VexaResult result = RunVexa(points, options);
+    ASSERT_GT(result.Mesh().recordCount, result.Mesh().triangleCount);
     const char* names[] = {"m.obj", "m.off", "m.ply", "a.ply", "m.node", "m.trn"};
     std::vector<std::string> first;
     for (int32_t threads : {1, 3}) {
@@ -189,8 +189,8 @@ TEST_F(MeshFiles, EveryFileIsTheSameWrittenOnOneThreadOrMany)
             MeshFileOptions options;
             options.asciiPly = name[0] == 'a';
             std::string error;
-            ASSERT_TRUE(name == "m.trn" ? WriteTriangulation(result.mesh, path, &error)
-                                        : WriteMeshFile(result.mesh, path, options, &error) != 0)
+            ASSERT_TRUE(name == "m.trn" ? WriteTriangulation(result.Mesh(), path, &error)
+                                        : WriteMeshFile(result.Mesh(), path, options, &error) != 0)
                 << error;
             std::string text = FileText(path);
             if (name == "m.node") {
@@ -210,8 +210,8 @@ TEST_F(MeshFiles, EveryFileIsTheSameWrittenOnOneThreadOrMany)
 TEST_F(MeshFiles, SvgDrawsEachTriangleOnceInWorldCoordinates)
 {
     PointSet points = Awkward();
-    SweepTriangulation sweep;
-    MeshView mesh = RunSweep(sweep, points);
+    const SweepResult result = RunSweep(points);
+    const MeshView mesh = result.Mesh();
     std::string path = Path("m.svg"), error;
     ASSERT_EQ(WriteMeshFile(mesh, path, {}, &error), 1) << error;
     std::string text = FileText(path);
@@ -244,8 +244,8 @@ TEST_F(MeshFiles, SvgDrawsEachTriangleOnceInWorldCoordinates)
 TEST_F(MeshFiles, RefusedWritesLeaveNoFileAndKeepTheOldPair)
 {
     PointSet points = Awkward();
-    SweepTriangulation sweep;
-    MeshView mesh = RunSweep(sweep, points);
+    const SweepResult result = RunSweep(points);
+    const MeshView mesh = result.Mesh();
     std::string error;
     EXPECT_EQ(WriteMeshFile(mesh, Path("m.stl"), {}, &error), 0);
     EXPECT_NE(error.find("m.stl: no mesh format"), std::string::npos) << error;
@@ -268,8 +268,8 @@ TEST_F(MeshFiles, RefusedWritesLeaveNoFileAndKeepTheOldPair)
 TEST_F(MeshFiles, AStopWhileWritingKeepsTheOldFile)
 {
     PointSet points = MakeInput(InputKind::UNIFORM, 20000);
-    SweepTriangulation sweep;
-    MeshView mesh = RunSweep(sweep, points);
+    const SweepResult result = RunSweep(points);
+    const MeshView mesh = result.Mesh();
     const std::vector<std::string> names = {"m.obj", "m.ply", "m.off", "m.node", "m.ele", "m.svg", "m.trn"};
     for (const std::string& name : names) WriteTextFile(Path(name), "old\n");
     auto write = [&](const std::string& name, WorkProgress& progress) {

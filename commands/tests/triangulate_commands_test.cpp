@@ -79,22 +79,29 @@ void ExpectTrueToTheInput(const char* what, const MeshView& mesh, const PointSet
 TEST(TriangulateCommands, BothResultsLeadBackToTheInputAndPassTheExactCheck)
 {
     for (const Input& input : Inputs()) {
-        SweepTriangulation sweep;
-        ExpectTrueToTheInput(input.name, RunSweep(sweep, input.points), input.points);
+        ExpectTrueToTheInput(input.name, RunSweep(input.points).Mesh(), input.points);
 
+        VexaOptions options;
+        options.seed = 7u;
+        const VexaResult result = RunVexa(input.points, options);
+        const MeshView mesh = result.Mesh();
+        ExpectTrueToTheInput(input.name, mesh, input.points);
+        // The points take the shuffled order as the view holds them, heights
+        // along, and the run itself left them as they were.
         PointSet shuffled = input.points;
-        VexaTriangulation vexa;
-        VexaRun result;
-        RunVexa(vexa, shuffled, 7u, result);
-        ExpectTrueToTheInput(input.name, result.mesh, input.points);
-        // The shuffled order stays with the points, as the view holds them.
-        for (int32_t p = 0; p < shuffled.count; ++p) EXPECT_EQ(shuffled.xs[p], result.mesh.x[p]);
+        shuffled.zs = shuffled.xs;
+        TakeShuffledOrder(shuffled, result.InputIndex());
+        for (int32_t p = 0; p < shuffled.count; ++p) {
+            EXPECT_EQ(shuffled.xs[p], mesh.x[p]) << input.name;
+            EXPECT_EQ(shuffled.ys[p], mesh.y[p]) << input.name;
+            EXPECT_EQ(shuffled.zs[p], mesh.x[p]) << input.name;
+        }
         // Triangles around the super-triangle are no part of the mesh, and
         // a neighbour among them reads as the outside.
-        for (const TriangleRecord& r : Compact(result.mesh).triangles) {
+        for (const TriangleRecord& r : Compact(mesh).triangles) {
             for (int32_t v : {r.i, r.j, r.k}) EXPECT_LT(v, shuffled.count) << input.name;
             for (int32_t n : {r.ij, r.jk, r.ki})
-                EXPECT_TRUE(n >= -1 && n < result.mesh.triangleCount) << input.name << ": neighbour " << n;
+                EXPECT_TRUE(n >= -1 && n < mesh.triangleCount) << input.name << ": neighbour " << n;
         }
     }
 }
@@ -117,37 +124,38 @@ TEST(TriangulateCommands, SetsSoSmallThatTheExactTestsProductsUnderflowPassTheEx
         {"tiny beside integers", Points(beside)},
     };
     for (const Input& input : inputs) {
-        SweepTriangulation sweep;
-        ExpectTrueToTheInput(input.name, RunSweep(sweep, input.points), input.points);
+        ExpectTrueToTheInput(input.name, RunSweep(input.points).Mesh(), input.points);
         for (uint32_t seed : {1u, 6u}) {
-            PointSet shuffled = input.points;
-            VexaTriangulation vexa;
-            VexaRun result;
-            RunVexa(vexa, shuffled, seed, result);
-            ExpectTrueToTheInput(input.name, result.mesh, input.points);
+            VexaOptions options;
+            options.seed = seed;
+            ExpectTrueToTheInput(input.name, RunVexa(input.points, options).Mesh(), input.points);
         }
     }
 }
 
-TEST(TriangulateCommands, AReleasedRunReadsAsEmptyButKeepsItsCounters)
+TEST(TriangulateCommands, SearchCountersRunOnOverRunsGivenTotalsAndAnEmptyResultReadsAsEmpty)
 {
-    PointSet points = Inputs()[0].points;
-    SweepTriangulation sweep;
-    int64_t swaps = RunSweep(sweep, points).counters.swaps;
-    sweep.ReleaseSweep();
-    MeshView mesh = sweep.Mesh();
-    EXPECT_EQ(mesh.pointCount, 0);
-    EXPECT_EQ(mesh.triangleCount, 0);
-    EXPECT_EQ(mesh.counters.swaps, swaps);
+    const PointSet points = Inputs()[0].points;
+    VexaCounterTotals totals;
+    VexaOptions options;
+    options.seed = 3u;
+    options.totals = &totals;
+    const int64_t once = RunVexa(points, options).Mesh().counters.pointInTriangleTests;
+    EXPECT_EQ(totals.pointInTriangleTests, once);
+    const VexaResult second = RunVexa(points, options);
+    EXPECT_EQ(second.Mesh().counters.pointInTriangleTests, 2 * once) << "the totals run on over runs";
+    EXPECT_EQ(totals.pointInTriangleTests, 2 * once);
+    options.totals = nullptr;
+    EXPECT_EQ(RunVexa(points, options).Mesh().counters.pointInTriangleTests, once) << "no totals, a run's own";
 
-    VexaTriangulation vexa;
-    VexaRun first, second;
-    RunVexa(vexa, points, 3u, first);
-    int64_t tests = first.mesh.counters.pointInTriangleTests;
-    vexa.ReleaseVexa();
+    // What a caller holds before any run, or after moving a result away.
+    SweepResult sweep;
+    VexaResult vexa;
+    EXPECT_EQ(sweep.Mesh().triangleCount, 0);
+    EXPECT_TRUE(sweep.FrontDumps().empty());
+    EXPECT_EQ(sweep.InvariantFailure(), "");
     EXPECT_EQ(vexa.Mesh().triangleCount, 0);
-    RunVexa(vexa, points, 3u, second);
-    EXPECT_GT(second.mesh.counters.pointInTriangleTests, tests) << "the test counter runs on over runs";
+    EXPECT_TRUE(vexa.InputIndex().empty());
 }
 
 class CommandFolder : public ::testing::Test {
@@ -172,15 +180,15 @@ protected:
 TEST_F(CommandFolder, StoreWithADumpFolderWritesTheDiagnosticFilesThere)
 {
     std::filesystem::create_directories("dumps");
-    SweepTriangulation sweep;
-    CommandError error = StoreSweep(sweep, Inputs()[0].points, "Output.trn", "dumps");
+    SweepResult result;
+    CommandError error = StoreSweep(Inputs()[0].points, "Output.trn", result, "dumps");
     ASSERT_FALSE(error) << error.message;
     for (const char* name : {"TRIANGLES.TXT", "SkipEntries.txt", "AFLow.txt", "DCL.txt"}) {
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path("dumps") / name)) << name;
         EXPECT_FALSE(std::filesystem::exists(name)) << name << " went to the current folder";
     }
 
-    error = StoreSweep(sweep, Inputs()[0].points, "Output2.trn", "no_such_folder");
+    error = StoreSweep(Inputs()[0].points, "Output2.trn", result, "no_such_folder");
     EXPECT_EQ(error.problem, CommandProblem::Failed);
     EXPECT_NE(error.message.find("no_such_folder/TRIANGLES.TXT"), std::string::npos) << error.message;
 }
@@ -188,12 +196,10 @@ TEST_F(CommandFolder, StoreWithADumpFolderWritesTheDiagnosticFilesThere)
 TEST_F(CommandFolder, TimingWithoutPointsSaysSoAndWritesNoReport)
 {
     PointSet none;
-    SweepTriangulation sweep;
-    VexaTriangulation vexa;
     SweepTiming sweepTiming;
     VexaTiming vexaTiming;
-    EXPECT_EQ(TimeSweep(sweep, none, sweepTiming).problem, CommandProblem::NoPoints);
-    EXPECT_EQ(TimeVexa(vexa, none, 1u, vexaTiming).problem, CommandProblem::NoPoints);
+    EXPECT_EQ(TimeSweep(none, sweepTiming).problem, CommandProblem::NoPoints);
+    EXPECT_EQ(TimeVexa(none, {}, vexaTiming).problem, CommandProblem::NoPoints);
     EXPECT_FALSE(std::filesystem::exists(SWEEP_REPORT_FILE));
     EXPECT_FALSE(std::filesystem::exists(VEXA_REPORT_FILE));
 }

@@ -10,7 +10,7 @@ int main()
     const double ys[] = {0, 0, 3, 1, 1.1, 1.6};
     const delmesh::PointArrays points{xs, ys, nullptr, 6};
     delmesh::SweepResult sweep = delmesh::TriangulateSweep(points);
-    delmesh::VexaResult vexa = delmesh::TriangulateVexa(points, 7);
+    delmesh::VexaResult vexa = delmesh::TriangulateVexa(points);  // options.seed: a fixed default
     for (const delmesh::MeshView& mesh : {sweep.Mesh(), vexa.Mesh()}) {
         std::printf("%d triangles:", mesh.triangleCount);
         mesh.ForEachTriangle([&](int32_t, const delmesh::TriangleRecord& t) {

@@ -12,9 +12,8 @@
 
 #include <delmesh/check/mesh_check.h>
 #include <delmesh/io/point_file.h>
-#include <delmesh/points/random15.h>
-#include <delmesh/vexa/detail/vexa_triangulation.h>
-#include <delmesh/sweep/detail/sweep_triangulation.h>
+#include <delmesh/sweep/sweep.h>
+#include <delmesh/vexa/vexa.h>
 
 namespace delmesh {
 
@@ -60,22 +59,12 @@ TEST(FixedFindingsTest, BothTriangulationsPassTheExactCheckerOnEveryOldFinding)
     for (const std::string& path : paths) {
         PointSet points = Load(path);
 
-        SweepTriangulation sweep;
-        sweep.TriangulateSweep(sweep.InitialiseSweep(points.count, points.xs.data(), points.ys.data()));
-        ExpectAccepted("sweep on " + path, sweep.Mesh());
-        sweep.ReleaseSweep();
-
-        PointSet shuffled = points;
-        Random15 random;
-        random.Seed(ShuffleSeed(path));
-        std::vector<int32_t> inputIndex =
-            VexaTriangulation::ShufflePoints(points.count, shuffled.xs.data(), shuffled.ys.data(), random);
-        VexaTriangulation vexa;
-        vexa.BuildVexa(points.count, shuffled.xs.data(), shuffled.ys.data(), points.minX, points.minY, points.maxX,
-                       points.maxY);
-        vexa.TriangulateVexa();
-        ExpectAccepted("vexa on " + path, vexa.Mesh(inputIndex.data()));
-        vexa.ReleaseVexa();
+        const PointArrays arrays{points.xs.data(), points.ys.data(), nullptr, points.count};
+        ExpectAccepted("sweep on " + path, TriangulateSweep(arrays).Mesh());
+        // The grid over the box a load gives, which is the entry's own.
+        VexaOptions options;
+        options.seed = ShuffleSeed(path);
+        ExpectAccepted("vexa on " + path, TriangulateVexa(arrays, options).Mesh());
     }
 }
 

@@ -3,6 +3,7 @@
 // device, pipe or link named as the output is never replaced by a file.
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -245,6 +246,7 @@ TEST_F(OutputFilesTest, AStopBySignalRemovesTheTemporaryFile)
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            InstallTemporaryFileCleanup();
             TextFileWriter writer;
             if (!writer.Open(target)) _exit(10);
             writer.Buffer() = std::string(3 << 20, 'x');
@@ -258,6 +260,28 @@ TEST_F(OutputFilesTest, AStopBySignalRemovesTheTemporaryFile)
         EXPECT_EQ(Listing(), "Output.trn\n") << "signal " << signal;
         EXPECT_EQ(Slurp(target), "old\n");
     }
+}
+
+// The cleanup is the program's to install: writing files through the
+// library leaves every stop signal as the process had it.
+TEST_F(OutputFilesTest, WritingChangesNoSignalHandler)
+{
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!WriteTextFile(dir + "/a.txt", "a\n")) _exit(10);
+        TextFileWriter writer;
+        if (!writer.Open(dir + "/b.txt")) _exit(11);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction now {};
+            if (sigaction(signal, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) _exit(12);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10/11 not written, 12 a handler was installed";
 }
 
 // A ".node" and its ".ele" are one mesh. Whatever stops the second rename,
@@ -289,6 +313,7 @@ TEST_F(OutputFilesTest, APairIsReplacedWholeOrNotAtAll)
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            InstallTemporaryFileCleanup();
             TextFileWriter first, second;
             if (!first.Open(node) || !second.Open(ele)) _exit(10);
             first.Buffer() = "new node\n";

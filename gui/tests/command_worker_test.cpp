@@ -239,8 +239,8 @@ TEST_F(CommandWorkerTest, WorkThatIsNotStoppedGivesWhatTheCommandGivesWithoutThe
     app->View().points = points;
 
     Choose("Triangulation", "ExecuteAndStore");
-    SweepTriangulation sweep;
-    ASSERT_FALSE(StoreSweep(sweep, points, "direct.trn"));
+    SweepResult stored;
+    ASSERT_FALSE(StoreSweep(points, "direct.trn", stored));
     EXPECT_EQ(Contents("Output.trn"), Contents("direct.trn"));
     // Where the file went is said, in full.
     const std::string wrote = ", wrote " + std::filesystem::absolute("Output.trn").string();
@@ -248,12 +248,13 @@ TEST_F(CommandWorkerTest, WorkThatIsNotStoppedGivesWhatTheCommandGivesWithoutThe
 
     // The run leaves the points in the order of its shuffle, as it always did.
     Choose("Triangulation", "Execute_Vexa");
-    VexaTriangulation vexa;
-    VexaRun result;
-    RunVexa(vexa, points, 4321, result);
+    VexaOptions options;
+    options.seed = 4321;
+    const VexaResult result = RunVexa(points, options);
+    TakeShuffledOrder(points, result.InputIndex());
     EXPECT_EQ(app->View().points.xs, points.xs);
     EXPECT_EQ(app->View().points.ys, points.ys);
-    EXPECT_EQ(app->View().scene.TriangleCount(), result.mesh.triangleCount);
+    EXPECT_EQ(app->View().scene.TriangleCount(), result.Mesh().triangleCount);
     EXPECT_FALSE(app->View().lastCommandStopped);
     EXPECT_TRUE(answerer.unexpected.empty());
 }

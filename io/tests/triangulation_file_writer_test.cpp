@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include <delmesh/io/triangulation_file_writer.h>
-#include <delmesh/sweep/detail/sweep_triangulation.h>
+#include <delmesh/sweep/sweep.h>
 #include <delmesh/io/triangulation_file.h>
 #include <delmesh/check/triangulation_check.h>
 
@@ -38,17 +38,17 @@ protected:
 
     void Run(const std::vector<double>& xs, const std::vector<double>& ys)
     {
-        sweep.TriangulateSweep(sweep.InitialiseSweep(static_cast<int32_t>(xs.size()), xs.data(), ys.data()));
+        result = TriangulateSweep({xs.data(), ys.data(), nullptr, static_cast<int32_t>(xs.size())});
     }
     std::string Written()
     {
         std::string error;
-        EXPECT_EQ(WriteTriangulation(sweep.Mesh(), (dir / "Output.trn").string(), &error), 1) << error;
+        EXPECT_EQ(WriteTriangulation(result.Mesh(), (dir / "Output.trn").string(), &error), 1) << error;
         return ReadAll(dir / "Output.trn");
     }
 
     fs::path dir;
-    SweepTriangulation sweep;
+    SweepResult result;
 };
 
 TEST_F(SweepOutput, PointsInSortedOrderWithInputIndexThenClockwiseTriangles)
@@ -75,9 +75,8 @@ TEST_F(SweepOutput, RunsWithoutTrianglesWriteTheirCounts)
               "1, 1.000000, 1.000000 \n"
               "2, 2.000000, 2.000000 \n"
               "0 \n");
-    // Released: the counters outlive the arrays, the file must not.
-    Run({0, 2, 1}, {0, 0, 1});
-    sweep.ReleaseSweep();
+    // No run at all: nothing to list.
+    result = {};
     EXPECT_EQ(Written(), "0 \n0 \n");
 }
 
@@ -94,10 +93,10 @@ TEST_F(SweepOutput, UnwritableFileFailsNamingItAndLeavesNothing)
     Run({0, 2, 1}, {0, 0, 1});
     std::string error;
     const std::string path = (dir / "missing" / "Output.trn").string();
-    EXPECT_EQ(WriteTriangulation(sweep.Mesh(), path, &error), 0);
+    EXPECT_EQ(WriteTriangulation(result.Mesh(), path, &error), 0);
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(DumpTriangles(sweep.Mesh(), path, &error), 0);
+    EXPECT_EQ(DumpTriangles(result.Mesh(), path, &error), 0);
 }
 
 TEST_F(SweepOutput, DumpListsEveryRecordWithNeighboursByEdgeName)
@@ -106,7 +105,7 @@ TEST_F(SweepOutput, DumpListsEveryRecordWithNeighboursByEdgeName)
     // other's neighbour across edge 3-1.
     Run({0, 0, 0, 1}, {0, 1, 2, 3});
     const std::string path = (dir / "TRIANGLES.TXT").string();
-    ASSERT_EQ(DumpTriangles(sweep.Mesh(), path), 1);
+    ASSERT_EQ(DumpTriangles(result.Mesh(), path), 1);
     EXPECT_EQ(ReadAll(path),
               "0. i:3 j:0 k:1 ij:-1 jk:-1 ki:1 BTF:1\n"
               "1. i:3 j:1 k:2 ij:0 jk:-1 ki:-1 BTF:1\n");
@@ -128,7 +127,7 @@ TEST_F(SweepOutput, FileReadsBackAsAValidTriangulationOfTheInput)
         EXPECT_EQ(file.xs[p], xs[file.pointIndex[p]]);
         EXPECT_EQ(file.ys[p], ys[file.pointIndex[p]]);
     }
-    const int32_t triangles = sweep.Mesh().triangleCount;
+    const int32_t triangles = result.Mesh().triangleCount;
     EXPECT_EQ(static_cast<int32_t>(file.corners.size()), 3 * triangles);
     CheckReport report = CheckTriangulation(static_cast<int32_t>(file.xs.size()), file.xs.data(), file.ys.data(),
                                             triangles, file.corners.data());

@@ -1,24 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <delmesh/measure/stopwatch.h>
 #include <delmesh/measure/timing_report.h>
-#include <delmesh/io/text_file_writer.h>
 
 namespace delmesh {
-
-namespace {
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-}  // namespace
 
 TEST(TimingReport, SweepReportHasItsFourLinesByteForByte)
 {
@@ -41,13 +26,6 @@ TEST(TimingReport, VexaReportAddsTheThreeSearchCounters)
               "No of point in triangle tests 5123 \n"
               "No of the next closest point seach 17 \n"
               "No of tested points tested for the closenest 40960 \n");
-}
-
-TEST(TimingReport, AFileThatCannotBeCreatedIsReportedByName)
-{
-    std::string error;
-    EXPECT_EQ(WriteTextFile("/nonexistent-folder/triangSweep.cpu", "x", &error), 0);
-    EXPECT_NE(error.find("/nonexistent-folder/triangSweep.cpu"), std::string::npos) << error;
 }
 
 TEST(ElapsedStopwatch, ElapsedSecondsIsTheMillisecondSpanOverAThousand)
@@ -75,14 +53,9 @@ TEST(ElapsedStopwatch, StopKeepsTheSpanOfItsTwoReadings)
     EXPECT_EQ(seconds, ElapsedSeconds(watch.startClock, watch.stopClock));
 }
 
-TEST(ElapsedStopwatch, WritesItsOneLineReport)
+TEST(ElapsedStopwatch, ReportsItsSpanInOneLine)
 {
-    ElapsedStopwatch watch;
-    watch.seconds = 1.25;
-    std::string path = (std::filesystem::temp_directory_path() / "delmesh_cpu_time_report.txt").string();
-    ASSERT_EQ(watch.WriteReport(path), 1);
-    EXPECT_EQ(ReadAll(path), "Elappsed CPU time = 1.25000 secunds \n");
-    std::filesystem::remove(path);
+    EXPECT_EQ(ElapsedReportText(1.25), "Elappsed CPU time = 1.25000 secunds \n");
 }
 
 }  // namespace delmesh

@@ -133,7 +133,9 @@ TEST(CompactMesh, BothAlgorithmsResultsReadTheSameThroughTheirCompactMesh)
     const PointArrays points{xs.data(), ys.data(), zs.data(), static_cast<int32_t>(xs.size())};
 
     const SweepResult sweep = TriangulateSweep(points);
-    const VexaResult vexa = TriangulateVexa(points, 5u);
+    VexaOptions options;
+    options.seed = 5u;
+    const VexaResult vexa = TriangulateVexa(points, options);
     for (const auto& [name, source] : {std::pair{"sweep", sweep.Mesh()}, std::pair{"vexa", vexa.Mesh()}}) {
         SCOPED_TRACE(name);
         ASSERT_GT(source.triangleCount, 500);
@@ -151,7 +153,9 @@ TEST(CompactMesh, TheLocatorAndTheVoronoiDiagramReadAVexaResultWithoutItsSuperTr
     std::uniform_real_distribution<double> coordinate(0.0, 100.0);
     std::vector<double> xs, ys;
     for (int n = 0; n < 400; ++n) xs.push_back(coordinate(random)), ys.push_back(coordinate(random));
-    const VexaResult result = TriangulateVexa({xs.data(), ys.data(), nullptr, 400}, 9u);
+    VexaOptions options;
+    options.seed = 9u;
+    const VexaResult result = TriangulateVexa({xs.data(), ys.data(), nullptr, 400}, options);
     const CompactMesh mesh = Compact(result.Mesh());
 
     // Each finite Voronoi edge crosses the one Delaunay edge its triangles

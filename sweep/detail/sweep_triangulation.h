@@ -51,9 +51,10 @@ public:
     void ReleaseSweep();
     // The finished run as every reader sees it; empty once released.
     MeshView Mesh() const;
-    // The front and the lower chain of the finished run as the diagnostic
-    // files "SkipEntries.txt", "AFLow.txt" and "DCL.txt" in folder.
-    bool DumpFrontFiles(const std::string& folder, std::string* error = nullptr) const;
+    // The front and the lower chain of the finished run, for its diagnostic
+    // dumps; no front once released.
+    const BucketedFront* Front() const { return front.get(); }
+    const LowerChain& Chain() const { return lowerChain; }
     int32_t GetTriangleCount() const { return triangleCount; }
     int64_t GetSwapCount() const { return swapCount; }
     // Front nodes the copy test has stepped to in this run, for tests that

@@ -1,12 +1,10 @@
 #include <delmesh/sweep/front/front_dumps.h>
 
-#include <delmesh/io/fixed_format.h>
-#include <delmesh/io/text_file_writer.h>
-#include <delmesh/texts/program_texts.h>
+#include <delmesh/texts/fixed_format.h>
 
 namespace delmesh {
 
-bool DumpBucketEntries(const BucketedFront& front, std::string* error, const std::string& folder)
+std::string BucketEntriesText(const BucketedFront& front)
 {
     std::string text;
     if (front.bucketCount >= 1) {
@@ -26,10 +24,10 @@ bool DumpBucketEntries(const BucketedFront& front, std::string* error, const std
             text += " \n";
         }
     }
-    return WriteTextFile(PathInFolder(folder, "SkipEntries.txt"), text, error) == 1;
+    return text;
 }
 
-bool DumpFront(const BucketedFront& front, std::string* error, const std::string& folder)
+std::string FrontText(const BucketedFront& front)
 {
     std::string text;
     for (const FrontNode* p = front.head->next; p != nullptr && p != front.tail; p = p->next) {
@@ -43,10 +41,10 @@ bool DumpFront(const BucketedFront& front, std::string* error, const std::string
         AppendInt(text, p->triangle);
         text += " \n";
     }
-    return WriteTextFile(PathInFolder(folder, FRONT_DUMP_FILE), text, error) == 1;
+    return text;
 }
 
-bool DumpLowerChain(const LowerChain& chain, std::string* error, const std::string& folder)
+std::string LowerChainText(const LowerChain& chain)
 {
     std::string text;
     for (const FrontNode* p = chain.First(); p != nullptr; p = p->next) {
@@ -57,13 +55,7 @@ bool DumpLowerChain(const LowerChain& chain, std::string* error, const std::stri
         AppendInt(text, p->triangle);
         text += " \n";
     }
-    return WriteTextFile(PathInFolder(folder, "DCL.txt"), text, error) == 1;
-}
-
-std::string PathInFolder(const std::string& folder, const std::string& name)
-{
-    if (folder.empty()) return name;
-    return folder.back() == '/' ? folder + name : folder + '/' + name;
+    return text;
 }
 
 }  // namespace delmesh

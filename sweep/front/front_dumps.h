@@ -1,7 +1,7 @@
 #pragma once
-// Hand-inspection dumps of the front and the lower chain, written to files
-// with fixed names in the current directory. Each returns false (with the
-// reason in *error when given) when its file cannot be written.
+// Hand-inspection dumps of the front and the lower chain: the texts of the
+// files "SkipEntries.txt", "AFLow.txt" and "DCL.txt", which the program
+// writes where it is asked to.
 
 #include <string>
 
@@ -10,15 +10,8 @@
 
 namespace delmesh {
 
-// Each writes its file in folder ("" is the current directory).
-bool DumpBucketEntries(const BucketedFront& front, std::string* error = nullptr,
-                       const std::string& folder = "");  // "SkipEntries.txt"
-bool DumpFront(const BucketedFront& front, std::string* error = nullptr,
-               const std::string& folder = "");  // "AFLow.txt"
-bool DumpLowerChain(const LowerChain& chain, std::string* error = nullptr,
-                    const std::string& folder = "");  // "DCL.txt"
-
-// name inside folder; folder "" leaves name as it is.
-std::string PathInFolder(const std::string& folder, const std::string& name);
+std::string BucketEntriesText(const BucketedFront& front);
+std::string FrontText(const BucketedFront& front);
+std::string LowerChainText(const LowerChain& chain);
 
 }  // namespace delmesh

@@ -49,4 +49,11 @@ int32_t VexaTriangulation::CountGivenUpPoints() const
     return given;
 }
 
+void VexaTriangulation::StartCountersFrom(const VexaCounterTotals& totals)
+{
+    pointInTriangleTests = totals.pointInTriangleTests;
+    nextClosestSearches = totals.nextClosestSearches;
+    testedPoints = totals.testedPoints;
+}
+
 }  // namespace delmesh

@@ -3,13 +3,6 @@
 
 namespace delmesh {
 
-std::vector<int32_t> VexaTriangulation::ShufflePoints(int32_t count, double* xs, double* ys)
-{
-    Random15& random = SharedRandom();
-    random.Seed(ClockSeed());
-    return ShufflePoints(count, xs, ys, random);
-}
-
 std::vector<int32_t> VexaTriangulation::ShufflePoints(int32_t count, double* xs, double* ys, Random15& random)
 {
     std::vector<int32_t> inputIndex(static_cast<size_t>(count > 0 ? count : 0));

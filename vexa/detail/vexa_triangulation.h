@@ -4,11 +4,11 @@
 // inserted (then the next-nearest, ...), that nearest point coming from a
 // flood over a two-level uniform grid.
 //
-// A run is always: ShufflePoints on the caller's arrays, BuildVexa,
-// TriangulateVexa, then the caller reads triangles / pointRecords / the
-// counters, then ReleaseVexa. One object holds one run at a time; the
-// counters other than vexaSwapCount keep accumulating over every run of the
-// same object.
+// A run is always: ShufflePoints on the run's own copy of the points,
+// BuildVexa, TriangulateVexa, then readers of triangles / pointRecords / the
+// counters, then ReleaseVexa (vexa/vexa.cpp). One object holds one run at a
+// time; the counters other than vexaSwapCount keep accumulating over every
+// run of the same object, and go on from a caller's totals.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include <delmesh/work/work_observer.h>
 #include <delmesh/work/work_progress.h>
 #include <delmesh/vexa/detail/grid_records.h>
+#include <delmesh/vexa/vexa.h>
 #include <delmesh/mesh/mesh_view.h>
 
 namespace delmesh {
@@ -28,11 +29,9 @@ class VexaTriangulation {
 public:
     // --- entry points ---
 
-    // Random reordering on the shared 15-bit generator, seeded from the clock.
-    // Returns the permutation applied: the input position of each point in
-    // its new place.
-    static std::vector<int32_t> ShufflePoints(int32_t count, double* xs, double* ys);
-    // The same on a generator the caller seeded.
+    // Random reordering on a 15-bit generator the caller seeded. Returns the
+    // permutation applied: the input position of each point in its new
+    // place.
     static std::vector<int32_t> ShufflePoints(int32_t count, double* xs, double* ys, Random15& random);
 
     // Takes n points and the box of their point set; ready for TriangulateVexa.
@@ -51,6 +50,10 @@ public:
     int64_t GetNextClosestSearches() const { return nextClosestSearches; }
     int64_t GetTestedPoints() const { return testedPoints; }
     int64_t GetVexaSwapCount() const { return vexaSwapCount; }
+    // The counters that accumulate over runs, to go on from a caller's
+    // totals and to hand them back.
+    void StartCountersFrom(const VexaCounterTotals& totals);
+    VexaCounterTotals CounterTotals() const { return {pointInTriangleTests, nextClosestSearches, testedPoints}; }
 
     // When set, the insertion reports the points it has placed and stops
     // with WorkCancelled once asked to; the caller then releases the run.
@@ -62,7 +65,7 @@ public:
 protected:
     // The working state and steps. Readers see a run through Mesh(); tests
     // reach the rest through a test-only subclass
-    // (grid/tests/vexa_internals.h).
+    // (vexa/tests/vexa_internals.h).
 
     // --- grid (building, registering points, releasing) ---
 

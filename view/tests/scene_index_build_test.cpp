@@ -127,13 +127,11 @@ TEST(SceneIndexBuild, EqualsThePlainBuildOnEveryThreadCount)
         PointSet points = MakeInput(c.kind, 150000, 3);
         CompactMesh mesh;
         if (c.vexa) {
-            VexaTriangulation vexa;
-            VexaRun run;
-            RunVexa(vexa, points, 3, run);
-            mesh = Compact(run.mesh);
+            VexaOptions options;
+            options.seed = 3;
+            mesh = Compact(RunVexa(points, options).Mesh());
         } else {
-            SweepTriangulation sweep;
-            mesh = Compact(RunSweep(sweep, points));
+            mesh = Compact(RunSweep(points).Mesh());
         }
         const WorldBox box{points.minX, points.minY, points.maxX, points.maxY};
         ASSERT_GT(std::max(mesh.PointCount(), mesh.TriangleCount()), 2 * 65536);
@@ -171,10 +169,9 @@ TEST(SceneIndexBuild, EqualsThePlainBuildOnEveryThreadCount)
 TEST(SceneIndexBuild, FinishesOnceWhileAnotherThreadDrawsFromTheFiling)
 {
     PointSet points = MakeInput(InputKind::UNIFORM, 100000, 5);
-    VexaTriangulation vexa;
-    VexaRun run;
-    RunVexa(vexa, points, 5, run);
-    const CompactMesh mesh = Compact(run.mesh);
+    VexaOptions options;
+    options.seed = 5;
+    const CompactMesh mesh = Compact(RunVexa(points, options).Mesh());
     const WorldBox box{points.minX, points.minY, points.maxX, points.maxY};
     const SceneIndex index = BuildSceneIndex(mesh);
     std::shared_ptr<const FiledItems> held = index.UnfinishedTriangles();

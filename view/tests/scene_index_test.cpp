@@ -35,13 +35,7 @@ PointSet LatticeFixture(int count, uint32_t seed)
     return points;
 }
 
-CompactMesh SweepMesh(const PointSet& points)
-{
-    SweepTriangulation sweep;
-    CompactMesh mesh = Compact(RunSweep(sweep, points));
-    sweep.ReleaseSweep();
-    return mesh;
-}
+CompactMesh SweepMesh(const PointSet& points) { return Compact(RunSweep(points).Mesh()); }
 
 double Cross(double ax, double ay, double bx, double by, double cx, double cy)
 {

@@ -88,8 +88,8 @@ QImage EveryStroke(const MeshView& mesh, const MeshStyle& style, const WorldBox&
 TEST(SceneDrawing, SkippingRepeatedStrokesChangesNoPixel)
 {
     PointSet points = DensePoints(20000);
-    SweepTriangulation sweep;
-    MeshView mesh = RunSweep(sweep, points);
+    const SweepResult result = RunSweep(points);
+    const MeshView mesh = result.Mesh();
     ASSERT_GT(mesh.triangleCount, 30000);
     const CompactMesh compact = Compact(mesh);
     const WorldBox box = BoxOf(points);
@@ -126,7 +126,6 @@ TEST(SceneDrawing, SkippingRepeatedStrokesChangesNoPixel)
         for (const DrawCall& call : calls) lines += call.kind == DrawCall::LineTo;
         EXPECT_LT(lines, 3u * static_cast<size_t>(mesh.triangleCount) / 2) << "repeats were drawn again";
     }
-    sweep.ReleaseSweep();
 }
 
 TEST(SceneDrawing, TheFitViewIsThePictureTheCommandDrew)

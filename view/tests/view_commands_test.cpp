@@ -1,6 +1,7 @@
 #include <delmesh/view/resources.h>
 #include <delmesh/view/tests/view_fixture.h>
 #include <delmesh/view/screen_coord.h>
+#include <delmesh/commands/triangulate.h>
 
 namespace delmesh {
 
@@ -46,10 +47,9 @@ TEST_F(ViewTest, ExecuteSweepDrawsOneRedOutlinePerTriangleWhereScreenCoordPutsIt
     view->OnExecuteSweep();
 
     // The same triangulation, run apart from the view, says what to expect.
-    SweepTriangulation sweep;
     const PointSet& p = view->points;
-    sweep.TriangulateSweep(sweep.InitialiseSweep(p.count, p.xs.data(), p.ys.data()));
-    const MeshView mesh = sweep.Mesh();
+    const SweepResult result = RunSweep(p);
+    const MeshView mesh = result.Mesh();
     ASSERT_GT(mesh.triangleCount, 0);
 
     ASSERT_EQ(window.calls.front().kind, DrawCall::FillRect);

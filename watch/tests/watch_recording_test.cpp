@@ -42,8 +42,11 @@ std::multiset<Triple> AlgorithmTriangles(WatchedAlgorithm algorithm, const Point
     };
     if (algorithm == WatchedAlgorithm::Sweep)
         collect(TriangulateSweep(points).Mesh());
-    else
-        collect(TriangulateVexa(points, seed).Mesh());
+    else {
+        VexaOptions options;
+        options.seed = seed;
+        collect(TriangulateVexa(points, options).Mesh());
+    }
     return triangles;
 }
 

@@ -1,4 +1,4 @@
-#include <delmesh/io/fixed_format.h>
+#include <delmesh/texts/fixed_format.h>
 
 #include <charconv>
 #include <cstdio>
