@@ -146,9 +146,9 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
             currentCommand = name;
             QElapsedTimer clock;
             clock.start();
-            view->OnCommand(id);
+            const CommandOutcome outcome = view->OnCommand(id).value_or(CommandOutcome{});
             navigator->KeepCamera();
-            AfterCommand(name, view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
+            AfterCommand(name, outcome, clock.nsecsElapsed() / 1e9);
         };
         hooks.showPoints = [this](const std::string& note) {
             view->ShowEditedPoints();
@@ -271,15 +271,14 @@ bool CDelmeshApp::OnCmdMsg(int id)
     if (!worker || !worker->Busy()) currentCommand = name;
     // Any other command ends a playback: what it shows is its own.
     if (player && id != ID_APP_ABOUT && id != ID_KEYS_AND_MOUSE) player->Leave();
-    if (view && view->OnCommand(id)) {
-        if (editor && id == ID_GENERATE_POINTS && !view->commandDeclined && !view->lastCommandStopped) editor->Forget();
+    if (std::optional<CommandOutcome> outcome = view ? view->OnCommand(id) : std::nullopt) {
+        if (editor && id == ID_GENERATE_POINTS && !outcome->declined && !outcome->stopped) editor->Forget();
         // A command declined at its dialog did nothing to report; one that
         // ran work reports the work, not the dialogs around it.
-        if (!view->commandDeclined) AfterCommand(name, view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
-        if (view->watched) {
+        if (!outcome->declined) AfterCommand(name, *outcome, clock.nsecsElapsed() / 1e9);
+        if (outcome->recording) {
             selection->Clear();
-            player->Start(std::move(view->watched));
-            view->watched.reset();
+            player->Start(std::move(outcome->recording));
         }
         return true;
     }
@@ -303,10 +302,13 @@ bool CDelmeshApp::OnCmdMsg(int id)
         OnAppExit();
         return true;
     case ID_COMPARE_LOADED:
-    case ID_COMPARE_SERIES:
-        OnCompare(id == ID_COMPARE_SERIES);
-        AfterCommand(name, clock.nsecsElapsed() / 1e9);
+    case ID_COMPARE_SERIES: {
+        // Its time is the whole command's, dialogs and windows included.
+        CommandOutcome compared = OnCompare(id == ID_COMPARE_SERIES);
+        compared.workSeconds.reset();
+        AfterCommand(name, compared, clock.nsecsElapsed() / 1e9);
         return true;
+    }
     case ID_COMPARE_MESHES:
         OnCompareMeshes();
         AfterCommand(name, clock.nsecsElapsed() / 1e9);
@@ -339,10 +341,10 @@ bool CDelmeshApp::OpenDocumentFile(const std::string& path)
     clock.start();
     const std::string name = CommandName(FormatOfPath(path) == PointFormat::Dat ? ID_LOAD_DAT : ID_LOAD_PNT);
     currentCommand = name;
-    view->workSeconds.reset();
-    bool loaded = !view->LoadPointsFrom(path, FormatOfPath(path));
-    AfterCommand(name, view->workSeconds.value_or(clock.nsecsElapsed() / 1e9));
-    return loaded;
+    CommandError error;
+    const CommandOutcome outcome = view->LoadPointsFrom(path, FormatOfPath(path), &error);
+    AfterCommand(name, outcome, clock.nsecsElapsed() / 1e9);
+    return !error;
 }
 
 void CDelmeshApp::OnPointsLoaded(const std::string& path)
@@ -365,22 +367,28 @@ void CDelmeshApp::ExportMesh(const std::string& path)
     if (worker->Busy()) return;
     const std::string name = "Export Mesh";
     currentCommand = name;
-    view->ExportMesh(path);
-    if (view->workSeconds) AfterCommand(name, *view->workSeconds);
+    const CommandOutcome outcome = view->ExportMesh(path);
+    if (outcome.workSeconds) AfterCommand(name, outcome, 0.0);
 }
 
 void CDelmeshApp::AfterCommand(const std::string& name, double seconds)
 {
+    AfterCommand(name, CommandOutcome{}, seconds);
+}
+
+void CDelmeshApp::AfterCommand(const std::string& name, const CommandOutcome& outcome, double clockSeconds)
+{
+    const double seconds = outcome.workSeconds.value_or(clockSeconds);
     const Scene& scene = view->scene;
     navigator->FollowScene();
     selection->FollowScene();
     statistics->FollowScene();
     const bool mesh = scene.content == Scene::Content::Mesh;
     status->SetCounts(view->points.count, mesh ? scene.TriangleCount() : 0, mesh ? view->mergedNote : std::string());
-    status->SetCommand(name + (view->lastCommandStopped ? " (stopped)" : ""), seconds,
-                       view->writtenFile.empty()
+    status->SetCommand(name + (outcome.stopped ? " (stopped)" : ""), seconds,
+                       outcome.writtenFile.empty()
                            ? std::string()
-                           : QFileInfo(QString::fromStdString(view->writtenFile)).absoluteFilePath().toStdString());
+                           : QFileInfo(QString::fromStdString(outcome.writtenFile)).absoluteFilePath().toStdString());
     if (!dialogs.Folder().empty()) {
         QSettings settings;
         settings.setValue(LAST_FOLDER_KEY, QString::fromStdString(dialogs.Folder()));
@@ -420,12 +428,13 @@ void CDelmeshApp::OnAppAbout()
 
 void CDelmeshApp::OnAppExit() { frame->close(); }
 
-void CDelmeshApp::OnCompare(bool series)
+CommandOutcome CDelmeshApp::OnCompare(bool series)
 {
     ComparisonRequest request;
     request.name = document.GetTitle();
     request.series = series;
-    view->OnCompare(request, [this](const std::vector<InputComparison>& comparisons) { ShowComparison(comparisons); });
+    return view->OnCompare(request,
+                           [this](const std::vector<InputComparison>& comparisons) { ShowComparison(comparisons); });
 }
 
 void CDelmeshApp::OnCompareMeshes()

@@ -58,7 +58,7 @@ public:
     bool OpenDocumentFile(const std::string& path);
     // Compares the algorithms on the loaded points (or on a size series of
     // them) and shows the Compare window.
-    void OnCompare(bool series);
+    CommandOutcome OnCompare(bool series);
     // Both algorithms on the loaded points, on the worker, shown side by
     // side with what differs between them.
     void OnCompareMeshes();
@@ -94,6 +94,8 @@ private:
     void RunCommandsLater(const std::vector<int>& commands, const std::string& windowImagePath);
     void OnPointsLoaded(const std::string& path);
     // After every command: the status bar, and the folder a dialog chose.
+    // The time is the outcome's work, else the clock's.
+    void AfterCommand(const std::string& name, const CommandOutcome& outcome, double clockSeconds);
     void AfterCommand(const std::string& name, double seconds);
     // Export Mesh..., once its file is chosen.
     void ExportMesh(const std::string& path);

@@ -4,8 +4,9 @@
 
 namespace delmesh {
 
-void CDelmeshView::OnCompare(ComparisonRequest request, const ComparisonShown& show)
+CommandOutcome CDelmeshView::OnCompare(ComparisonRequest request, const ComparisonShown& show)
 {
+    outcome = {};
     // Esc or Cancel ends the comparison, even within a run, with what it
     // measured before, which is then shown like a complete one.
     request.stopRequested = [this] { return progress.cancelRequested.load(); };
@@ -36,6 +37,7 @@ void CDelmeshView::OnCompare(ComparisonRequest request, const ComparisonShown& s
             else
                 show(comparisons);
         });
+    return outcome;
 }
 
 }  // namespace delmesh

@@ -22,23 +22,20 @@ CDelmeshView::CDelmeshView(Window& window, Dialogs& dialogs, ViewSettings settin
 
 CDelmeshView::~CDelmeshView() { ReleasePoints(points); }
 
-bool CDelmeshView::OnCommand(int id)
+std::optional<CommandOutcome> CDelmeshView::OnCommand(int id)
 {
     for (const ViewCommand& command : ViewCommands()) {
         if (command.id == id) {
-            lastCommandStopped = false;
-            workSeconds.reset();
-            commandDeclined = false;
-            writtenFile.clear();
+            outcome = {};
             try {
                 (this->*command.handler)();
             } catch (const std::bad_alloc&) {
                 ReportOutOfMemory();
             }
-            return true;
+            return std::move(outcome);
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 void CDelmeshView::ReportOutOfMemory()
@@ -51,17 +48,17 @@ void CDelmeshView::ReportOutOfMemory()
 void CDelmeshView::Run(CommandWork work, std::function<void()> apply)
 {
     progress.Reset();
-    lastCommandStopped = false;
+    outcome.stopped = false;
     const auto started = std::chrono::steady_clock::now();
     auto complete = [this, started, apply = std::move(apply)](std::exception_ptr failure) {
-        workSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        outcome.workSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         try {
             if (failure) std::rethrow_exception(failure);
             apply();
         } catch (const WorkCancelled&) {
             // The work kept what it made to itself and the commands released
             // the algorithms: there is nothing to undo.
-            lastCommandStopped = true;
+            outcome.stopped = true;
         } catch (const std::bad_alloc&) {
             ReportOutOfMemory();
         }
@@ -113,15 +110,16 @@ void CDelmeshView::LoadPointFile(const LoadKind& kind)
     std::string path;
     // A cancelled load keeps the points and their box.
     if (!dialogs.RunFileDialog(request, path)) {
-        commandDeclined = true;
+        outcome.declined = true;
         return;
     }
 
     LoadPointsFrom(path, kind.format);
 }
 
-CommandError CDelmeshView::LoadPointsFrom(const std::string& path, PointFormat format)
+CommandOutcome CDelmeshView::LoadPointsFrom(const std::string& path, PointFormat format, CommandError* failure)
 {
+    outcome = {};
     // Read into a set of its own, which replaces the points only once it is
     // complete: the window goes on drawing the old ones meanwhile.
     PointSet loaded;
@@ -134,7 +132,8 @@ CommandError CDelmeshView::LoadPointsFrom(const std::string& path, PointFormat f
                 index = BuildPointIndex(loaded.xs.data(), loaded.ys.data(), loaded.count);
         },
         [&] { ShowLoaded(loaded, std::move(index), error, path); });
-    return error;
+    if (failure) *failure = error;
+    return outcome;
 }
 
 void CDelmeshView::ShowLoaded(PointSet& loaded, SceneIndex index, const CommandError& error, const std::string& path)
@@ -218,7 +217,7 @@ void CDelmeshView::OnExecuteVexa()
 void CDelmeshView::OnExecuteSweep()
 {
     ShowSweepResult([](const PointSet&) { return OUTLINED_MESH; });
-    if (scene.content == Scene::Content::Mesh && !lastCommandStopped) lastAlgorithm = ID_EXECUTE_SWEEP;
+    if (scene.content == Scene::Content::Mesh && !outcome.stopped) lastAlgorithm = ID_EXECUTE_SWEEP;
 }
 
 void CDelmeshView::ShowEditedPoints()
@@ -250,7 +249,7 @@ void CDelmeshView::ShowSweepResult(MeshStyle (*styleFor)(const PointSet& points)
             ShowMesh(scene, std::move(mesh), styleFor(points), Box(), std::move(index));
             DrawNewScene();
         });
-    if (!lastCommandStopped && scene.content == Scene::Content::Mesh) OfferWork(WatchedAlgorithm::Sweep, std::nullopt);
+    if (!outcome.stopped && scene.content == Scene::Content::Mesh) OfferWork(WatchedAlgorithm::Sweep, std::nullopt);
 }
 
 void CDelmeshView::OfferWork(WatchedAlgorithm algorithm, std::optional<uint32_t> seed)
@@ -290,7 +289,7 @@ void CDelmeshView::CountWorkOfResult()
 
 void CDelmeshView::CountWork(WatchedAlgorithm algorithm, const PointSet& input, std::optional<uint32_t> seed)
 {
-    const std::optional<double> seconds = workSeconds;
+    const std::optional<double> seconds = outcome.workSeconds;
     const uint64_t generation = scene.generation;
     std::vector<int64_t> work;
     Run(
@@ -320,8 +319,8 @@ void CDelmeshView::CountWork(WatchedAlgorithm algorithm, const PointSet& input, 
         });
     // Counting is not the run: its time and its being stopped are not the
     // command's.
-    workSeconds = seconds;
-    lastCommandStopped = false;
+    outcome.workSeconds = seconds;
+    outcome.stopped = false;
 }
 
 void CDelmeshView::OnWatchSweep() { Watch(WatchedAlgorithm::Sweep); }
@@ -348,7 +347,7 @@ void CDelmeshView::Watch(WatchedAlgorithm algorithm)
         },
         [&] {
             if (!refused.empty()) return ShowProblem(refused);
-            if (recorded) watched = std::make_shared<const WatchRecording>(std::move(recording));
+            if (recorded) outcome.recording = std::make_shared<const WatchRecording>(std::move(recording));
         });
 }
 
@@ -364,17 +363,14 @@ void CDelmeshView::OnExecuteAndStore()
         },
         [&] {
             ShowError(error);
-            if (!error) writtenFile = settings.storeFile;
+            if (!error) outcome.writtenFile = settings.storeFile;
         });
 }
 
-void CDelmeshView::ExportMesh(const std::string& path)
+CommandOutcome CDelmeshView::ExportMesh(const std::string& path)
 {
-    lastCommandStopped = false;
-    workSeconds.reset();
-    commandDeclined = false;
-    writtenFile.clear();
-    if (scene.content != Scene::Content::Mesh) return;
+    outcome = {};
+    if (scene.content != Scene::Content::Mesh) return outcome;
     bool written = false;
     std::string error;
     Run(
@@ -385,10 +381,11 @@ void CDelmeshView::ExportMesh(const std::string& path)
         },
         [&] {
             if (written)
-                writtenFile = path;
+                outcome.writtenFile = path;
             else
                 ShowProblem(error);
         });
+    return outcome;
 }
 
 void CDelmeshView::OnDoClustering()

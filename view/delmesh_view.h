@@ -61,6 +61,22 @@ struct ViewSettings {
     std::function<bool()> workWanted;
 };
 
+// What a command did, for the shell to report.
+struct CommandOutcome {
+    // Declined at its first dialog: it did nothing at all.
+    bool declined = false;
+    // Stopped on request: the points, the picture and the files are as they
+    // were.
+    bool stopped = false;
+    // How long its work took, from its start to its result: not the dialogs
+    // before it nor those that show its result. Empty when it ran no work.
+    std::optional<double> workSeconds;
+    // The file it wrote, to say where it went; empty when it wrote none.
+    std::string writtenFile;
+    // The run a Watch command recorded, for the window to play back.
+    std::shared_ptr<const WatchRecording> recording;
+};
+
 class CDelmeshView : public PaintClient {
 public:
     CDelmeshView(Window& window, Dialogs& dialogs, ViewSettings settings = {});
@@ -68,8 +84,9 @@ public:
     CDelmeshView(const CDelmeshView&) = delete;
     CDelmeshView& operator=(const CDelmeshView&) = delete;
 
-    // Runs the handler of a command id; false when the view has none for it.
-    bool OnCommand(int id);
+    // Runs the handler of a command id and says what it did; nothing when
+    // the view has no handler for it.
+    std::optional<CommandOutcome> OnCommand(int id);
 
     // The paint handler: the last picture drawn, from the scene, at the
     // window's present size.
@@ -80,7 +97,7 @@ public:
     // A load without its file dialog: the file named on the command line,
     // opened as a document or chosen from the recent files. Stopped when
     // the user stopped it, with the points as they were.
-    CommandError LoadPointsFrom(const std::string& path, PointFormat format);
+    CommandOutcome LoadPointsFrom(const std::string& path, PointFormat format, CommandError* error = nullptr);
     void OnGeneratePoints();
     void OnExecuteVexa();
     void OnExecuteSweep();
@@ -100,13 +117,13 @@ public:
     // one command without a table entry, since its results go to a window
     // of the shell's own, through show.
     using ComparisonShown = std::function<void(const std::vector<InputComparison>&)>;
-    void OnCompare(ComparisonRequest request, const ComparisonShown& show);
+    CommandOutcome OnCompare(ComparisonRequest request, const ComparisonShown& show);
     // Writes the result on show to path, in the format its extension names
     // (io/mesh_files.h), as a command's work: on the worker, its progress
-    // watched, the file named in writtenFile once it is whole. A file that
+    // watched, the file named in the outcome once it is whole. A file that
     // cannot be written is reported; there is nothing to write without a
     // result.
-    void ExportMesh(const std::string& path);
+    CommandOutcome ExportMesh(const std::string& path);
 
     // Takes a context for the window, reads the frame's client rectangle into
     // drawArea and fills it with the background colour. The caller draws with
@@ -128,18 +145,6 @@ public:
     // cancelRequested stops the work at its next check, and the command then
     // leaves the points, the picture and the files as they were.
     WorkProgress progress;
-    // Whether the last command was stopped that way.
-    bool lastCommandStopped = false;
-    // How long the last command's work took, from its start to its result:
-    // not the dialogs before it nor those that show its result. Empty when
-    // it ran no work.
-    std::optional<double> workSeconds;
-    // Whether the last command was declined at its first dialog, and so did
-    // nothing at all.
-    bool commandDeclined = false;
-    // The file the last command wrote, to say where it went; empty when it
-    // wrote none.
-    std::string writtenFile;
     // The algorithm run last on these points, which an edit of them runs
     // again: 0 for none (a new set), else ID_EXECUTE_SWEEP or ID_EXECUTE_VEXA.
     int lastAlgorithm = 0;
@@ -150,9 +155,6 @@ public:
     // What the result on show merged as copies (MergedNote), for the status
     // bar; empty when it merged none.
     std::string mergedNote;
-    // The run the last Watch command recorded, for the window to play back;
-    // empty until one completes. Whoever plays it may take it.
-    std::shared_ptr<const WatchRecording> watched;
     // The work each point's insertion cost in each algorithm, on all the
     // loaded points, counted with the last comparison; empty when it was
     // stopped first.
@@ -195,6 +197,8 @@ private:
     // The index of a new result, when the window draws through one.
     SceneIndex IndexFor(const CompactMesh& mesh) const;
 
+    // What the running command did so far, handed back when it ends.
+    CommandOutcome outcome;
     Window& window;
     Dialogs& dialogs;
     // The Vexa search counters, summed over every run of the view's life, as

@@ -40,7 +40,7 @@ void CDelmeshView::OnGeneratePoints()
                       {"Kind", {std::begin(GENERATED_KINDS), std::end(GENERATED_KINDS)}, GENERATED_KINDS[0]},
                       {"Seed", {}, std::to_string(seed)}}};
     if (!dialogs.RunForm(form)) {
-        commandDeclined = true;
+        outcome.declined = true;
         return;
     }
     if (!ReadWhole(form.fields[0].value, int32_t{1}, std::numeric_limits<int32_t>::max(), count) ||
@@ -49,7 +49,7 @@ void CDelmeshView::OnGeneratePoints()
         ShowProblem("Generate Points: the number of points must be a whole number from 1 to " +
                     std::to_string(std::numeric_limits<int32_t>::max()) + ", the seed one from 0 to " +
                     std::to_string(std::numeric_limits<uint32_t>::max()));
-        commandDeclined = true;
+        outcome.declined = true;
         return;
     }
 
@@ -63,7 +63,7 @@ void CDelmeshView::OnGeneratePoints()
     // Asked before the old points are given up: a cancelled generation leaves
     // the point set as it was, never a set of coordinates nobody has set.
     if (!dialogs.RunFileDialog(request, path)) {
-        commandDeclined = true;
+        outcome.declined = true;
         return;
     }
 

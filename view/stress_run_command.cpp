@@ -11,16 +11,16 @@ void CDelmeshView::OnStressRun()
     // The passes, not the fifty points of each, are what the user watches;
     // stopped, the run keeps the points the user had.
     PointSet passPoints;
-    StressOutcome outcome;
-    Run([&] { outcome = RunStressPasses(passPoints, seed, settings.stressPasses, settings.stressCheck, &progress); },
+    StressOutcome passes;
+    Run([&] { passes = RunStressPasses(passPoints, seed, settings.stressPasses, settings.stressCheck, &progress); },
         [&] {
-            if (outcome.stopped)
-                lastCommandStopped = true;
+            if (passes.stopped)
+                outcome.stopped = true;
             else
                 points = std::move(passPoints);
             lastAlgorithm = 0;
-            stressPassesDone = outcome.passesDone;
-            ShowError(outcome.error);
+            stressPassesDone = passes.passesDone;
+            ShowError(passes.error);
         });
 }
 

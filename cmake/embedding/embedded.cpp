@@ -30,8 +30,8 @@ struct Outcome {
     int64_t vexaTested = 0;
     bool operator==(const Outcome& o) const
     {
-        return sweepTriangles == o.sweepTriangles && sweepSwaps == o.sweepSwaps &&
-               vexaTriangles == o.vexaTriangles && vexaTested == o.vexaTested;
+        return sweepTriangles == o.sweepTriangles && sweepSwaps == o.sweepSwaps && vexaTriangles == o.vexaTriangles &&
+               vexaTested == o.vexaTested;
     }
 };
 

@@ -136,7 +136,7 @@ TEST_F(CommandWorkerTest, WindowStaysAliveDuringAMillionPointSweepAndEscapeLeave
     EXPECT_EQ(seen.stopButton, "Cancel");
 
     EXPECT_FALSE(app->Worker().Busy());
-    EXPECT_TRUE(app->View().lastCommandStopped);
+    EXPECT_NE(app->Status().Text().toStdString().find("(stopped)"), std::string::npos);
     EXPECT_EQ(Contents("Output.trn"), "an earlier result\n");
     EXPECT_EQ(FilesIn(folder), files) << "a temporary file was left behind";
     EXPECT_EQ(app->View().points.xs, xs);
@@ -216,7 +216,7 @@ TEST_F(CommandWorkerTest, EveryLongCommandStoppedMidwayLeavesPointsPictureAndFil
         ASSERT_TRUE(seen.seen);
         EXPECT_FALSE(seen.commandsEnabled);
         EXPECT_FALSE(app->Worker().Busy());
-        EXPECT_TRUE(app->View().lastCommandStopped);
+        EXPECT_NE(app->Status().Text().toStdString().find("(stopped)"), std::string::npos);
         if (c.existingFile) {
             EXPECT_EQ(Contents(c.existingFile), "kept\n");
         }
@@ -255,7 +255,7 @@ TEST_F(CommandWorkerTest, WorkThatIsNotStoppedGivesWhatTheCommandGivesWithoutThe
     EXPECT_EQ(app->View().points.xs, points.xs);
     EXPECT_EQ(app->View().points.ys, points.ys);
     EXPECT_EQ(app->View().scene.TriangleCount(), result.Mesh().triangleCount);
-    EXPECT_FALSE(app->View().lastCommandStopped);
+    EXPECT_EQ(app->Status().Text().toStdString().find("(stopped)"), std::string::npos);
     EXPECT_TRUE(answerer.unexpected.empty());
 }
 

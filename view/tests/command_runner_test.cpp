@@ -58,9 +58,10 @@ TEST_F(StoppedCommandTest, EveryCommandStoppedAtOnceLeavesPointsPictureAndFilesA
         if (command.id == ID_LOAD_DAT) dialogs.AnswerFileDialog("more.dat");
         if (command.id == ID_GENERATE_POINTS) dialogs.AnswerFileDialog("fresh.pnt");
         const int worksBefore = works;
-        ASSERT_TRUE(view->OnCommand(command.id));
+        const std::optional<CommandOutcome> outcome = view->OnCommand(command.id);
+        ASSERT_TRUE(outcome);
         EXPECT_EQ(works, worksBefore + 1) << "the command's work did not go through the runner";
-        EXPECT_TRUE(view->lastCommandStopped);
+        EXPECT_TRUE(outcome->stopped);
         EXPECT_EQ(view->points.xs, xs);
         EXPECT_EQ(view->points.ys, ys);
         EXPECT_EQ(view->scene.generation, generation);
@@ -74,8 +75,7 @@ TEST_F(StoppedCommandTest, EveryCommandStoppedAtOnceLeavesPointsPictureAndFilesA
 
     // The same view, not stopped: the command goes through to its end.
     stopEveryCommand = false;
-    view->OnExecuteAndStore();
-    EXPECT_FALSE(view->lastCommandStopped);
+    EXPECT_FALSE(view->OnCommand(ID_EXECUTE_AND_STORE)->stopped);
     EXPECT_NE(ReadText("Output.trn"), "kept\n");
 }
 
@@ -110,10 +110,11 @@ TEST_F(ViewTest, TheComparisonRunsThroughTheRunnerAndEndsAsEveryCommandDoes)
         size_t shown = 0;
         ComparisonRequest request;
         request.runs = 1;
-        view->OnCompare(request, [&](const std::vector<InputComparison>& comparisons) { shown = comparisons.size(); });
+        const CommandOutcome outcome = view->OnCompare(
+            request, [&](const std::vector<InputComparison>& comparisons) { shown = comparisons.size(); });
         EXPECT_EQ(works, worksBefore + 1);
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(view->lastCommandStopped, c.stopped);
+        EXPECT_EQ(outcome.stopped, c.stopped);
         if (!c.message) {
             EXPECT_TRUE(dialogs.messages.empty());
             continue;

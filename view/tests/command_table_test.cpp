@@ -32,7 +32,7 @@ TEST_F(ViewTest, EveryMenuItemButTheFramesOwnIsHandledByTheView)
     for (int id : MenuIds()) {
         const bool framesOwn = id == ID_APP_EXIT || id == ID_APP_ABOUT || id == ID_KEYS_AND_MOUSE ||
                                id == ID_COMPARE_LOADED || id == ID_COMPARE_SERIES || id == ID_COMPARE_MESHES;
-        EXPECT_EQ(view->OnCommand(id), !framesOwn) << id;
+        EXPECT_EQ(view->OnCommand(id).has_value(), !framesOwn) << id;
     }
     for (const Accelerator& key : Accelerators()) EXPECT_FALSE(view->OnCommand(key.id)) << key.keys;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <delmesh/view/resources.h>
 #include <delmesh/view/tests/view_fixture.h>
 
 namespace delmesh {
@@ -13,10 +14,11 @@ TEST_F(ViewTest, WatchBeyondTheBoundIsRefusedPolitely)
     for (int32_t i = 0; i <= MAX_WATCHED_POINTS; ++i) many.emplace_back(i % 1000, i / 1000);
     Load(many);
     const uint64_t generation = view->scene.generation;
-    for (void (CDelmeshView::*watch)() : {&CDelmeshView::OnWatchSweep, &CDelmeshView::OnWatchVexa}) {
+    for (int watch : {ID_WATCH_SWEEP, ID_WATCH_VEXA}) {
         dialogs.messages.clear();
-        (view.get()->*watch)();
-        EXPECT_EQ(view->watched, nullptr);
+        const std::optional<CommandOutcome> outcome = view->OnCommand(watch);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->recording, nullptr);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_NE(dialogs.messages[0].text.find("200,000"), std::string::npos) << dialogs.messages[0].text;
         EXPECT_EQ(view->points.count, MAX_WATCHED_POINTS + 1);
@@ -27,10 +29,10 @@ TEST_F(ViewTest, WatchBeyondTheBoundIsRefusedPolitely)
 TEST_F(ViewTest, WatchRecordsTheRunOnThePointsAsTheyAre)
 {
     Load(Lattice(5, 1.0));
-    view->OnWatchVexa();
-    ASSERT_NE(view->watched, nullptr);
-    EXPECT_EQ(view->watched->Algorithm(), WatchedAlgorithm::Vexa);
-    EXPECT_EQ(view->watched->InputPointCount(), 25);
+    const std::optional<CommandOutcome> outcome = view->OnCommand(ID_WATCH_VEXA);
+    ASSERT_TRUE(outcome && outcome->recording);
+    EXPECT_EQ(outcome->recording->Algorithm(), WatchedAlgorithm::Vexa);
+    EXPECT_EQ(outcome->recording->InputPointCount(), 25);
     EXPECT_EQ(view->scene.content, Scene::Content::Crosses) << "watching leaves the picture to whoever plays it";
 }
 
