@@ -25,7 +25,7 @@ void AddCpuSweepCommand(CLI::App& app, int& exitStatus)
             dialog.Fill(timing);
             std::fputs(DialogText(dialog).c_str(), stdout);
         }
-        if (Report(error, *options, exitStatus)) std::printf("%s\n", SWEEP_TIMING_DONE);
+        if (Succeeded(error, *options, exitStatus)) std::printf("%s\n", SWEEP_TIMING_DONE);
     });
 }
 

@@ -27,7 +27,7 @@ void AddCpuVexaCommand(CLI::App& app, int& exitStatus)
             dialog.Fill(timing);
             std::fputs(DialogText(dialog).c_str(), stdout);
         }
-        if (Report(error, *options, exitStatus)) std::printf("%s\n", VEXA_TIMING_DONE);
+        if (Succeeded(error, *options, exitStatus)) std::printf("%s\n", VEXA_TIMING_DONE);
     });
 }
 

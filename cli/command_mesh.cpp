@@ -26,7 +26,7 @@ void RunMeshCommand(const MeshOptions& options, int& exitStatus)
     MeshWritten written;
     CommandError error = MeshToFile(points, vexa ? MeshAlgorithm::Vexa : MeshAlgorithm::Sweep, seed, options.output,
                                     {options.ascii}, written);
-    if (!Report(error, options.input, exitStatus)) return;
+    if (!Succeeded(error, options.input, exitStatus)) return;
     MeshFormat format = MeshFormat::Obj;
     MeshFormatForPath(options.output, format);
     const NodeElePaths pair = NodeElePair(options.output);

@@ -38,7 +38,7 @@ void RunStatsCommand(const StatsOptions& options, int& exitStatus)
     MeshStatistics statistics;
     CommandError error =
         MeasureMeshQuality(points, vexa ? MeshAlgorithm::Vexa : MeshAlgorithm::Sweep, seed, statistics);
-    if (!Report(error, options.input, exitStatus)) return;
+    if (!Succeeded(error, options.input, exitStatus)) return;
     if (!options.histogram.empty()) {
         const auto fonts = OpenPlotFonts();
         PlotFormat format = PlotFormat::Svg;

@@ -4,6 +4,7 @@
 #include <delmesh/cli/input_options.h>
 #include <delmesh/commands/merged_note.h>
 #include <delmesh/commands/store_triangulation.h>
+#include <delmesh/texts/program_texts.h>
 
 namespace delmesh {
 
@@ -11,7 +12,7 @@ namespace {
 
 struct StoreOptions {
     InputOptions input;
-    std::string output = "Output.trn";
+    std::string output = STORE_FILE;
     std::string dump;
 };
 
@@ -20,7 +21,7 @@ void RunStore(const StoreOptions& options, int& exitStatus)
     PointSet points;
     if (!LoadInput(options.input, points, exitStatus)) return;
     SweepResult result;
-    if (!Report(StoreSweep(points, options.output, result, options.dump), options.input, exitStatus)) return;
+    if (!Succeeded(StoreSweep(points, options.output, result, options.dump), options.input, exitStatus)) return;
     const MeshView mesh = result.Mesh();
     std::printf("wrote %d points and %d triangles to %s%s\n", mesh.pointCount, mesh.triangleCount,
                 options.output.c_str(), MergedNote(mesh).c_str());

@@ -24,7 +24,7 @@ void RunVexaCommand(const VexaCommandOptions& options, int& exitStatus)
     PointSet points;
     if (!LoadInput(options.input, points, exitStatus)) return;
     if (points.count == 0) {
-        Report(CommandError::NoPoints(), options.input, exitStatus);
+        Succeeded(CommandError::NoPoints(), options.input, exitStatus);
         return;
     }
     uint32_t seed = options.seed >= 0 ? static_cast<uint32_t>(options.seed) : ClockSeed();

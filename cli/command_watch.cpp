@@ -153,7 +153,7 @@ void RunWatchCommand(const WatchOptions& options, int& exitStatus)
     PointSet points;
     if (!LoadInput(options.input, points, exitStatus)) return;
     if (points.count == 0) {
-        Report(CommandError::NoPoints(), options.input, exitStatus);
+        Succeeded(CommandError::NoPoints(), options.input, exitStatus);
         return;
     }
     const WatchedAlgorithm algorithm = options.algorithm == "vexa" ? WatchedAlgorithm::Vexa : WatchedAlgorithm::Sweep;

@@ -55,10 +55,11 @@ void AddInputOptions(CLI::App* command, InputOptions& options, bool draws)
 
 bool LoadInput(const InputOptions& options, PointSet& points, int& exitStatus)
 {
-    return Report(LoadPoints(points, options.input, InputFormat(options.input, options.format)), options, exitStatus);
+    return Succeeded(LoadPoints(points, options.input, InputFormat(options.input, options.format)), options,
+                     exitStatus);
 }
 
-bool Report(const CommandError& error, const InputOptions& options, int& exitStatus)
+bool Succeeded(const CommandError& error, const InputOptions& options, int& exitStatus)
 {
     switch (error.problem) {
     case CommandProblem::None:

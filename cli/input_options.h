@@ -32,8 +32,9 @@ void AddInputOptions(CLI::App* command, InputOptions& options, bool draws);
 // Loads INPUT; false once it failed (reported, status 1).
 bool LoadInput(const InputOptions& options, PointSet& points, int& exitStatus);
 
-// A command's error as the command line reports it; false when there was one.
-// "Points are not loaded" is said once, on stderr, as every failure is.
-bool Report(const CommandError& error, const InputOptions& options, int& exitStatus);
+// True when the command succeeded; otherwise its error is reported as the
+// command line reports every failure (one line on stderr, "Points are not
+// loaded" among them) and exitStatus is set.
+bool Succeeded(const CommandError& error, const InputOptions& options, int& exitStatus);
 
 }  // namespace delmesh

@@ -1,5 +1,7 @@
 #include <delmesh/gui/delmesh_app.h>
 
+#include <delmesh/gui/action_names.h>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -33,10 +35,6 @@ namespace {
 // by its extension.
 const FileDialogRequest OPEN_DOCUMENT_REQUEST{FileDialogKind::Open, "", "", POINT_FILES_FILTER,
                                               FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT};
-
-// Every point format the command line reads, by its extension; anything
-// else is read as ".pnt".
-PointFormat FormatOfPath(const std::string& path) { return PointFormatForPath(path); }
 
 // The menu text of a command without its mnemonic, or its id for the
 // commands no menu names.
@@ -126,18 +124,13 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     {
         // The right-click menu: the View menu's layers and File's Export
         // View..., the very same actions.
-        auto named = [](QMenu* menu, const QString& text) -> QAction* {
-            for (QAction* action : menu->actions())
-                if (action->text() == text) return action;
-            return nullptr;
-        };
+        auto named = [this](const char* name) { return frame->findChild<QAction*>(name); };
         auto* clearSelection = new QAction("Clear &Selection", frame.get());
         QObject::connect(clearSelection, &QAction::triggered, frame.get(), [this] { selection->Clear(); });
-        QMenu* file = qobject_cast<QMenu*>(frame->RecentFilesMenu().parent());
         SetViewContextMenu(frame->ViewWindow(),
-                           {navigator->FitAction(), nullptr, named(viewMenu, "&Points"), named(viewMenu, "&Edges"),
-                            named(viewMenu, "&Fill"), named(viewMenu, "&Voronoi"), nullptr, clearSelection,
-                            file ? named(file, "Export &View...") : nullptr});
+                           {navigator->FitAction(), nullptr, named(POINTS_LAYER_ACTION), named(EDGES_LAYER_ACTION),
+                            named(FILL_LAYER_ACTION), named(VORONOI_LAYER_ACTION), nullptr, clearSelection,
+                            named(EXPORT_VIEW_ACTION)});
     }
     {
         PointEditor::Hooks hooks;
@@ -339,10 +332,10 @@ bool CDelmeshApp::OpenDocumentFile(const std::string& path)
     player->Leave();
     QElapsedTimer clock;
     clock.start();
-    const std::string name = CommandName(FormatOfPath(path) == PointFormat::Dat ? ID_LOAD_DAT : ID_LOAD_PNT);
+    const std::string name = CommandName(PointFormatForPath(path) == PointFormat::Dat ? ID_LOAD_DAT : ID_LOAD_PNT);
     currentCommand = name;
     CommandError error;
-    const CommandOutcome outcome = view->LoadPointsFrom(path, FormatOfPath(path), &error);
+    const CommandOutcome outcome = view->LoadPointsFrom(path, PointFormatForPath(path), &error);
     AfterCommand(name, outcome, clock.nsecsElapsed() / 1e9);
     return !error;
 }

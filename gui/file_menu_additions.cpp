@@ -1,5 +1,7 @@
 #include <delmesh/gui/file_menu_additions.h>
 
+#include <delmesh/gui/action_names.h>
+
 #include <QAction>
 #include <QMenu>
 
@@ -64,14 +66,15 @@ void AddFileMenuItems(const FileMenuTargets& targets)
         file->insertAction(before, action);
         break;
     }
-    auto add = [&](const QString& text, const char* keys, std::function<void()> run) {
+    auto add = [&](const QString& text, const char* name, const char* keys, std::function<void()> run) {
         auto* action = new QAction(text, file);
+        action->setObjectName(name);
         action->setShortcut(QKeySequence(QString::fromUtf8(keys)));
         QObject::connect(action, &QAction::triggered, file, std::move(run));
         file->insertAction(before, action);
     };
-    add("Export &View...", "Ctrl+Shift+P", [targets] { ExportViewCommand(targets); });
-    add("Export &Mesh...", "Ctrl+Shift+M", [targets] { ExportMeshCommand(targets); });
+    add("Export &View...", EXPORT_VIEW_ACTION, "Ctrl+Shift+P", [targets] { ExportViewCommand(targets); });
+    add("Export &Mesh...", EXPORT_MESH_ACTION, "Ctrl+Shift+M", [targets] { ExportMeshCommand(targets); });
 }
 
 }  // namespace delmesh

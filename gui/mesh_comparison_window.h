@@ -48,7 +48,6 @@ public:
 
     QString Summary() const { return summary->text(); }
     SceneNavigator& Navigator(int pane) { return *navigators[static_cast<size_t>(pane)]; }
-    QtViewWidget& ViewWidget(int pane) { return *views[static_cast<size_t>(pane)]; }
     const Scene& PaneScene(int pane) const { return scenes[static_cast<size_t>(pane)]; }
     // Triangles only the sweep's mesh has; the rest of the difference
     // scene's are only the Vexa mesh's.

@@ -63,7 +63,6 @@ public:
 
     bool Editing() const { return modeAction->isChecked(); }
     void SetEditing(bool on) { modeAction->setChecked(on); }
-    QAction* ModeAction() const { return modeAction; }
     QAction* UndoAction() const { return undoAction; }
     QAction* RedoAction() const { return redoAction; }
 

@@ -56,7 +56,6 @@ public:
     // through the same camera, so that zoom and pan work on it alike.
     using Picture = std::function<void(DeviceContext& dc, const WorldBox& visible, int width, int height)>;
     void SetPicture(Picture draw);
-    bool HasPicture() const { return static_cast<bool>(picture); }
 
     void ZoomIn();
     void ZoomOut();

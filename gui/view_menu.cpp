@@ -1,5 +1,9 @@
 #include <delmesh/gui/view_menu.h>
 
+#include <delmesh/gui/action_names.h>
+#include <delmesh/gui/main_frame.h>
+#include <delmesh/view/resources.h>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenuBar>
@@ -57,10 +61,13 @@ QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderP
                    std::function<void(bool)> equalAspectChosen, std::function<void()> workWanted)
 {
     auto* menu = new QMenu("&View", &frame);
-    // Help stays last, where users look for it.
+    // Help (the menu that holds About) stays last, where users look for it.
     QAction* help = nullptr;
-    for (QAction* popup : frame.menuBar()->actions())
-        if (popup->text() == "&Help") help = popup;
+    for (QAction* popup : frame.menuBar()->actions()) {
+        if (!popup->menu()) continue;
+        for (const QAction* item : popup->menu()->actions())
+            if (CMainFrame::CommandId(item) == ID_APP_ABOUT) help = popup;
+    }
     frame.menuBar()->insertMenu(help, menu);
 
     const SceneLayers shown = navigator.Layers();
@@ -82,9 +89,12 @@ QMenu* AddViewMenu(QMainWindow& frame, SceneNavigator& navigator, TriangleUnderP
     };
     const Scene& scene = navigator.ShownScene();
     QAction* points = Toggle(*menu, "&Points", "Ctrl+1", PointsShown(scene, shown), chosen(&SceneLayers::points));
-    Toggle(*menu, "&Edges", "Ctrl+2", shown.edges, layer(&SceneLayers::edges));
+    points->setObjectName(POINTS_LAYER_ACTION);
+    Toggle(*menu, "&Edges", "Ctrl+2", shown.edges, layer(&SceneLayers::edges))->setObjectName(EDGES_LAYER_ACTION);
     QAction* fill = Toggle(*menu, "&Fill", "Ctrl+3", FillShown(scene, shown), chosen(&SceneLayers::fill));
-    Toggle(*menu, "&Voronoi", "Ctrl+4", shown.voronoi, layer(&SceneLayers::voronoi));
+    fill->setObjectName(FILL_LAYER_ACTION);
+    Toggle(*menu, "&Voronoi", "Ctrl+4", shown.voronoi, layer(&SceneLayers::voronoi))
+        ->setObjectName(VORONOI_LAYER_ACTION);
     // The work is counted when first shown: it takes a second run.
     Toggle(*menu, "&Work per Point", "Ctrl+Shift+W", shown.work,
            [showWork = layer(&SceneLayers::work), workWanted](bool on) {

@@ -110,18 +110,18 @@ bool CommitPair(TextFileWriter& first, TextFileWriter& second, std::string* erro
 // With progress, the writer reports to it as Watch says (items: how many
 // FlushIfLarge calls there will be, 0 when not known).
 template <class Fill>
-int WriteFileWith(const std::string& path, std::string* error, Fill fill, WorkProgress* progress = nullptr,
-                  int64_t items = 0)
+bool WriteFileWith(const std::string& path, std::string* error, Fill fill, WorkProgress* progress = nullptr,
+                   int64_t items = 0)
 {
     TextFileWriter writer;
     if (!writer.Open(path)) {
         if (error) *error = writer.Error();
-        return 0;
+        return false;
     }
     writer.Watch(progress, items);
-    if (fill(writer) && writer.Commit()) return 1;
+    if (fill(writer) && writer.Commit()) return true;
     if (error) *error = writer.Error();
-    return 0;
+    return false;
 }
 
 // Creates or replaces the file with the text, whole or not at all.

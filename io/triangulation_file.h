@@ -1,6 +1,6 @@
 #pragma once
 // The triangulation file layout ("Output.trn", written by WriteTriangulation
-// in results/mesh_output.h): the point count, one line per
+// in io/triangulation_file_writer.h): the point count, one line per
 // point with its input index and coordinates, the triangle count, one line per
 // triangle with its three vertex positions (positions in the point section).
 //

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <delmesh/mesh/mesh_view.h>
+#include <delmesh/texts/program_texts.h>
 #include <delmesh/work/work_progress.h>
 
 namespace delmesh {
@@ -22,6 +23,6 @@ bool WriteTriangulation(const MeshView& mesh, const std::string& path, std::stri
 // Lists every mesh triangle's record with its neighbours, for inspection:
 //   "r. i:%ld j:%ld k:%ld ij:%ld jk:%ld ki:%ld BTF:%d\n"
 // The neighbours are printed by edge name, jk before ki.
-bool DumpTriangles(const MeshView& mesh, const std::string& path = "TRIANGLES.TXT", std::string* error = nullptr);
+bool DumpTriangles(const MeshView& mesh, const std::string& path = TRIANGLE_DUMP_FILE, std::string* error = nullptr);
 
 }  // namespace delmesh

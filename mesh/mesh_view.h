@@ -63,17 +63,20 @@ struct MeshView {
     double copyTolerance = 0.0;
     MeshCounters counters;
 
-    bool IsMeshTriangle(int32_t t) const
+    bool IsMeshTriangle(TriangleIndex t) const
     {
         const TriangleRecord& r = records[t];
         return r.i < pointCount && r.j < pointCount && r.k < pointCount;
     }
-    int32_t InputIndex(int32_t p) const { return inputIndex ? inputIndex[p] : p; }
+    int32_t InputIndex(VertexIndex p) const { return inputIndex ? inputIndex[p] : p; }
     bool IsPlaced(int32_t p) const { return !inserted || inserted[p] != 0; }
     // The height of point p, 0 when the points have none.
     double Height(int32_t p) const { return heights ? heights[InputIndex(p)] : 0.0; }
     // The record across a neighbour field, -1 when it is no mesh triangle.
-    int32_t MeshNeighbour(int32_t n) const { return n >= 0 && n < recordCount && IsMeshTriangle(n) ? n : -1; }
+    TriangleIndex MeshNeighbour(TriangleIndex n) const
+    {
+        return n >= 0 && n < recordCount && IsMeshTriangle(n) ? n : -1;
+    }
 
     // Calls f(t, record) for every mesh triangle, in record order.
     template <class F> void ForEachTriangle(F f) const

@@ -7,6 +7,12 @@
 
 namespace delmesh {
 
+// A vertex is named by its place among a mesh's points, a triangle by the
+// slot of its record: two kinds of number that must not be mistaken for
+// each other.
+using VertexIndex = int32_t;
+using TriangleIndex = int32_t;
+
 /* Clockwise with y up, each neighbour field named for the edge it lies
    across (-1: no triangle there):
 
@@ -20,20 +26,20 @@ namespace delmesh {
    Orientation(i, j, k) < 0. The neighbour fields lie in memory as ij, ki,
    jk. */
 struct TriangleRecord {
-    int32_t i;
-    int32_t j;
-    int32_t k;
-    int32_t ij;
-    int32_t ki;
-    int32_t jk;
+    VertexIndex i;
+    VertexIndex j;
+    VertexIndex k;
+    TriangleIndex ij;
+    TriangleIndex ki;
+    TriangleIndex jk;
     bool BTF;  // the sweep's boundary flag: some neighbour field is -1
 };
 
 // Corner c of the record in the order i, j, k, and the neighbour across the
 // edge from corner e to the next (ij, jk, ki): a walk round the triangle
 // reads both in step, whatever order the fields lie in.
-inline int32_t Corner(const TriangleRecord& t, int c) { return c == 0 ? t.i : c == 1 ? t.j : t.k; }
-inline int32_t Across(const TriangleRecord& t, int e) { return e == 0 ? t.ij : e == 1 ? t.jk : t.ki; }
+inline VertexIndex Corner(const TriangleRecord& t, int c) { return c == 0 ? t.i : c == 1 ? t.j : t.k; }
+inline TriangleIndex Across(const TriangleRecord& t, int e) { return e == 0 ? t.ij : e == 1 ? t.jk : t.ki; }
 
 // (i, j, k) becomes (k, i, j); each neighbour field moves with its edge, so
 // orientation and neighbours are kept. Three rotations give the record back.

@@ -25,6 +25,7 @@
 #include <delmesh/python/result_arrays.h>
 #include <delmesh/python/result_memory.h>
 #include <delmesh/sweep/sweep.h>
+#include <delmesh/texts/program_texts.h>
 #include <delmesh/vexa/vexa.h>
 
 namespace delmesh {
@@ -32,9 +33,6 @@ namespace delmesh {
 namespace py = pybind11;
 
 namespace {
-
-// What the command line says of a file without points.
-constexpr const char* POINTS_NOT_LOADED = "Points are not loaded";
 
 std::string ShapeText(const py::array& array)
 {

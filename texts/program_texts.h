@@ -24,6 +24,9 @@ constexpr const char* ELAPSED_REPORT_FORMAT = "Elappsed CPU time = %3.5f secunds
 constexpr const char* NEXT_CLOSEST_SEARCHES_LINE = " \nNo of the next closest point seach ";
 constexpr const char* TESTED_POINTS_LINE = " \nNo of tested points tested for the closenest ";
 
+// What a command says of a set without points.
+constexpr const char* POINTS_NOT_LOADED = "Points are not loaded";
+
 // The file "ExecuteAndStore" writes, in the current folder.
 constexpr const char* STORE_FILE = "Output.trn";
 

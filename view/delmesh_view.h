@@ -21,6 +21,7 @@
 #include <delmesh/io/point_file.h>
 #include <delmesh/points/point_set.h>
 #include <delmesh/points/random_points.h>
+#include <delmesh/texts/program_texts.h>
 #include <delmesh/work/work_progress.h>
 #include <delmesh/vexa/vexa.h>
 #include <delmesh/watch/watch_recording.h>
@@ -41,7 +42,7 @@ struct ViewSettings {
     // failing set, whose files stay on disk.
     StressCheck stressCheck;
     // The file "ExecuteAndStore" writes.
-    std::string storeFile = "Output.trn";
+    std::string storeFile = STORE_FILE;
     // Told now and then how many points the generation has made.
     std::function<void(int32_t)> generateProgress;
     // Told the path of every point file loaded.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <delmesh/texts/program_texts.h>
+
 namespace delmesh {
 
 // Identifiers and fixed texts of the workbench: resource ids, command ids and
@@ -52,7 +54,6 @@ constexpr const char* DOCUMENT_TEMPLATE_STRING = "Delmesh\n\nDelmes\n\n\nDelmesh
 constexpr const char* SETTINGS_KEY = "Local AppWizard-Generated Applications";
 constexpr int RECENT_FILE_COUNT = 8;
 
-constexpr const char* POINTS_NOT_LOADED = "Points are not loaded";
 constexpr const char* NOT_ENOUGH_MEMORY = "Not enough memory to finish the command; the points are kept.";
 constexpr const char* SWEEP_TIMING_DONE = "Terminated. See results in triangSweep.cpu";
 constexpr const char* VEXA_TIMING_DONE = "Terminated. See results in triangulationF.cpu";

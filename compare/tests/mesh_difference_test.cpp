@@ -104,8 +104,12 @@ TEST(MeshDifference, OnlyCocircularGroupsAndKeptCopiesDiffer)
         }
         EXPECT_EQ(inGroups, groupDifferences);
         EXPECT_EQ(copiesA, copiesB) << "outside the groups both meshes hold the same cells";
-        if (std::string(c.name) == "grid 20x20") EXPECT_EQ(byCopies, 0u);
-        if (c.someDiffer) EXPECT_GT(inGroups, 0u);
+        if (std::string(c.name) == "grid 20x20") {
+            EXPECT_EQ(byCopies, 0u);
+        }
+        if (c.someDiffer) {
+            EXPECT_GT(inGroups, 0u);
+        }
         EXPECT_EQ(d.shared + static_cast<int64_t>(d.onlyInFirst.size()), CountMeshTriangles(a));
         EXPECT_EQ(d.shared + static_cast<int64_t>(d.onlyInSecond.size()), CountMeshTriangles(b));
     }

@@ -29,8 +29,6 @@ public:
     // system next paints.
     void UpdateWindow();
 
-    const QImage& BackingImage() const { return backing; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -9,7 +9,7 @@ namespace delmesh {
 // in reverse so that they run in the same order as nested calls would; that
 // order decides which diagonal cocircular points end up with and how many
 // flips are counted.
-void SweepTriangulation::Legalise(int32_t a, int32_t b)
+void SweepTriangulation::Legalise(TriangleIndex a, TriangleIndex b)
 {
     legaliseStack.clear();
     int32_t first = a, second = b;

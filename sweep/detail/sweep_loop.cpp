@@ -29,7 +29,7 @@ void SweepTriangulation::TriangulateSweep(int32_t firstPending)
     }
 }
 
-void SweepTriangulation::InsertPoint(int32_t a)
+void SweepTriangulation::InsertPoint(VertexIndex a)
 {
     const SweepPoint& p = Point(a);
     FrontNode *left = nullptr, *right = nullptr;

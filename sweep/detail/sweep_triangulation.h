@@ -106,7 +106,7 @@ protected:
     int32_t SeedGeneralStart();
     int32_t SeedCollinearStart();
 
-    void InsertPoint(int32_t a);
+    void InsertPoint(VertexIndex a);
     void SplitFlatEdge(int32_t a, FrontNode* left, FrontNode* right);
     void AttachBeyondRight(int32_t a);
     void AttachBeyondLeft(int32_t a);
@@ -116,7 +116,7 @@ protected:
     // Flips the edge shared by A and B when B's far vertex lies inside A's
     // circumcircle, then checks the four outer edges of the pair. Without a
     // flip A is left rotated so that the shared edge is its i-j.
-    void Legalise(int32_t a, int32_t b);
+    void Legalise(TriangleIndex a, TriangleIndex b);
     void RefreshBoundaryEdges(int32_t x);
 
     void FillRight(FrontNode* p);

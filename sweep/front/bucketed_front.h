@@ -44,7 +44,7 @@ public:
     // run at the left end when it shares the first node's x. 0 when it
     // equals the first node.
     int InsertLeftmost(double x, double y, int32_t vertex, int32_t triangle);
-    // One of the LOCATE_ codes; sets leftCursor = left and rightCursor = right.
+    // Where (x, y) falls on the front; sets leftCursor = left and rightCursor = right.
     FrontLocation Locate(double x, double y, FrontNode*& left, FrontNode*& right);
     // The left neighbour of p takes the triangle of its new edge.
     void Remove(FrontNode* p, int32_t triangle);

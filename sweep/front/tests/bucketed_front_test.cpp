@@ -54,7 +54,7 @@ void ExpectEntriesConsistent(const BucketedFront& front)
     EXPECT_TRUE(CheckBucketEntries(front, &why)) << why;
 }
 
-TEST(SimpleSkipListTest, NewFrontIsTwoLinkedSentinels)
+TEST(BucketedFront, NewFrontIsTwoLinkedSentinels)
 {
     BucketedFront front(250, 0.0, 100.0);
     // The sentinels' keys lie beyond every coordinate a point file may hold.
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"EqualXAtTheClampedEnd", {{100, 0, 0, 5}, {100, 1, 1, 6}, {80, 2, 2, 7}}, {2, 1, 0}, {7, 6}}),
     [](const ::testing::TestParamInfo<InsertCase>& info) { return info.param.name; });
 
-TEST(SimpleSkipListTest, InsertRejectsADuplicateOfTheNodeItsWalkEndsAtWithoutTakingANode)
+TEST(BucketedFront, InsertRejectsADuplicateOfTheNodeItsWalkEndsAtWithoutTakingANode)
 {
     BucketedFront front(250, 0.0, 100.0);
     ASSERT_EQ(front.Insert(40, 1, 0, 5), 1);
@@ -171,7 +171,7 @@ TEST(SimpleSkipListTest, InsertRejectsADuplicateOfTheNodeItsWalkEndsAtWithoutTak
     EXPECT_EQ(front.NodesAllocated(), allocated);
 }
 
-TEST(SimpleSkipListTest, InsertLeftmostRegistersAtTheLeftEnd)
+TEST(BucketedFront, InsertLeftmostRegistersAtTheLeftEnd)
 {
     BucketedFront front(250, 0.0, 100.0);
     ASSERT_EQ(front.Insert(90, 0, 0, 5), 1);
@@ -191,7 +191,7 @@ TEST(SimpleSkipListTest, InsertLeftmostRegistersAtTheLeftEnd)
     EXPECT_EQ(Vertices(front), (std::vector<int32_t>{3, 2, 1, 0}));
 }
 
-TEST(SimpleSkipListTest, InsertLeftmostOnTheFirstVerticalLineGoesAboveTheWholeRun)
+TEST(BucketedFront, InsertLeftmostOnTheFirstVerticalLineGoesAboveTheWholeRun)
 {
     // Small coordinates, so that x can differ within EPS; the run lies in
     // bucket 1, the node right of it in bucket 2.
@@ -216,7 +216,7 @@ TEST(SimpleSkipListTest, InsertLeftmostOnTheFirstVerticalLineGoesAboveTheWholeRu
     ExpectEntriesConsistent(front);
 }
 
-TEST(SimpleSkipListTest, RemovingTheBottomOfALeftVerticalRunKeepsSearchesRight)
+TEST(BucketedFront, RemovingTheBottomOfALeftVerticalRunKeepsSearchesRight)
 {
     // The run's upper nodes are not the entry of their bucket; once the
     // bottom goes, the entry must pass to them and not to a later node.
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                           LocateCase{-1e308, 0, FrontLocation::BeyondLeft, -1, 0},
                           LocateCase{-Inf, 0, FrontLocation::BeyondLeft, -1, 0})));
 
-TEST(SimpleSkipListTest, LocateOnAnEmptyFrontIsBeyondTheRight)
+TEST(BucketedFront, LocateOnAnEmptyFrontIsBeyondTheRight)
 {
     BucketedFront front(10, 0.0, 1.0);
     FrontNode* left = nullptr;
@@ -411,7 +411,7 @@ TEST_F(RemoveTest, CursorsStopAtTheSentinelsAndStay)
     EXPECT_EQ(front.StepRight(), NodeOf(front, 5));
 }
 
-TEST(SimpleSkipListTest, CursorsOnAnEmptyFrontReturnTheSentinelsThenNull)
+TEST(BucketedFront, CursorsOnAnEmptyFrontReturnTheSentinelsThenNull)
 {
     BucketedFront front(10, 0.0, 1.0);
     EXPECT_EQ(front.StartAtLeftEnd(), front.tail);
@@ -451,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetEdgeTriangleTest,
                                            EdgeCase{10, -1, 0, 0, -1})  // a sentinel is no vertex
 );
 
-TEST(SimpleSkipListTest, LongRandomRunKeepsEntriesSearchesAndNodeCount)
+TEST(BucketedFront, LongRandomRunKeepsEntriesSearchesAndNodeCount)
 {
     // Inserts, leftmost inserts (vertical runs included) and removals in a
     // random mix; after every step the entries must equal their recomputation,
@@ -514,7 +514,7 @@ namespace {
 // Many buckets and few nodes, as in a large run: searches skip long runs of
 // empty buckets, across the 64-bucket words of the occupancy bits, and must
 // land exactly where a walk from the left end lands.
-TEST(SimpleSkipListTest, SearchesOverMostlyEmptyBucketsMatchAWalkFromTheLeftEnd)
+TEST(BucketedFront, SearchesOverMostlyEmptyBucketsMatchAWalkFromTheLeftEnd)
 {
     BucketedFront front(400000, 0.0, 1000.0);  // 4001 buckets
     std::mt19937 random(7);
@@ -578,7 +578,7 @@ const FrontNode* WalkToEdge(const BucketedFront& front, double x, int32_t a, int
 // a lattice, the sides of a U), built by all three ways of inserting. Every
 // search must find what the walk finds, front edges and others, keyed at
 // either end, while the searches stay short however long the runs are.
-TEST(SimpleSkipListTest, EdgeSearchesAlongLongRunsOfOneXFindWhatTheWalkFindsInFewSteps)
+TEST(BucketedFront, EdgeSearchesAlongLongRunsOfOneXFindWhatTheWalkFindsInFewSteps)
 {
     const int32_t count = 3000;
     BucketedFront front(count, 0.0, 50.0);
