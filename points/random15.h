@@ -22,10 +22,6 @@ private:
     uint32_t state = 1;
 };
 
-// The one generator that random generation, the Vexa shuffle and the stress
-// run share, as they would share the C runtime's.
-Random15& SharedRandom();
-
 // The current calendar time in whole seconds, truncated to 32 bits: the seed
 // every command uses unless it is given one.
 uint32_t ClockSeed();
