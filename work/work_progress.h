@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 namespace delmesh {
 
@@ -39,6 +40,11 @@ struct WorkProgress {
     std::atomic<const char*> subject{nullptr};
     std::atomic<int32_t> round{0};
     std::atomic<int32_t> rounds{0};
+    // Called on the working thread at every report, once done is noted and
+    // before the stop is looked at. Empty but in the tests, which hold the
+    // work there, at a step they know, while they look at the window: set
+    // only while no work runs, and kept by Reset.
+    std::function<void(const WorkProgress&)> reported;
 
     void Reset()
     {
@@ -83,6 +89,7 @@ inline void ReportWork(WorkProgress* progress, int64_t done)
 {
     if (!progress) return;
     progress->done.store(done, std::memory_order_relaxed);
+    if (progress->reported) progress->reported(*progress);
     if (progress->cancelRequested.load(std::memory_order_relaxed)) throw WorkCancelled{};
 }
 

@@ -1,6 +1,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 
 #include <delmesh/commands/store_triangulation.h>
@@ -61,6 +64,53 @@ struct WhileWorking {
     bool progressWhole = false;  // the progress label as wide as its text
 };
 
+// Holds the work at its first report from the phase with some of it done:
+// the test looks at the window while the work is known to be there, and asks
+// it to stop before it could have ended, however fast it runs. The work goes
+// on once the test lets go or asks it to stop (a window that closes waits for
+// its work); a test that never looks lets it go after a minute and fails
+// rather than hangs.
+class WorkHold {
+public:
+    WorkHold(WorkProgress& progress, WorkPhase phase) : progress(progress)
+    {
+        progress.reported = [this, phase](const WorkProgress& at) {
+            if (at.phase != phase || at.done == 0) return;
+            std::unique_lock<std::mutex> lock(mutex);
+            if (held) return;
+            held = true;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            // The stop is asked for through the record, which tells no one.
+            while (!released && !at.cancelRequested && std::chrono::steady_clock::now() < giveUp)
+                letGo.wait_for(lock, std::chrono::milliseconds(1));
+        };
+    }
+    ~WorkHold() { progress.reported = nullptr; }
+    WorkHold(const WorkHold&) = delete;
+    WorkHold& operator=(const WorkHold&) = delete;
+
+    bool Held()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return held;
+    }
+    void Release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            released = true;
+        }
+        letGo.notify_all();
+    }
+
+private:
+    WorkProgress& progress;
+    std::mutex mutex;
+    std::condition_variable letGo;
+    bool held = false;
+    bool released = false;
+};
+
 }  // namespace
 
 class CommandWorkerTest : public WorkbenchTest {
@@ -75,17 +125,18 @@ protected:
     }
 
     // Chooses the item; once its work has reached the phase and done some of
-    // it (and the status bar has caught up with it, when told what it says),
-    // notes how the window looks and calls stop.
+    // it, held there (and the status bar has caught up with it, when told
+    // what it says), notes how the window looks, calls stop and lets the
+    // work go on.
     WhileWorking ChooseAndStop(const QString& popup, const QString& item, WorkPhase phase,
                                const std::function<void()>& stop, const QString& progressSays = {})
     {
         WhileWorking seen;
+        WorkHold hold(app->View().progress, phase);
         QTimer watcher;
         watcher.setInterval(1);
         QObject::connect(&watcher, &QTimer::timeout, [&] {
-            const WorkProgress& progress = app->View().progress;
-            if (seen.seen || progress.phase != phase || progress.done == 0) return;
+            if (seen.seen || !hold.Held()) return;
             if (!app->Work().Label().text().startsWith(progressSays)) return;
             seen.seen = true;
             seen.commandsEnabled =
@@ -96,6 +147,7 @@ protected:
             seen.progressWhole = app->Work().Label().width() >= app->Work().Label().sizeHint().width();
             seen.stopButton = app->Work().StopButton().isVisible() ? app->Work().StopButton().text() : QString();
             stop();
+            hold.Release();
         });
         watcher.start();
         Choose(popup, item);

@@ -172,6 +172,11 @@ ModalAnswerer::Handler PickFile(OfferedFileDialog& offered, const QString& name)
         offered.selectedName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
         offered.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         if (name.isEmpty()) return dialog->reject();
+        // selectFile leaves the name field alone while it has the focus, so
+        // as not to overwrite what the user types there, and whether the
+        // window system has focused it yet when the answerer comes round is
+        // a matter of timing: without the focus the name always lands.
+        if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
         dialog->selectFile(name);
         static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
     };
