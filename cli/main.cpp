@@ -72,8 +72,8 @@ int main(int argc, char** argv)
     // Results are the same whatever the count; only the time changes.
     app.add_option_function<int32_t>(
            "--threads", [](int32_t threads) { SetWorkThreads(threads); },
-           "threads for sorting, reading and writing files and checking (default: $DELMESH_THREADS, else every "
-           "core); the triangulations themselves run on one")
+           "threads for sorting, reading and writing files and checking (default: $DELMESH_THREADS, else every CPU "
+           "the process may run on); the triangulations themselves run on one")
         ->check(CLI::Range(1, 1024))
         ->type_name("N");
     app.fallthrough();
@@ -81,7 +81,10 @@ int main(int argc, char** argv)
         int32_t threads = 0;
         if (!ParseThreadCount(wanted, threads)) {
             // Not echoed: the environment may hold anything.
-            std::fputs("delmesh: DELMESH_THREADS is no thread count from 1 to 1024; every core is used\n", stderr);
+            std::fputs(
+                "delmesh: DELMESH_THREADS is no thread count from 1 to 1024; every CPU the process may run on is "
+                "used\n",
+                stderr);
         }
     }
     AddAllCommands(app, exitStatus);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <sched.h>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -15,15 +16,30 @@ namespace {
 
 std::atomic<int32_t> chosenThreads{0};
 
-int32_t MachineThreads()
+int32_t EnvironmentThreads()
 {
     static const int32_t threads = [] {
         int32_t count = 0;
         const char* text = std::getenv("DELMESH_THREADS");
-        if (text && ParseThreadCount(text, count)) return count;
-        return std::max<int32_t>(1, static_cast<int32_t>(std::thread::hardware_concurrency()));
+        return text && ParseThreadCount(text, count) ? count : 0;
     }();
     return threads;
+}
+
+// The CPUs this thread may run on, not the machine's: under taskset or a
+// container's cpuset the machine's count starts threads that only take turns
+// on the few cores given. Asked each time, as the affinity may change while
+// the process runs (and a thread's is its own).
+int32_t AffinityThreads()
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) {
+        const int count = CPU_COUNT(&cpus);
+        if (count > 0) return count;
+    }
+    // More CPUs than a cpu_set_t holds, or no answer: the machine's count.
+    return std::max<int32_t>(1, static_cast<int32_t>(std::thread::hardware_concurrency()));
 }
 
 }  // namespace
@@ -33,7 +49,9 @@ void SetWorkThreads(int32_t threads) { chosenThreads.store(threads > 0 ? threads
 int32_t WorkThreads()
 {
     const int32_t chosen = chosenThreads.load();
-    return chosen > 0 ? chosen : MachineThreads();
+    if (chosen > 0) return chosen;
+    const int32_t environment = EnvironmentThreads();
+    return environment > 0 ? environment : AffinityThreads();
 }
 
 int32_t WorkParts()

@@ -6,7 +6,8 @@
 // sequential program.
 //
 // The count is the process's: SetWorkThreads (the command line's --threads)
-// wins, then the DELMESH_THREADS environment variable, then every core.
+// wins, then the DELMESH_THREADS environment variable, then the CPUs the
+// process may run on (its affinity: taskset, a container's cpuset).
 
 #include <cstdint>
 #include <functional>

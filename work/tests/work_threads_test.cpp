@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
+#include <cstdlib>
+#include <sched.h>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace delmesh {
@@ -65,6 +67,40 @@ TEST(WorkThreads, AFailingPartEndsTheWorkAndIsThrownToTheCaller)
                      std::runtime_error);
         EXPECT_EQ(running.load(), 0) << "a part was still running when the stop came back";
         EXPECT_LT(started.load(), 100) << "the parts went on after the stop";
+    }
+}
+
+// Under taskset the machine's count started a thread a core it could not
+// have: the default follows the CPUs the caller may run on, and a count
+// asked for still wins.
+TEST(WorkThreads, TheDefaultFollowsTheCpusTheThreadMayRunOn)
+{
+    if (std::getenv("DELMESH_THREADS")) GTEST_SKIP() << "DELMESH_THREADS sets the default here";
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
+    ASSERT_FALSE(cpus.empty());
+    EXPECT_EQ(WorkThreads(), static_cast<int32_t>(cpus.size()));
+    for (size_t count : {size_t{1}, size_t{2}}) {
+        if (count > cpus.size()) continue;
+        int32_t seen = 0, chosenSeen = 0;
+        // The mask is set on a thread of its own so the test's threads keep
+        // theirs.
+        std::thread pinned([&] {
+            cpu_set_t few;
+            CPU_ZERO(&few);
+            for (size_t i = 0; i < count; ++i) CPU_SET(cpus[i], &few);
+            if (sched_setaffinity(0, sizeof few, &few) != 0) return;
+            seen = WorkThreads();
+            ThreadCountGuard guard(5);
+            chosenSeen = WorkThreads();
+        });
+        pinned.join();
+        EXPECT_EQ(seen, static_cast<int32_t>(count));
+        EXPECT_EQ(chosenSeen, 5);
     }
 }
 
