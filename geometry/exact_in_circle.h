@@ -112,27 +112,32 @@ inline bool AllFinite(const Expansion& e)
 // vouch for it (same convention as ExactInCircleSign), 0 when it cannot. The
 // determinant is expanded along the squared lengths, with the forward-error
 // bound of that arrangement (a little more than the classic 10 rounding
-// units, for slack). That bound holds while every product stays a normal
-// double, which differences of at least FILTER_DIFFERENCE_FLOOR (or exactly
-// 0) ensure; a smaller one leaves the sign to the exact test.
+// units, for slack). That relative bound holds while every product is a
+// normal double; a product below them is off by up to half the smallest
+// subnormal instead, and that error is carried into the determinant by at
+// most a squared length (the 2 x 2 products) or a 2 x 2 cofactor (the
+// squares). The absolute term covers them 16 times over, and at ordinary
+// magnitudes sits far below the relative bound's last digit, so it leaves
+// every answer there as it was. An overflow leaves the bound infinite or not
+// a number, and with it no sign.
 inline int CertainInCircleSign(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd)
 {
     const double ax = xa - xd, ay = ya - yd;
     const double bx = xb - xd, by = yb - yd;
     const double cx = xc - xd, cy = yc - yd;
-    const double bxcy = bx * cy, cxby = cx * by;
-    const double cxay = cx * ay, axcy = ax * cy;
-    const double axby = ax * by, bxay = bx * ay;
     const double aa = ax * ax + ay * ay;
     const double bb = bx * bx + by * by;
     const double cc = cx * cx + cy * cy;
+    const double bxcy = bx * cy, cxby = cx * by;
+    const double cxay = cx * ay, axcy = ax * cy;
+    const double axby = ax * by, bxay = bx * ay;
     const double det = aa * (bxcy - cxby) + bb * (cxay - axcy) + cc * (axby - bxay);
-    const double permanent = (std::fabs(bxcy) + std::fabs(cxby)) * aa + (std::fabs(cxay) + std::fabs(axcy)) * bb +
-                             (std::fabs(axby) + std::fabs(bxay)) * cc;
-    const double bound = 16.0 * UNIT_ROUNDOFF * permanent;
-    if (!std::isfinite(permanent) || !(det > bound || -det > bound)) return 0;
-    auto tiny = [](double d) { return d != 0.0 && std::fabs(d) < FILTER_DIFFERENCE_FLOOR; };
-    if (tiny(ax) | tiny(ay) | tiny(bx) | tiny(by) | tiny(cx) | tiny(cy)) return 0;
+    const double bc = std::fabs(bxcy) + std::fabs(cxby);
+    const double ca = std::fabs(cxay) + std::fabs(axcy);
+    const double ab = std::fabs(axby) + std::fabs(bxay);
+    const double permanent = bc * aa + ca * bb + ab * cc;
+    const double bound = 16.0 * UNIT_ROUNDOFF * permanent + SUBNORMAL_SLACK * ((aa + bb + cc) + (bc + ca + ab) + 1.0);
+    if (!(std::fabs(det) > bound)) return 0;
     return det > 0 ? 1 : -1;
 }
 

@@ -34,11 +34,6 @@ constexpr double UNIT_ROUNDOFF = 0x1p-53;
 // subnormal). Below it the sum without loss is not without loss.
 constexpr double EXACT_PRODUCT_FLOOR = 0x1p-968;
 
-// The least nonzero difference of coordinates with which every product of
-// the in-circle filter, up to the fourth degree, stays a normal double, so
-// that its relative error bound holds.
-constexpr double FILTER_DIFFERENCE_FLOOR = 0x1p-240;
-
 // An absolute allowance a filter adds to its relative bound for products
 // that fell below the normal range: a few times the smallest subnormal, the
 // most each such product can be off by.

@@ -1,5 +1,6 @@
 #include <delmesh/geometry/exact_orientation.h>
 #include <delmesh/geometry/exact_in_circle.h>
+#include <delmesh/sweep/detail/facing_corners.h>
 #include <delmesh/sweep/detail/sweep_triangulation.h>
 
 namespace delmesh {
@@ -36,49 +37,35 @@ bool SweepTriangulation::FlipIfIllegal(int32_t a, int32_t b, int32_t outer[4])
     if (a == -1 || b == -1 || a == b) return false;
     SweepTriangle& ta = sweepTriangles[a];
     SweepTriangle& tb = sweepTriangles[b];
-    auto inB = [&](int32_t v) { return v == tb.i || v == tb.j || v == tb.k; };
-    auto inA = [&](int32_t v) { return v == ta.i || v == ta.j || v == ta.k; };
-    auto aligned = [&] { return tb.i == ta.j && tb.j == ta.i; };
-
-    // A's far vertex goes to k, then B is turned so that it runs along the
-    // shared edge the other way; three rotations give a record back as it was.
-    for (int n = 0; inB(ta.k); ++n) {
-        if (n == 2) return false;
-        RotateTriangle(ta);
-    }
-    for (int n = 0; !aligned(); ++n) {
-        if (n == 3) return false;
-        RotateTriangle(tb);
-    }
-    if (inA(tb.k)) {
-        // Only records with a repeated vertex get here.
-        for (int n = 0; inA(tb.k); ++n) {
-            if (n == 2) return false;
-            RotateTriangle(tb);
-        }
-        for (int n = 0; !aligned(); ++n) {
-            if (n == 2) return false;
-            RotateTriangle(ta);
-        }
-    }
-
-    const int32_t l = ta.i, o = ta.j, t = ta.k, m = tb.k;
+    // The corners are read where they lie; a flip rewrites both records,
+    // and without one they are left turned as the rotating test left them
+    // (callers find the shared edge at A's i-j, and the output keeps its
+    // corner order).
+    const FacingTurns turns = FindFacingTurns(ta, tb);
+    const SweepTriangle turnedA = Turned(ta, turns.a), turnedB = Turned(tb, turns.b);
+    auto leaveTurned = [&] {
+        ta = turnedA;
+        tb = turnedB;
+        return false;
+    };
+    if (!turns.facing) return leaveTurned();
+    const int32_t l = turnedA.i, o = turnedA.j, t = turnedA.k, m = turnedB.k;
     const SweepPoint &pl = Point(l), &po = Point(o), &pt = Point(t), &pm = Point(m);
     // Flip only when m lies strictly inside the circle by the exact sign:
     // cocircular quadruples keep their edge, so two diagonals never flip back
     // and forth, and a nearly cocircular one is judged by its true sign rather
     // than against an absolute threshold, which left non-Delaunay edges in
     // small or finely spaced sets. NaN never flips.
-    if (ExactInCircleSign(pl.x, pl.y, po.x, po.y, pt.x, pt.y, pm.x, pm.y) >= 0) return false;
+    if (ExactInCircleSign(pl.x, pl.y, po.x, po.y, pt.x, pt.y, pm.x, pm.y) >= 0) return leaveTurned();
     // Rounding can put m inside the circle when l, o, t, m do not form a
     // convex quadrilateral; the flip would turn a triangle over and can
     // start a cascade that never ends.
     if (ExactOrientationSign(pt.x, pt.y, pl.x, pl.y, pm.x, pm.y) >= 0 ||
         ExactOrientationSign(pt.x, pt.y, pm.x, pm.y, po.x, po.y) >= 0)
-        return false;
+        return leaveTurned();
 
     ++swapCount;
-    const int32_t aKI = ta.ki, aJK = ta.jk, bJK = tb.jk, bKI = tb.ki;
+    const int32_t aKI = turnedA.ki, aJK = turnedA.jk, bJK = turnedB.jk, bKI = turnedB.ki;
     ta = SweepTriangle{t, l, m, aKI, b, bJK, false};
     tb = SweepTriangle{t, m, o, a, aJK, bKI, false};
     if (observer) TellFlip(a, b, l, o, t, m);
