@@ -136,8 +136,13 @@ inline int CertainInCircleSign(double xa, double ya, double xb, double yb, doubl
     const double ca = std::fabs(cxay) + std::fabs(axcy);
     const double ab = std::fabs(axby) + std::fabs(bxay);
     const double permanent = bc * aa + ca * bb + ab * cc;
-    const double bound = 16.0 * UNIT_ROUNDOFF * permanent + SUBNORMAL_SLACK * ((aa + bb + cc) + (bc + ca + ab) + 1.0);
-    if (!(std::fabs(det) > bound)) return 0;
+    // |det| beyond the relative bound by more than the absolute term, with
+    // both sides of that comparison scaled by 2^60: the term's products are
+    // subnormal unscaled, and arithmetic on subnormals takes the processor
+    // a hundred times longer than on normal doubles.
+    const double margin = std::fabs(det) - 16.0 * UNIT_ROUNDOFF * permanent;
+    const double lengths = (aa + bb + cc) + (bc + ca + ab) + 1.0;
+    if (!(margin * 0x1p60 > SUBNORMAL_SLACK * 0x1p60 * lengths)) return 0;
     return det > 0 ? 1 : -1;
 }
 

@@ -9,13 +9,14 @@
 // checks compares a vertex of A with one of B, so the whole walk, where it
 // stops and how far each record was turned, follows from the nine equalities
 // between their corners. They index a table built by the same walk, and the
-// turns are written once, so every record ends as the walk left it.
+// turns are made once, so every record ends as the walk left it. (Turning
+// by index into a copy, or comparing four corners at once in a vector
+// register, took fewer instructions but longer: the records were just
+// written field by field, and the wide or indexed reads wait on those
+// stores.)
 
 #include <array>
 #include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <delmesh/sweep/detail/sweep_records.h>
 
@@ -76,40 +77,23 @@ constexpr uint8_t Walk(unsigned equal)
     return static_cast<uint8_t>(turnsA % 3 + 4 * (turnsB % 3) + (facing ? 16 : 0));
 }
 
-// Indexed by the equalities four bits a corner of B (bit 4d + c), as four
-// lanes compare at once; the fourth bit of each is not looked at.
-constexpr std::array<uint8_t, 0x778> Table()
+constexpr std::array<uint8_t, 512> Table()
 {
-    std::array<uint8_t, 0x778> table{};
-    for (unsigned equal = 0; equal < 512; ++equal)
-        table[(equal & 7u) | (equal & 070u) << 1 | (equal & 0700u) << 2] = Walk(equal);
+    std::array<uint8_t, 512> table{};
+    for (unsigned equal = 0; equal < 512; ++equal) table[equal] = Walk(equal);
     return table;
 }
 
-constexpr std::array<uint8_t, 0x778> TABLE = Table();
+constexpr std::array<uint8_t, 512> TABLE = Table();
 
-#if defined(__SSE2__)
-// A's i, j, k (and ij, masked off) against each of B's corners at once: the
-// nine scalar tests and their shifts were a fifth of the flip test.
-inline unsigned Equalities(const SweepTriangle& a, const SweepTriangle& b)
-{
-    const __m128i av = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&a));
-    const __m128i bv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b));
-    auto against = [&](__m128i corner) { return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(av, corner))); };
-    const int d0 = against(_mm_shuffle_epi32(bv, 0x00)), d1 = against(_mm_shuffle_epi32(bv, 0x55)),
-              d2 = against(_mm_shuffle_epi32(bv, 0xAA));
-    return static_cast<unsigned>(d0 | d1 << 4 | d2 << 8) & 0x777u;
-}
-#else
 inline unsigned Equalities(const SweepTriangle& a, const SweepTriangle& b)
 {
     auto against = [&](int32_t v) {
         return static_cast<unsigned>(a.i == v) | static_cast<unsigned>(a.j == v) << 1 |
                static_cast<unsigned>(a.k == v) << 2;
     };
-    return against(b.i) | against(b.j) << 4 | against(b.k) << 8;
+    return against(b.i) | against(b.j) << 3 | against(b.k) << 6;
 }
-#endif
 
 }  // namespace facing_corners_detail
 
@@ -120,22 +104,12 @@ inline FacingTurns FindFacingTurns(const SweepTriangle& a, const SweepTriangle& 
     return FacingTurns{static_cast<int>(code & 3u), static_cast<int>((code >> 2) & 3u), (code & 16u) != 0};
 }
 
-// t after turns rotations (0, 1 or 2), each neighbour moving with its edge:
-// corner c of the turned record is the original corner c - turns, read by
-// index so that no branch depends on the count.
+// t after turns rotations (0, 1 or 2), each neighbour moving with its edge.
 inline SweepTriangle Turned(const SweepTriangle& t, int turns)
 {
-    static constexpr uint8_t FROM[3][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
-    const int32_t corner[3] = {t.i, t.j, t.k};
-    const int32_t across[3] = {t.ij, t.jk, t.ki};  // the edge from each corner to the next
-    const uint8_t* from = FROM[turns];
     SweepTriangle r = t;
-    r.i = corner[from[0]];
-    r.j = corner[from[1]];
-    r.k = corner[from[2]];
-    r.ij = across[from[0]];
-    r.jk = across[from[1]];
-    r.ki = across[from[2]];
+    if (turns > 0) RotateTriangle(r);
+    if (turns > 1) RotateTriangle(r);
     return r;
 }
 
