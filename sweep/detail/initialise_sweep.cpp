@@ -61,8 +61,9 @@ int32_t SweepTriangulation::InitialiseSweep(int32_t count, const double* xs, con
 
 void SweepTriangulation::WarmTriangles(int32_t count)
 {
-    if (sweepTriangles)
-        triangleWarmer.Start(sweepTriangles.get(), 2 * static_cast<size_t>(count) * sizeof(SweepTriangle));
+    if (!sweepTriangles) return;
+    triangleWarmer.Start(sweepTriangles.get(), 2 * static_cast<size_t>(count) * sizeof(SweepTriangle));
+    triangleWarmMark = 0;
 }
 
 void SweepTriangulation::ReleaseSweep()

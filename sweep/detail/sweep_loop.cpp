@@ -15,13 +15,17 @@ void SweepTriangulation::TriangulateSweep(int32_t firstPending)
         if (a + 4 < sweepPointCount) front->PrefetchEntry(Point(a + 4).x);
         if (a + 2 < sweepPointCount) front->PrefetchEntryNode(Point(a + 2).x);
         if (told) Tell(WorkEventKind::PointTaken, a);
+        KeepTrianglesWarm();
         InsertPoint(a);
         if (checkInvariants && invariantFailure.empty()) {
             std::string failure = CheckInvariants();
             if (!failure.empty()) invariantFailure = "after point " + std::to_string(a) + ": " + failure;
         }
     }
+    // The hull's closing adds at most as many triangles as the front has
+    // nodes, and the warmer stops once the block is no longer written.
     CloseUpperHull();
+    triangleWarmer.Finish();
     if (observer) Tell(WorkEventKind::HullClosed, -1);
     if (checkInvariants && invariantFailure.empty()) {
         std::string failure = CheckInvariants();

@@ -83,6 +83,7 @@ protected:
     int32_t sweepPointCount = 0;
     LargeArray<SweepTriangle> sweepTriangles;  // room for 2 * sweepPointCount
     PageWarmer triangleWarmer;                 // done before sweepTriangles go
+    int32_t triangleWarmMark = 0;              // triangleCount at which the warmer hears next
     int32_t triangleCount = 0;
     int64_t swapCount = 0;  // edge flips of this run: quadratic in the points on some shapes
     std::unique_ptr<BucketedFront> front;
@@ -96,10 +97,18 @@ protected:
     // when given, is room for 8 bytes a point that the sort may use.
     bool SortByYRanks(int32_t count, const double* xs, const double* ys, void* rankRoom = nullptr);
     // Has the triangles' pages faulted in on another core (when there is
-    // one) while this one sorts: the sweep would otherwise pay for each on
-    // first writing it. Once the sort's own first touch of its memory is
-    // done, which the kernel would serve in turns with this.
+    // one), from the sort on and then ahead of the triangles made: the sweep
+    // would otherwise pay for each on first writing it. Once the sort's own
+    // first touch of its memory is done, which the kernel would serve in
+    // turns with this.
     void WarmTriangles(int32_t count);
+    // Tells the warmer how far the triangles have come, every few megabytes.
+    void KeepTrianglesWarm()
+    {
+        if (triangleCount < triangleWarmMark) return;
+        triangleWarmer.Used(static_cast<size_t>(triangleCount) * sizeof(SweepTriangle));
+        triangleWarmMark = triangleCount + static_cast<int32_t>((size_t{4} << 20) / sizeof(SweepTriangle));
+    }
     int32_t SeedTriangles();
     int32_t SeedHorizontalStart();
     int32_t SeedVerticalStart();
