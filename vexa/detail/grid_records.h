@@ -20,6 +20,8 @@ constexpr double FAR_DISTANCE = 1.7e308;     // the best squared distance before
 
 // Results of the nearest-point search besides a point index.
 constexpr int32_t COINCIDENT = -100;
+// While a search runs: the best candidate so far, looked up when it ends.
+constexpr int32_t FOUND = -101;
 
 // Direction codes of a search step, the same at both grid levels.
 constexpr int32_t SEARCH_START = 100;

@@ -145,7 +145,60 @@ template <class Level> void VexaTriangulation::Step(const Level& level, int32_t 
 // of a cell: written back through the object after every point they cost
 // more than the distances. step 1 scans the slice from its start, -1 from
 // its end (the newest point first).
+//
+// Two passes: every distance of the slice is written as a candidate, in the
+// scan's order, with nothing decided on the way (a loop without branches
+// but its own); then the nearest of them is found, the first at the least
+// distance, as the point by point scan found it. Only a slice with a point
+// within the copy bound is scanned again point by point, where the first
+// copy stops the scan. Deciding each point as it came cost a mispredicted
+// branch for every new best and two tests more a point.
 int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
+{
+    const double qx = queryX, qy = queryY;
+    const double bound = copyBound;
+    const int32_t bestBefore = bestCandidate;
+    const int32_t cursor = candidateCursor;
+    const int32_t count = cell.used;
+    // The list always has an entry at the cursor.
+    if (static_cast<size_t>(cursor) + static_cast<size_t>(count) >= candidates.size()) {
+        size_t room = candidates.size();
+        while (static_cast<size_t>(cursor) + static_cast<size_t>(count) >= room) room *= 2;
+        candidates.resize(room, Candidate{0.0, -1, 0});
+    }
+    Candidate* out = candidates.data() + cursor;
+    const GridPoint* places = cellPlaces.data();
+    const int32_t first = step > 0 ? cell.points : cell.points + cell.used - 1;
+    bool near = false;
+    for (int32_t n = 0, at = first; n < count; ++n, at += step) {
+        const double dx = places[at].x - qx;
+        const double dy = places[at].y - qy;
+        const double d = dx * dx + dy * dy;
+        out[n] = Candidate{d, at, 0};
+        near |= d <= bound;
+    }
+    if (near) return ScanSliceForCopy(cell, step);
+    double least = searchBest;
+    for (int32_t n = 0; n < count; ++n) least = out[n].distance < least ? out[n].distance : least;
+    int32_t bestAt = bestBefore;
+    if (least < searchBest) {
+        int32_t n = 0;
+        while (!(out[n].distance == least)) ++n;
+        bestAt = cursor + n;
+    }
+    testedPoints += count;
+    candidateCursor = cursor + count;
+    bestCandidate = bestAt;
+    if (bestAt != bestBefore) {
+        searchBest = least;
+        FoundBest(candidates[bestAt].filed);
+    }
+    return 0;
+}
+
+// The slice scanned point by point, for a slice with a point within the
+// copy bound of the query.
+int VexaTriangulation::ScanSliceForCopy(const GridCell& cell, int32_t step)
 {
     const double qx = queryX, qy = queryY;
     const double bound = copyBound, copyTolerance = tolerance;
@@ -188,12 +241,19 @@ int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
         searchResult = COINCIDENT;
         searchBest = 0.0;
     } else if (bestAt != bestBefore) {
-        searchResult = cellPoints[out[bestAt].filed];
         searchBest = best;
-        // Most often the point the search returns: its triangles are read next.
-        PrefetchLine(&incidentSets[searchResult]);
+        FoundBest(out[bestAt].filed);
     }
     return coincident;
+}
+
+// The best so far is known by its place in the grid until the query ends:
+// looking its index up at once missed the cache for every new best, and a
+// search has several. The line is fetched meanwhile.
+void VexaTriangulation::FoundBest(int32_t filed)
+{
+    searchResult = FOUND;
+    PrefetchLine(&cellPoints[filed]);
 }
 
 int VexaTriangulation::ScanFirstLevelCell(int32_t cx, int32_t cy)
@@ -316,6 +376,11 @@ void VexaTriangulation::RunFlood()
 int32_t VexaTriangulation::FinishQuery()
 {
     if (bestCandidate >= 0) candidates[bestCandidate].used = 1;
+    if (searchResult == FOUND) {
+        searchResult = cellPoints[candidates[bestCandidate].filed];
+        // Most often the point the search returns: its triangles are read next.
+        PrefetchLine(&incidentSets[searchResult]);
+    }
     return searchResult;
 }
 
@@ -350,7 +415,7 @@ int32_t VexaTriangulation::FindNextNearest()
             bestCandidate = c;
         }
     }
-    if (bestCandidate >= 0) searchResult = cellPoints[candidates[bestCandidate].filed];
+    if (bestCandidate >= 0) searchResult = FOUND;
     if (RunStart()) return FinishQuery();
     if (searchResult != COINCIDENT) RunFlood();
     return FinishQuery();

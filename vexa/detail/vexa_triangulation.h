@@ -183,7 +183,9 @@ private:
     template <class Level> void Step(const Level& level, int32_t u, int32_t v, int32_t direction);
     template <class Level> void AxisMove(const Level& level, int32_t u, int32_t v, int32_t direction);
     template <class Level> void DiagonalMove(const Level& level, int32_t u, int32_t v, int32_t direction);
-    int ScanSlice(const GridCell& cell, int32_t step);  // 1: a point coincides with the query
+    int ScanSlice(const GridCell& cell, int32_t step);         // 1: a point coincides with the query
+    int ScanSliceForCopy(const GridCell& cell, int32_t step);  // ScanSlice point by point, stopping at a copy
+    void FoundBest(int32_t filed);                             // searchResult becomes FOUND, resolved by FinishQuery
     int ScanFirstLevelCell(int32_t cx, int32_t cy);
     void ScanSubCell(GridCell& sub);
     void SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b);
