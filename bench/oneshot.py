@@ -6,8 +6,12 @@ then every run is a process of its own, interleaved in a new order each
 round: "delmesh cpu-sweep", "delmesh cpu-vexa" (their totals as the timing
 commands report them), CGAL's bulk insertion and CGAL's random-order
 insertion through a Delaunay hierarchy, both reading the same file and timed
-by the same stopwatch. The peak resident size of every process is taken from
-the kernel when it ends.
+by the same stopwatch; CGAL's bulk insertion runs twice, as the project
+builds it and built -O3 -march=native ("native", its strongest build). The
+peak resident size and the kernel time of every process are taken from the
+kernel when it ends; each median has the fastest and slowest run beside it.
+With --cores every process (the background one too) is pinned to those
+cores, and each table says on which machine and cores it was taken.
 
 "sweep1" is the sweep-line on one thread (--threads 1), the others use
 every core; "mesh" is "delmesh mesh" from the same points as an ".xyz" file
@@ -30,9 +34,9 @@ import subprocess
 import sys
 import time
 
-ALL = ["sweep", "sweep1", "vexa", "bulk", "hierarchy", "mesh"]
+ALL = ["sweep", "sweep1", "vexa", "bulk", "native", "hierarchy", "mesh"]
 # The names delmesh_cgal_oneshot knows them by (compare/algorithm.h).
-CGAL_NAMES = {"bulk": "cgal", "hierarchy": "cgal-random"}
+CGAL_NAMES = {"bulk": "cgal", "native": "cgal", "hierarchy": "cgal-random"}
 KIND_ORDER = ["uniform", "clusters", "grid", "lattice"]
 INPUT_BYTES_PER_POINT = 16  # the loaded x and y arrays
 TABLE = ("<!-- one-shot runs: begin -->", "<!-- one-shot runs: end -->")
@@ -50,16 +54,20 @@ def plan(large, inputs):
     return runs
 
 
+PINNED = []  # taskset before every command when --cores is given
+
+
 def run(command, cwd, times=None):
     """(stdout, peak resident bytes) of one process; times, when given,
-    receives its wall and CPU seconds."""
+    receives its wall, CPU and kernel seconds."""
     start = time.monotonic()
-    process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE, text=True)
+    process = subprocess.Popen(PINNED + command, cwd=cwd, stdout=subprocess.PIPE, text=True)
     out = process.stdout.read()
     _, status, usage = os.wait4(process.pid, 0)
     if times is not None:
         times["wall"] = time.monotonic() - start
         times["cpu"] = usage.ru_utime + usage.ru_stime
+        times["kernel"] = usage.ru_stime
     process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0:
         sys.exit("oneshot: %s failed (%d)" % (" ".join(command), process.returncode))
@@ -89,7 +97,7 @@ class Background:
         if not os.path.exists(path) or os.path.getsize(path) == 0:
             subprocess.run([args.writer, "uniform", "1000000", path], check=True)
         loop = 'while :; do "$0" --threads 1 cpu-sweep "$1" >/dev/null || exit 1; done'
-        self.process = subprocess.Popen(["bash", "-c", loop, args.delmesh, path], cwd=args.work,
+        self.process = subprocess.Popen(PINNED + ["bash", "-c", loop, args.delmesh, path], cwd=args.work,
                                         start_new_session=True)
 
     def stop(self):
@@ -112,28 +120,32 @@ def measure(args, kind, count, algorithms):
         order = list(algorithms)
         random.shuffle(order)
         for what in order:
+            times = {}
             if what in ("sweep", "sweep1", "vexa"):
                 threads = ["--threads", "1"] if what == "sweep1" else []
-                out, peak = run([args.delmesh] + threads + ["cpu-" + what.rstrip("1"), path], args.work)
+                out, peak = run([args.delmesh] + threads + ["cpu-" + what.rstrip("1"), path], args.work, times)
                 sample = {"total": figure(out, "Total time (s)"), "peak": peak}
                 for phase in ("Time for sorting (s)", "Time for sweeping (s)"):
                     if figure(out, phase) is not None:
                         sample[phase.split()[2]] = figure(out, phase)
             elif what == "mesh":
-                times = {}
                 ply = os.path.join(args.work, "oneshot-mesh.ply")
                 _, peak = run([args.delmesh, "mesh", as_xyz(path), "--output", ply], args.work, times)
                 os.remove(ply)
                 sample = {"total": times["wall"], "cpu": times["cpu"], "peak": peak}
             else:
-                out, peak = run([args.cgal, CGAL_NAMES[what], path], args.work)
+                peer = args.cgal_native if what == "native" else args.cgal
+                out, peak = run([peer, CGAL_NAMES[what], path], args.work, times)
                 sample = {"total": float(out.split()[0]), "peak": peak}
+            sample["kernel"] = times["kernel"]
             samples[what].append(sample)
             print("%s %d %s %.3f s, peak %.0f MB" % (kind, count, what, sample["total"], peak / 2**20),
                   file=sys.stderr)
     medians = {}
     for what, values in samples.items():
         medians[what] = {key: statistics.median(v[key] for v in values) for key in values[0]}
+        medians[what]["fastest"] = min(v["total"] for v in values)
+        medians[what]["slowest"] = max(v["total"] for v in values)
         medians[what]["runs"] = len(values)
     return medians
 
@@ -146,33 +158,60 @@ def baseline_peak(args):
     return run([args.delmesh, "cpu-sweep", path], args.work)[1]
 
 
+def cpu_model():
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                return "%s (%d cores)" % (line.split(":", 1)[1].strip(), os.cpu_count())
+    return "unknown processor"
+
+
 def ratio(a, b):
     return "%.2fx" % (a / b) if a and b else "-"
 
 
 def seconds(m, what):
-    return "%.3f s" % m[what]["total"] if what in m else "-"
+    """The median, the fastest and slowest run, and the median kernel time."""
+    if what not in m:
+        return "-"
+    r = m[what]
+    text = "%.3f s" % r["total"]
+    if "fastest" in r:
+        text += " [%.3f-%.3f]" % (r["fastest"], r["slowest"])
+    if "kernel" in r:
+        text += ", kernel %.2f" % r["kernel"]
+    return text
+
+
+def machine(kept, busy):
+    """Where the rows of one table were taken."""
+    seen = sorted({m["machine"] for (kind, count, loaded), m in kept if loaded == busy and "machine" in m})
+    return "Taken on " + "; ".join(seen) + "." if seen else ""
 
 
 def table(kept, busy):
-    rows = ["| input | points | sweep-line | one thread | Vexa | CGAL bulk | CGAL hierarchy, random order "
-            "| sweep / bulk | one thread / bulk | Vexa / hierarchy | mesh, .xyz to PLY | mesh / sweep-line |",
-            "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
+    rows = [machine(kept, busy), "",
+            "| input | points | sweep-line | one thread | Vexa | CGAL bulk | CGAL bulk, -O3 native "
+            "| CGAL hierarchy, random order | sweep / native | one thread / native | sweep / bulk "
+            "| Vexa / hierarchy | mesh, .xyz to PLY | mesh / sweep-line |",
+            "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
     for (kind, count, loaded), m in kept:
         if "bulk" not in m or loaded != busy:
             continue
-        rows.append("| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
+        native = m.get("native", {}).get("total")
+        rows.append("| %s | %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
             kind, count, seconds(m, "sweep"), seconds(m, "sweep1"), seconds(m, "vexa"), seconds(m, "bulk"),
-            seconds(m, "hierarchy"),
+            seconds(m, "native"), seconds(m, "hierarchy"),
+            ratio(m.get("sweep", {}).get("total"), native), ratio(m.get("sweep1", {}).get("total"), native),
             ratio(m.get("sweep", {}).get("total"), m["bulk"]["total"]),
-            ratio(m.get("sweep1", {}).get("total"), m["bulk"]["total"]),
             ratio(m.get("vexa", {}).get("total"), m.get("hierarchy", {}).get("total")),
             seconds(m, "mesh"), ratio(m.get("mesh", {}).get("total"), m.get("sweep", {}).get("total"))))
     return "\n".join(rows)
 
 
 def growth(kept, base):
-    rows = ["| points | sorting | sweeping | total | per point | x time of 10x fewer points "
+    rows = [machine(kept, False), "",
+            "| points | sorting | sweeping | total | per point | x time of 10x fewer points "
             "| peak | beyond the input |",
             "|---:|---:|---:|---:|---:|---:|---:|---:|"]
     uniform = {count: m["sweep"] for (kind, count, busy), m in kept
@@ -189,6 +228,7 @@ def growth(kept, base):
 
 def plot(kept, path):
     names = {"sweep": "sweep-line", "sweep1": "sweep-line, one thread", "vexa": "Vexa", "bulk": "CGAL bulk",
+             "native": "CGAL bulk, -O3 native",
              "hierarchy": "CGAL hierarchy, random order", "mesh": "delmesh mesh, .xyz to PLY"}
     data = path + ".dat"
     with open(data, "w") as f:
@@ -226,8 +266,9 @@ def replace(page, markers, text):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    for name in ("delmesh", "writer", "cgal", "work", "page", "plot"):
+    for name in ("delmesh", "writer", "cgal", "cgal-native", "work", "page", "plot"):
         parser.add_argument("--" + name, required=True)
+    parser.add_argument("--cores", help="pin every process to these cores (taskset -c), e.g. 8,9")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--large", action="store_true")
     parser.add_argument("--only", help="measure only these, comma-separated (%s)" % ", ".join(ALL))
@@ -238,6 +279,9 @@ def main():
     args = parser.parse_args()
 
     os.makedirs(args.work, exist_ok=True)
+    if args.cores:
+        PINNED[:] = ["taskset", "-c", args.cores]
+    place = "%s, %s" % (cpu_model(), "cores %s (taskset)" % args.cores if args.cores else "all %d cores" % os.cpu_count())
     kept_path = os.path.join(args.work, "oneshot.json")
     kept = json.load(open(kept_path)) if os.path.exists(kept_path) else {}
     background = Background(args)
@@ -248,6 +292,7 @@ def main():
             key = "%s %d%s" % (kind, count, " busy" if args.background else "")
             # What was not measured now stays as it was.
             kept[key] = dict(kept.get(key, {}), **measure(args, kind, count, algorithms))
+            kept[key]["machine"] = place + (", beside a second sweep-line on the same cores" if args.background else "")
             with open(kept_path, "w") as f:
                 json.dump(kept, f, indent=1)
     finally:
