@@ -67,12 +67,9 @@ VexaResult TriangulateVexa(const PointArrays& points, const VexaOptions& options
     first.Start();
     BeginWorkPhase(vexa.progress, WorkPhase::Shuffling, count);
     result.inputIndex = VexaTriangulation::ShufflePoints(count, result.xs.data(), result.ys.data(), random);
-    if (vexa.observer) {
-        WorkEvent event{WorkEventKind::PointsShuffled};
-        event.list = result.inputIndex.data();
-        event.listCount = static_cast<int32_t>(result.inputIndex.size());
-        vexa.observer->OnWorkEvent(event);
-    }
+    if (vexa.observer)
+        vexa.observer->OnPointsShuffled(
+            PointsShuffled{{result.inputIndex.data(), static_cast<int32_t>(result.inputIndex.size())}});
     BeginWorkPhase(vexa.progress, WorkPhase::Building, count);
     vexa.BuildVexa(count, result.xs.data(), result.ys.data(), box.minX, box.minY, box.maxX, box.maxY);
     first.Stop();

@@ -1,6 +1,7 @@
 #include <delmesh/watch/watch_recording.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include <delmesh/sweep/sweep.h>
@@ -19,64 +20,91 @@ std::string WithThousands(int64_t n)
     return digits;
 }
 
-// Keeps every event in the run's own numbering; Finish turns points into
+// Keeps every step in the run's own numbering; Finish turns points into
 // input positions once the run's order is known.
 class RecordingObserver : public WorkObserver {
 public:
     explicit RecordingObserver(WatchRecording::Events& run) : run(run) {}
 
-    void OnWorkEvent(const WorkEvent& event) override
+    void OnPointTaken(const PointTaken& step) override
     {
-        // The shuffle is kept once, as the order points are named in; its
-        // event stays, without the list.
-        if (event.kind == WorkEventKind::PointsShuffled) order.assign(event.list, event.list + event.listCount);
-        const int64_t index = static_cast<int64_t>(run.events.size());
-        RecordedEvent r{event.kind,
-                        static_cast<uint8_t>(event.writeCount),
-                        event.point,
-                        event.a,
-                        event.b,
-                        event.c,
-                        event.d,
-                        event.triangle,
-                        static_cast<uint32_t>(run.writes.size()),
-                        static_cast<uint32_t>(run.lists.size()),
-                        0,
-                        0};
-        run.writes.insert(run.writes.end(), event.writes, event.writes + event.writeCount);
-        switch (event.kind) {
-        case WorkEventKind::GridBuilt:
-            run.grid.present = true;
-            run.grid.minX = event.values[0];
-            run.grid.minY = event.values[1];
-            run.grid.cellWidth = event.values[2];
-            run.grid.cellHeight = event.values[3];
-            run.grid.cellsX = event.a;
-            run.grid.cellsY = event.b;
-            run.grid.subCellsPerAxis = event.c;
-            run.grid.splitCells.assign(event.list, event.list + event.listCount);
-            run.gridEvent = index;
-            break;
-        case WorkEventKind::SuperTriangleMade:
-            for (int32_t v = 0; v + 1 < event.valueCount; v += 2) {
-                helperXs.push_back(event.values[v]);
-                helperYs.push_back(event.values[v + 1]);
-            }
-            break;
-        case WorkEventKind::NearestFound:
-            r.listCount = event.listCount;
-            r.cellCount = event.cellCount;
-            run.lists.insert(run.lists.end(), event.list, event.list + event.listCount);
-            run.lists.insert(run.lists.end(), event.cells, event.cells + event.cellCount);
-            break;
-        case WorkEventKind::PointTaken:
-            run.insertions.push_back(index);
-            break;
-        default:
-            break;
-        }
-        run.events.push_back(r);
+        run.insertions.push_back(static_cast<int64_t>(run.events.size()));
+        Keep(StepKind::PointTaken, step.point);
     }
+    void OnTriangleMade(const TriangleMade& step) override { Keep(StepKind::TriangleMade, -1, step.triangles); }
+    void OnEdgeFlipped(const EdgeFlipped& step) override
+    {
+        RecordedEvent& r = Keep(StepKind::EdgeFlipped, -1, step.triangles);
+        r.a = step.oldA, r.b = step.oldB, r.c = step.newA, r.d = step.newB;
+    }
+    void OnCopyMerged(const CopyMerged& step) override { Keep(StepKind::CopyMerged, step.point).a = step.copyOf; }
+
+    void OnSeedMade(const SeedMade& step) override { Keep(StepKind::SeedMade, -1).a = step.pointsTaken; }
+    void OnBasinFilled(const BasinFilled& step) override
+    {
+        RecordedEvent& r = Keep(StepKind::BasinFilled, step.point);
+        r.a = step.leftEnd, r.b = step.rightEnd;
+    }
+    void OnFrontNodeAdded(const FrontNodeAdded& step) override
+    {
+        Keep(StepKind::FrontNodeAdded, step.point).a = step.left;
+    }
+    void OnFrontNodeRemoved(const FrontNodeRemoved& step) override { Keep(StepKind::FrontNodeRemoved, step.point); }
+    void OnFrontCleared(const FrontCleared&) override { Keep(StepKind::FrontCleared, -1); }
+    void OnChainChanged(const ChainChanged& step) override
+    {
+        Keep(StepKind::ChainChanged, step.point).a = static_cast<int32_t>(step.change);
+    }
+    void OnHullClosed(const HullClosed&) override { Keep(StepKind::HullClosed, -1); }
+
+    void OnGridBuilt(const GridBuilt& step) override
+    {
+        run.grid.present = true;
+        run.grid.minX = step.minX;
+        run.grid.minY = step.minY;
+        run.grid.cellWidth = step.cellWidth;
+        run.grid.cellHeight = step.cellHeight;
+        run.grid.cellsX = step.cellsX;
+        run.grid.cellsY = step.cellsY;
+        run.grid.subCellsPerAxis = step.subCellsPerAxis;
+        run.grid.splitCells.assign(step.splitCells.begin(), step.splitCells.end());
+        run.gridEvent = static_cast<int64_t>(run.events.size());
+        RecordedEvent& r = Keep(StepKind::GridBuilt, -1);
+        r.a = step.cellsX, r.b = step.cellsY, r.c = step.subCellsPerAxis;
+    }
+    // The shuffle is kept once, as the order points are named in.
+    void OnPointsShuffled(const PointsShuffled& step) override
+    {
+        order.assign(step.inputIndex.begin(), step.inputIndex.end());
+        Keep(StepKind::PointsShuffled, -1);
+    }
+    void OnSuperTriangleMade(const SuperTriangleMade& step) override
+    {
+        helperXs.insert(helperXs.end(), std::begin(step.cornerXs), std::end(step.cornerXs));
+        helperYs.insert(helperYs.end(), std::begin(step.cornerYs), std::end(step.cornerYs));
+        Keep(StepKind::SuperTriangleMade, step.point, step.triangles);
+    }
+    void OnNearestFound(const NearestFound& step) override
+    {
+        RecordedEvent& r = Keep(StepKind::NearestFound, step.query);
+        r.a = step.nearest, r.b = step.nextNearest ? 1 : 0, r.c = step.tested;
+        r.listCount = step.testedPoints.size;
+        r.cellCount = step.searchedCells.size;
+        run.lists.insert(run.lists.end(), step.testedPoints.begin(), step.testedPoints.end());
+        run.lists.insert(run.lists.end(), step.searchedCells.begin(), step.searchedCells.end());
+    }
+    void OnTriangleLocated(const TriangleLocated& step) override
+    {
+        RecordedEvent& r = Keep(StepKind::TriangleLocated, step.point);
+        r.triangle = step.triangle;
+        r.a = step.edgeNeighbour;
+    }
+    void OnTriangleSplit(const TriangleSplit& step) override
+    {
+        Keep(StepKind::TriangleSplit, step.point, step.triangles);
+    }
+    void OnEdgeSplit(const EdgeSplit& step) override { Keep(StepKind::EdgeSplit, step.point, step.triangles); }
+    void OnGivenUp(const GivenUp& step) override { Keep(StepKind::GivenUp, step.point); }
 
     // The run's point v as an input position: the sweep's sorted order or
     // the shuffle's, helper corners after the input points.
@@ -94,17 +122,17 @@ public:
         for (RecordedEvent& r : run.events) {
             map(r.point);
             switch (r.kind) {
-            case WorkEventKind::EdgeFlipped:
+            case StepKind::EdgeFlipped:
                 map(r.a), map(r.b), map(r.c), map(r.d);
                 break;
-            case WorkEventKind::BasinFilled:
+            case StepKind::BasinFilled:
                 map(r.a), map(r.b);
                 break;
-            case WorkEventKind::FrontNodeAdded:
-            case WorkEventKind::CopyMerged:
+            case StepKind::FrontNodeAdded:
+            case StepKind::CopyMerged:
                 map(r.a);
                 break;
-            case WorkEventKind::NearestFound:
+            case StepKind::NearestFound:
                 map(r.a);
                 for (int32_t t = 0; t < r.listCount; ++t) map(run.lists[r.firstList + static_cast<uint32_t>(t)]);
                 break;
@@ -118,6 +146,17 @@ public:
     }
 
 private:
+    // Appends a step of the kind with its triangles written and no other
+    // field yet; the caller fills the fields its kind has.
+    RecordedEvent& Keep(StepKind kind, int32_t point, ConstSpan<WorkTriangle> written = {})
+    {
+        run.events.push_back(RecordedEvent{kind, static_cast<uint8_t>(written.size), point, -1, -1, -1, -1, -1,
+                                           static_cast<uint32_t>(run.writes.size()),
+                                           static_cast<uint32_t>(run.lists.size()), 0, 0});
+        run.writes.insert(run.writes.end(), written.begin(), written.end());
+        return run.events.back();
+    }
+
     WatchRecording::Events& run;
     std::vector<int32_t> order;
     std::vector<double> helperXs, helperYs;
@@ -129,27 +168,19 @@ class CountingObserver : public WorkObserver {
 public:
     explicit CountingObserver(int32_t count) : work(static_cast<size_t>(count), 0) {}
 
-    void OnWorkEvent(const WorkEvent& event) override
+    void OnPointsShuffled(const PointsShuffled& step) override
     {
-        switch (event.kind) {
-        case WorkEventKind::PointsShuffled:
-            order.assign(event.list, event.list + event.listCount);
-            break;
-        case WorkEventKind::PointTaken:
-            current = event.point;
-            break;
-        case WorkEventKind::HullClosed:
-            current = -1;
-            break;
-        case WorkEventKind::EdgeFlipped:
-            if (current >= 0) ++work[static_cast<size_t>(current)];
-            break;
-        case WorkEventKind::NearestFound:
-            if (event.point >= 0) work[static_cast<size_t>(event.point)] += event.c;
-            break;
-        default:
-            break;
-        }
+        order.assign(step.inputIndex.begin(), step.inputIndex.end());
+    }
+    void OnPointTaken(const PointTaken& step) override { current = step.point; }
+    void OnHullClosed(const HullClosed&) override { current = -1; }
+    void OnEdgeFlipped(const EdgeFlipped&) override
+    {
+        if (current >= 0) ++work[static_cast<size_t>(current)];
+    }
+    void OnNearestFound(const NearestFound& step) override
+    {
+        if (step.query >= 0) work[static_cast<size_t>(step.query)] += step.tested;
     }
 
     std::vector<int64_t> Finish(const MeshView& mesh) const
@@ -168,6 +199,45 @@ private:
     std::vector<int64_t> work;
     std::vector<int32_t> order;
     int32_t current = -1;
+};
+
+// One observer that tells two every step, in order.
+class BothObservers : public WorkObserver {
+public:
+    BothObservers(WorkObserver& first, WorkObserver& second) : first(first), second(second) {}
+
+    void OnPointTaken(const PointTaken& s) override { first.OnPointTaken(s), second.OnPointTaken(s); }
+    void OnTriangleMade(const TriangleMade& s) override { first.OnTriangleMade(s), second.OnTriangleMade(s); }
+    void OnEdgeFlipped(const EdgeFlipped& s) override { first.OnEdgeFlipped(s), second.OnEdgeFlipped(s); }
+    void OnCopyMerged(const CopyMerged& s) override { first.OnCopyMerged(s), second.OnCopyMerged(s); }
+    void OnSeedMade(const SeedMade& s) override { first.OnSeedMade(s), second.OnSeedMade(s); }
+    void OnBasinFilled(const BasinFilled& s) override { first.OnBasinFilled(s), second.OnBasinFilled(s); }
+    void OnFrontNodeAdded(const FrontNodeAdded& s) override { first.OnFrontNodeAdded(s), second.OnFrontNodeAdded(s); }
+    void OnFrontNodeRemoved(const FrontNodeRemoved& s) override
+    {
+        first.OnFrontNodeRemoved(s), second.OnFrontNodeRemoved(s);
+    }
+    void OnFrontCleared(const FrontCleared& s) override { first.OnFrontCleared(s), second.OnFrontCleared(s); }
+    void OnChainChanged(const ChainChanged& s) override { first.OnChainChanged(s), second.OnChainChanged(s); }
+    void OnHullClosed(const HullClosed& s) override { first.OnHullClosed(s), second.OnHullClosed(s); }
+    void OnGridBuilt(const GridBuilt& s) override { first.OnGridBuilt(s), second.OnGridBuilt(s); }
+    void OnPointsShuffled(const PointsShuffled& s) override { first.OnPointsShuffled(s), second.OnPointsShuffled(s); }
+    void OnSuperTriangleMade(const SuperTriangleMade& s) override
+    {
+        first.OnSuperTriangleMade(s), second.OnSuperTriangleMade(s);
+    }
+    void OnNearestFound(const NearestFound& s) override { first.OnNearestFound(s), second.OnNearestFound(s); }
+    void OnTriangleLocated(const TriangleLocated& s) override
+    {
+        first.OnTriangleLocated(s), second.OnTriangleLocated(s);
+    }
+    void OnTriangleSplit(const TriangleSplit& s) override { first.OnTriangleSplit(s), second.OnTriangleSplit(s); }
+    void OnEdgeSplit(const EdgeSplit& s) override { first.OnEdgeSplit(s), second.OnEdgeSplit(s); }
+    void OnGivenUp(const GivenUp& s) override { first.OnGivenUp(s), second.OnGivenUp(s); }
+
+private:
+    WorkObserver& first;
+    WorkObserver& second;
 };
 
 // Runs the algorithm with the observer; fn gets the finished mesh.
@@ -243,17 +313,7 @@ WatchRecording RecordRun(WatchedAlgorithm algorithm, const PointArrays& points, 
     run.ys.assign(points.ys, points.ys + points.count);
     RecordingObserver recorder(run);
     CountingObserver counter(points.count);
-    // Both hear every event: one observer that tells two.
-    struct Both : WorkObserver {
-        WorkObserver* first;
-        WorkObserver* second;
-        Both(WorkObserver* f, WorkObserver* s) : first(f), second(s) {}
-        void OnWorkEvent(const WorkEvent& event) override
-        {
-            first->OnWorkEvent(event);
-            second->OnWorkEvent(event);
-        }
-    } both(&recorder, &counter);
+    BothObservers both(recorder, counter);
     RunObserved(algorithm, points, seed, progress, &both, [&](const MeshView& mesh) {
         recorder.Finish(mesh);
         run.work = counter.Finish(mesh);

@@ -37,21 +37,21 @@ void WatchRecording::Events::Apply(ReplayState& state, int64_t e) const
         if (IsMeshTriangle(state.triangles[slot], inputCount)) ++state.meshTriangles;
     }
     switch (r.kind) {
-    case WorkEventKind::PointTaken:
+    case StepKind::PointTaken:
         state.currentPoint = r.point;
         ++state.insertedCount;
         state.flipsOfPoint = 0;
         state.lastSearch = -1;
         state.located = -1;
         break;
-    case WorkEventKind::SeedMade:
+    case StepKind::SeedMade:
         state.insertedCount = r.a;
         break;
-    case WorkEventKind::EdgeFlipped:
+    case StepKind::EdgeFlipped:
         ++state.flips;
         ++state.flipsOfPoint;
         break;
-    case WorkEventKind::FrontNodeAdded: {
+    case StepKind::FrontNodeAdded: {
         const int32_t p = r.point, left = r.a;
         const int32_t right = left < 0 ? state.frontHead : state.frontNext[static_cast<size_t>(left)];
         state.frontPrev[static_cast<size_t>(p)] = left;
@@ -63,7 +63,7 @@ void WatchRecording::Events::Apply(ReplayState& state, int64_t e) const
             state.frontHead = p;
         break;
     }
-    case WorkEventKind::FrontNodeRemoved: {
+    case StepKind::FrontNodeRemoved: {
         const int32_t p = r.point;
         const int32_t left = state.frontPrev[static_cast<size_t>(p)], right = state.frontNext[static_cast<size_t>(p)];
         if (right >= 0) state.frontPrev[static_cast<size_t>(right)] = left;
@@ -73,32 +73,44 @@ void WatchRecording::Events::Apply(ReplayState& state, int64_t e) const
             state.frontHead = right;
         break;
     }
-    case WorkEventKind::FrontCleared:
+    case StepKind::FrontCleared:
         state.frontHead = -1;
         break;
-    case WorkEventKind::ChainChanged:
-        if (r.a == CHAIN_PUSHED_FRONT) state.chain.push_front(r.point);
-        if (r.a == CHAIN_PUSHED_BACK) state.chain.push_back(r.point);
-        if (r.a == CHAIN_POPPED_FRONT && !state.chain.empty()) state.chain.pop_front();
-        if (r.a == CHAIN_POPPED_BACK && !state.chain.empty()) state.chain.pop_back();
-        if (r.a == CHAIN_CLEARED) state.chain.clear();
+    case StepKind::ChainChanged:
+        switch (static_cast<ChainChange>(r.a)) {
+        case ChainChange::PushedFront:
+            state.chain.push_front(r.point);
+            break;
+        case ChainChange::PushedBack:
+            state.chain.push_back(r.point);
+            break;
+        case ChainChange::PoppedFront:
+            if (!state.chain.empty()) state.chain.pop_front();
+            break;
+        case ChainChange::PoppedBack:
+            if (!state.chain.empty()) state.chain.pop_back();
+            break;
+        case ChainChange::Cleared:
+            state.chain.clear();
+            break;
+        }
         break;
-    case WorkEventKind::HullClosed:
+    case StepKind::HullClosed:
         state.currentPoint = -1;
         break;
-    case WorkEventKind::NearestFound:
+    case StepKind::NearestFound:
         state.tested += r.c;
         if (r.b == 1) ++state.searches;
         state.lastSearch = e;
         break;
-    case WorkEventKind::TriangleLocated:
+    case StepKind::TriangleLocated:
         state.located = r.triangle;
         break;
-    case WorkEventKind::TriangleSplit:
-    case WorkEventKind::EdgeSplit:
+    case StepKind::TriangleSplit:
+    case StepKind::EdgeSplit:
         state.located = -1;
         break;
-    case WorkEventKind::GivenUp:
+    case StepKind::GivenUp:
         ++state.givenUp;
         break;
     default:
@@ -170,7 +182,7 @@ WatchFrame WatchRecording::FrameAt(int64_t e) const
         const RecordedEvent& r = run.events[static_cast<size_t>(e)];
         for (uint32_t w = r.firstWrite; w < r.firstWrite + r.writeCount; ++w)
             frame.newTriangles.push_back(run.writes[w].slot);
-        if (r.kind == WorkEventKind::EdgeFlipped) {
+        if (r.kind == StepKind::EdgeFlipped) {
             frame.flippedAway = {r.a, r.b};
             frame.flippedIn = {r.c, r.d};
         }

@@ -27,58 +27,67 @@ std::string WatchRecording::Events::Text(const ReplayState& state, int64_t e) co
     const bool sweep = algorithm == WatchedAlgorithm::Sweep;
     std::string what;
     switch (r.kind) {
-    case WorkEventKind::PointTaken:
+    case StepKind::PointTaken:
         what = sweep ? "taking point " + std::to_string(r.point) + " from the sorted order"
                      : "inserting point " + std::to_string(r.point);
         break;
-    case WorkEventKind::TriangleMade:
+    case StepKind::TriangleMade:
         what = r.writeCount == 2 ? "splitting the flat triangle below into " + Corners(writes[r.firstWrite]) + " and " +
                                        Corners(writes[r.firstWrite + 1])
                : r.writeCount == 1 ? "triangle " + Corners(writes[r.firstWrite]) + " made"
                                    : Plural(r.writeCount, "first triangle", "first triangles") + " made";
         break;
-    case WorkEventKind::EdgeFlipped:
+    case StepKind::EdgeFlipped:
         what = "legalising edge " + Edge(r.a, r.b) + ", flip " + std::to_string(state.flipsOfPoint) + " (now " +
                Edge(r.c, r.d) + ")";
         break;
-    case WorkEventKind::CopyMerged:
+    case StepKind::CopyMerged:
         what = "point " + std::to_string(r.point) + " is a copy of a placed point and is left out";
         break;
-    case WorkEventKind::SeedMade:
+    case StepKind::SeedMade:
         what = "the first triangles hold the lowest " + Plural(r.a, "point", "points");
         break;
-    case WorkEventKind::BasinFilled:
+    case StepKind::BasinFilled:
         what = "filling the basin between " + std::to_string(r.a) + " and " + std::to_string(r.b);
         break;
-    case WorkEventKind::FrontNodeAdded:
+    case StepKind::FrontNodeAdded:
         what = std::to_string(r.point) + " joins the front";
         break;
-    case WorkEventKind::FrontNodeRemoved:
+    case StepKind::FrontNodeRemoved:
         what = std::to_string(r.point) + " leaves the front";
         break;
-    case WorkEventKind::FrontCleared:
+    case StepKind::FrontCleared:
         what = "the front starts";
         break;
-    case WorkEventKind::ChainChanged:
-        what = r.a == CHAIN_CLEARED ? "the lower chain starts"
-               : r.a == CHAIN_PUSHED_FRONT || r.a == CHAIN_PUSHED_BACK
-                   ? std::to_string(r.point) + " joins the lower chain"
-                   : std::to_string(r.point) + " leaves the lower chain";
+    case StepKind::ChainChanged:
+        switch (static_cast<ChainChange>(r.a)) {
+        case ChainChange::Cleared:
+            what = "the lower chain starts";
+            break;
+        case ChainChange::PushedFront:
+        case ChainChange::PushedBack:
+            what = std::to_string(r.point) + " joins the lower chain";
+            break;
+        case ChainChange::PoppedFront:
+        case ChainChange::PoppedBack:
+            what = std::to_string(r.point) + " leaves the lower chain";
+            break;
+        }
         break;
-    case WorkEventKind::HullClosed:
+    case StepKind::HullClosed:
         what = "the upper hull is closed";
         break;
-    case WorkEventKind::GridBuilt:
+    case StepKind::GridBuilt:
         what = "grid of " + std::to_string(r.a) + " x " + std::to_string(r.b) + " cells built, " +
                std::to_string(grid.splitCells.size()) + " of them with a second level";
         break;
-    case WorkEventKind::PointsShuffled:
+    case StepKind::PointsShuffled:
         what = Plural(inputCount, "point", "points") + " shuffled";
         break;
-    case WorkEventKind::SuperTriangleMade:
+    case StepKind::SuperTriangleMade:
         what = "the super-triangle split around point " + std::to_string(r.point);
         break;
-    case WorkEventKind::NearestFound: {
+    case StepKind::NearestFound: {
         const std::string search = r.b == 1 ? "next-nearest" : "nearest";
         if (r.cellCount == 0 && r.listCount == 0)
             what = search + " inserted point " + std::to_string(r.a) + " by a plain scan";
@@ -87,18 +96,18 @@ std::string WatchRecording::Events::Text(const ReplayState& state, int64_t e) co
                    Plural(r.c, "point", "points") + " tested in " + Plural(r.cellCount, "cell", "cells");
         break;
     }
-    case WorkEventKind::TriangleLocated: {
+    case StepKind::TriangleLocated: {
         const WatchTriangle& t = state.triangles[static_cast<size_t>(r.triangle)];
         what = std::string(r.a >= 0 ? "located on an edge of triangle " : "located in triangle ") +
                std::to_string(t[0]) + "-" + Edge(t[1], t[2]);
     } break;
-    case WorkEventKind::TriangleSplit:
+    case StepKind::TriangleSplit:
         what = "its triangle split in three";
         break;
-    case WorkEventKind::EdgeSplit:
+    case StepKind::EdgeSplit:
         what = "its edge split, two triangles become four";
         break;
-    case WorkEventKind::GivenUp:
+    case StepKind::GivenUp:
         what = "point " + std::to_string(r.point) + " given up";
         break;
     }

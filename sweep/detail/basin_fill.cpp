@@ -33,7 +33,7 @@ void SweepTriangulation::FillRightBasin(FrontNode* node)
 
     FrontNode* m = c;
     while (m->next != rim && m->next->y < m->y) m = m->next;
-    if (observer) Tell(WorkEventKind::BasinFilled, node->vertex, c->vertex, rim->vertex);
+    if (observer) TellBasin(node->vertex, c->vertex, rim->vertex);
     FillValley(m->prev, m, m->next, c, rim);
 }
 
@@ -60,7 +60,7 @@ void SweepTriangulation::FillLeftBasin(FrontNode* node)
         m = b, u = b->prev;
     else
         u = rim, m = rim->next;
-    if (observer) Tell(WorkEventKind::BasinFilled, node->vertex, rim->vertex, c->vertex);
+    if (observer) TellBasin(node->vertex, rim->vertex, c->vertex);
     FillValley(u, m, m->next, rim, c);
 }
 

@@ -6,28 +6,28 @@ void SweepTriangulation::ChainForget()
 {
     lowerChain.Clear();
     chainNodes.clear();
-    if (observer) Tell(WorkEventKind::ChainChanged, -1, CHAIN_CLEARED);
+    if (observer) TellChain(-1, ChainChange::Cleared);
 }
 
 void SweepTriangulation::ChainPushFront(int32_t v, int32_t triangle)
 {
     lowerChain.PushFront(Point(v).x, Point(v).y, v, triangle);
     chainNodes[v] = lowerChain.First();
-    if (observer) Tell(WorkEventKind::ChainChanged, v, CHAIN_PUSHED_FRONT);
+    if (observer) TellChain(v, ChainChange::PushedFront);
 }
 
 void SweepTriangulation::ChainPushBack(int32_t v, int32_t triangle)
 {
     lowerChain.PushBack(Point(v).x, Point(v).y, v, triangle);
     chainNodes[v] = lowerChain.Last();
-    if (observer) Tell(WorkEventKind::ChainChanged, v, CHAIN_PUSHED_BACK);
+    if (observer) TellChain(v, ChainChange::PushedBack);
 }
 
 void SweepTriangulation::ChainPopFront()
 {
     FrontNode* first = lowerChain.First();
     chainNodes.erase(first->vertex);
-    if (observer) Tell(WorkEventKind::ChainChanged, first->vertex, CHAIN_POPPED_FRONT);
+    if (observer) TellChain(first->vertex, ChainChange::PoppedFront);
     lowerChain.PopFrontThrough(first);
 }
 
@@ -35,7 +35,7 @@ void SweepTriangulation::ChainPopBack()
 {
     FrontNode* last = lowerChain.Last();
     chainNodes.erase(last->vertex);
-    if (observer) Tell(WorkEventKind::ChainChanged, last->vertex, CHAIN_POPPED_BACK);
+    if (observer) TellChain(last->vertex, ChainChange::PoppedBack);
     lowerChain.PopBackThrough(last);
 }
 

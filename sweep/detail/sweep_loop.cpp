@@ -9,12 +9,12 @@ void SweepTriangulation::TriangulateSweep(int32_t firstPending)
     // Read once: the loop then tests a register, not the object.
     WorkObserver* const told = observer;
     BeginWorkPhase(watch, WorkPhase::Sweeping, sweepPointCount);
-    if (told) Tell(WorkEventKind::SeedMade, -1, firstPending);
+    if (told) TellSeed(firstPending);
     for (int32_t a = firstPending; a < sweepPointCount; ++a) {
         if (watch && WorkCheckDue(a)) ReportWork(watch, a);
         if (a + 4 < sweepPointCount) front->PrefetchEntry(Point(a + 4).x);
         if (a + 2 < sweepPointCount) front->PrefetchEntryNode(Point(a + 2).x);
-        if (told) Tell(WorkEventKind::PointTaken, a);
+        if (told) TellTaken(a);
         KeepTrianglesWarm();
         InsertPoint(a);
         if (checkInvariants && invariantFailure.empty()) {
@@ -26,7 +26,7 @@ void SweepTriangulation::TriangulateSweep(int32_t firstPending)
     // nodes, and the warmer stops once the block is no longer written.
     CloseUpperHull();
     triangleWarmer.Finish();
-    if (observer) Tell(WorkEventKind::HullClosed, -1);
+    if (observer) TellHullClosed();
     if (checkInvariants && invariantFailure.empty()) {
         std::string failure = CheckInvariants();
         if (!failure.empty()) invariantFailure = "after closing the hull: " + failure;
@@ -39,7 +39,7 @@ void SweepTriangulation::InsertPoint(VertexIndex a)
     FrontNode *left = nullptr, *right = nullptr;
     switch (front->Locate(p.x, p.y, left, right)) {
     case FrontLocation::Duplicate:
-        if (observer) Tell(WorkEventKind::CopyMerged, a);
+        if (observer) TellCopy(a);
         return;
     case FrontLocation::BeyondRight:
         AttachBeyondRight(a);
@@ -51,13 +51,13 @@ void SweepTriangulation::InsertPoint(VertexIndex a)
         if (!CoincidesWithFront(a, right))
             SplitFlatEdge(a, left, right);
         else if (observer)
-            Tell(WorkEventKind::CopyMerged, a);
+            TellCopy(a);
         return;
     default:
         break;
     }
     if (CoincidesWithFront(a, right)) {
-        if (observer) Tell(WorkEventKind::CopyMerged, a);
+        if (observer) TellCopy(a);
         return;
     }
 
@@ -95,7 +95,7 @@ void SweepTriangulation::SplitFlatEdge(int32_t a, FrontNode* left, FrontNode* ri
     UpdateBoundaryFlag(t);
     sweepTriangles[added] = SweepTriangle{a, right->vertex, h, -1, below, oldJK, true};
     if (oldJK != -1) ReplaceNeighbour(sweepTriangles[oldJK], below, added);
-    if (observer) TellSplit(a, below, added);
+    if (observer) TellSplit(below, added);
 
     front->Insert(p.x, p.y, a, added);
     left->triangle = below;

@@ -141,13 +141,20 @@ protected:
 
     void CloseUpperHull();
 
-    // The observer's side: each is called only when there is one, out of
-    // line and cold, so that a run nobody watches is compiled as it was.
-    [[gnu::cold]] void Tell(WorkEventKind kind, int32_t point, int32_t a = -1, int32_t b = -1) const;
-    // The slots first .. first + count - 1 as they now stand, in one event.
+    // The observer's side (watch_events.cpp): each is called only when
+    // there is one, out of line and cold, so that a run nobody watches is
+    // compiled as it was.
+    [[gnu::cold]] void TellSeed(int32_t pointsTaken) const;
+    [[gnu::cold]] void TellTaken(int32_t a) const;
+    [[gnu::cold]] void TellCopy(int32_t a) const;
+    [[gnu::cold]] void TellBasin(int32_t a, int32_t leftEnd, int32_t rightEnd) const;
+    [[gnu::cold]] void TellChain(int32_t v, ChainChange change) const;
+    [[gnu::cold]] void TellFrontCleared() const;
+    [[gnu::cold]] void TellHullClosed() const;
+    // The slots first .. first + count - 1 as they now stand, in one step.
     [[gnu::cold]] void TellMade(int32_t first, int32_t count = 1) const;
-    // Point a split the flat triangle below; added is its other half.
-    [[gnu::cold]] void TellSplit(int32_t a, int32_t below, int32_t added) const;
+    // A point split the flat triangle below; added is its other half.
+    [[gnu::cold]] void TellSplit(int32_t below, int32_t added) const;
     // The edge l-o between triangles a and b gave way to t-m.
     [[gnu::cold]] void TellFlip(int32_t a, int32_t b, int32_t l, int32_t o, int32_t t, int32_t m) const;
     // A new, empty front, watched as the old one was.

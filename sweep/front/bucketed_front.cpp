@@ -154,17 +154,12 @@ void BucketedFront::Unlink(FrontNode* p)
 
 void BucketedFront::TellJoined(const FrontNode* node, const FrontNode* left) const
 {
-    WorkEvent event{WorkEventKind::FrontNodeAdded};
-    event.point = node->vertex;
-    event.a = left->vertex;
-    observer->OnWorkEvent(event);
+    observer->OnFrontNodeAdded(FrontNodeAdded{node->vertex, left->vertex});
 }
 
 void BucketedFront::TellLeft(const FrontNode* node) const
 {
-    WorkEvent event{WorkEventKind::FrontNodeRemoved};
-    event.point = node->vertex;
-    observer->OnWorkEvent(event);
+    observer->OnFrontNodeRemoved(FrontNodeRemoved{node->vertex});
 }
 
 int BucketedFront::Insert(double x, double y, int32_t vertex, int32_t triangle)

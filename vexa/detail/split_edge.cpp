@@ -34,7 +34,7 @@ void VexaTriangulation::SplitEdge(int32_t t, int32_t m)
     triangles[m] = GridTriangle{b, c, p, njk, t4, t, false};
     triangles[t3] = GridTriangle{d, p, a, t4, mjk, t, false};
     triangles[t4] = GridTriangle{b, p, d, m, mki, t3, false};
-    if (observer) TellWrites(WorkEventKind::EdgeSplit, {t, m, t3, t4});
+    if (observer) TellEdgeSplit(t, m, t3, t4);
 
     RemoveIncident(a, m);
     AddIncident(a, t3);

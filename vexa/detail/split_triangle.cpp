@@ -29,7 +29,7 @@ void VexaTriangulation::SplitTriangle(int32_t t)
     triangles[t] = GridTriangle{a, b, p, nij, t2, t1, false};
     triangles[t1] = GridTriangle{b, c, p, njk, t, t2, false};
     triangles[t2] = GridTriangle{c, a, p, nki, t1, t, false};
-    if (observer) TellWrites(WorkEventKind::TriangleSplit, {t, t1, t2});
+    if (observer) TellTriangleSplit(t, t1, t2);
 
     AddIncident(a, t2);
     AddIncident(b, t1);

@@ -24,7 +24,7 @@ void VexaTriangulation::TriangulateVexa()
         if (watch && WorkCheckDue(p)) ReportWork(watch, p);
         if (p + 1 < n) PrefetchStartCell(p + 1);
         currentPoint = p;
-        if (observer) Tell(WorkEventKind::PointTaken, p);
+        if (observer) TellTaken(p);
         InsertPoint(p);
     }
 }
@@ -94,7 +94,7 @@ void VexaTriangulation::InsertPoint(int32_t p)
             // given up, is none, and chains of copies would leave points
             // farther than the tolerance from every vertex.
             if (IsCopy(px, py, other.x, other.y, tolerance) && incidentSets[q].used != 0) {
-                if (observer) Tell(WorkEventKind::CopyMerged, p, q);
+                if (observer) TellCopy(p, q);
                 return;
             }
             double dx = other.x - px;
@@ -112,7 +112,7 @@ void VexaTriangulation::InsertPoint(int32_t p)
         s = FindNearest(p);
         if (observer) TellSearch(p, s, false, 0, 0, testedBefore);
         if (s == COINCIDENT) {
-            if (observer) Tell(WorkEventKind::CopyMerged, p);
+            if (observer) TellCopy(p);
             return;
         }
     }
@@ -138,7 +138,7 @@ void VexaTriangulation::InsertPoint(int32_t p)
             TellSearch(p, s, true, scan ? candidateCursor : cursorBefore, scan ? visitedCells.size() : visitedBefore,
                        testedBefore);
         if (s == COINCIDENT) {
-            if (observer) Tell(WorkEventKind::CopyMerged, p);
+            if (observer) TellCopy(p);
             return;
         }
     }
@@ -146,7 +146,7 @@ void VexaTriangulation::InsertPoint(int32_t p)
         WalkToPoint(FirstIncident(nearest), found, neighbour);
         if (found < 0) {
             insertedFlags[p] = 0;
-            if (observer) Tell(WorkEventKind::GivenUp, p);
+            if (observer) TellGivenUp(p);
             return;
         }
         ++walkedPoints;

@@ -206,11 +206,17 @@ private:
     // The observer's side (watch_events.cpp): each is called only when
     // there is one, out of line and cold, so that a run nobody watches is
     // compiled as it was.
-    [[gnu::cold]] void Tell(WorkEventKind kind, int32_t point, int32_t a = -1) const;
+    [[gnu::cold]] void TellTaken(int32_t p) const;
+    // p copies the vertex q (-1: a vertex the search found coincident).
+    [[gnu::cold]] void TellCopy(int32_t p, int32_t q = -1) const;
+    [[gnu::cold]] void TellGivenUp(int32_t p) const;
     [[gnu::cold]] void TellGrid() const;
     [[gnu::cold]] void TellSuperTriangle() const;
-    // The triangle slots given, as they now stand, in one event.
-    [[gnu::cold]] void TellWrites(WorkEventKind kind, std::initializer_list<int32_t> slots) const;
+    // The current point split triangle t into t, t1, t2 (split_triangle.cpp).
+    [[gnu::cold]] void TellTriangleSplit(int32_t t, int32_t t1, int32_t t2) const;
+    // The current point split the edge between t and m; t3 and t4 are new
+    // (split_edge.cpp).
+    [[gnu::cold]] void TellEdgeSplit(int32_t t, int32_t m, int32_t t3, int32_t t4) const;
     // The edge a-b between triangles t and n gave way to c-d.
     [[gnu::cold]] void TellFlip(int32_t t, int32_t n, int32_t a, int32_t b, int32_t c, int32_t d) const;
     [[gnu::cold]] void TellLocated(int32_t p, int32_t found, int32_t neighbour) const;

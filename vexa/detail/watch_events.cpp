@@ -4,13 +4,18 @@
 
 namespace delmesh {
 
-void VexaTriangulation::Tell(WorkEventKind kind, int32_t point, int32_t a) const
-{
-    WorkEvent event{kind};
-    event.point = point;
-    event.a = a;
-    observer->OnWorkEvent(event);
-}
+namespace {
+
+// Slot t as it now stands.
+WorkTriangle Written(int32_t t, const GridTriangle& r) { return WorkTriangle{t, r.i, r.j, r.k}; }
+
+}  // namespace
+
+void VexaTriangulation::TellTaken(int32_t p) const { observer->OnPointTaken(PointTaken{p}); }
+
+void VexaTriangulation::TellCopy(int32_t p, int32_t q) const { observer->OnCopyMerged(CopyMerged{p, q}); }
+
+void VexaTriangulation::TellGivenUp(int32_t p) const { observer->OnGivenUp(GivenUp{p}); }
 
 void VexaTriangulation::TellGrid() const
 {
@@ -18,65 +23,49 @@ void VexaTriangulation::TellGrid() const
     for (int32_t cx = 0; cx < cellsX; ++cx)
         for (int32_t cy = 0; cy < cellsY; ++cy)
             if (cells[static_cast<size_t>(cx) * cellsY + cy].spill >= 0) split.push_back(cx * cellsY + cy);
-    const double values[4] = {gridMinX, gridMinY, cellWidth, cellHeight};
-    WorkEvent event{WorkEventKind::GridBuilt};
-    event.a = cellsX;
-    event.b = cellsY;
-    event.c = SUB_CELLS_PER_AXIS;
-    event.list = split.data();
-    event.listCount = static_cast<int32_t>(split.size());
-    event.values = values;
-    event.valueCount = 4;
-    observer->OnWorkEvent(event);
+    observer->OnGridBuilt(GridBuilt{gridMinX,
+                                    gridMinY,
+                                    cellWidth,
+                                    cellHeight,
+                                    cellsX,
+                                    cellsY,
+                                    SUB_CELLS_PER_AXIS,
+                                    {split.data(), static_cast<int32_t>(split.size())}});
 }
 
 void VexaTriangulation::TellSuperTriangle() const
 {
-    Tell(WorkEventKind::PointTaken, 0);
+    TellTaken(0);
     const int32_t n = pointCount;
-    const double corners[6] = {pointRecords[n].x,     pointRecords[n].y,     pointRecords[n + 1].x,
-                               pointRecords[n + 1].y, pointRecords[n + 2].x, pointRecords[n + 2].y};
-    WorkTriangle writes[3];
-    for (int32_t t = 0; t < 3; ++t) writes[t] = WorkTriangle{t, triangles[t].i, triangles[t].j, triangles[t].k};
-    WorkEvent event{WorkEventKind::SuperTriangleMade};
-    event.point = 0;
-    event.values = corners;
-    event.valueCount = 6;
-    event.writes = writes;
-    event.writeCount = 3;
-    observer->OnWorkEvent(event);
+    const WorkTriangle written[3] = {Written(0, triangles[0]), Written(1, triangles[1]), Written(2, triangles[2])};
+    observer->OnSuperTriangleMade(SuperTriangleMade{0,
+                                                    {pointRecords[n].x, pointRecords[n + 1].x, pointRecords[n + 2].x},
+                                                    {pointRecords[n].y, pointRecords[n + 1].y, pointRecords[n + 2].y},
+                                                    {written, 3}});
 }
 
 void VexaTriangulation::TellFlip(int32_t t, int32_t n, int32_t a, int32_t b, int32_t c, int32_t d) const
 {
-    const WorkTriangle writes[2] = {{t, c, a, d}, {n, c, d, b}};
-    WorkEvent event{WorkEventKind::EdgeFlipped};
-    event.point = currentPoint;
-    event.a = a, event.b = b, event.c = c, event.d = d;
-    event.writes = writes;
-    event.writeCount = 2;
-    observer->OnWorkEvent(event);
+    const WorkTriangle written[2] = {{t, c, a, d}, {n, c, d, b}};
+    observer->OnEdgeFlipped(EdgeFlipped{a, b, c, d, {written, 2}});
 }
 
 void VexaTriangulation::TellLocated(int32_t p, int32_t found, int32_t neighbour) const
 {
-    WorkEvent event{WorkEventKind::TriangleLocated};
-    event.point = p;
-    event.triangle = found;
-    event.a = neighbour;
-    observer->OnWorkEvent(event);
+    observer->OnTriangleLocated(TriangleLocated{p, found, neighbour});
 }
 
-void VexaTriangulation::TellWrites(WorkEventKind kind, std::initializer_list<int32_t> slots) const
+void VexaTriangulation::TellTriangleSplit(int32_t t, int32_t t1, int32_t t2) const
 {
-    WorkTriangle writes[4];
-    int32_t count = 0;
-    for (int32_t t : slots) writes[count++] = WorkTriangle{t, triangles[t].i, triangles[t].j, triangles[t].k};
-    WorkEvent event{kind};
-    event.point = currentPoint;
-    event.writes = writes;
-    event.writeCount = count;
-    observer->OnWorkEvent(event);
+    const WorkTriangle written[3] = {Written(t, triangles[t]), Written(t1, triangles[t1]), Written(t2, triangles[t2])};
+    observer->OnTriangleSplit(TriangleSplit{currentPoint, {written, 3}});
+}
+
+void VexaTriangulation::TellEdgeSplit(int32_t t, int32_t m, int32_t t3, int32_t t4) const
+{
+    const WorkTriangle written[4] = {Written(t, triangles[t]), Written(m, triangles[m]), Written(t3, triangles[t3]),
+                                     Written(t4, triangles[t4])};
+    observer->OnEdgeSplit(EdgeSplit{currentPoint, {written, 4}});
 }
 
 void VexaTriangulation::TellSearch(int32_t p, int32_t result, bool next, int32_t cursorBefore, size_t visitedBefore,
@@ -91,16 +80,12 @@ void VexaTriangulation::TellSearch(int32_t p, int32_t result, bool next, int32_t
         for (size_t v = visitedBefore; v < visitedCells.size(); ++v)
             searched.push_back(visitedCells[v].column * cellsY + visitedCells[v].row);
     }
-    WorkEvent event{WorkEventKind::NearestFound};
-    event.point = p;
-    event.a = result >= 0 ? result : -1;
-    event.b = next ? 1 : 0;
-    event.c = static_cast<int32_t>(testedPoints - testedBefore);
-    event.list = tested.data();
-    event.listCount = static_cast<int32_t>(tested.size());
-    event.cells = searched.data();
-    event.cellCount = static_cast<int32_t>(searched.size());
-    observer->OnWorkEvent(event);
+    observer->OnNearestFound(NearestFound{p,
+                                          result >= 0 ? result : -1,
+                                          next,
+                                          static_cast<int32_t>(testedPoints - testedBefore),
+                                          {tested.data(), static_cast<int32_t>(tested.size())},
+                                          {searched.data(), static_cast<int32_t>(searched.size())}});
 }
 
 }  // namespace delmesh

@@ -19,12 +19,49 @@
 
 namespace delmesh {
 
+// The kinds of step, one for each of WorkObserver's.
+enum class StepKind : uint8_t {
+    PointTaken,
+    TriangleMade,
+    EdgeFlipped,
+    CopyMerged,
+    SeedMade,
+    BasinFilled,
+    FrontNodeAdded,
+    FrontNodeRemoved,
+    FrontCleared,
+    ChainChanged,
+    HullClosed,
+    GridBuilt,
+    PointsShuffled,
+    SuperTriangleMade,
+    NearestFound,
+    TriangleLocated,
+    TriangleSplit,
+    EdgeSplit,
+    GivenUp,
+};
+
+// A step as the recording keeps it, small: its fields in slots the kind
+// gives a meaning (work_observer.h says what each field is); -1 where the
+// kind has none.
+//   point: PointTaken, CopyMerged, BasinFilled, FrontNodeAdded,
+//          FrontNodeRemoved, ChainChanged, SuperTriangleMade, NearestFound
+//          (query), TriangleLocated, TriangleSplit, EdgeSplit, GivenUp
+//   a, b:  EdgeFlipped oldA, oldB (c, d: newA, newB); CopyMerged copyOf;
+//          SeedMade pointsTaken; BasinFilled leftEnd, rightEnd;
+//          FrontNodeAdded left; ChainChanged change; GridBuilt cellsX,
+//          cellsY (c: subCellsPerAxis); NearestFound nearest, nextNearest
+//          (1 or 0; c: tested); TriangleLocated edgeNeighbour
+//   triangle: TriangleLocated
+// The grid, the shuffle and the super-triangle's corners are kept once,
+// beside the steps.
 struct RecordedEvent {
-    WorkEventKind kind;
+    StepKind kind;
     uint8_t writeCount;
     int32_t point, a, b, c, d, triangle;
-    // Its writes in the recording's writes; its list (points) then its
-    // cells in the recording's lists.
+    // Its triangles written in the recording's writes; its list (points
+    // tested) then its cells (cells searched) in the recording's lists.
     uint32_t firstWrite;
     uint32_t firstList;
     int32_t listCount;
