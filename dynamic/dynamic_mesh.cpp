@@ -1,0 +1,302 @@
+#include <delmesh/dynamic/dynamic_mesh.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <delmesh/geometry/exact_in_circle.h>
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/geometry/full_range_signs.h>
+
+namespace delmesh {
+
+namespace {
+
+int Next(int c) { return c == 2 ? 0 : c + 1; }
+int Prev(int c) { return c == 0 ? 2 : c - 1; }
+
+}  // namespace
+
+DynamicMesh::DynamicMesh(const MeshView& mesh)
+{
+    copyTolerance = mesh.copyTolerance;
+    int32_t numbers = 0;
+    for (int32_t p = 0; p < mesh.pointCount; ++p) numbers = std::max(numbers, mesh.InputIndex(p) + 1);
+    xs.assign(static_cast<size_t>(numbers), 0.0);
+    ys.assign(static_cast<size_t>(numbers), 0.0);
+    state.assign(static_cast<size_t>(numbers), PointState::Dead);
+    vertexFace.assign(static_cast<size_t>(numbers), -1);
+    copyOf.assign(static_cast<size_t>(numbers), -1);
+    nextCopy.assign(static_cast<size_t>(numbers), -1);
+    firstCopy.assign(static_cast<size_t>(numbers), -1);
+    hasHeights = mesh.heights != nullptr;
+    if (hasHeights) zs.assign(static_cast<size_t>(numbers), 0.0);
+    for (int32_t p = 0; p < mesh.pointCount; ++p) {
+        const int32_t id = mesh.InputIndex(p);
+        xs[id] = mesh.x[p];
+        ys[id] = mesh.y[p];
+        if (hasHeights) zs[id] = mesh.heights[id];
+    }
+
+    // The records' corners are clockwise; a face turns them round. Their
+    // neighbour fields name records, renumbered to faces.
+    std::vector<int32_t> faceOfRecord(static_cast<size_t>(mesh.recordCount), -1);
+    int32_t count = 0;
+    mesh.ForEachTriangle([&](int32_t t, const TriangleRecord&) { faceOfRecord[t] = count++; });
+    faces.reserve(static_cast<size_t>(count) * 2 + 16);
+    auto vertexOf = [&](int32_t p) { return mesh.InputIndex(p); };
+    mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
+        DynamicFace f;
+        f.v[0] = vertexOf(r.i);
+        f.v[1] = vertexOf(r.k);
+        f.v[2] = vertexOf(r.j);
+        auto across = [&](int32_t n) {
+            const int32_t m = mesh.MeshNeighbour(n);
+            return m < 0 ? -1 : faceOfRecord[m];
+        };
+        f.n[0] = across(r.jk);
+        f.n[1] = across(r.ij);
+        f.n[2] = across(r.ki);
+        f.constrained = 0;
+        faces.push_back(f);
+    });
+    realFaces = count;
+    for (int32_t f = 0; f < count; ++f)
+        for (int c = 0; c < 3; ++c) {
+            state[faces[f].v[c]] = PointState::Vertex;
+            vertexFace[faces[f].v[c]] = f;
+        }
+
+    // A ghost face on the outer side of every hull edge, joined to the ghost
+    // faces before and after it round the hull.
+    std::vector<int32_t> ghostFrom(static_cast<size_t>(numbers), -1);
+    for (int32_t f = 0; f < count; ++f)
+        for (int c = 0; c < 3; ++c) {
+            if (faces[f].n[c] >= 0) continue;
+            const int32_t a = faces[f].v[Prev(c)], b = faces[f].v[Next(c)];
+            const int32_t g = NewFace();
+            SetFace(g, a, b, INFINITE_VERTEX);
+            faces[g].n[2] = f;
+            faces[f].n[c] = g;
+            ghostFrom[a] = g;
+        }
+    for (int32_t g = count; g < static_cast<int32_t>(faces.size()); ++g) {
+        const int32_t b = faces[g].v[1];
+        const int32_t after = ghostFrom[b];
+        faces[g].n[0] = after;
+        faces[after].n[1] = g;
+        infiniteFace = g;
+    }
+
+    lastFace = count > 0 ? 0 : -1;
+    BuildGrid();
+    for (int32_t p = 0; p < numbers; ++p)
+        if (state[p] == PointState::Vertex) ++liveCount;
+    // Copies and points the run gave up: placed now, the copies found again
+    // at their vertex.
+    for (int32_t p = 0; p < mesh.pointCount; ++p) {
+        const int32_t id = mesh.InputIndex(p);
+        if (state[id] == PointState::Dead) {
+            ++liveCount;
+            Place(id, HINT_NONE);
+        }
+    }
+}
+
+int32_t DynamicMesh::NewFace()
+{
+    int32_t f;
+    if (!freeFaces.empty()) {
+        f = freeFaces.back();
+        freeFaces.pop_back();
+    } else {
+        f = static_cast<int32_t>(faces.size());
+        faces.push_back({});
+    }
+    // Corners at infinity until SetFace: not counted as a triangle.
+    faces[f] = {{INFINITE_VERTEX, INFINITE_VERTEX, INFINITE_VERTEX}, {-1, -1, -1}, 0};
+    return f;
+}
+
+void DynamicMesh::FreeFace(int32_t f)
+{
+    if (!IsGhost(f)) --realFaces;
+    faces[f].v[0] = FREE_FACE;
+    freeFaces.push_back(f);
+}
+
+// Sets the corners of a face, keeps the count of triangles, and makes the
+// face each corner's face.
+void DynamicMesh::SetFace(int32_t f, int32_t a, int32_t b, int32_t c)
+{
+    DynamicFace& face = faces[f];
+    if (!IsGhost(f)) --realFaces;
+    face.v[0] = a;
+    face.v[1] = b;
+    face.v[2] = c;
+    SetVertexFace(a, f);
+    SetVertexFace(b, f);
+    SetVertexFace(c, f);
+    if (!IsGhost(f)) ++realFaces;
+}
+
+void DynamicMesh::SetVertexFace(int32_t v, int32_t f)
+{
+    if (v == INFINITE_VERTEX)
+        infiniteFace = f;
+    else
+        vertexFace[v] = f;
+}
+
+int32_t DynamicMesh::NewPoint(double x, double y)
+{
+    const int32_t p = PointNumbers();
+    xs.push_back(x);
+    ys.push_back(y);
+    if (hasHeights) zs.push_back(0.0);
+    state.push_back(PointState::Dead);
+    vertexFace.push_back(-1);
+    copyOf.push_back(-1);
+    nextCopy.push_back(-1);
+    firstCopy.push_back(-1);
+    return p;
+}
+
+bool DynamicMesh::IsGhost(int32_t f) const
+{
+    const DynamicFace& face = faces[f];
+    return face.v[0] == INFINITE_VERTEX || face.v[1] == INFINITE_VERTEX || face.v[2] == INFINITE_VERTEX;
+}
+
+int32_t DynamicMesh::CornerOf(int32_t f, int32_t v) const
+{
+    const DynamicFace& face = faces[f];
+    return face.v[0] == v ? 0 : face.v[1] == v ? 1 : face.v[2] == v ? 2 : -1;
+}
+
+int32_t DynamicMesh::EdgeTowards(int32_t g, int32_t f) const
+{
+    const DynamicFace& face = faces[g];
+    return face.n[0] == f ? 0 : face.n[1] == f ? 1 : face.n[2] == f ? 2 : -1;
+}
+
+void DynamicMesh::Link(int32_t f, int32_t c, int32_t g, int32_t d)
+{
+    faces[f].n[c] = g;
+    faces[g].n[d] = f;
+}
+
+// The sign of the turn a -> b -> (x, y), +1 counter-clockwise; a and b are
+// real vertices.
+int DynamicMesh::Turn(int32_t a, int32_t b, double x, double y) const
+{
+    return ExactOrientationSign(xs[a], ys[a], xs[b], ys[b], x, y);
+}
+
+// Whether a point would destroy face f: inside a triangle's circumcircle,
+// or, for a ghost face, strictly beyond its hull edge or on that edge
+// between its ends.
+bool DynamicMesh::Conflicts(int32_t f, double x, double y) const
+{
+    const DynamicFace& face = faces[f];
+    return ConflictsWith(face.v[0], face.v[1], face.v[2], x, y);
+}
+
+bool DynamicMesh::ConflictsWith(int32_t a, int32_t b, int32_t c, double x, double y) const
+{
+    // The hull edge of a ghost face runs between its two real corners, in
+    // their counter-clockwise order.
+    if (a == INFINITE_VERTEX) return ConflictsBeyond(b, c, x, y);
+    if (b == INFINITE_VERTEX) return ConflictsBeyond(c, a, x, y);
+    if (c == INFINITE_VERTEX) return ConflictsBeyond(a, b, x, y);
+    // Counter-clockwise, so inside reads +1.
+    return ExactInCircleSign(xs[a], ys[a], xs[b], ys[b], xs[c], ys[c], x, y) > 0;
+}
+
+bool DynamicMesh::ConflictsBeyond(int32_t a, int32_t b, double x, double y) const
+{
+    const int turn = Turn(a, b, x, y);
+    if (turn != 0) return turn > 0;
+    return IsStrictlyBetweenOnLine(xs[a], ys[a], x, y, xs[b], ys[b]);
+}
+
+CompactMesh DynamicMesh::Compact() const
+{
+    CompactMesh out;
+    std::vector<int32_t> row(xs.size(), -1);
+    int32_t rows = 0;
+    for (int32_t p = 0; p < PointNumbers(); ++p)
+        if (state[p] != PointState::Dead) row[p] = rows++;
+    out.xs.reserve(static_cast<size_t>(rows));
+    out.ys.reserve(static_cast<size_t>(rows));
+    if (hasHeights) out.heights.reserve(static_cast<size_t>(rows));
+    for (int32_t p = 0; p < PointNumbers(); ++p) {
+        if (row[p] < 0) continue;
+        out.xs.push_back(xs[p]);
+        out.ys.push_back(ys[p]);
+        if (hasHeights) out.heights.push_back(zs[p]);
+    }
+    std::vector<int32_t> number(faces.size(), -1);
+    int32_t triangles = 0;
+    for (size_t f = 0; f < faces.size(); ++f)
+        if (faces[f].v[0] != FREE_FACE && !IsGhost(static_cast<int32_t>(f))) number[f] = triangles++;
+    out.triangles.reserve(static_cast<size_t>(triangles));
+    for (size_t f = 0; f < faces.size(); ++f) {
+        if (number[f] < 0) continue;
+        const DynamicFace& face = faces[f];
+        // Counter-clockwise v0 v1 v2 is the clockwise record v0 v2 v1.
+        TriangleRecord r{row[face.v[0]], row[face.v[2]], row[face.v[1]], number[face.n[1]], number[face.n[2]],
+                         number[face.n[0]], false};
+        r.BTF = r.ij < 0 || r.jk < 0 || r.ki < 0;
+        out.triangles.push_back(r);
+    }
+    out.copyTolerance = copyTolerance;
+    return out;
+}
+
+std::vector<int32_t> DynamicMesh::Rows() const
+{
+    std::vector<int32_t> rows;
+    rows.reserve(static_cast<size_t>(liveCount));
+    for (int32_t p = 0; p < PointNumbers(); ++p)
+        if (state[p] != PointState::Dead) rows.push_back(p);
+    return rows;
+}
+
+std::string DynamicMesh::Consistency() const
+{
+    int32_t real = 0;
+    for (int32_t f = 0; f < static_cast<int32_t>(faces.size()); ++f) {
+        const DynamicFace& face = faces[f];
+        if (face.v[0] == FREE_FACE) continue;
+        const std::string at = "face " + std::to_string(f);
+        if (!IsGhost(f)) {
+            ++real;
+            const int32_t a = face.v[0], b = face.v[1], c = face.v[2];
+            if (ExactOrientationSign(xs[a], ys[a], xs[b], ys[b], xs[c], ys[c]) <= 0)
+                return at + " is not counter-clockwise";
+        }
+        for (int c = 0; c < 3; ++c) {
+            const int32_t g = face.n[c];
+            if (g < 0 || g >= static_cast<int32_t>(faces.size()) || faces[g].v[0] == FREE_FACE)
+                return at + " has no neighbour across edge " + std::to_string(c);
+            const int d = EdgeTowards(g, f);
+            if (d < 0) return at + "'s neighbour " + std::to_string(g) + " does not name it";
+            if (faces[g].v[Next(d)] != face.v[Prev(c)] || faces[g].v[Prev(d)] != face.v[Next(c)])
+                return at + " and " + std::to_string(g) + " do not share their edge";
+            if (((face.constrained >> c) & 1) != ((faces[g].constrained >> d) & 1))
+                return at + " and " + std::to_string(g) + " disagree on a constraint";
+            const int32_t v = face.v[c];
+            if (v == INFINITE_VERTEX ? CornerOf(infiniteFace, v) < 0 : CornerOf(vertexFace[v], v) < 0)
+                return "vertex " + std::to_string(v) + "'s face does not hold it";
+            if (v != INFINITE_VERTEX && state[v] != PointState::Vertex)
+                return "point " + std::to_string(v) + " is a corner but no vertex";
+        }
+    }
+    if (real != realFaces) return "the triangle count is off";
+    for (int32_t p = 0; p < PointNumbers(); ++p)
+        if (state[p] == PointState::Vertex && CornerOf(vertexFace[p], p) < 0)
+            return "vertex " + std::to_string(p) + "'s face does not hold it";
+    return {};
+}
+
+}  // namespace delmesh
