@@ -121,7 +121,9 @@ public:
 
     LocateResult Locate(double x, double y, int32_t hint = HINT_LAST_EDIT);
 
-    EditOutcome Insert(double x, double y, int32_t hint = HINT_LAST_EDIT);
+    // A copy is reported and not inserted; with keepCopy it is still added,
+    // as a point of the set in no triangle (its outcome says Copy).
+    EditOutcome Insert(double x, double y, int32_t hint = HINT_LAST_EDIT, bool keepCopy = false);
     EditOutcome Remove(int32_t point);
     EditOutcome Move(int32_t point, double x, double y);
     // Applies an edit's inverse; the outcome's undo redoes it.

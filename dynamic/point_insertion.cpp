@@ -165,7 +165,7 @@ void DynamicMesh::TryFirstTriangle()
     BuildGrid();
 }
 
-EditOutcome DynamicMesh::Insert(double x, double y, int32_t hint)
+EditOutcome DynamicMesh::Insert(double x, double y, int32_t hint, bool keepCopy)
 {
     EditOutcome outcome;
     if (!std::isfinite(x) || !std::isfinite(y)) {
@@ -178,6 +178,11 @@ EditOutcome DynamicMesh::Insert(double x, double y, int32_t hint)
         if (vertex >= 0) {
             outcome.status = EditStatus::Copy;
             outcome.copyOf = vertex;
+            if (!keepCopy) return outcome;
+            outcome.point = NewPoint(x, y);
+            ++liveCount;
+            AttachCopy(outcome.point, vertex);
+            outcome.undo = {EditKind::Inserted, outcome.point, x, y};
             return outcome;
         }
         const int32_t p = NewPoint(x, y);
