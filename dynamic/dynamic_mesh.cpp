@@ -244,8 +244,8 @@ CompactMesh DynamicMesh::Compact() const
         if (number[f] < 0) continue;
         const DynamicFace& face = faces[f];
         // Counter-clockwise v0 v1 v2 is the clockwise record v0 v2 v1.
-        TriangleRecord r{row[face.v[0]], row[face.v[2]], row[face.v[1]], number[face.n[1]], number[face.n[2]],
-                         number[face.n[0]], false};
+        TriangleRecord r{row[face.v[0]],    row[face.v[2]],    row[face.v[1]], number[face.n[1]],
+                         number[face.n[2]], number[face.n[0]], false};
         r.BTF = r.ij < 0 || r.jk < 0 || r.ki < 0;
         out.triangles.push_back(r);
     }

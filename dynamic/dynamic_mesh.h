@@ -59,11 +59,11 @@ constexpr int32_t FREE_FACE = -2;
 
 // Where a walk ended.
 enum class Location : uint8_t {
-    Inside,   // strictly inside a triangle
-    OnEdge,   // on the edge opposite corner `corner`, between its ends
-    OnVertex, // on corner `corner`, exactly
-    Outside,  // beyond the hull: face is a ghost face whose edge sees it
-    NoMesh,   // there are no triangles (fewer than three points off one line)
+    Inside,    // strictly inside a triangle
+    OnEdge,    // on the edge opposite corner `corner`, between its ends
+    OnVertex,  // on corner `corner`, exactly
+    Outside,   // beyond the hull: face is a ghost face whose edge sees it
+    NoMesh,    // there are no triangles (fewer than three points off one line)
 };
 
 struct LocateResult {
@@ -208,7 +208,7 @@ private:
     std::vector<int32_t> copyOf;      // a copy's vertex
     std::vector<int32_t> nextCopy;    // the copies of a vertex, a list through firstCopy
     std::vector<int32_t> firstCopy;
-    std::vector<int32_t> waiting;     // points while there is no triangle
+    std::vector<int32_t> waiting;  // points while there is no triangle
     std::vector<DynamicFace> faces;
     std::vector<int32_t> freeFaces;
     int32_t infiniteFace = -1;

@@ -87,7 +87,8 @@ EditOutcome DynamicMesh::Move(int32_t point, double x, double y)
         for (int32_t c : copies) Place(c, HINT_LAST_EDIT);
         break;
     }
-    case PointState::Dead: break;
+    case PointState::Dead:
+        break;
     }
     if (state[point] == PointState::Copy) {
         outcome.status = EditStatus::Copy;
@@ -99,8 +100,10 @@ EditOutcome DynamicMesh::Move(int32_t point, double x, double y)
 EditOutcome DynamicMesh::Undo(const Edit& edit)
 {
     switch (edit.kind) {
-    case EditKind::Inserted: return Remove(edit.point);
-    case EditKind::Moved: return Move(edit.point, edit.x, edit.y);
+    case EditKind::Inserted:
+        return Remove(edit.point);
+    case EditKind::Moved:
+        return Move(edit.point, edit.x, edit.y);
     case EditKind::Removed: {
         EditOutcome outcome;
         outcome.point = edit.point;
@@ -116,7 +119,8 @@ EditOutcome DynamicMesh::Undo(const Edit& edit)
         outcome.undo = {EditKind::Inserted, edit.point, edit.x, edit.y};
         return outcome;
     }
-    case EditKind::None: break;
+    case EditKind::None:
+        break;
     }
     return {};
 }
@@ -132,8 +136,10 @@ bool DynamicMesh::SetConstrained(int32_t a, int32_t b, bool constrained)
         const int32_t g = faces[f].n[edge];
         const int back = EdgeTowards(g, f);
         const uint8_t fBit = static_cast<uint8_t>(1 << edge), gBit = static_cast<uint8_t>(1 << back);
-        faces[f].constrained = static_cast<uint8_t>(constrained ? faces[f].constrained | fBit : faces[f].constrained & ~fBit);
-        faces[g].constrained = static_cast<uint8_t>(constrained ? faces[g].constrained | gBit : faces[g].constrained & ~gBit);
+        faces[f].constrained =
+            static_cast<uint8_t>(constrained ? faces[f].constrained | fBit : faces[f].constrained & ~fBit);
+        faces[g].constrained =
+            static_cast<uint8_t>(constrained ? faces[g].constrained | gBit : faces[g].constrained & ~gBit);
         return true;
     }
     return false;

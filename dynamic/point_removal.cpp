@@ -166,7 +166,9 @@ EditOutcome DynamicMesh::Remove(int32_t point)
     outcome.undo = {EditKind::Removed, point, xs[point], ys[point]};
     --liveCount;
     switch (state[point]) {
-    case PointState::Copy: DetachCopy(point); break;
+    case PointState::Copy:
+        DetachCopy(point);
+        break;
     case PointState::Waiting:
         waiting.erase(std::find(waiting.begin(), waiting.end(), point));
         state[point] = PointState::Dead;
@@ -185,7 +187,8 @@ EditOutcome DynamicMesh::Remove(int32_t point)
         for (int32_t c : copies) Place(c, HINT_LAST_EDIT);
         break;
     }
-    case PointState::Dead: break;
+    case PointState::Dead:
+        break;
     }
     return outcome;
 }

@@ -285,9 +285,15 @@ TEST_P(MixedEdits, UndoingEveryEditGivesBackThePoints)
         placer->Next(random, x, y);
         EditOutcome outcome;
         switch (random() % 3) {
-        case 0: outcome = mesh.Insert(x, y); break;
-        case 1: outcome = mesh.Remove(AnyLivePoint(mesh, random)); break;
-        default: outcome = mesh.Move(AnyLivePoint(mesh, random), x, y); break;
+        case 0:
+            outcome = mesh.Insert(x, y);
+            break;
+        case 1:
+            outcome = mesh.Remove(AnyLivePoint(mesh, random));
+            break;
+        default:
+            outcome = mesh.Move(AnyLivePoint(mesh, random), x, y);
+            break;
         }
         if (outcome.undo.kind != EditKind::None) undo.push_back(outcome.undo);
     }
