@@ -67,11 +67,11 @@ template <class Edit> void TimeEdits(benchmark::State& state, const std::string&
 // What both meshes are edited with: the same points, the same places.
 struct Workload {
     PointSet points;
-    std::vector<double> coldX, coldY;    // anywhere in the box
-    std::vector<int32_t> near;           // a vertex beside each hinted insert
+    std::vector<double> coldX, coldY;  // anywhere in the box
+    std::vector<int32_t> near;         // a vertex beside each hinted insert
     std::vector<double> nearX, nearY;
-    std::vector<int32_t> removed, moved; // distinct vertices of the input
-    std::vector<double> moveX, moveY;    // each moved a small step
+    std::vector<int32_t> removed, moved;  // distinct vertices of the input
+    std::vector<double> moveX, moveY;     // each moved a small step
 };
 
 Workload MakeWorkload(int32_t count)
@@ -114,7 +114,8 @@ void Dynamic(benchmark::State& state)
     for (auto _ : state) {
         DynamicMesh mesh;
         {
-            const SweepResult result = TriangulateSweep({w.points.xs.data(), w.points.ys.data(), nullptr, w.points.count});
+            const SweepResult result =
+                TriangulateSweep({w.points.xs.data(), w.points.ys.data(), nullptr, w.points.count});
             mesh = DynamicMesh(result.Mesh());
         }
         TimeEdits(state, "insert_cold", [&](int32_t i) { mesh.Insert(w.coldX[i], w.coldY[i], HINT_NONE); });
@@ -138,15 +139,16 @@ void Cgal(benchmark::State& state)
             for (int32_t p = 0; p < w.points.count; ++p) points.push_back({{w.points.xs[p], w.points.ys[p]}, p});
             // Spatially sorted inside, as CGAL builds fastest.
             mesh.insert(points.begin(), points.end());
-            for (auto v = mesh.finite_vertices_begin(); v != mesh.finite_vertices_end(); ++v)
-                vertices[v->info()] = v;
+            for (auto v = mesh.finite_vertices_begin(); v != mesh.finite_vertices_end(); ++v) vertices[v->info()] = v;
         }
         TimeEdits(state, "insert_cold", [&](int32_t i) { mesh.insert({w.coldX[i], w.coldY[i]}); });
-        TimeEdits(state, "insert_hinted",
-                  [&](int32_t i) { mesh.insert({w.nearX[i], w.nearY[i]}, vertices[w.near[i]]->face()); });
+        TimeEdits(state, "insert_hinted", [&](int32_t i) {
+            mesh.insert({w.nearX[i], w.nearY[i]}, vertices[w.near[i]]->face());
+        });
         TimeEdits(state, "remove", [&](int32_t i) { mesh.remove(vertices[w.removed[i]]); });
-        TimeEdits(state, "move_small",
-                  [&](int32_t i) { vertices[w.moved[i]] = mesh.move(vertices[w.moved[i]], {w.moveX[i], w.moveY[i]}); });
+        TimeEdits(state, "move_small", [&](int32_t i) {
+            vertices[w.moved[i]] = mesh.move(vertices[w.moved[i]], {w.moveX[i], w.moveY[i]});
+        });
     }
 }
 

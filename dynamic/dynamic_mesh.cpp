@@ -1,4 +1,5 @@
 #include <delmesh/dynamic/dynamic_mesh.h>
+#include <delmesh/dynamic/hilbert_order.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,34 +22,60 @@ DynamicMesh::DynamicMesh(const MeshView& mesh)
     copyTolerance = mesh.copyTolerance;
     int32_t numbers = 0;
     for (int32_t p = 0; p < mesh.pointCount; ++p) numbers = std::max(numbers, mesh.InputIndex(p) + 1);
-    xs.assign(static_cast<size_t>(numbers), 0.0);
-    ys.assign(static_cast<size_t>(numbers), 0.0);
-    state.assign(static_cast<size_t>(numbers), PointState::Dead);
-    vertexFace.assign(static_cast<size_t>(numbers), -1);
+    // Room for a good many edits before the arrays grow: a copy of a large
+    // mesh's arrays in the middle of an edit would stall that edit.
+    const size_t room = static_cast<size_t>(numbers) + static_cast<size_t>(numbers) / 8 + 64;
+    vertices.reserve(room);
+    numberOf.reserve(room);
+    slotOf.reserve(room);
+    vertices.assign(static_cast<size_t>(numbers), {0.0, 0.0, -1, PointState::Dead});
+    numberOf.assign(static_cast<size_t>(numbers), -1);
+    slotOf.assign(static_cast<size_t>(numbers), -1);
+    int32_t next = 0;
+    for (int32_t p : HilbertOrder(mesh)) {
+        const int32_t n = mesh.InputIndex(p);
+        if (slotOf[n] >= 0) continue;
+        slotOf[n] = next;
+        numberOf[next] = n;
+        vertices[next].x = mesh.x[p];
+        vertices[next].y = mesh.y[p];
+        ++next;
+    }
+    // Numbers the view does not hold (its input indices skip them): dead.
+    for (int32_t n = 0; n < numbers; ++n)
+        if (slotOf[n] < 0) {
+            slotOf[n] = next;
+            numberOf[next++] = n;
+        }
     copyOf.assign(static_cast<size_t>(numbers), -1);
     nextCopy.assign(static_cast<size_t>(numbers), -1);
     firstCopy.assign(static_cast<size_t>(numbers), -1);
     hasHeights = mesh.heights != nullptr;
-    if (hasHeights) zs.assign(static_cast<size_t>(numbers), 0.0);
-    for (int32_t p = 0; p < mesh.pointCount; ++p) {
-        const int32_t id = mesh.InputIndex(p);
-        xs[id] = mesh.x[p];
-        ys[id] = mesh.y[p];
-        if (hasHeights) zs[id] = mesh.heights[id];
+    if (hasHeights) {
+        zs.assign(static_cast<size_t>(numbers), 0.0);
+        for (int32_t n = 0; n < numbers; ++n) zs[slotOf[n]] = mesh.heights[n];
     }
+    auto slotAt = [&](int32_t p) { return slotOf[mesh.InputIndex(p)]; };
 
-    // The records' corners are clockwise; a face turns them round. Their
-    // neighbour fields name records, renumbered to faces.
+    // Faces in the order of their first corners' slots (a counting sort),
+    // so that they too lie along the curve. The records' corners are
+    // clockwise; a face turns them round. Their neighbour fields name
+    // records, renumbered to faces.
     std::vector<int32_t> faceOfRecord(static_cast<size_t>(mesh.recordCount), -1);
-    int32_t count = 0;
-    mesh.ForEachTriangle([&](int32_t t, const TriangleRecord&) { faceOfRecord[t] = count++; });
-    faces.reserve(static_cast<size_t>(count) * 2 + 16);
-    auto vertexOf = [&](int32_t p) { return mesh.InputIndex(p); };
-    mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
-        DynamicFace f;
-        f.v[0] = vertexOf(r.i);
-        f.v[1] = vertexOf(r.k);
-        f.v[2] = vertexOf(r.j);
+    {
+        std::vector<int32_t> start(static_cast<size_t>(numbers) + 1, 0);
+        mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) { ++start[slotAt(r.i) + 1]; });
+        for (int32_t n = 0; n < numbers; ++n) start[n + 1] += start[n];
+        mesh.ForEachTriangle([&](int32_t t, const TriangleRecord& r) { faceOfRecord[t] = start[slotAt(r.i)]++; });
+    }
+    const int32_t count = CountMeshTriangles(mesh);
+    faces.reserve(static_cast<size_t>(count) * 9 / 8 + static_cast<size_t>(2 * std::sqrt(count + 1.0)) + 64);
+    faces.resize(static_cast<size_t>(count));
+    mesh.ForEachTriangle([&](int32_t t, const TriangleRecord& r) {
+        DynamicFace& f = faces[faceOfRecord[t]];
+        f.v[0] = slotAt(r.i);
+        f.v[1] = slotAt(r.k);
+        f.v[2] = slotAt(r.j);
         auto across = [&](int32_t n) {
             const int32_t m = mesh.MeshNeighbour(n);
             return m < 0 ? -1 : faceOfRecord[m];
@@ -57,13 +84,12 @@ DynamicMesh::DynamicMesh(const MeshView& mesh)
         f.n[1] = across(r.ij);
         f.n[2] = across(r.ki);
         f.constrained = 0;
-        faces.push_back(f);
     });
     realFaces = count;
     for (int32_t f = 0; f < count; ++f)
         for (int c = 0; c < 3; ++c) {
-            state[faces[f].v[c]] = PointState::Vertex;
-            vertexFace[faces[f].v[c]] = f;
+            vertices[faces[f].v[c]].state = PointState::Vertex;
+            vertices[faces[f].v[c]].face = f;
         }
 
     // A ghost face on the outer side of every hull edge, joined to the ghost
@@ -89,17 +115,23 @@ DynamicMesh::DynamicMesh(const MeshView& mesh)
 
     lastFace = count > 0 ? 0 : -1;
     BuildGrid();
-    for (int32_t p = 0; p < numbers; ++p)
-        if (state[p] == PointState::Vertex) ++liveCount;
+    for (int32_t s = 0; s < numbers; ++s)
+        if (vertices[s].state == PointState::Vertex) ++liveCount;
     // Copies and points the run gave up: placed now, the copies found again
     // at their vertex.
     for (int32_t p = 0; p < mesh.pointCount; ++p) {
-        const int32_t id = mesh.InputIndex(p);
-        if (state[id] == PointState::Dead) {
+        const int32_t s = slotAt(p);
+        if (vertices[s].state == PointState::Dead) {
             ++liveCount;
-            Place(id, HINT_NONE);
+            Place(s, HINT_NONE);
         }
     }
+}
+
+int32_t DynamicMesh::HintSlot(int32_t hint) const
+{
+    if (hint < 0) return hint;
+    return hint < PointNumbers() ? slotOf[hint] : HINT_LAST_EDIT;
 }
 
 int32_t DynamicMesh::NewFace()
@@ -144,21 +176,20 @@ void DynamicMesh::SetVertexFace(int32_t v, int32_t f)
     if (v == INFINITE_VERTEX)
         infiniteFace = f;
     else
-        vertexFace[v] = f;
+        vertices[v].face = f;
 }
 
 int32_t DynamicMesh::NewPoint(double x, double y)
 {
-    const int32_t p = PointNumbers();
-    xs.push_back(x);
-    ys.push_back(y);
+    const int32_t slot = static_cast<int32_t>(vertices.size());
+    vertices.push_back({x, y, -1, PointState::Dead});
+    numberOf.push_back(static_cast<int32_t>(slotOf.size()));
+    slotOf.push_back(slot);
     if (hasHeights) zs.push_back(0.0);
-    state.push_back(PointState::Dead);
-    vertexFace.push_back(-1);
     copyOf.push_back(-1);
     nextCopy.push_back(-1);
     firstCopy.push_back(-1);
-    return p;
+    return slot;
 }
 
 bool DynamicMesh::IsGhost(int32_t f) const
@@ -189,7 +220,7 @@ void DynamicMesh::Link(int32_t f, int32_t c, int32_t g, int32_t d)
 // real vertices.
 int DynamicMesh::Turn(int32_t a, int32_t b, double x, double y) const
 {
-    return ExactOrientationSign(xs[a], ys[a], xs[b], ys[b], x, y);
+    return ExactOrientationSign(vertices[a].x, vertices[a].y, vertices[b].x, vertices[b].y, x, y);
 }
 
 // Whether a point would destroy face f: inside a triangle's circumcircle,
@@ -209,31 +240,32 @@ bool DynamicMesh::ConflictsWith(int32_t a, int32_t b, int32_t c, double x, doubl
     if (b == INFINITE_VERTEX) return ConflictsBeyond(c, a, x, y);
     if (c == INFINITE_VERTEX) return ConflictsBeyond(a, b, x, y);
     // Counter-clockwise, so inside reads +1.
-    return ExactInCircleSign(xs[a], ys[a], xs[b], ys[b], xs[c], ys[c], x, y) > 0;
+    return ExactInCircleSign(vertices[a].x, vertices[a].y, vertices[b].x, vertices[b].y, vertices[c].x, vertices[c].y,
+                             x, y) > 0;
 }
 
 bool DynamicMesh::ConflictsBeyond(int32_t a, int32_t b, double x, double y) const
 {
     const int turn = Turn(a, b, x, y);
     if (turn != 0) return turn > 0;
-    return IsStrictlyBetweenOnLine(xs[a], ys[a], x, y, xs[b], ys[b]);
+    return IsStrictlyBetweenOnLine(vertices[a].x, vertices[a].y, x, y, vertices[b].x, vertices[b].y);
 }
 
 CompactMesh DynamicMesh::Compact() const
 {
     CompactMesh out;
-    std::vector<int32_t> row(xs.size(), -1);
+    std::vector<int32_t> row(vertices.size(), -1);
+    out.xs.reserve(static_cast<size_t>(liveCount));
+    out.ys.reserve(static_cast<size_t>(liveCount));
+    if (hasHeights) out.heights.reserve(static_cast<size_t>(liveCount));
     int32_t rows = 0;
-    for (int32_t p = 0; p < PointNumbers(); ++p)
-        if (state[p] != PointState::Dead) row[p] = rows++;
-    out.xs.reserve(static_cast<size_t>(rows));
-    out.ys.reserve(static_cast<size_t>(rows));
-    if (hasHeights) out.heights.reserve(static_cast<size_t>(rows));
-    for (int32_t p = 0; p < PointNumbers(); ++p) {
-        if (row[p] < 0) continue;
-        out.xs.push_back(xs[p]);
-        out.ys.push_back(ys[p]);
-        if (hasHeights) out.heights.push_back(zs[p]);
+    for (int32_t n = 0; n < PointNumbers(); ++n) {
+        const int32_t s = slotOf[n];
+        if (vertices[s].state == PointState::Dead) continue;
+        row[s] = rows++;
+        out.xs.push_back(vertices[s].x);
+        out.ys.push_back(vertices[s].y);
+        if (hasHeights) out.heights.push_back(zs[s]);
     }
     std::vector<int32_t> number(faces.size(), -1);
     int32_t triangles = 0;
@@ -257,8 +289,8 @@ std::vector<int32_t> DynamicMesh::Rows() const
 {
     std::vector<int32_t> rows;
     rows.reserve(static_cast<size_t>(liveCount));
-    for (int32_t p = 0; p < PointNumbers(); ++p)
-        if (state[p] != PointState::Dead) rows.push_back(p);
+    for (int32_t n = 0; n < PointNumbers(); ++n)
+        if (vertices[slotOf[n]].state != PointState::Dead) rows.push_back(n);
     return rows;
 }
 
@@ -272,7 +304,8 @@ std::string DynamicMesh::Consistency() const
         if (!IsGhost(f)) {
             ++real;
             const int32_t a = face.v[0], b = face.v[1], c = face.v[2];
-            if (ExactOrientationSign(xs[a], ys[a], xs[b], ys[b], xs[c], ys[c]) <= 0)
+            if (ExactOrientationSign(vertices[a].x, vertices[a].y, vertices[b].x, vertices[b].y, vertices[c].x,
+                                     vertices[c].y) <= 0)
                 return at + " is not counter-clockwise";
         }
         for (int c = 0; c < 3; ++c) {
@@ -286,15 +319,15 @@ std::string DynamicMesh::Consistency() const
             if (((face.constrained >> c) & 1) != ((faces[g].constrained >> d) & 1))
                 return at + " and " + std::to_string(g) + " disagree on a constraint";
             const int32_t v = face.v[c];
-            if (v == INFINITE_VERTEX ? CornerOf(infiniteFace, v) < 0 : CornerOf(vertexFace[v], v) < 0)
+            if (v == INFINITE_VERTEX ? CornerOf(infiniteFace, v) < 0 : CornerOf(vertices[v].face, v) < 0)
                 return "vertex " + std::to_string(v) + "'s face does not hold it";
-            if (v != INFINITE_VERTEX && state[v] != PointState::Vertex)
+            if (v != INFINITE_VERTEX && vertices[v].state != PointState::Vertex)
                 return "point " + std::to_string(v) + " is a corner but no vertex";
         }
     }
     if (real != realFaces) return "the triangle count is off";
     for (int32_t p = 0; p < PointNumbers(); ++p)
-        if (state[p] == PointState::Vertex && CornerOf(vertexFace[p], p) < 0)
+        if (vertices[p].state == PointState::Vertex && CornerOf(vertices[p].face, p) < 0)
             return "vertex " + std::to_string(p) + "'s face does not hold it";
     return {};
 }

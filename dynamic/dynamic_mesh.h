@@ -139,13 +139,13 @@ public:
     CompactMesh Compact() const;
     std::vector<int32_t> Rows() const;
 
-    bool IsLive(int32_t p) const { return p >= 0 && p < PointNumbers() && state[p] != PointState::Dead; }
-    bool IsVertex(int32_t p) const { return p >= 0 && p < PointNumbers() && state[p] == PointState::Vertex; }
-    int32_t PointNumbers() const { return static_cast<int32_t>(xs.size()); }
+    bool IsLive(int32_t p) const { return p >= 0 && p < PointNumbers() && Of(p).state != PointState::Dead; }
+    bool IsVertex(int32_t p) const { return p >= 0 && p < PointNumbers() && Of(p).state == PointState::Vertex; }
+    int32_t PointNumbers() const { return static_cast<int32_t>(slotOf.size()); }
     int32_t LiveCount() const { return liveCount; }
     int32_t TriangleCount() const { return realFaces; }
-    double X(int32_t p) const { return xs[p]; }
-    double Y(int32_t p) const { return ys[p]; }
+    double X(int32_t p) const { return Of(p).x; }
+    double Y(int32_t p) const { return Of(p).y; }
     double CopyTolerance() const { return copyTolerance; }
     const std::vector<DynamicFace>& Faces() const { return faces; }
     const DynamicCounters& Counters() const { return counters; }
@@ -157,12 +157,24 @@ public:
 private:
     enum class PointState : uint8_t { Dead, Vertex, Copy, Waiting };
 
+    // A point where the walks and flips read it: its place, a face at it
+    // when it is a vertex, and what it is, in one record.
+    struct Slot {
+        double x, y;
+        int32_t face;
+        PointState state;
+    };
+    const Slot& Of(int32_t number) const { return vertices[slotOf[number]]; }
+    // A hint's point as its slot; the other hints as they are.
+    int32_t HintSlot(int32_t hint) const;
+    EditOutcome Restore(int32_t number, double x, double y);
+
     // Construction and storage.
     int32_t NewFace();
     void FreeFace(int32_t f);
     void SetFace(int32_t f, int32_t a, int32_t b, int32_t c);
     void SetVertexFace(int32_t v, int32_t f);
-    int32_t FaceOf(int32_t v) const { return v == INFINITE_VERTEX ? infiniteFace : vertexFace[v]; }
+    int32_t FaceOf(int32_t v) const { return v == INFINITE_VERTEX ? infiniteFace : vertices[v].face; }
     int32_t NewPoint(double x, double y);
     bool IsGhost(int32_t f) const;
     int32_t CornerOf(int32_t f, int32_t v) const;
@@ -202,11 +214,15 @@ private:
     // The faces round v counter-clockwise, with v's corner in each.
     void Star(int32_t v, std::vector<int32_t>& starFaces) const;
 
-    std::vector<double> xs, ys, zs;
-    std::vector<PointState> state;
-    std::vector<int32_t> vertexFace;  // a face at each vertex
-    std::vector<int32_t> copyOf;      // a copy's vertex
-    std::vector<int32_t> nextCopy;    // the copies of a vertex, a list through firstCopy
+    // Inside, points are slots, laid out along a Hilbert curve over the
+    // box when the mesh is made, so that neighbours in the mesh are
+    // neighbours in memory; the caller sees their numbers. Every array
+    // below that holds points holds slots.
+    std::vector<Slot> vertices;
+    std::vector<int32_t> numberOf, slotOf;
+    std::vector<double> zs;
+    std::vector<int32_t> copyOf;    // a copy's vertex
+    std::vector<int32_t> nextCopy;  // the copies of a vertex, a list through firstCopy
     std::vector<int32_t> firstCopy;
     std::vector<int32_t> waiting;  // points while there is no triangle
     std::vector<DynamicFace> faces;

@@ -52,7 +52,7 @@ void DynamicMesh::Flip(int32_t f, int32_t c)
 
 void DynamicMesh::LegaliseAround(int32_t p, std::vector<int32_t>& pending)
 {
-    const double x = xs[p], y = ys[p];
+    const double x = vertices[p].x, y = vertices[p].y;
     while (!pending.empty()) {
         const int32_t f = pending.back();
         pending.pop_back();
@@ -77,7 +77,7 @@ void DynamicMesh::LegaliseEdges(std::vector<int32_t>& pending)
         const int32_t g = faces[f].n[c];
         const int j = EdgeTowards(g, f);
         const int32_t d = faces[g].v[j];
-        if (d == INFINITE_VERTEX || !Conflicts(f, xs[d], ys[d])) continue;
+        if (d == INFINITE_VERTEX || !Conflicts(f, vertices[d].x, vertices[d].y)) continue;
         Flip(f, c);
         // The quadrilateral's four sides may have stopped being Delaunay.
         pending.push_back(f * 3 + c);

@@ -31,17 +31,17 @@ void DynamicMesh::BuildGrid()
     grid.clear();
     gridColumns = gridRows = 0;
     double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    int32_t vertices = 0;
+    int32_t vertexCount = 0;
     for (int32_t p = 0; p < PointNumbers(); ++p) {
-        if (state[p] != PointState::Vertex) continue;
-        ++vertices;
-        minX = std::min(minX, xs[p]);
-        maxX = std::max(maxX, xs[p]);
-        minY = std::min(minY, ys[p]);
-        maxY = std::max(maxY, ys[p]);
+        if (vertices[p].state != PointState::Vertex) continue;
+        ++vertexCount;
+        minX = std::min(minX, vertices[p].x);
+        maxX = std::max(maxX, vertices[p].x);
+        minY = std::min(minY, vertices[p].y);
+        maxY = std::max(maxY, vertices[p].y);
     }
-    if (vertices == 0 || !(maxX - minX < INFINITY) || !(maxY - minY < INFINITY)) return;
-    const int32_t side = std::max(1, static_cast<int32_t>(std::sqrt(vertices / POINTS_PER_CELL)));
+    if (vertexCount == 0 || !(maxX - minX < INFINITY) || !(maxY - minY < INFINITY)) return;
+    const int32_t side = std::max(1, static_cast<int32_t>(std::sqrt(vertexCount / POINTS_PER_CELL)));
     gridColumns = gridRows = side;
     gridX = minX;
     gridY = minY;
@@ -49,7 +49,7 @@ void DynamicMesh::BuildGrid()
     gridCellHeight = maxY > minY ? (maxY - minY) / side : 1.0;
     grid.assign(static_cast<size_t>(side) * static_cast<size_t>(side), -1);
     for (int32_t p = 0; p < PointNumbers(); ++p)
-        if (state[p] == PointState::Vertex) NoteInGrid(p);
+        if (vertices[p].state == PointState::Vertex) NoteInGrid(p);
 }
 
 int32_t DynamicMesh::GridCell(double x, double y) const
@@ -65,12 +65,12 @@ int32_t DynamicMesh::GridCell(double x, double y) const
 
 void DynamicMesh::NoteInGrid(int32_t p)
 {
-    if (!grid.empty()) grid[GridCell(xs[p], ys[p])] = p;
+    if (!grid.empty()) grid[GridCell(vertices[p].x, vertices[p].y)] = p;
 }
 
 int32_t DynamicMesh::StartFace(int32_t hint, double x, double y)
 {
-    if (hint >= 0 && IsVertex(hint)) return vertexFace[hint];
+    if (hint >= 0 && vertices[hint].state == PointState::Vertex) return vertices[hint].face;
     if (hint == HINT_NONE && !grid.empty()) {
         // A cell's point may have gone since; its neighbours' may not have.
         const int32_t cell = GridCell(x, y);
@@ -81,7 +81,7 @@ int32_t DynamicMesh::StartFace(int32_t hint, double x, double y)
                     const int32_t r = row + dr, c = column + dc;
                     if (r < 0 || r >= gridRows || c < 0 || c >= gridColumns) continue;
                     const int32_t p = grid[static_cast<size_t>(r) * gridColumns + c];
-                    if (p >= 0 && state[p] == PointState::Vertex) return vertexFace[p];
+                    if (p >= 0 && vertices[p].state == PointState::Vertex) return vertices[p].face;
                 }
     }
     if (lastFace >= 0 && faces[lastFace].v[0] != FREE_FACE) return lastFace;
@@ -92,7 +92,7 @@ LocateResult DynamicMesh::Locate(double x, double y, int32_t hint)
 {
     LocateResult result;
     if (realFaces == 0) return result;
-    int32_t f = StartFace(hint, x, y);
+    int32_t f = StartFace(HintSlot(hint), x, y);
     if (IsGhost(f)) f = faces[f].n[CornerOf(f, INFINITE_VERTEX)];
     int32_t from = -1;
     for (;;) {
@@ -136,7 +136,7 @@ LocateResult DynamicMesh::Locate(double x, double y, int32_t hint)
         // On two edges: the corner where they meet.
         result.where = Location::OnVertex;
         for (int c = 0; c < 3; ++c)
-            if (xs[face.v[c]] == x && ys[face.v[c]] == y) result.corner = c;
+            if (vertices[face.v[c]].x == x && vertices[face.v[c]].y == y) result.corner = c;
     }
     return result;
 }

@@ -25,8 +25,8 @@ int Bit(const DynamicFace& f, int c) { return (f.constrained >> c) & 1; }
 int32_t DynamicMesh::CopyNear(const LocateResult& at, double x, double y, int32_t except) const
 {
     auto near = [&](int32_t v) {
-        return v != INFINITE_VERTEX && v != except && std::fabs(xs[v] - x) <= copyTolerance &&
-               std::fabs(ys[v] - y) <= copyTolerance;
+        return v != INFINITE_VERTEX && v != except && std::fabs(vertices[v].x - x) <= copyTolerance &&
+               std::fabs(vertices[v].y - y) <= copyTolerance;
     };
     const DynamicFace& face = faces[at.face];
     for (int c = 0; c < 3; ++c)
@@ -41,7 +41,7 @@ int32_t DynamicMesh::CopyNear(const LocateResult& at, double x, double y, int32_
 
 void DynamicMesh::AttachCopy(int32_t p, int32_t vertex)
 {
-    state[p] = PointState::Copy;
+    vertices[p].state = PointState::Copy;
     copyOf[p] = vertex;
     nextCopy[p] = firstCopy[vertex];
     firstCopy[vertex] = p;
@@ -54,19 +54,19 @@ void DynamicMesh::DetachCopy(int32_t p)
     while (*link != p) link = &nextCopy[*link];
     *link = nextCopy[p];
     nextCopy[p] = copyOf[p] = -1;
-    state[p] = PointState::Dead;
+    vertices[p].state = PointState::Dead;
 }
 
 void DynamicMesh::Place(int32_t p, int32_t hint)
 {
     if (realFaces == 0) {
-        state[p] = PointState::Waiting;
+        vertices[p].state = PointState::Waiting;
         waiting.push_back(p);
         TryFirstTriangle();
         return;
     }
-    const LocateResult at = Locate(xs[p], ys[p], hint);
-    const int32_t vertex = CopyNear(at, xs[p], ys[p], -1);
+    const LocateResult at = Locate(vertices[p].x, vertices[p].y, hint);
+    const int32_t vertex = CopyNear(at, vertices[p].x, vertices[p].y, -1);
     if (vertex >= 0)
         AttachCopy(p, vertex);
     else
@@ -75,7 +75,7 @@ void DynamicMesh::Place(int32_t p, int32_t hint)
 
 void DynamicMesh::InsertVertex(int32_t p, const LocateResult& at)
 {
-    state[p] = PointState::Vertex;
+    vertices[p].state = PointState::Vertex;
     stack.clear();
     const int32_t f = at.face;
     if (at.where == Location::OnEdge) {
@@ -125,7 +125,7 @@ void DynamicMesh::InsertVertex(int32_t p, const LocateResult& at)
         stack.insert(stack.end(), {f, f1, f2});
     }
     LegaliseAround(p, stack);
-    lastFace = vertexFace[p];
+    lastFace = vertices[p].face;
     NoteInGrid(p);
 }
 
@@ -136,14 +136,16 @@ void DynamicMesh::TryFirstTriangle()
     int32_t b = -1, c = -1;
     for (int32_t p : waiting) {
         if (b < 0) {
-            if (std::fabs(xs[p] - xs[a]) > copyTolerance || std::fabs(ys[p] - ys[a]) > copyTolerance) b = p;
-        } else if (Turn(a, b, xs[p], ys[p]) != 0) {
+            if (std::fabs(vertices[p].x - vertices[a].x) > copyTolerance ||
+                std::fabs(vertices[p].y - vertices[a].y) > copyTolerance)
+                b = p;
+        } else if (Turn(a, b, vertices[p].x, vertices[p].y) != 0) {
             c = p;
             break;
         }
     }
     if (c < 0) return;
-    if (Turn(a, b, xs[c], ys[c]) < 0) std::swap(b, c);
+    if (Turn(a, b, vertices[c].x, vertices[c].y) < 0) std::swap(b, c);
     const int32_t t = NewFace(), gab = NewFace(), gbc = NewFace(), gca = NewFace();
     SetFace(t, a, b, c);
     SetFace(gab, b, a, INFINITE_VERTEX);
@@ -158,7 +160,7 @@ void DynamicMesh::TryFirstTriangle()
     Link(gbc, 0, gab, 1);
     std::vector<int32_t> rest;
     rest.swap(waiting);
-    for (int32_t p : {a, b, c}) state[p] = PointState::Vertex;
+    for (int32_t p : {a, b, c}) vertices[p].state = PointState::Vertex;
     lastFace = t;
     for (int32_t p : rest)
         if (p != a && p != b && p != c) Place(p, HINT_LAST_EDIT);
@@ -172,29 +174,26 @@ EditOutcome DynamicMesh::Insert(double x, double y, int32_t hint, bool keepCopy)
         outcome.status = EditStatus::NotFinite;
         return outcome;
     }
+    int32_t slot;
     if (realFaces > 0) {
         const LocateResult at = Locate(x, y, hint);
         const int32_t vertex = CopyNear(at, x, y, -1);
         if (vertex >= 0) {
             outcome.status = EditStatus::Copy;
-            outcome.copyOf = vertex;
+            outcome.copyOf = numberOf[vertex];
             if (!keepCopy) return outcome;
-            outcome.point = NewPoint(x, y);
-            ++liveCount;
-            AttachCopy(outcome.point, vertex);
-            outcome.undo = {EditKind::Inserted, outcome.point, x, y};
-            return outcome;
+            slot = NewPoint(x, y);
+            AttachCopy(slot, vertex);
+        } else {
+            slot = NewPoint(x, y);
+            InsertVertex(slot, at);
         }
-        const int32_t p = NewPoint(x, y);
-        ++liveCount;
-        InsertVertex(p, at);
-        outcome.point = p;
     } else {
-        const int32_t p = NewPoint(x, y);
-        ++liveCount;
-        Place(p, hint);
-        outcome.point = p;
+        slot = NewPoint(x, y);
+        Place(slot, HINT_LAST_EDIT);
     }
+    ++liveCount;
+    outcome.point = numberOf[slot];
     outcome.undo = {EditKind::Inserted, outcome.point, x, y};
     return outcome;
 }

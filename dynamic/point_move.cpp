@@ -26,49 +26,51 @@ bool DynamicMesh::MoveInPlace(int32_t v, double x, double y)
         const int32_t next = faces[f].v[Next(c)];
         if (Turn(next, faces[f].v[Prev(c)], x, y) <= 0) return false;
         // Onto a neighbour: it becomes that one's copy, out of the mesh.
-        if (std::fabs(xs[next] - x) <= copyTolerance && std::fabs(ys[next] - y) <= copyTolerance) return false;
+        if (std::fabs(vertices[next].x - x) <= copyTolerance && std::fabs(vertices[next].y - y) <= copyTolerance)
+            return false;
     }
-    xs[v] = x;
-    ys[v] = y;
+    vertices[v].x = x;
+    vertices[v].y = y;
     stack.clear();
     for (int32_t f : starFaces)
         for (int c = 0; c < 3; ++c) stack.push_back(f * 3 + c);
     LegaliseEdges(stack);
-    lastFace = vertexFace[v];
+    lastFace = vertices[v].face;
     NoteInGrid(v);
     ++counters.movesInPlace;
     return true;
 }
 
-EditOutcome DynamicMesh::Move(int32_t point, double x, double y)
+EditOutcome DynamicMesh::Move(int32_t number, double x, double y)
 {
     EditOutcome outcome;
-    outcome.point = point;
+    outcome.point = number;
     if (!std::isfinite(x) || !std::isfinite(y)) {
         outcome.status = EditStatus::NotFinite;
         return outcome;
     }
-    if (!IsLive(point)) {
+    if (!IsLive(number)) {
         outcome.status = EditStatus::NoSuchPoint;
         return outcome;
     }
-    outcome.undo = {EditKind::Moved, point, xs[point], ys[point]};
-    if (x == xs[point] && y == ys[point]) return outcome;
-    if (state[point] == PointState::Vertex && HasConstrainedEdge(point)) {
+    const int32_t point = slotOf[number];
+    outcome.undo = {EditKind::Moved, number, vertices[point].x, vertices[point].y};
+    if (x == vertices[point].x && y == vertices[point].y) return outcome;
+    if (vertices[point].state == PointState::Vertex && HasConstrainedEdge(point)) {
         outcome.status = EditStatus::Constrained;
         outcome.undo = {};
         return outcome;
     }
-    switch (state[point]) {
+    switch (vertices[point].state) {
     case PointState::Waiting:
-        xs[point] = x;
-        ys[point] = y;
+        vertices[point].x = x;
+        vertices[point].y = y;
         TryFirstTriangle();
         break;
     case PointState::Copy:
         DetachCopy(point);
-        xs[point] = x;
-        ys[point] = y;
+        vertices[point].x = x;
+        vertices[point].y = y;
         Place(point, HINT_LAST_EDIT);
         break;
     case PointState::Vertex: {
@@ -76,13 +78,13 @@ EditOutcome DynamicMesh::Move(int32_t point, double x, double y)
         std::vector<int32_t> copies;
         for (int32_t c = firstCopy[point]; c >= 0; c = nextCopy[c]) copies.push_back(c);
         for (int32_t c : copies) {
-            state[c] = PointState::Dead;
+            vertices[c].state = PointState::Dead;
             copyOf[c] = nextCopy[c] = -1;
         }
         firstCopy[point] = -1;
         RemoveVertex(point);
-        xs[point] = x;
-        ys[point] = y;
+        vertices[point].x = x;
+        vertices[point].y = y;
         Place(point, HINT_LAST_EDIT);
         for (int32_t c : copies) Place(c, HINT_LAST_EDIT);
         break;
@@ -90,9 +92,9 @@ EditOutcome DynamicMesh::Move(int32_t point, double x, double y)
     case PointState::Dead:
         break;
     }
-    if (state[point] == PointState::Copy) {
+    if (vertices[point].state == PointState::Copy) {
         outcome.status = EditStatus::Copy;
-        outcome.copyOf = copyOf[point];
+        outcome.copyOf = numberOf[copyOf[point]];
     }
     return outcome;
 }
@@ -104,30 +106,36 @@ EditOutcome DynamicMesh::Undo(const Edit& edit)
         return Remove(edit.point);
     case EditKind::Moved:
         return Move(edit.point, edit.x, edit.y);
-    case EditKind::Removed: {
-        EditOutcome outcome;
-        outcome.point = edit.point;
-        if (edit.point < 0 || edit.point >= PointNumbers() || IsLive(edit.point)) {
-            outcome.status = EditStatus::NoSuchPoint;
-            return outcome;
-        }
-        // Back under its own number, a copy again when its place is taken.
-        xs[edit.point] = edit.x;
-        ys[edit.point] = edit.y;
-        ++liveCount;
-        Place(edit.point, HINT_LAST_EDIT);
-        outcome.undo = {EditKind::Inserted, edit.point, edit.x, edit.y};
-        return outcome;
-    }
+    case EditKind::Removed:
+        return Restore(edit.point, edit.x, edit.y);
     case EditKind::None:
         break;
     }
     return {};
 }
 
-bool DynamicMesh::SetConstrained(int32_t a, int32_t b, bool constrained)
+EditOutcome DynamicMesh::Restore(int32_t number, double x, double y)
 {
-    if (!IsVertex(a) || !IsVertex(b)) return false;
+    EditOutcome outcome;
+    outcome.point = number;
+    if (number < 0 || number >= PointNumbers() || IsLive(number) || !std::isfinite(x) || !std::isfinite(y)) {
+        outcome.status = EditStatus::NoSuchPoint;
+        return outcome;
+    }
+    // Back under its own number, a copy again when its place is taken.
+    const int32_t slot = slotOf[number];
+    vertices[slot].x = x;
+    vertices[slot].y = y;
+    ++liveCount;
+    Place(slot, HINT_LAST_EDIT);
+    outcome.undo = {EditKind::Inserted, number, x, y};
+    return outcome;
+}
+
+bool DynamicMesh::SetConstrained(int32_t numberA, int32_t numberB, bool constrained)
+{
+    if (!IsVertex(numberA) || !IsVertex(numberB)) return false;
+    const int32_t a = slotOf[numberA], b = slotOf[numberB];
     Star(a, starFaces);
     for (int32_t f : starFaces) {
         const int c = CornerOf(f, a);

@@ -37,7 +37,7 @@ void DynamicMesh::Star(int32_t v, std::vector<int32_t>& out) const
 
 bool DynamicMesh::HasConstrainedEdge(int32_t v) const
 {
-    int32_t f = vertexFace[v];
+    int32_t f = vertices[v].face;
     const int32_t first = f;
     do {
         const int c = CornerOf(f, v);
@@ -56,13 +56,13 @@ void DynamicMesh::CollapseWithout(int32_t v)
     grid.clear();
     realFaces = 0;
     infiniteFace = lastFace = -1;
-    state[v] = PointState::Dead;
-    vertexFace[v] = -1;
+    vertices[v].state = PointState::Dead;
+    vertices[v].face = -1;
     waiting.clear();
     for (int32_t p = 0; p < PointNumbers(); ++p) {
-        if (state[p] == PointState::Dead) continue;
-        state[p] = PointState::Waiting;
-        vertexFace[p] = copyOf[p] = nextCopy[p] = firstCopy[p] = -1;
+        if (vertices[p].state == PointState::Dead) continue;
+        vertices[p].state = PointState::Waiting;
+        vertices[p].face = copyOf[p] = nextCopy[p] = firstCopy[p] = -1;
         waiting.push_back(p);
     }
 }
@@ -91,8 +91,8 @@ bool DynamicMesh::RemoveVertex(int32_t v)
         outerCorner[k] = EdgeTowards(faces[f].n[c], f);
         outerConstrained[k] = static_cast<uint8_t>(Bit(faces[f], c));
     }
-    state[v] = PointState::Dead;
-    vertexFace[v] = -1;
+    vertices[v].state = PointState::Dead;
+    vertices[v].face = -1;
 
     std::vector<int32_t>& next = stack;
     next.resize(static_cast<size_t>(2 * d));
@@ -107,10 +107,12 @@ bool DynamicMesh::RemoveVertex(int32_t v)
         const int32_t p = before[k], n = after[k];
         const int32_t a = ring[p], b = ring[k], c = ring[n];
         const bool ghost = a == INFINITE_VERTEX || b == INFINITE_VERTEX || c == INFINITE_VERTEX;
-        if (!ghost && ExactOrientationSign(xs[a], ys[a], xs[b], ys[b], xs[c], ys[c]) <= 0) return false;
+        if (!ghost && ExactOrientationSign(vertices[a].x, vertices[a].y, vertices[b].x, vertices[b].y, vertices[c].x,
+                                           vertices[c].y) <= 0)
+            return false;
         for (int32_t q = after[n]; q != p; q = after[q]) {
             const int32_t w = ring[q];
-            if (w != INFINITE_VERTEX && ConflictsWith(a, b, c, xs[w], ys[w])) return false;
+            if (w != INFINITE_VERTEX && ConflictsWith(a, b, c, vertices[w].x, vertices[w].y)) return false;
         }
         return true;
     };
@@ -151,27 +153,28 @@ bool DynamicMesh::RemoveVertex(int32_t v)
     return true;
 }
 
-EditOutcome DynamicMesh::Remove(int32_t point)
+EditOutcome DynamicMesh::Remove(int32_t number)
 {
     EditOutcome outcome;
-    outcome.point = point;
-    if (!IsLive(point)) {
+    outcome.point = number;
+    if (!IsLive(number)) {
         outcome.status = EditStatus::NoSuchPoint;
         return outcome;
     }
-    if (state[point] == PointState::Vertex && HasConstrainedEdge(point)) {
+    const int32_t point = slotOf[number];
+    if (vertices[point].state == PointState::Vertex && HasConstrainedEdge(point)) {
         outcome.status = EditStatus::Constrained;
         return outcome;
     }
-    outcome.undo = {EditKind::Removed, point, xs[point], ys[point]};
+    outcome.undo = {EditKind::Removed, number, vertices[point].x, vertices[point].y};
     --liveCount;
-    switch (state[point]) {
+    switch (vertices[point].state) {
     case PointState::Copy:
         DetachCopy(point);
         break;
     case PointState::Waiting:
         waiting.erase(std::find(waiting.begin(), waiting.end(), point));
-        state[point] = PointState::Dead;
+        vertices[point].state = PointState::Dead;
         break;
     case PointState::Vertex: {
         // The vertex's copies stand in for it: the first becomes a vertex,
@@ -179,7 +182,7 @@ EditOutcome DynamicMesh::Remove(int32_t point)
         std::vector<int32_t> copies;
         for (int32_t c = firstCopy[point]; c >= 0; c = nextCopy[c]) copies.push_back(c);
         for (int32_t c : copies) {
-            state[c] = PointState::Dead;
+            vertices[c].state = PointState::Dead;
             copyOf[c] = nextCopy[c] = -1;
         }
         firstCopy[point] = -1;
