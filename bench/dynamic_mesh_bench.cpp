@@ -1,8 +1,9 @@
 // The mesh that changes, edit by edit, beside CGAL's Delaunay_triangulation_2
 // on the same points in the same run: 10,000 inserts without a hint (the
 // coarse grid), 10,000 with one (a vertex beside the new point, as a click
-// in the editor gives), 10,000 removals and 10,000 small moves (a fifth of
-// the mean spacing), each edit timed on its own. Reported per operation:
+// in the editor gives), 10,000 along a path each beside the one before and
+// hinted by it (a stroke of clicks), 10,000 removals and 10,000 small moves
+// (a fifth of the mean spacing), each edit timed on its own. Reported per operation:
 // the median and the 99th percentile of the elapsed time, and the mean CPU
 // time, in microseconds.
 //
@@ -70,6 +71,7 @@ struct Workload {
     std::vector<double> coldX, coldY;  // anywhere in the box
     std::vector<int32_t> near;         // a vertex beside each hinted insert
     std::vector<double> nearX, nearY;
+    std::vector<double> pathX, pathY;     // a walk in steps of the spacing
     std::vector<int32_t> removed, moved;  // distinct vertices of the input
     std::vector<double> moveX, moveY;     // each moved a small step
 };
@@ -105,6 +107,15 @@ Workload MakeWorkload(int32_t count)
         w.moveX.push_back(w.points.xs[m] + step(random));
         w.moveY.push_back(w.points.ys[m] + step(random));
     }
+    std::uniform_real_distribution<double> turn(0.0, 2.0 * M_PI);
+    double x = 0.5 * (minX + maxX), y = 0.5 * (minY + maxY);
+    for (int32_t i = 0; i < EDITS; ++i) {
+        const double angle = turn(random);
+        x = std::clamp(x + spacing * std::cos(angle), minX, maxX);
+        y = std::clamp(y + spacing * std::sin(angle), minY, maxY);
+        w.pathX.push_back(x);
+        w.pathY.push_back(y);
+    }
     return w;
 }
 
@@ -120,6 +131,7 @@ void Dynamic(benchmark::State& state)
         }
         TimeEdits(state, "insert_cold", [&](int32_t i) { mesh.Insert(w.coldX[i], w.coldY[i], HINT_NONE); });
         TimeEdits(state, "insert_hinted", [&](int32_t i) { mesh.Insert(w.nearX[i], w.nearY[i], w.near[i]); });
+        TimeEdits(state, "insert_path", [&](int32_t i) { mesh.Insert(w.pathX[i], w.pathY[i], HINT_LAST_EDIT); });
         TimeEdits(state, "remove", [&](int32_t i) { mesh.Remove(w.removed[i]); });
         TimeEdits(state, "move_small", [&](int32_t i) { mesh.Move(w.moved[i], w.moveX[i], w.moveY[i]); });
         state.counters["flips"] = static_cast<double>(mesh.Counters().flips);
@@ -145,6 +157,8 @@ void Cgal(benchmark::State& state)
         TimeEdits(state, "insert_hinted", [&](int32_t i) {
             mesh.insert({w.nearX[i], w.nearY[i]}, vertices[w.near[i]]->face());
         });
+        CgalMesh::Face_handle last = mesh.finite_faces_begin();
+        TimeEdits(state, "insert_path", [&](int32_t i) { last = mesh.insert({w.pathX[i], w.pathY[i]}, last)->face(); });
         TimeEdits(state, "remove", [&](int32_t i) { mesh.remove(vertices[w.removed[i]]); });
         TimeEdits(state, "move_small", [&](int32_t i) {
             vertices[w.moved[i]] = mesh.move(vertices[w.moved[i]], {w.moveX[i], w.moveY[i]});

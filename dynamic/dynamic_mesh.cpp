@@ -47,11 +47,13 @@ DynamicMesh::DynamicMesh(const MeshView& mesh)
             slotOf[n] = next;
             numberOf[next++] = n;
         }
-    copyOf.assign(static_cast<size_t>(numbers), -1);
-    nextCopy.assign(static_cast<size_t>(numbers), -1);
-    firstCopy.assign(static_cast<size_t>(numbers), -1);
+    for (std::vector<int32_t>* links : {&copyOf, &nextCopy, &firstCopy}) {
+        links->reserve(room);
+        links->assign(static_cast<size_t>(numbers), -1);
+    }
     hasHeights = mesh.heights != nullptr;
     if (hasHeights) {
+        zs.reserve(room);
         zs.assign(static_cast<size_t>(numbers), 0.0);
         for (int32_t n = 0; n < numbers; ++n) zs[slotOf[n]] = mesh.heights[n];
     }
@@ -171,14 +173,6 @@ void DynamicMesh::SetFace(int32_t f, int32_t a, int32_t b, int32_t c)
     if (!IsGhost(f)) ++realFaces;
 }
 
-void DynamicMesh::SetVertexFace(int32_t v, int32_t f)
-{
-    if (v == INFINITE_VERTEX)
-        infiniteFace = f;
-    else
-        vertices[v].face = f;
-}
-
 int32_t DynamicMesh::NewPoint(double x, double y)
 {
     const int32_t slot = static_cast<int32_t>(vertices.size());
@@ -190,65 +184,6 @@ int32_t DynamicMesh::NewPoint(double x, double y)
     nextCopy.push_back(-1);
     firstCopy.push_back(-1);
     return slot;
-}
-
-bool DynamicMesh::IsGhost(int32_t f) const
-{
-    const DynamicFace& face = faces[f];
-    return face.v[0] == INFINITE_VERTEX || face.v[1] == INFINITE_VERTEX || face.v[2] == INFINITE_VERTEX;
-}
-
-int32_t DynamicMesh::CornerOf(int32_t f, int32_t v) const
-{
-    const DynamicFace& face = faces[f];
-    return face.v[0] == v ? 0 : face.v[1] == v ? 1 : face.v[2] == v ? 2 : -1;
-}
-
-int32_t DynamicMesh::EdgeTowards(int32_t g, int32_t f) const
-{
-    const DynamicFace& face = faces[g];
-    return face.n[0] == f ? 0 : face.n[1] == f ? 1 : face.n[2] == f ? 2 : -1;
-}
-
-void DynamicMesh::Link(int32_t f, int32_t c, int32_t g, int32_t d)
-{
-    faces[f].n[c] = g;
-    faces[g].n[d] = f;
-}
-
-// The sign of the turn a -> b -> (x, y), +1 counter-clockwise; a and b are
-// real vertices.
-int DynamicMesh::Turn(int32_t a, int32_t b, double x, double y) const
-{
-    return ExactOrientationSign(vertices[a].x, vertices[a].y, vertices[b].x, vertices[b].y, x, y);
-}
-
-// Whether a point would destroy face f: inside a triangle's circumcircle,
-// or, for a ghost face, strictly beyond its hull edge or on that edge
-// between its ends.
-bool DynamicMesh::Conflicts(int32_t f, double x, double y) const
-{
-    const DynamicFace& face = faces[f];
-    return ConflictsWith(face.v[0], face.v[1], face.v[2], x, y);
-}
-
-bool DynamicMesh::ConflictsWith(int32_t a, int32_t b, int32_t c, double x, double y) const
-{
-    // The hull edge of a ghost face runs between its two real corners, in
-    // their counter-clockwise order.
-    if (a == INFINITE_VERTEX) return ConflictsBeyond(b, c, x, y);
-    if (b == INFINITE_VERTEX) return ConflictsBeyond(c, a, x, y);
-    if (c == INFINITE_VERTEX) return ConflictsBeyond(a, b, x, y);
-    // Counter-clockwise, so inside reads +1.
-    return ExactInCircleSign(vertices[a].x, vertices[a].y, vertices[b].x, vertices[b].y, vertices[c].x, vertices[c].y,
-                             x, y) > 0;
-}
-
-bool DynamicMesh::ConflictsBeyond(int32_t a, int32_t b, double x, double y) const
-{
-    const int turn = Turn(a, b, x, y);
-    if (turn != 0) return turn > 0;
-    return IsStrictlyBetweenOnLine(vertices[a].x, vertices[a].y, x, y, vertices[b].x, vertices[b].y);
 }
 
 CompactMesh DynamicMesh::Compact() const

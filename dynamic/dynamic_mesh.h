@@ -29,6 +29,9 @@
 #include <string>
 #include <vector>
 
+#include <delmesh/geometry/exact_in_circle.h>
+#include <delmesh/geometry/exact_orientation.h>
+#include <delmesh/geometry/full_range_signs.h>
 #include <delmesh/mesh/compact_mesh.h>
 #include <delmesh/mesh/mesh_view.h>
 
@@ -173,17 +176,43 @@ private:
     int32_t NewFace();
     void FreeFace(int32_t f);
     void SetFace(int32_t f, int32_t a, int32_t b, int32_t c);
-    void SetVertexFace(int32_t v, int32_t f);
+    void SetVertexFace(int32_t v, int32_t f)
+    {
+        if (v == INFINITE_VERTEX)
+            infiniteFace = f;
+        else
+            vertices[v].face = f;
+    }
     int32_t FaceOf(int32_t v) const { return v == INFINITE_VERTEX ? infiniteFace : vertices[v].face; }
     int32_t NewPoint(double x, double y);
-    bool IsGhost(int32_t f) const;
-    int32_t CornerOf(int32_t f, int32_t v) const;
+    bool IsGhost(int32_t f) const
+    {
+        const DynamicFace& face = faces[f];
+        return face.v[0] == INFINITE_VERTEX || face.v[1] == INFINITE_VERTEX || face.v[2] == INFINITE_VERTEX;
+    }
+    int32_t CornerOf(int32_t f, int32_t v) const
+    {
+        const DynamicFace& face = faces[f];
+        return face.v[0] == v ? 0 : face.v[1] == v ? 1 : face.v[2] == v ? 2 : -1;
+    }
     // The corner of face g across which g meets face f.
-    int32_t EdgeTowards(int32_t g, int32_t f) const;
-    void Link(int32_t f, int32_t c, int32_t g, int32_t d);
+    int32_t EdgeTowards(int32_t g, int32_t f) const
+    {
+        const DynamicFace& face = faces[g];
+        return face.n[0] == f ? 0 : face.n[1] == f ? 1 : face.n[2] == f ? 2 : -1;
+    }
+    void Link(int32_t f, int32_t c, int32_t g, int32_t d)
+    {
+        faces[f].n[c] = g;
+        faces[g].n[d] = f;
+    }
 
-    // The predicates on faces that may be ghosts.
-    int Turn(int32_t a, int32_t b, double x, double y) const;
+    // The predicates on faces that may be ghosts. Turn: the sign of the
+    // turn a -> b -> (x, y), +1 counter-clockwise; a and b are real.
+    int Turn(int32_t a, int32_t b, double x, double y) const
+    {
+        return ExactOrientationSign(vertices[a].x, vertices[a].y, vertices[b].x, vertices[b].y, x, y);
+    }
     bool Conflicts(int32_t f, double x, double y) const;
     bool ConflictsWith(int32_t a, int32_t b, int32_t c, double x, double y) const;
     bool ConflictsBeyond(int32_t a, int32_t b, double x, double y) const;
@@ -248,5 +277,34 @@ private:
 
     DynamicCounters counters;
 };
+
+// Inline: the walks, the flips and the ears ask these at every step.
+// Whether a point would destroy face f: inside a triangle's circumcircle,
+// or, for a ghost face, strictly beyond its hull edge or on that edge
+// between its ends.
+inline bool DynamicMesh::Conflicts(int32_t f, double x, double y) const
+{
+    const DynamicFace& face = faces[f];
+    return ConflictsWith(face.v[0], face.v[1], face.v[2], x, y);
+}
+
+inline bool DynamicMesh::ConflictsWith(int32_t a, int32_t b, int32_t c, double x, double y) const
+{
+    // The hull edge of a ghost face runs between its two real corners, in
+    // their counter-clockwise order.
+    if (a == INFINITE_VERTEX) return ConflictsBeyond(b, c, x, y);
+    if (b == INFINITE_VERTEX) return ConflictsBeyond(c, a, x, y);
+    if (c == INFINITE_VERTEX) return ConflictsBeyond(a, b, x, y);
+    // Counter-clockwise, so inside reads +1.
+    return ExactInCircleSign(vertices[a].x, vertices[a].y, vertices[b].x, vertices[b].y, vertices[c].x, vertices[c].y,
+                             x, y) > 0;
+}
+
+inline bool DynamicMesh::ConflictsBeyond(int32_t a, int32_t b, double x, double y) const
+{
+    const int turn = Turn(a, b, x, y);
+    if (turn != 0) return turn > 0;
+    return IsStrictlyBetweenOnLine(vertices[a].x, vertices[a].y, x, y, vertices[b].x, vertices[b].y);
+}
 
 }  // namespace delmesh
