@@ -29,6 +29,13 @@ struct Points {
     }
 };
 
+VexaResult Vexa(const Points& points, uint32_t seed)
+{
+    VexaOptions options;
+    options.seed = seed;
+    return TriangulateVexa(points.Arrays(), options);
+}
+
 // A triangle as the point numbers of its corners, clockwise from the least.
 using Corners = std::array<int32_t, 3>;
 
@@ -221,7 +228,7 @@ TEST(DynamicMesh, TakesOverEitherAlgorithmsTriangles)
 {
     const Points points = Uniform(2000, 1);
     const SweepResult sweep = TriangulateSweep(points.Arrays());
-    const VexaResult vexa = TriangulateVexa(points.Arrays(), 7u);
+    const VexaResult vexa = Vexa(points, 7);
     for (const MeshView& result : {sweep.Mesh(), vexa.Mesh()}) {
         const DynamicMesh mesh(result);
         EXPECT_TRUE(IsDelaunay(mesh));
@@ -274,7 +281,7 @@ TEST_P(MixedEdits, EveryStepIsDelaunay)
 TEST_P(MixedEdits, UndoingEveryEditGivesBackThePoints)
 {
     const Points points = GetParam().start();
-    const VexaResult vexa = TriangulateVexa(points.Arrays(), 5u);
+    const VexaResult vexa = Vexa(points, 5);
     DynamicMesh mesh(vexa.Mesh());
     const Points before = LivePoints(mesh);
     std::unique_ptr<Placer> placer(GetParam().placer());
@@ -329,7 +336,7 @@ TEST(DynamicMesh, EditedMeshEqualsAFreshRunInGeneralPosition)
         mine.insert(Canonical(row(t[0]), row(t[1]), row(t[2])));
     }
     EXPECT_EQ(mine, TrianglesOf(TriangulateSweep(edited.Arrays()).Mesh()));
-    EXPECT_EQ(mine, TrianglesOf(TriangulateVexa(edited.Arrays(), 3u).Mesh()));
+    EXPECT_EQ(mine, TrianglesOf(Vexa(edited, 3).Mesh()));
 }
 
 TEST(DynamicMesh, InsertsThenRemovingThemGivesBackTheStartingTriangles)
