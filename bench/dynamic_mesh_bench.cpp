@@ -127,7 +127,10 @@ void Dynamic(benchmark::State& state)
         {
             const SweepResult result =
                 TriangulateSweep({w.points.xs.data(), w.points.ys.data(), nullptr, w.points.count});
+            // Made from the result: O(n), timed as a caller waits for it.
+            const auto start = std::chrono::steady_clock::now();
             mesh = DynamicMesh(result.Mesh());
+            state.counters["made_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         TimeEdits(state, "insert_cold", [&](int32_t i) { mesh.Insert(w.coldX[i], w.coldY[i], HINT_NONE); });
         TimeEdits(state, "insert_hinted", [&](int32_t i) { mesh.Insert(w.nearX[i], w.nearY[i], w.near[i]); });

@@ -31,10 +31,17 @@ DynamicMesh::DynamicMesh(const MeshView& mesh)
     vertices.assign(static_cast<size_t>(numbers), {0.0, 0.0, -1, PointState::Dead});
     numberOf.assign(static_cast<size_t>(numbers), -1);
     slotOf.assign(static_cast<size_t>(numbers), -1);
+    // The slot of each point of the view, looked up once: the records name
+    // their corners by view position, in an order near the view's own.
+    std::vector<int32_t> slotOfView(static_cast<size_t>(mesh.pointCount));
     int32_t next = 0;
     for (int32_t p : HilbertOrder(mesh)) {
         const int32_t n = mesh.InputIndex(p);
-        if (slotOf[n] >= 0) continue;
+        if (slotOf[n] >= 0) {
+            slotOfView[p] = slotOf[n];
+            continue;
+        }
+        slotOfView[p] = next;
         slotOf[n] = next;
         numberOf[next] = n;
         vertices[next].x = mesh.x[p];
@@ -57,7 +64,7 @@ DynamicMesh::DynamicMesh(const MeshView& mesh)
         zs.assign(static_cast<size_t>(numbers), 0.0);
         for (int32_t n = 0; n < numbers; ++n) zs[slotOf[n]] = mesh.heights[n];
     }
-    auto slotAt = [&](int32_t p) { return slotOf[mesh.InputIndex(p)]; };
+    auto slotAt = [&](int32_t p) { return slotOfView[p]; };
 
     // Faces in the order of their first corners' slots (a counting sort),
     // so that they too lie along the curve. The records' corners are
@@ -78,10 +85,9 @@ DynamicMesh::DynamicMesh(const MeshView& mesh)
         f.v[0] = slotAt(r.i);
         f.v[1] = slotAt(r.k);
         f.v[2] = slotAt(r.j);
-        auto across = [&](int32_t n) {
-            const int32_t m = mesh.MeshNeighbour(n);
-            return m < 0 ? -1 : faceOfRecord[m];
-        };
+        // A record outside the mesh has no face: the face numbers answer
+        // MeshNeighbour without reading the neighbour's record again.
+        auto across = [&](int32_t n) { return n >= 0 && n < mesh.recordCount ? faceOfRecord[n] : -1; };
         f.n[0] = across(r.jk);
         f.n[1] = across(r.ij);
         f.n[2] = across(r.ki);
