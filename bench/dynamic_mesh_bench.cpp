@@ -7,7 +7,7 @@
 // the median and the 99th percentile of the elapsed time, and the mean CPU
 // time, in microseconds.
 //
-//   delmesh_dynamic_bench [Google Benchmark flags]
+//   delmesh_dynamic_bench [Google Benchmark flags]   (--benchmark_filter=/1000000/: one size)
 
 #include <benchmark/benchmark.h>
 
@@ -48,8 +48,10 @@ double CpuSeconds()
 }
 
 // Times each call of edit(i) for i < EDITS, and puts the median, the 99th
-// percentile and the mean CPU time into the benchmark's counters.
-template <class Edit> void TimeEdits(benchmark::State& state, const std::string& name, Edit edit)
+// percentile and the mean CPU time into the benchmark's counters. Out of
+// line, so that callgrind can count each kind of edit on its own:
+//   valgrind --tool=callgrind "--toggle-collect=*TimeEdits*" delmesh_dynamic_bench ...
+template <class Edit> [[gnu::noinline]] void TimeEdits(benchmark::State& state, const std::string& name, Edit edit)
 {
     std::vector<double> elapsed(EDITS);
     const double cpuStart = CpuSeconds();
