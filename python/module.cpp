@@ -19,11 +19,13 @@
 #include <delmesh/io/point_file.h>
 #include <delmesh/python/array_mesh.h>
 #include <delmesh/python/counter_clockwise_check.h>
+#include <delmesh/python/editable_mesh.h>
 #include <delmesh/python/file_errors.h>
 #include <delmesh/python/interruptible.h>
 #include <delmesh/python/point_columns.h>
 #include <delmesh/python/result_arrays.h>
 #include <delmesh/python/result_memory.h>
+#include <delmesh/python/table_array.h>
 #include <delmesh/sweep/sweep.h>
 #include <delmesh/texts/program_texts.h>
 #include <delmesh/vexa/vexa.h>
@@ -80,20 +82,11 @@ int32_t TriangleCountOf(const TriangleArray& triangles, const char* what)
     return static_cast<int32_t>(triangles.shape(0));
 }
 
-// A table handed to numpy as the memory of an array, without a copy.
-py::array_t<int32_t> ArrayOf(IntTable&& table)
-{
-    const std::vector<py::ssize_t> shape{table.rows, table.columns};
-    if (table.rows == 0) return py::array_t<int32_t>(shape);
-    auto* owned = new LargeArray<int32_t>(std::move(table.values));
-    py::capsule release(owned, [](void* p) { delete static_cast<LargeArray<int32_t>*>(p); });
-    return py::array_t<int32_t>(shape, owned->get(), release);
-}
-
 struct Triangulated {
     ResultArrays arrays;
     MeshCounters counters;
     PhaseTimes times;
+    double copyTolerance = 0.0;
 };
 
 py::dict Triangulate(const py::array_t<double>& points, const std::string& algorithm, std::optional<int64_t> seed)
@@ -123,6 +116,7 @@ py::dict Triangulate(const py::array_t<double>& points, const std::string& algor
             out.arrays = ResultArraysOf(mesh, input.count, input.xs, input.ys, memory.Take());
             out.counters = mesh.counters;
             out.times = times;
+            out.copyTolerance = mesh.copyTolerance;
         };
         if (vexa) {
             VexaOptions options;
@@ -156,6 +150,7 @@ py::dict Triangulate(const py::array_t<double>& points, const std::string& algor
     result["coplanar"] = ArrayOf(std::move(out.arrays.coplanar));
     result["counters"] = counters;
     result["times"] = times;
+    result["copy_tolerance"] = out.copyTolerance;
     return result;
 }
 
@@ -253,4 +248,5 @@ PYBIND11_MODULE(_delmesh, module)
     module.def("write_mesh", &WriteMesh, py::arg("points"), py::arg("heights"), py::arg("simplices"),
                py::arg("neighbors"), py::arg("path"), py::arg("ascii"));
     module.def("check", &Check, py::arg("points"), py::arg("simplices"), py::arg("tolerance"));
+    AddEditableMesh(module);
 }

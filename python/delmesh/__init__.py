@@ -39,7 +39,7 @@ def _as_points(points):
     return array
 
 
-def triangulate(points, algorithm="sweep", seed=None):
+def triangulate(points, algorithm="sweep", seed=None, incremental=False):
     """The Delaunay triangulation of points.
 
     points: an (n, 2) array of x and y, or (n, 3) with a height per point
@@ -59,6 +59,10 @@ def triangulate(points, algorithm="sweep", seed=None):
     triangle and are listed in ``coplanar``. Points on one line give no
     triangles.
 
+    incremental: as scipy.spatial.Delaunay spells it; the mesh that
+    add_points, remove_points and move_points change is then made at once
+    (without it, at the first edit).
+
     Returns a Triangulation. Raises ValueError for points of the wrong shape,
     coordinates that are not finite or beyond +-1e60, no points at all, an
     unknown algorithm or a seed out of range; KeyboardInterrupt when Ctrl-C
@@ -71,7 +75,10 @@ def triangulate(points, algorithm="sweep", seed=None):
         seed = operator.index(seed)  # a whole number; 1.5 is no seed
     arrays = _delmesh.triangulate(array, algorithm, seed)
     heights = array[:, 2] if array.shape[1] == 3 else None
-    return Triangulation(array[:, :2], heights, algorithm, **arrays)
+    mesh = Triangulation(array[:, :2], heights, algorithm, **arrays)
+    if incremental:
+        mesh._mesh()
+    return mesh
 
 
 def read_points(path, format=None):
