@@ -192,11 +192,11 @@ bool CountTriangles(const SceneIndex& index, const CompactMesh& mesh, const Worl
             stop);
         if (!finished) return false;
     }
-    for (int32_t t : index.LargeTriangles()) {
-        if (!shown(t)) continue;
+    VisitCoarseTriangles(index, visible, 0, [&](int32_t t) {
+        if (!shown(t)) return;
         const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
         bins.AddWorld((xs[r.i] + xs[r.j] + xs[r.k]) / 3.0, (ys[r.i] + ys[r.j] + ys[r.k]) / 3.0);
-    }
+    });
     FindMost(counts);
     return true;
 }
