@@ -115,9 +115,19 @@ std::vector<LegendEntry> EntriesOf(const Scene& scene, const SceneLayers& layers
     if (shown.points == LayerDetail::Strokes)
         entries.push_back({LegendEntry::Mark::Cross, ToQColor(DEFAULT_PEN.colour), {}, "points"});
     if ((shown.mesh == LayerDetail::Density && !shown.quality) || shown.points == LayerDetail::Density) {
-        const QString what = shown.mesh == LayerDetail::Density ? "triangles" : "points";
-        entries.push_back(
-            {LegendEntry::Mark::Ramp, {}, {}, QString("%1 per pixel: 1 .. %2").arg(what).arg(shown.mostPerPixel)});
+        const bool triangles = shown.mesh == LayerDetail::Density;
+        if (shown.mostPerPixel <= 1) {
+            // The map has one colour left: say what it stands for.
+            const QColor one = ToQColor(DensityColour(0.0));
+            entries.push_back({LegendEntry::Mark::Fill, one, one,
+                               QString("one %1 in each coloured pixel").arg(triangles ? "triangle" : "point")});
+        } else {
+            entries.push_back(
+                {LegendEntry::Mark::Ramp,
+                 {},
+                 {},
+                 QString("%1 per pixel: 1 .. %2").arg(triangles ? "triangles" : "points").arg(shown.mostPerPixel)});
+        }
         if (layers.voronoi && shown.mesh == LayerDetail::Density)
             entries.push_back({LegendEntry::Mark::Line, ToQColor(VORONOI_PEN.colour), {}, "Voronoi: zoom in to see"});
     }
@@ -180,6 +190,13 @@ void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, int
 }
 
 }  // namespace
+
+QStringList LegendLines(const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown)
+{
+    QStringList lines;
+    for (const LegendEntry& e : EntriesOf(scene, layers, shown)) lines << e.text;
+    return lines;
+}
 
 double RoundLength(double limit)
 {

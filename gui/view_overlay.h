@@ -4,6 +4,7 @@
 // every colour the picture uses (the density map with its range included).
 
 #include <QPainter>
+#include <QStringList>
 
 #include <delmesh/view/scene_render.h>
 
@@ -11,6 +12,9 @@ namespace delmesh {
 
 void PaintViewOverlay(QPainter& painter, const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown,
                       const WorldBox& visible, int width, int height);
+
+// The legend's lines, top to bottom.
+QStringList LegendLines(const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown);
 
 // The round length (1, 2 or 5 times a power of ten) nearest below limit.
 double RoundLength(double limit);

@@ -213,7 +213,9 @@ Colour DensityColour(double t)
 
 double DensityShare(uint32_t count, uint32_t most)
 {
-    if (most <= 1) return count > 0 ? 1.0 : 0.0;
+    // One item a pixel takes the dark end of the map, however crowded the
+    // rest: the light end, pale yellow, all but vanishes on white.
+    if (most <= 1) return 0.0;
     return std::log(static_cast<double>(count)) / std::log(static_cast<double>(most));
 }
 

@@ -40,4 +40,29 @@ TEST(ViewOverlay, TheTopAxisLabelStaysInsideTheView)
     EXPECT_TRUE(InkIn(image, QRect(8, 60, 40, 20)));
 }
 
+// Where the density's range collapses to one, "1 .. 1" said nothing: the
+// legend says what a coloured pixel holds.
+TEST(ViewOverlay, TheDensityLegendSaysWhatAPixelHolds)
+{
+    Scene scene;
+    scene.content = Scene::Content::Mesh;
+    struct Case {
+        LayerDetail mesh, points;
+        uint32_t most;
+        const char* line;
+    };
+    const Case cases[] = {
+        {LayerDetail::Density, LayerDetail::Hidden, 1, "one triangle in each coloured pixel"},
+        {LayerDetail::Density, LayerDetail::Hidden, 7, "triangles per pixel: 1 .. 7"},
+        {LayerDetail::Hidden, LayerDetail::Density, 1, "one point in each coloured pixel"},
+    };
+    for (const Case& c : cases) {
+        RenderedPicture shown;
+        shown.mesh = c.mesh;
+        shown.points = c.points;
+        shown.mostPerPixel = c.most;
+        EXPECT_EQ(LegendLines(scene, SceneLayers{}, shown), QStringList{c.line});
+    }
+}
+
 }  // namespace delmesh
