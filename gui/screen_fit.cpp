@@ -25,11 +25,10 @@ void FitOnScreen(QWidget& window, QSize wanted)
     }
     // Once shown, the frame the window manager drew is known.
     const QRect outer = window.frameGeometry(), inner = window.geometry();
-    const QMargins frame = window.isVisible() && outer != inner ? QMargins(inner.left() - outer.left(),
-                                                                           inner.top() - outer.top(),
-                                                                           outer.right() - inner.right(),
-                                                                           outer.bottom() - inner.bottom())
-                                                                : LIKELY_FRAME;
+    const QMargins frame = window.isVisible() && outer != inner
+                               ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                          outer.right() - inner.right(), outer.bottom() - inner.bottom())
+                               : LIKELY_FRAME;
     const QRect available = screen->availableGeometry();
     QRect placed = PlaceOnScreen(available, wanted, frame);
     // A window already open stays where the user put it, as far as the

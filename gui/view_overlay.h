@@ -6,12 +6,25 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <delmesh/gui/scene_camera.h>
 #include <delmesh/view/scene_render.h>
 
 namespace delmesh {
 
 void PaintViewOverlay(QPainter& painter, const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown,
                       const WorldBox& visible, int width, int height);
+
+// Where the legend and the scale bar's panel go in a view of width x height
+// (empty where there is none), drawn in the font.
+struct OverlayRects {
+    QRect legend, scaleBar;
+};
+OverlayRects OverlayRectangles(const QFont& font, const Scene& scene, const SceneLayers& layers,
+                               const RenderedPicture& shown, const WorldBox& visible, int width, int height);
+
+// The room the fit view leaves the overlays: the legend's height above the
+// scene, the scale bar's and the axis labels' below.
+ViewRoom OverlayRoom(const Scene& scene, const SceneLayers& layers, const QFont& font = QFont());
 
 // The legend's lines, top to bottom.
 QStringList LegendLines(const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown);

@@ -44,12 +44,16 @@ TEST_F(WorkbenchTest, EveryPictureSurvivesRepaintsAndResizesAtTheWindowsSize)
         QApplication::processEvents();
         EXPECT_EQ(ViewPixels(), drawn);
 
-        // Enlarged: the picture fills the window, not its old corner.
+        // Enlarged: the picture fills the window, not its old corner. (With
+        // the legend and scale's room, the six points' square can end at
+        // the old width.)
+        Choose("&View", "&Legend and Scale");
         Frame().resize(size + QSize(200, 150));
         QApplication::processEvents();
         const QImage enlarged = ViewPixels();
         const QImage newPart = enlarged.copy(drawn.width(), 0, enlarged.width() - drawn.width(), enlarged.height());
         EXPECT_GT(CountPixels(newPart, c.colour), 20) << "nothing drawn beyond the old width";
+        Choose("&View", "&Legend and Scale");
         Frame().resize(size);
         QApplication::processEvents();
     }
