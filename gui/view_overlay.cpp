@@ -20,6 +20,9 @@ constexpr int TICK = 5;
 constexpr int SWATCH = 14;
 const QColor INK(40, 40, 40);
 const QColor PANEL(255, 255, 255, 215);
+const QString START_HINT =
+    "No points yet.\nFile > Load PNT (Ctrl+L) reads a point file; Random > Generate Points "
+    "(Ctrl+G) makes some.\nThen Triangulation > Execute_Sweep (Ctrl+E) builds their mesh.";
 
 QColor ToQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
 
@@ -219,6 +222,17 @@ void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, int
     }
 }
 
+// An empty view says how to fill it, rather than leaving a new user with
+// a white window.
+void PaintStartHint(QPainter& painter, int width, int height)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(QColor(110, 110, 110));
+    painter.drawText(QRect(0, 0, width, height), Qt::AlignCenter | Qt::TextWordWrap, START_HINT);
+    painter.restore();
+}
+
 }  // namespace
 
 OverlayRects OverlayRectangles(const QFont& font, const Scene& scene, const SceneLayers& layers,
@@ -273,7 +287,10 @@ double RoundLength(double limit)
 void PaintViewOverlay(QPainter& painter, const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown,
                       const WorldBox& visible, int width, int height)
 {
-    if (scene.content == Scene::Content::Nothing) return;
+    if (scene.content == Scene::Content::Nothing) {
+        PaintStartHint(painter, width, height);
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -1,7 +1,8 @@
 #pragma once
 // What is drawn over the picture to read it by: axes along the left and
 // bottom edges with world coordinates, a scale bar, and a legend naming
-// every colour the picture uses (the density map with its range included).
+// every colour the picture uses (the density map with its range included);
+// over an empty view, how to fill it.
 
 #include <QPainter>
 #include <QStringList>

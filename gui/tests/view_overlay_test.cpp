@@ -65,4 +65,20 @@ TEST(ViewOverlay, TheDensityLegendSaysWhatAPixelHolds)
     }
 }
 
+// The empty start window gave a new user no hint what to do.
+TEST(ViewOverlay, AnEmptyViewSaysHowToFillIt)
+{
+    const Scene nothing;
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintViewOverlay(painter, nothing, SceneLayers{}, RenderedPicture{}, {0, 0, 1, 1}, 600, 400);
+    }
+    bool written = false;
+    for (int y = 150; y < 250 && !written; ++y)
+        for (int x = 0; x < 600 && !written; ++x) written = qGray(image.pixel(x, y)) < 200;
+    EXPECT_TRUE(written) << "nothing written in the middle of the empty view";
+}
+
 }  // namespace delmesh
