@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QPushButton>
+#include <map>
+#include <set>
 
 #include <delmesh/view/dialog_templates.h>
 #include <delmesh/platform/qt/template_dialog.h>
@@ -91,17 +93,26 @@ TEST_F(WorkbenchTest, TimingDialogsShowTheSixFiguresInTheirEditBoxes)
         SCOPED_TRACE(c.item);
         std::map<int, QString> figures;
         QString caption;
+        std::set<int> columns;
+        bool readOnly = true;
         answerer.Expect([&](QWidget* dialog) {
             caption = dialog->windowTitle();
             for (int id : c.edits)
-                if (QLineEdit* edit = FindEdit(dialog, id)) figures[id] = edit->text();
+                if (QLineEdit* edit = FindEdit(dialog, id)) {
+                    figures[id] = edit->text();
+                    columns.insert(edit->x());
+                    readOnly = readOnly && edit->isReadOnly();
+                }
             static_cast<QDialog*>(dialog)->done(IDOK);
         });
         ShownMessage done;
         answerer.Expect(PressOk(done));
         Choose("Meassurement", c.item);
         EXPECT_TRUE(answerer.AllAnswered());
-        EXPECT_EQ(caption, "Dialog");
+        // Titled by its command, its figures in one column, to be read.
+        EXPECT_EQ(caption, c.item);
+        EXPECT_EQ(columns.size(), 1u);
+        EXPECT_TRUE(readOnly);
         ASSERT_EQ(figures.size(), c.edits.size()) << "an edit box is missing";
         EXPECT_EQ(figures[1002], "25");
         for (int id : c.edits) {
