@@ -20,6 +20,9 @@ constexpr int TICK = 5;
 constexpr int SWATCH = 14;
 const QColor INK(40, 40, 40);
 const QColor PANEL(255, 255, 255, 215);
+// A mesh of no triangles draws nothing: the legend says why, rather than
+// name a mesh over an empty picture.
+const QString NO_TRIANGLES = "no triangles: fewer than three points, or all on one line";
 const QString START_HINT =
     "No points yet.\nFile > Load PNT (Ctrl+L) reads a point file; Random > Generate Points "
     "(Ctrl+G) makes some.\nThen Triangulation > Execute_Sweep (Ctrl+E) builds their mesh.";
@@ -101,7 +104,7 @@ void PaintScaleBar(QPainter& painter, const WorldBox& visible, int width, int he
 }
 
 struct LegendEntry {
-    enum class Mark { Line, Fill, Cross, Ramp } mark;
+    enum class Mark { None, Line, Fill, Cross, Ramp } mark;
     QColor colour, outline;
     QString text;
 };
@@ -121,6 +124,8 @@ std::vector<LegendEntry> EntriesOf(const Scene& scene, const SceneLayers& layers
         if (shown.measure == TriangleQuality::RadiusEdgeRatio && shown.high >= 10) text += " and over";
         if (shown.mesh == LayerDetail::Density) text += "; mean per pixel";
         entries.push_back({LegendEntry::Mark::Ramp, {}, {}, text});
+    } else if (shown.mesh == LayerDetail::Strokes && scene.TriangleCount() == 0) {
+        entries.push_back({LegendEntry::Mark::None, {}, {}, NO_TRIANGLES});
     } else if (shown.mesh == LayerDetail::Strokes) {
         const QString name = !scene.meshName.empty()  ? QString::fromStdString(scene.meshName)
                              : style.clusterThreshold ? "clusters (short triangles)"
@@ -192,6 +197,8 @@ void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, int
     for (const LegendEntry& e : entries) {
         const QRect swatch(box.left() + 8 + rampWidth - SWATCH, y + (line - 4 - SWATCH) / 2, SWATCH, SWATCH);
         switch (e.mark) {
+        case LegendEntry::Mark::None:
+            break;
         case LegendEntry::Mark::Line:
             painter.setPen(e.colour);
             painter.drawLine(swatch.left(), swatch.center().y(), swatch.right(), swatch.center().y());

@@ -81,4 +81,18 @@ TEST(ViewOverlay, AnEmptyViewSaysHowToFillIt)
     EXPECT_TRUE(written) << "nothing written in the middle of the empty view";
 }
 
+// Three collinear points made an empty picture under a "sweep mesh"
+// legend, with no word why.
+TEST(ViewOverlay, AMeshOfNoTrianglesSaysWhyAndNamesNoMesh)
+{
+    Scene scene;
+    scene.content = Scene::Content::Mesh;
+    scene.mesh.xs = {0, 1, 2};
+    scene.mesh.ys = {0, 1, 2};
+    RenderedPicture shown;
+    shown.mesh = LayerDetail::Strokes;
+    EXPECT_EQ(LegendLines(scene, SceneLayers{}, shown),
+              QStringList{"no triangles: fewer than three points, or all on one line"});
+}
+
 }  // namespace delmesh
