@@ -27,6 +27,8 @@ TEST(NameFilters, FromTheBarSeparatedNotation)
         {"2D Points (*.pnt)|*.pnt", {"2D Points (*.pnt)"}},
         {"2D Points (*.dat)|*.dat|", {"2D Points (*.dat)"}},
         {"Points|*.pnt;*.dat|All Files (*)|*|", {"Points (*.pnt *.dat)", "All Files (*)"}},
+        // Named with semicolons, the patterns were repeated after them.
+        {"Point Files (*.pnt;*.dat)|*.pnt;*.dat|", {"Point Files (*.pnt *.dat)"}},
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(NameFilters(c.filter), c.expected) << c.filter;
