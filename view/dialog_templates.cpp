@@ -71,14 +71,16 @@ const DialogTemplate& AboutDialogTemplate()
         "MS Sans Serif",
         8,
         276,
-        229,
+        // As tall as its texts: the two version lines in line, the button
+        // below the last one.
+        160,
         {
             {ControlKind::Icon, ID_NONE, "128", 11, 17, 21, 20},
-            {STATIC, ID_NONE, "Vexa Delaunay Triangulation Version 1.0", 52, 14, 185, 11},
-            {STATIC, ID_NONE, "Sweep-line Delaunay Triangulation Version 1.0", 51, 26, 185, 17},
-            {STATIC, ID_NONE, ABOUT_PROGRAM, 51, 48, 210, 64},
-            {STATIC, ID_NONE, "Delmesh " DELMESH_VERSION, 51, 118, 185, 11},
-            {ControlKind::DefaultButton, IDOK, "OK", 95, 169, 50, 14},
+            {STATIC, ID_NONE, "Vexa Delaunay Triangulation Version 1.0", 51, 14, 185, 11},
+            {STATIC, ID_NONE, "Sweep-line Delaunay Triangulation Version 1.0", 51, 26, 185, 11},
+            {STATIC, ID_NONE, ABOUT_PROGRAM, 51, 45, 210, 64},
+            {STATIC, ID_NONE, "Delmesh " DELMESH_VERSION, 51, 115, 185, 11},
+            {ControlKind::DefaultButton, IDOK, "OK", 113, 136, 50, 14},
         }};
     return dialog;
 }

@@ -130,13 +130,24 @@ TEST_F(WorkbenchTest, AboutBoxShowsItsTextsAndTheIcon)
     QString caption;
     QStringList texts;
     bool iconShown = false;
+    std::set<int> lefts;
+    int lowest = 0, gapAbove = 0, gapBelow = 0;
     answerer.Expect([&](QWidget* dialog) {
         caption = dialog->windowTitle();
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (!label->text().isEmpty()) texts << label->text();
+            if (!label->text().isEmpty()) {
+                texts << label->text();
+                lefts.insert(label->x());
+                lowest = std::max(lowest, label->geometry().bottom());
+            }
             if (!label->pixmap().isNull()) iconShown = true;
         }
-        dialog->findChild<QPushButton*>()->click();
+        QPushButton* ok = dialog->findChild<QPushButton*>();
+        // No empty lower half: the button right below the texts, the box
+        // right below the button.
+        gapAbove = ok->y() - lowest;
+        gapBelow = dialog->height() - ok->geometry().bottom();
+        ok->click();
     });
     Choose("&Help", "&About Delmesh...");
     EXPECT_TRUE(answerer.AllAnswered());
@@ -150,6 +161,9 @@ TEST_F(WorkbenchTest, AboutBoxShowsItsTextsAndTheIcon)
     EXPECT_TRUE(QRegularExpression("^Delmesh \\d+\\.\\d+\\.\\d+$").match(texts[3]).hasMatch())
         << texts[3].toStdString();
     EXPECT_TRUE(iconShown);
+    EXPECT_EQ(lefts.size(), 1u) << "the texts out of line";
+    EXPECT_LT(gapAbove, 60);
+    EXPECT_LT(gapBelow, 40);
 }
 
 TEST_F(WorkbenchTest, CommandsFromTheCommandLineRunInOrderAndKeepWhatTheyDraw)
