@@ -80,6 +80,10 @@ ScaleBar ScaleBarOf(const QFontMetrics& metrics, const WorldBox& visible, int wi
     ScaleBar bar;
     const double perPixel = (visible.maxX - visible.minX) / std::max(width, 1);
     if (!(perPixel > 0.0)) return bar;
+    // A bar holds both ways only where a world unit is as long across as up
+    // (Equal Aspect off stretches them apart).
+    const double perPixelUp = (visible.maxY - visible.minY) / std::max(height, 1);
+    if (!(std::abs(perPixelUp - perPixel) <= 1e-6 * perPixel)) return bar;
     bar.length = RoundLength(perPixel * width / 5.0);
     bar.pixels = static_cast<int>(std::lround(bar.length / perPixel));
     const int right = width - MARGIN - 4, bottom = height - MARGIN - metrics.height() - 4;

@@ -95,4 +95,16 @@ TEST(ViewOverlay, AMeshOfNoTrianglesSaysWhyAndNamesNoMesh)
               QStringList{"no triangles: fewer than three points, or all on one line"});
 }
 
+// With Equal Aspect off the bar held for x only: it is shown only where a
+// world unit is as long across as up.
+TEST(ViewOverlay, TheScaleBarOnlyWhereBothAxesShareTheScale)
+{
+    Scene scene;
+    scene.content = Scene::Content::Crosses;
+    const OverlayRects equal = OverlayRectangles(QFont(), scene, SceneLayers{}, {}, {0, 0, 400, 300}, 400, 300);
+    const OverlayRects stretched = OverlayRectangles(QFont(), scene, SceneLayers{}, {}, {0, 0, 400, 100}, 400, 300);
+    EXPECT_FALSE(equal.scaleBar.isEmpty());
+    EXPECT_TRUE(stretched.scaleBar.isEmpty());
+}
+
 }  // namespace delmesh
