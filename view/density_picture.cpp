@@ -192,11 +192,11 @@ bool CountTriangles(const SceneIndex& index, const CompactMesh& mesh, const Worl
             stop);
         if (!finished) return false;
     }
-    for (int32_t t : index.LargeTriangles()) {
-        if (!shown(t)) continue;
+    VisitCoarseTriangles(index, visible, 0, [&](int32_t t) {
+        if (!shown(t)) return;
         const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
         bins.AddWorld((xs[r.i] + xs[r.j] + xs[r.k]) / 3.0, (ys[r.i] + ys[r.j] + ys[r.k]) / 3.0);
-    }
+    });
     FindMost(counts);
     return true;
 }
@@ -213,7 +213,9 @@ Colour DensityColour(double t)
 
 double DensityShare(uint32_t count, uint32_t most)
 {
-    if (most <= 1) return count > 0 ? 1.0 : 0.0;
+    // One item a pixel takes the dark end of the map, however crowded the
+    // rest: the light end, pale yellow, all but vanishes on white.
+    if (most <= 1) return 0.0;
     return std::log(static_cast<double>(count)) / std::log(static_cast<double>(most));
 }
 

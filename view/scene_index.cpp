@@ -251,13 +251,71 @@ std::unique_ptr<BandedFiling> FileTriangles(const IndexGrid& grid, const Compact
     return filing;
 }
 
+IndexGrid CoarserGrid(const IndexGrid& grid)
+{
+    IndexGrid coarser = grid;
+    coarser.cellWidth *= COARSER_BY;
+    coarser.cellHeight *= COARSER_BY;
+    coarser.columns = (grid.columns + COARSER_BY - 1) / COARSER_BY;
+    coarser.rows = (grid.rows + COARSER_BY - 1) / COARSER_BY;
+    return coarser;
+}
+
+bool Holds(const IndexGrid& grid, double wide, double tall)
+{
+    return wide <= TRIANGLE_REACH * grid.cellWidth && tall <= TRIANGLE_REACH * grid.cellHeight;
+}
+
+// corners(t, x, y) gives triangle t's corners.
+template <typename Corners>
+std::vector<CoarseLevel> FileCoarse(const IndexGrid& grid, const std::vector<int32_t>& large, const Corners& corners)
+{
+    std::vector<CoarseLevel> levels;
+    for (int32_t t : large) {
+        double x[3], y[3];
+        corners(t, x, y);
+        const double wide = std::max({x[0], x[1], x[2]}) - std::min({x[0], x[1], x[2]});
+        const double tall = std::max({y[0], y[1], y[2]}) - std::min({y[0], y[1], y[2]});
+        IndexGrid level = CoarserGrid(grid);
+        size_t n = 0;
+        // The single cell of the coarsest level spans the points, and so
+        // every triangle, whatever rounding says.
+        while (!Holds(level, wide, tall) && (level.columns > 1 || level.rows > 1)) {
+            level = CoarserGrid(level);
+            ++n;
+        }
+        while (levels.size() <= n) {
+            levels.push_back({levels.empty() ? CoarserGrid(grid) : CoarserGrid(levels.back().grid), {}});
+        }
+        const FiledItem f = FileAt(level, (x[0] + x[1] + x[2]) / 3.0, (y[0] + y[1] + y[2]) / 3.0);
+        levels[n].filed.push_back({f.cell, t});
+    }
+    // Triangles come in ascending order: sorting by cell alone keeps it.
+    for (CoarseLevel& level : levels)
+        std::stable_sort(level.filed.begin(), level.filed.end(),
+                         [](const CoarseItem& a, const CoarseItem& b) { return a.cell < b.cell; });
+    return levels;
+}
+
+// Visits the triangles of the level's cells in the range.
+template <typename Visit> void VisitLevel(const CoarseLevel& level, const CellRange& range, const Visit& visit)
+{
+    const auto byCell = [](const CoarseItem& item, int32_t cell) { return item.cell < cell; };
+    for (int32_t row = range.row0; row <= range.row1; ++row) {
+        const int32_t first = row * level.grid.columns;
+        auto from = std::lower_bound(level.filed.begin(), level.filed.end(), first + range.column0, byCell);
+        auto to = std::lower_bound(from, level.filed.end(), first + range.column1 + 1, byCell);
+        visit(from, to);
+    }
+}
+
 bool WholeGrid(const IndexGrid& grid, const CellRange& range)
 {
     return range.column0 == 0 && range.row0 == 0 && range.column1 == grid.columns - 1 && range.row1 == grid.rows - 1;
 }
 
 const CellItems NO_CELLS;
-const std::vector<int32_t> NO_TRIANGLES;
+const std::vector<CoarseLevel> NO_LEVELS;
 
 }  // namespace
 
@@ -265,7 +323,7 @@ struct SceneIndex::Parts {
     std::mutex finishing;
     std::atomic<bool> finished{false};
     CellItems triangles, points;
-    std::vector<int32_t> largeTriangles;
+    std::vector<CoarseLevel> coarse;
     int64_t pointCount = 0, triangleCount = 0;
     // Until finished. The points are filed only then, from the copy the
     // triangles were filed with: the first picture of a mesh needs none.
@@ -313,30 +371,39 @@ const CellItems& SceneIndex::Points() const
     return parts ? parts->points : NO_CELLS;
 }
 
-const std::vector<int32_t>& SceneIndex::LargeTriangles() const { return parts ? parts->largeTriangles : NO_TRIANGLES; }
+const std::vector<CoarseLevel>& SceneIndex::CoarseLevels() const { return parts ? parts->coarse : NO_LEVELS; }
 
-int64_t SceneIndex::TrianglesAround(const CellRange& range) const
+int64_t SceneIndex::TrianglesAround(const WorldBox& rect) const
 {
     if (!parts) return 0;
+    const CellRange range = CellsAround(grid, rect, TRIANGLE_REACH);
     if (!Finished() && WholeGrid(grid, range)) return parts->triangleCount;
-    return ItemsIn(Triangles(), grid, range) + static_cast<int64_t>(parts->largeTriangles.size());
+    int64_t n = ItemsIn(Triangles(), grid, range);
+    for (const CoarseLevel& level : parts->coarse)
+        VisitLevel(level, CellsAround(level.grid, rect, TRIANGLE_REACH), [&](auto from, auto to) { n += to - from; });
+    return n;
 }
 
-int64_t SceneIndex::PointsAround(const CellRange& range) const
+int64_t SceneIndex::PointsAround(const WorldBox& rect) const
 {
     if (!parts) return 0;
+    const CellRange range = CellsAround(grid, rect, 0);
     if (!Finished() && WholeGrid(grid, range)) return parts->pointCount;
     return ItemsIn(Points(), grid, range);
 }
 
-SceneIndex FinishedIndex(const IndexGrid& grid, CellItems triangles, std::vector<int32_t> largeTriangles,
-                         CellItems points)
+SceneIndex FinishedIndex(const CompactMesh& mesh, const IndexGrid& grid, CellItems triangles,
+                         const std::vector<int32_t>& largeTriangles, CellItems points)
 {
     auto parts = std::make_shared<SceneIndex::Parts>();
     parts->pointCount = static_cast<int64_t>(points.items.size());
     parts->triangleCount = static_cast<int64_t>(triangles.items.size() + largeTriangles.size());
     parts->triangles = std::move(triangles);
-    parts->largeTriangles = std::move(largeTriangles);
+    parts->coarse = FileCoarse(grid, largeTriangles, [&](int32_t t, double* x, double* y) {
+        const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
+        x[0] = mesh.xs[r.i], x[1] = mesh.xs[r.j], x[2] = mesh.xs[r.k];
+        y[0] = mesh.ys[r.i], y[1] = mesh.ys[r.j], y[2] = mesh.ys[r.k];
+    });
     parts->points = std::move(points);
     parts->finished = true;
     return SceneIndex(grid, std::move(parts));
@@ -358,13 +425,20 @@ SceneIndex BuildPointIndex(const double* xs, const double* ys, int32_t count)
 SceneIndex BuildSceneIndex(const CompactMesh& mesh)
 {
     const IndexGrid grid = GridFor(mesh.xs.data(), mesh.ys.data(), mesh.PointCount(),
-                                   std::max<int64_t>(mesh.TriangleCount(), mesh.PointCount()));
+                                   mesh.TriangleCount() > 0 ? mesh.TriangleCount() : mesh.PointCount());
     if (grid.columns == 0) return SceneIndex(grid);
     auto parts = std::make_shared<SceneIndex::Parts>();
     parts->pointCount = mesh.PointCount();
     parts->triangleCount = mesh.TriangleCount();
     parts->pointsToFile = SideBySide(mesh);
-    parts->triangleFiling = FileTriangles(grid, mesh, parts->pointsToFile.get(), parts->largeTriangles);
+    const PointXY* at = parts->pointsToFile.get();
+    std::vector<int32_t> large;
+    parts->triangleFiling = FileTriangles(grid, mesh, at, large);
+    parts->coarse = FileCoarse(grid, large, [&](int32_t t, double* x, double* y) {
+        const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
+        x[0] = at[r.i].x, x[1] = at[r.j].x, x[2] = at[r.k].x;
+        y[0] = at[r.i].y, y[1] = at[r.j].y, y[2] = at[r.k].y;
+    });
     return SceneIndex(grid, std::move(parts));
 }
 
@@ -449,6 +523,29 @@ bool TriangleMeetsBox(double ax, double ay, double bx, double by, double cx, dou
     return true;
 }
 
+std::vector<int32_t> TrianglesNear(const SceneIndex& index, const WorldBox& rect)
+{
+    const CellItems& cells = index.Triangles();
+    const CellRange range = CellsAround(index.grid, rect, TRIANGLE_REACH);
+    std::vector<int32_t> near;
+    near.reserve(static_cast<size_t>(ItemsIn(cells, index.grid, range)));
+    VisitCells(cells, index.grid, range, [&](double, double, const int32_t* items, const uint32_t*, int32_t count) {
+        near.insert(near.end(), items, items + count);
+    });
+    VisitCoarseTriangles(index, rect, TRIANGLE_REACH, [&](int32_t t) { near.push_back(t); });
+    std::sort(near.begin(), near.end());
+    return near;
+}
+
+void VisitCoarseTriangles(const SceneIndex& index, const WorldBox& rect, int32_t margin,
+                          const std::function<void(int32_t triangle)>& visit)
+{
+    for (const CoarseLevel& level : index.CoarseLevels())
+        VisitLevel(level, CellsAround(level.grid, rect, margin), [&](auto from, auto to) {
+            for (auto i = from; i != to; ++i) visit(i->triangle);
+        });
+}
+
 std::vector<int32_t> TrianglesIn(const SceneIndex& index, const CompactMesh& mesh, const WorldBox& rect)
 {
     std::vector<int32_t> found;
@@ -458,12 +555,7 @@ std::vector<int32_t> TrianglesIn(const SceneIndex& index, const CompactMesh& mes
         const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
         if (TriangleMeetsBox(xs[r.i], ys[r.i], xs[r.j], ys[r.j], xs[r.k], ys[r.k], rect)) found.push_back(t);
     };
-    VisitCells(index.Triangles(), index.grid, CellsAround(index.grid, rect, TRIANGLE_REACH),
-               [&](double, double, const int32_t* items, const uint32_t*, int32_t count) {
-                   for (int32_t n = 0; n < count; ++n) offer(items[n]);
-               });
-    for (int32_t t : index.LargeTriangles()) offer(t);
-    std::sort(found.begin(), found.end());
+    for (int32_t t : TrianglesNear(index, rect)) offer(t);
     return found;
 }
 

@@ -77,7 +77,7 @@ SceneIndex ReferenceIndex(const CompactMesh& mesh, const IndexGrid& grid)
         placeOf.push_back(place);
     }
     ReferenceFill(triangles, grid, cellOf, placeOf);
-    return FinishedIndex(grid, std::move(triangles), std::move(largeTriangles), std::move(points));
+    return FinishedIndex(mesh, grid, std::move(triangles), largeTriangles, std::move(points));
 }
 
 void ExpectSameCells(const CellItems& got, const CellItems& want, const char* what)
@@ -148,7 +148,9 @@ TEST(SceneIndexBuild, EqualsThePlainBuildOnEveryThreadCount)
             const SceneIndex reference = ReferenceIndex(mesh, index.grid);
             ExpectSameCells(index.Points(), reference.Points(), "points");
             ExpectSameCells(index.Triangles(), reference.Triangles(), "triangles");
-            EXPECT_EQ(index.LargeTriangles(), reference.LargeTriangles());
+            ASSERT_EQ(index.CoarseLevels().size(), reference.CoarseLevels().size());
+            for (size_t level = 0; level < index.CoarseLevels().size(); ++level)
+                EXPECT_TRUE(index.CoarseLevels()[level].filed == reference.CoarseLevels()[level].filed) << level;
             CompactMesh crosses;
             crosses.xs = mesh.xs;
             crosses.ys = mesh.ys;
