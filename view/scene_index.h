@@ -4,7 +4,7 @@
 // only what lies in that part, and a picture of all of it reads one small
 // record per item in memory order rather than the corners by index.
 //
-// Each item is filed under the cell of its centre (a triangle's centroid);
+// Each item is binned under the cell of its centre (a triangle's centroid);
 // with it goes its place inside that cell to 1/65536 of the cell, which is
 // all a picture binned per pixel needs. A triangle wider or taller than
 // TRIANGLE_REACH cells goes to a coarser grid whose cells hold it so (see
@@ -60,24 +60,24 @@ struct CoarseItem {
 };
 struct CoarseLevel {
     IndexGrid grid;
-    std::vector<CoarseItem> filed;
+    std::vector<CoarseItem> binned;
 };
 
-// Where an item was filed, in item order, before the index is finished: its
-// cell (NOT_FILED for a triangle kept on the separate list) and its place.
-struct FiledItem {
+// Where an item was binned, in item order, before the index is finished: its
+// cell (NOT_BINNED for a triangle kept on the separate list) and its place.
+struct BinnedItem {
     int32_t cell;
     uint32_t place;
 };
-constexpr int32_t NOT_FILED = -1;
-struct FiledItems {
-    LargeArray<FiledItem> items;
+constexpr int32_t NOT_BINNED = -1;
+struct BinnedItems {
+    LargeArray<BinnedItem> items;
     int32_t count = 0;
 };
 
-// Built in two steps. The first files every triangle under its cell, which
+// Built in two steps. The first bins every triangle under its cell, which
 // is all a picture of the whole mesh needs: it counts triangles per pixel
-// straight from the filing. Finishing files the points and puts the items
+// straight from the binning. Finishing bins the points and puts the items
 // into their cells, which every other reader needs; the readers below finish
 // the index first, waiting if another thread is finishing it. A copy shares
 // the one index.
@@ -92,9 +92,9 @@ public:
 
     bool Finished() const;
     void Finish() const;
-    // Until finished, the filing of the triangles, kept while the caller
+    // Until finished, the binning of the triangles, kept while the caller
     // holds it; afterwards, or when there is none, nothing.
-    std::shared_ptr<const FiledItems> UnfinishedTriangles() const;
+    std::shared_ptr<const BinnedItems> UnfinishedTriangles() const;
 
     // How many items the cells around the rectangle hold (for triangles,
     // within TRIANGLE_REACH cells on every level), without finishing when
@@ -117,7 +117,7 @@ private:
 SceneIndex FinishedIndex(const CompactMesh& mesh, const IndexGrid& grid, CellItems triangles,
                          const std::vector<int32_t>& largeTriangles, CellItems points);
 
-// Indexes the mesh's triangles and its points (placed or not), filed but
+// Indexes the mesh's triangles and its points (placed or not), binned but
 // not finished: the first picture of a large result comes before the rest
 // of the work. The grid is sized on the triangles, which
 // cover the places the points take (ten million lattice points make 80,000
@@ -135,12 +135,12 @@ CellRange CellsAround(const IndexGrid& grid, const WorldBox& rect, int32_t margi
 // would read.
 int64_t ItemsIn(const CellItems& cells, const IndexGrid& grid, const CellRange& range);
 
-// Every triangle filed within TRIANGLE_REACH cells of the rectangle, on its
+// Every triangle binned within TRIANGLE_REACH cells of the rectangle, on its
 // grid or a coarse level: all that meet it and some that do not, in
 // ascending order.
 std::vector<int32_t> TrianglesNear(const SceneIndex& index, const WorldBox& rect);
 
-// Visits the triangles of the coarse levels filed in the cells around the
+// Visits the triangles of the coarse levels binned in the cells around the
 // rectangle, margin cells wider on each side on each level's grid.
 void VisitCoarseTriangles(const SceneIndex& index, const WorldBox& rect, int32_t margin,
                           const std::function<void(int32_t triangle)>& visit);

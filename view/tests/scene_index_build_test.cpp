@@ -140,7 +140,7 @@ TEST(SceneIndexBuild, EqualsThePlainBuildOnEveryThreadCount)
             SCOPED_TRACE(threads);
             ThreadCountGuard guard(threads);
             const SceneIndex index = BuildSceneIndex(mesh);
-            // The whole view is drawn from the filing, before the index is
+            // The whole view is drawn from the binning, before the index is
             // finished; the same view through the finished cells must match.
             ASSERT_FALSE(index.Finished());
             const QImage picture = FullView(mesh, index, c.style, box);
@@ -150,7 +150,7 @@ TEST(SceneIndexBuild, EqualsThePlainBuildOnEveryThreadCount)
             ExpectSameCells(index.Triangles(), reference.Triangles(), "triangles");
             ASSERT_EQ(index.CoarseLevels().size(), reference.CoarseLevels().size());
             for (size_t level = 0; level < index.CoarseLevels().size(); ++level)
-                EXPECT_TRUE(index.CoarseLevels()[level].filed == reference.CoarseLevels()[level].filed) << level;
+                EXPECT_TRUE(index.CoarseLevels()[level].binned == reference.CoarseLevels()[level].binned) << level;
             CompactMesh crosses;
             crosses.xs = mesh.xs;
             crosses.ys = mesh.ys;
@@ -165,8 +165,8 @@ TEST(SceneIndexBuild, EqualsThePlainBuildOnEveryThreadCount)
     }
 }
 
-// The drawing thread draws the first picture from the filing while another
-// thread may finish the index: the filing it holds stays until it lets go,
+// The drawing thread draws the first picture from the binning while another
+// thread may finish the index: the binning it holds stays until it lets go,
 // and every thread sees the same finished cells.
 TEST(SceneIndexBuild, FinishesOnceWhileAnotherThreadDrawsFromTheFiling)
 {
@@ -176,7 +176,7 @@ TEST(SceneIndexBuild, FinishesOnceWhileAnotherThreadDrawsFromTheFiling)
     const CompactMesh mesh = Compact(RunVexa(points, options).Mesh());
     const WorldBox box{points.minX, points.minY, points.maxX, points.maxY};
     const SceneIndex index = BuildSceneIndex(mesh);
-    std::shared_ptr<const FiledItems> held = index.UnfinishedTriangles();
+    std::shared_ptr<const BinnedItems> held = index.UnfinishedTriangles();
     ASSERT_TRUE(held);
     QImage drawn;
     std::thread drawing([&] { drawn = FullView(mesh, index, FILLED_MESH, box); });
@@ -186,7 +186,7 @@ TEST(SceneIndexBuild, FinishesOnceWhileAnotherThreadDrawsFromTheFiling)
     finishing.join();
     EXPECT_TRUE(index.Finished());
     EXPECT_FALSE(index.UnfinishedTriangles());
-    EXPECT_EQ(held->count, mesh.TriangleCount()) << "the filing held went away";
+    EXPECT_EQ(held->count, mesh.TriangleCount()) << "the binning held went away";
     EXPECT_EQ(&cells, &index.Triangles());
     EXPECT_TRUE(drawn == FullView(mesh, index, FILLED_MESH, box));
 }
