@@ -36,6 +36,20 @@ configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/DelmeshConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/DelmeshConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/DelmeshConfig.cmake ${PROJECT_BINARY_DIR}/DelmeshConfigVersion.cmake
         DESTINATION ${config_dir} COMPONENT core)
+# For builds that use pkg-config: the parts in the order a static link
+# needs them, each before the ones it uses.
+set(DELMESH_PKG_CONFIG_LIBS "")
+foreach(part ${DELMESH_CORE_PARTS})
+  get_target_property(type ${part} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")  # headers only: nothing to link
+    set(DELMESH_PKG_CONFIG_LIBS "-l${part} ${DELMESH_PKG_CONFIG_LIBS}")
+  endif()
+endforeach()
+string(STRIP "${DELMESH_PKG_CONFIG_LIBS}" DELMESH_PKG_CONFIG_LIBS)
+file(RELATIVE_PATH DELMESH_PKG_CONFIG_UP /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" DELMESH_PKG_CONFIG_UP "${DELMESH_PKG_CONFIG_UP}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/delmesh.pc.in ${PROJECT_BINARY_DIR}/delmesh.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/delmesh.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT core)
 # The same package straight from the build tree.
 export(EXPORT DelmeshTargets NAMESPACE Delmesh:: FILE ${PROJECT_BINARY_DIR}/DelmeshTargets.cmake)
 
