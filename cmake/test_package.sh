@@ -97,14 +97,18 @@ config=$(find "$usr" -name DelmeshConfig.cmake | head -n 1)
 [ -n "$config" ] || fail "no CMake package"
 pc=$(find "$usr" -name delmesh.pc | head -n 1)
 [ -n "$pc" ] || fail "no pkg-config file"
+# The objects of a sanitized build call into the sanitizers' runtimes,
+# which a program linking them must link too.
+sanitize=()
+grep -q '^DELMESH_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && sanitize=(-fsanitize=address,undefined)
 if [ -n "$config" ]; then
-    (cd "$work" && bash "$source/docs/example/build_and_run.sh" "$source/docs/example" "$(dirname "$config")" "$work/with-cmake" \
+    (cd "$work" && EXAMPLE_CMAKE_ARGS="-DCMAKE_EXE_LINKER_FLAGS=${sanitize[*]:-}" bash "$source/docs/example/build_and_run.sh" "$source/docs/example" "$(dirname "$config")" "$work/with-cmake" \
         >/dev/null) || fail "the example does not build against the installed CMake package"
 fi
 if [ -n "$pc" ]; then
     flags=$(PKG_CONFIG_PATH=$(dirname "$pc") pkg-config --cflags --libs delmesh)
     # shellcheck disable=SC2086
-    (c++ -o "$work/with-pkg-config" "$source/docs/example/triangulate_points.cpp" $flags &&
+    (c++ "${sanitize[@]}" -o "$work/with-pkg-config" "$source/docs/example/triangulate_points.cpp" $flags &&
         "$work/with-pkg-config" | grep -q '^7 triangles:') || fail "the example does not build with pkg-config: $flags"
 fi
 remove_from "$root" libdelmesh-dev
