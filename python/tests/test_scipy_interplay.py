@@ -271,3 +271,30 @@ def test_a_scipy_script_runs_unchanged_with_delmesh_in_delaunays_place():
     with_delmesh = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, check=True)
     assert with_delmesh.stdout == as_written.stdout
     assert with_delmesh.stderr == ""
+
+
+def test_without_scipy_the_module_stands_on_its_own():
+    # scipy is only suggested: blocked here, as on a system without it.
+    script = textwrap.dedent("""
+        import sys
+        sys.modules["scipy"] = None
+        import numpy as np
+        import delmesh
+        mesh = delmesh.triangulate(np.random.default_rng(3).uniform(0, 1, (200, 2)))
+        assert type(mesh) is delmesh.Triangulation
+        assert mesh.find_simplex(mesh.points[mesh.simplices[0]].mean(axis=0)) == 0
+        assert mesh.transform.shape == (mesh.nsimplex, 3, 2) and mesh.voronoi().npoints == 200
+        try:
+            delmesh.triangulate([[0, 0], [1, 1]])
+        except RuntimeError as error:
+            assert isinstance(error, delmesh.TriangulationError)
+        else:
+            raise AssertionError("two points gave no error")
+        try:
+            mesh.to_scipy()
+        except ImportError as error:
+            print(error)
+    """)
+    run = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True)
+    assert run.returncode == 0, run.stderr
+    assert run.stdout.strip() == "to_scipy needs scipy, which is not installed"
