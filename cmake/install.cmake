@@ -8,7 +8,7 @@
 #   libdelmesh-dev     the core's headers, libraries, CMake and pkg-config
 #                      files
 # Each package carries the copyright file and the changelog Debian asks for;
-# binaries are stripped, their symbols in -dbgsym packages beside.
+# binaries are stripped.
 install(TARGETS delmesh RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT cli)
 install(TARGETS delmesh-workbench RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT workbench)
 
@@ -92,8 +92,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://delmesh.example/")
 # The libraries the programs link, as dpkg-shlibdeps finds them (Qt, GMP,
 # the C++ runtime).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Stripped. CPack's own -dbgsym packages (CPACK_DEBIAN_DEBUGINFO_PACKAGE)
+# are not made: CMake 3.25 writes their md5sums with its build paths and
+# gives them neither copyright file nor changelog, which lintian refuses.
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # A summary line, then the extended description, wrapped for dpkg's 80 columns.
