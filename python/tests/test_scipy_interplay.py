@@ -298,3 +298,23 @@ def test_without_scipy_the_module_stands_on_its_own():
     run = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True)
     assert run.returncode == 0, run.stderr
     assert run.stdout.strip() == "to_scipy needs scipy, which is not installed"
+
+
+def test_scipys_fields_follow_an_edit(rng):
+    # What was derived (the locator, the planes, the bounds) is of the mesh
+    # before the edit unless made again.
+    points = rng.uniform(0, 100, (300, 2))
+    mesh = delmesh.triangulate(points)
+    outside = np.array([150.0, 50.0])
+    assert mesh.find_simplex(outside) == -1 and mesh.nsimplex > 0 and mesh.equations.shape
+    mesh.add_points([[200.0, 50.0], [150.0, 120.0], [150.0, -20.0]])
+    now = np.concatenate([points, [[200.0, 50.0], [150.0, 120.0], [150.0, -20.0]]])
+    theirs = Delaunay(now)
+    assert (mesh.npoints, mesh.nsimplex) == (theirs.npoints, theirs.nsimplex)
+    assert np.array_equal(mesh.max_bound, theirs.max_bound)
+    assert mesh.find_simplex(outside) >= 0
+    values = now[:, 0] * 2 - now[:, 1]
+    queries = rng.uniform(0, 200, (500, 2))
+    np.testing.assert_allclose(LinearNDInterpolator(mesh, values)(queries),
+                               LinearNDInterpolator(theirs, values)(queries), rtol=1e-9, atol=1e-9)
+    assert mesh.vertex_to_simplex.shape == (303,) and len(mesh.vertex_neighbor_vertices[0]) == 304
