@@ -140,8 +140,8 @@ void AddCheckCommand(CLI::App& app, int& exitStatus)
         bool json = false;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* cmd =
-        app.add_subcommand("check", "validates a triangulation or mesh file exactly (valid, covers the hull, Delaunay)");
+    CLI::App* cmd = app.add_subcommand(
+        "check", "validates a triangulation or mesh file exactly (valid, covers the hull, Delaunay)");
     cmd->add_option("INPUT", options->input, INPUT_HELP)->required();
     cmd->add_option("TRN", options->trn,
                     "the triangulation in the Output.trn layout (- for standard input), or a mesh as delmesh writes "
