@@ -298,7 +298,7 @@ py::tuple Check(const py::array_t<double>& points, const TriangleArray& simplice
         const int32_t n = columns.Count();
         const double* xs = columns.Column(0);
         const double* ys = columns.Column(1);
-        const double within = tolerance ? *tolerance : DefaultCheckTolerance(n, xs, ys);
+        const double within = tolerance ? *tolerance : DEFAULT_CHECK_TOLERANCE;
         report = CheckCounterClockwise(n, xs, ys, triangles, simplices.data(), within);
     }
     return py::make_tuple(report.ok, report.Summary());

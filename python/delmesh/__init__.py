@@ -169,8 +169,8 @@ def check(points, simplices, tolerance=None):
     all decided by exact predicates on the doubles given. Without
     triangles, valid means the points lie on one line.
 
-    tolerance: by default "delmesh check"'s, the larger of 1e-15 and 1e-12
-    of the shorter side of the points' box widened by 1%.
+    tolerance: by default "delmesh check"'s, 1e-15 (the sweep's copy
+    tolerance; the Vexa triangulation merges only exact copies).
 
     message is the command line's summary: "valid Delaunay triangulation:
     ..." with the counts, or "INVALID: " with the first failure. Edges in a

@@ -115,9 +115,12 @@ def test_degenerate_sets_are_valid_and_list_the_points_left_out(algorithm, name)
 def test_copies_name_the_vertex_they_coincide_with(algorithm):
     points = lattice_with_copies()
     mesh = delmesh.triangulate(points, algorithm, seed=3)
-    # Every point beyond the 144 sites of the lattice repeats one of them.
-    assert len(np.unique(mesh.simplices)) == 144
-    assert len(mesh.coplanar) == len(points) - 144
+    # Every point beyond the 144 sites of the lattice repeats one of them
+    # within the sweep's 1e-15; the Vexa triangulation merges exact copies
+    # only, and keeps the near points that differ from their site.
+    sites = 144 if algorithm == "sweep" else len(np.unique(points, axis=0))
+    assert len(np.unique(mesh.simplices)) == sites
+    assert len(mesh.coplanar) == len(points) - sites
     assert (mesh.coplanar >= 0).all()
 
 

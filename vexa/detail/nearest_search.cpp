@@ -150,13 +150,12 @@ template <class Level> void VexaTriangulation::Step(const Level& level, int32_t 
 // scan's order, with nothing decided on the way (a loop without branches
 // but its own); then the nearest of them is found, the first at the least
 // distance, as the point by point scan found it. Only a slice with a point
-// within the copy bound is scanned again point by point, where the first
+// at distance 0 is scanned again point by point, where the first
 // copy stops the scan. Deciding each point as it came cost a mispredicted
 // branch for every new best and two tests more a point.
 int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
 {
     const double qx = queryX, qy = queryY;
-    const double bound = copyBound;
     const int32_t bestBefore = bestCandidate;
     const int32_t cursor = candidateCursor;
     const int32_t count = cell.used;
@@ -175,7 +174,7 @@ int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
         const double dy = places[at].y - qy;
         const double d = dx * dx + dy * dy;
         out[n] = Candidate{d, at, 0};
-        near |= d <= bound;
+        near |= d == 0.0;
     }
     if (near) return ScanSliceForCopy(cell, step);
     double least = searchBest;
@@ -196,12 +195,11 @@ int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
     return 0;
 }
 
-// The slice scanned point by point, for a slice with a point within the
-// copy bound of the query.
+// The slice scanned point by point, for a slice with a point at distance 0
+// from the query (a copy, or a distance whose square underflows).
 int VexaTriangulation::ScanSliceForCopy(const GridCell& cell, int32_t step)
 {
     const double qx = queryX, qy = queryY;
-    const double bound = copyBound, copyTolerance = tolerance;
     double best = searchBest;
     const int32_t bestBefore = bestCandidate;
     int32_t bestAt = bestBefore;
@@ -216,7 +214,7 @@ int VexaTriangulation::ScanSliceForCopy(const GridCell& cell, int32_t step)
         double dx = places[at].x - qx;
         double dy = places[at].y - qy;
         double d = dx * dx + dy * dy;
-        if (d <= bound && IsCopy(places[at].x, places[at].y, qx, qy, copyTolerance)) {
+        if (d == 0.0 && IsCopy(places[at].x, places[at].y, qx, qy)) {
             // A point at the query's place decides the query: nothing found
             // later may replace the verdict, so no farther cell needs entering.
             coincident = 1;

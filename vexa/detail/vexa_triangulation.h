@@ -129,13 +129,8 @@ protected:
     int32_t recordCount = 0;
     LargeVector<GridTriangle> triangles;  // room for 2 * pointCount + 6
     int32_t vexaTriangleCount = 0;
-    // Two points are copies when they differ by at most this in both
-    // coordinates: a millionth of a millionth of the box's shorter side, for
-    // every point, whichever way its nearest earlier point was found.
-    double tolerance = 0.0;
-    // Squared distances above this are no copy; a cheap first test before
-    // the coordinates are compared (see CopyBound).
-    double copyBound = 0.0;
+    // Copies are exactly equal points (copy_rule.h): the result's copy
+    // tolerance is 0.
     int32_t currentPoint = -1;
     LargeVector<TriangleLink> triangleLinks;  // overflow links of every point
     int32_t freeLinks = -1;                   // links freed for reuse
