@@ -36,3 +36,14 @@ grep -q '^wrote 50 points and 0 triangles (sweep) to speck.ply; all 50 points me
 expect_status 0 "mesh speck vexa" "$DELMESH" mesh speck.xyz --output speck_v.ply --algorithm vexa --seed 1
 grep -q '^wrote 50 points and [1-9][0-9]* triangles (vexa) to speck_v.ply$' err.txt ||
     fail "Vexa at 1e-200: $(cat err.txt)"
+
+# Two rows 1e-15 apart of points 0.99e-15 apart: each point is within the
+# sweep's 1e-15 of the one before, but no point of all the others. Its
+# result, a line of 500 sites and their copies, is no set "merged as copies
+# of one" (said before, the copies chained across the whole set).
+python3 -c '
+for y in (0, 1e-15):
+    for k in range(1000): print(repr(k * 0.99e-15), repr(y))' > rows.xyz
+expect_status 0 "mesh chained rows" "$DELMESH" mesh rows.xyz --output rows.ply
+grep -q '^wrote 2000 points and 0 triangles (sweep) to rows.ply; 1500 points merged as copies within 1e-15$' err.txt ||
+    fail "chained copies counted as one: $(cat err.txt)"
