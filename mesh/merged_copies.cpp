@@ -30,9 +30,8 @@ int32_t CountSites(const std::vector<double>& xs, const std::vector<double>& ys,
                                    [&](int32_t k, double x) { return xs[k] < x; });
         while (at != kept.end()) {
             const double x = xs[*at];
-            auto first = std::lower_bound(at, kept.end(), ys[p] - tolerance, [&](int32_t k, double y) {
-                return xs[k] != x ? xs[k] < x : ys[k] < y;
-            });
+            auto first = std::lower_bound(at, kept.end(), ys[p] - tolerance,
+                                          [&](int32_t k, double y) { return xs[k] != x ? xs[k] < x : ys[k] < y; });
             if (first != kept.end() && xs[*first] == x && ys[*first] <= ys[p] + tolerance) return true;
             at = std::upper_bound(at, kept.end(), x, [&](double v, int32_t k) { return v < xs[k]; });
         }
