@@ -209,6 +209,38 @@ def test_other_threads_run_while_it_works(rng):
     assert ticks > 20
 
 
+# The run reads its own copy of the points: another thread writing the
+# caller's array meanwhile cannot crash it. Once a Fortran-ordered array
+# (the layout read_points returns) was read where it lay, and x changing
+# under the sort that pairs copies with their vertices crashed the
+# interpreter. The writes keep copies copies, so that there are some.
+@pytest.mark.parametrize("algorithm", ALGORITHMS)
+def test_another_thread_writing_the_points_meanwhile_cannot_crash_the_run(rng, algorithm):
+    grid = np.array([(x, y) for x in range(300) for y in range(300)], dtype=float)
+    sites = np.concatenate([np.arange(len(grid)), np.arange(len(grid))[::3]])
+    points = np.asfortranarray(grid[sites])
+    noise = rng.uniform(-1e6, 1e6, (4, len(grid)))[:, sites]
+    done = threading.Event()
+
+    def write():
+        k = 0
+        while not done.is_set():
+            points[:, 0] = noise[k % 4]
+            k += 1
+
+    writer = threading.Thread(target=write)
+    writer.start()
+    try:
+        mesh = delmesh.triangulate(points, algorithm, seed=1)
+    finally:
+        done.set()
+        writer.join()
+    assert mesh.simplices.min() >= 0 and mesh.simplices.max() < len(points)
+    left = np.setdiff1d(np.arange(len(points)), np.unique(mesh.simplices))
+    assert np.array_equal(mesh.coplanar[:, 0], left)
+    assert_euler(mesh)
+
+
 def test_vexa_runs_from_several_threads_keep_their_seeds(rng):
     points = rng.uniform(0, 1, (20000, 2))
     alone = {seed: delmesh.triangulate(points, "vexa", seed=seed) for seed in (1, 2)}
