@@ -180,6 +180,7 @@ def test_points_that_cannot_be_triangulated_are_refused(points, message):
     ({"algorithm": "cgal"}, ValueError, "unknown algorithm 'cgal': the algorithms are 'sweep' and 'vexa'"),
     ({"algorithm": "vexa", "seed": -1}, ValueError, "seed must be 0 to 4294967295, not -1"),
     ({"algorithm": "vexa", "seed": 2**32}, ValueError, "seed must be 0 to 4294967295, not 4294967296"),
+    ({"algorithm": "vexa", "seed": 10**30}, ValueError, f"seed must be 0 to 4294967295, not {10**30}"),
     ({"algorithm": "vexa", "seed": 1.5}, TypeError, "'float' object cannot be interpreted as an integer"),
 ])
 def test_unknown_algorithms_and_seeds_are_refused(arguments, kind, message):
