@@ -3,6 +3,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -166,6 +169,10 @@ bool EncodeVideo(const std::string& folder, const std::string& video, TextFileWr
     arguments << QString::fromStdString(encoded);
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A stop by a signal removes the temporary file; the encoder, which a
+    // signal to this process alone does not reach, must not go on writing
+    // it (or make it again).
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process.start(ffmpeg, arguments);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         ReportFailure(exitStatus,

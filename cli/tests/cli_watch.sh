@@ -56,6 +56,7 @@ if command -v ffmpeg >/dev/null 2>&1; then
         ! { [ "$(ls watch_stop/frames 2>/dev/null | wc -l)" -gt "$events" ] && ls -a watch_stop | grep -q 'part'; }; do
         sleep 0.02
     done
+    sleep 0.5
     kill -TERM $watcher 2>/dev/null
     wait $watcher
     ls -a watch_stop | grep -q 'part' && fail "watch video: SIGTERM left a partial video: $(ls -a watch_stop)"
