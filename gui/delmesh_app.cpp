@@ -135,21 +135,12 @@ bool CDelmeshApp::InitInstance(const QStringList& arguments, std::string* error)
     }
     {
         PointEditor::Hooks hooks;
-        hooks.runAgain = [this](int id) {
-            const std::string name = CommandName(id);
-            currentCommand = name;
-            QElapsedTimer clock;
-            clock.start();
-            const CommandOutcome outcome = view->OnCommand(id).value_or(CommandOutcome{});
-            navigator->KeepCamera();
-            AfterCommand(name, outcome, clock.nsecsElapsed() / 1e9);
-        };
-        hooks.showPoints = [this](const std::string& note) {
-            view->ShowEditedPoints();
+        hooks.edited = [this] {
+            // The same points, edited: the camera stays where the hand is.
             navigator->KeepCamera();
             AfterCommand("Edit", 0.0);
-            if (!note.empty()) frame->statusBar()->showMessage(QString::fromStdString(note));
         };
+        hooks.editing = [this](bool on) { status->SetEditing(on); };
         hooks.title = [this] { return document.GetTitle(); };
         hooks.saved = [this](const std::string& path) {
             // The edited points are now that file's; their history stays.
@@ -252,11 +243,8 @@ void CDelmeshApp::RunCommandsLater(const std::vector<int>& commands, const std::
 bool CDelmeshApp::OnCmdMsg(int id)
 {
     // One command at a time; the menus say so, and keys or a second path in
-    // must not get round them. An undo while the mesh follows an edit is
-    // the edits' own: the editor stops that run and starts the next.
-    const bool undoingEdit = id == ID_EDIT_UNDO && editor && editor->Rerunning();
-    if (worker && worker->Busy() && id != ID_APP_EXIT && id != ID_APP_ABOUT && id != ID_KEYS_AND_MOUSE && !undoingEdit)
-        return true;
+    // must not get round them.
+    if (worker && worker->Busy() && id != ID_APP_EXIT && id != ID_APP_ABOUT && id != ID_KEYS_AND_MOUSE) return true;
     if ((id == ID_LOAD_PNT || id == ID_LOAD_DAT || id == ID_GENERATE_POINTS || id == ID_FILE_NEW) && editor &&
         !editor->MayDrop())
         return true;
@@ -269,6 +257,10 @@ bool CDelmeshApp::OnCmdMsg(int id)
     if (player && id != ID_APP_ABOUT && id != ID_KEYS_AND_MOUSE) player->Leave();
     if (std::optional<CommandOutcome> outcome = view ? view->OnCommand(id) : std::nullopt) {
         if (editor && id == ID_GENERATE_POINTS && !outcome->declined && !outcome->stopped) editor->Forget();
+        // A run on edited points is of the place being edited: the view
+        // stays there.
+        if (editor && editor->Edited() && (id == ID_EXECUTE_SWEEP || id == ID_EXECUTE_VEXA) && !outcome->declined)
+            navigator->KeepCamera();
         // A command declined at its dialog did nothing to report; one that
         // ran work reports the work, not the dialogs around it.
         if (!outcome->declined) AfterCommand(name, *outcome, clock.nsecsElapsed() / 1e9);
@@ -402,8 +394,7 @@ void CDelmeshApp::StartWorkIndicators()
     busyFrame = std::make_unique<BusyFrame>(*frame, frame->RecentFilesMenu());
     worker->workingChanged = [this](bool working) {
         if (working) {
-            // Undo stays within reach of the edit whose mesh is at work.
-            busyFrame->Enter(editor && editor->Rerunning() ? editor->UndoAction() : nullptr);
+            busyFrame->Enter();
             workIndicator->Show();
             if (status) status->SetWorking(currentCommand);
         } else {

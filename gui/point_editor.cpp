@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QToolBar>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include <delmesh/texts/fixed_format.h>
 #include <delmesh/view/drawing.h>
+#include <delmesh/view/mesh_edits.h>
 #include <delmesh/view/resources.h>
 #include <delmesh/gui/paint_layer.h>
 #include <delmesh/io/point_file.h>
@@ -123,7 +125,8 @@ PointEditor::PointEditor(CMainFrame& frame, CDelmeshView& view, SceneNavigator& 
     modeAction->setShortcut(QKeySequence(Qt::Key_F2));
     QObject::connect(modeAction, &QAction::toggled, &frame, [this](bool on) {
         gesture = Gesture::None;
-        this->navigator.SetEditCursor(on);
+        this->navigator.SetEditing(on);
+        if (this->hooks.editing) this->hooks.editing(on);
         ClearSelection();
     });
     deleteAction = menu->addAction("&Delete Points");
@@ -166,14 +169,24 @@ int32_t PointEditor::PointAt(QPointF at) const
     const PointSet& points = view.points;
     int32_t nearest = -1, nearestSelected = -1;
     double best = INFINITY, bestSelected = INFINITY;
+    // Another place within reach besides the nearest: the points crowd
+    // more densely than a hand can aim, and a press takes none of them.
+    bool crowded = false;
+    int32_t inReach = -1;
     for (int32_t i = 0; i < points.count; ++i) {
         const double d = Distance(PixelOf(points.xs[i], points.ys[i]), at);
+        if (d <= REACH) {
+            if (inReach < 0)
+                inReach = i;
+            else if (points.xs[i] != points.xs[inReach] || points.ys[i] != points.ys[inReach])
+                crowded = true;
+        }
         if (d < best) best = d, nearest = i;
         if (d < bestSelected && d <= REACH && IsSelected({points.xs[i], points.ys[i]}))
             bestSelected = d, nearestSelected = i;
     }
     if (nearestSelected >= 0) return nearestSelected;
-    if (nearest < 0 || best > REACH) return -1;
+    if (nearest < 0 || best > REACH || crowded) return -1;
     const QPointF mark = PixelOf(points.xs[nearest], points.ys[nearest]);
     for (int32_t i = 0; i < points.count; ++i) {
         if (points.xs[i] == points.xs[nearest] && points.ys[i] == points.ys[nearest]) continue;
@@ -220,6 +233,7 @@ bool PointEditor::Mouse(QEvent::Type type, Qt::MouseButton button, Qt::KeyboardM
         Released(at, modifiers & Qt::ShiftModifier);
         gesture = Gesture::None;
         moving.clear();
+        stars.clear();
         if (layer) layer->update();
         return true;
     }
@@ -237,6 +251,29 @@ void PointEditor::TakeInHand(bool shift)
         Select(std::move(places));
     }
     moving = selected;
+    TakeStars();
+}
+
+void PointEditor::TakeStars()
+{
+    stars.clear();
+    const CompactMesh& mesh = view.scene.mesh;
+    if (view.scene.content != Scene::Content::Mesh || moving.empty() || moving.size() > MAX_STARS_DRAWN) return;
+    std::vector<int32_t> rows = FindPoints(mesh.xs.data(), mesh.ys.data(), mesh.PointCount(), moving);
+    // Which of the rows move: an edge between two of them moves whole.
+    std::vector<std::pair<int32_t, int32_t>> movingRows;
+    for (size_t n = 0; n < rows.size(); ++n)
+        if (rows[n] >= 0) movingRows.emplace_back(rows[n], static_cast<int32_t>(n));
+    std::sort(movingRows.begin(), movingRows.end());
+    const std::vector<std::vector<int32_t>> around = StarsOf(mesh, rows);
+    for (size_t n = 0; n < rows.size(); ++n)
+        for (int32_t row : around[n]) {
+            auto other = std::lower_bound(movingRows.begin(), movingRows.end(), std::make_pair(row, INT32_MIN));
+            const bool moves = other != movingRows.end() && other->first == row;
+            // Each edge between two moving points once.
+            if (moves && other->second < static_cast<int32_t>(n)) continue;
+            stars.push_back({static_cast<int32_t>(n), moves ? other->second : -1, mesh.xs[row], mesh.ys[row]});
+        }
 }
 
 EditGroup PointEditor::MovesTo(QPointF at) const
@@ -321,8 +358,19 @@ void PointEditor::Paint(QPainter& painter) const
     if (!dragging) {
         for (const Place& place : selected) painter.drawEllipse(PixelOf(place.first, place.second), 5.0, 5.0);
     } else {
+        const EditGroup landing = MovesTo(pointerAt);
+        // The edges the moving points take with them, to where they land.
+        painter.setPen(QPen(SELECTED_COLOUR, 1));
+        for (const StarEdge& edge : stars) {
+            const PointEdit& from = landing[edge.moving];
+            const QPointF to = edge.alsoMoving >= 0
+                                   ? PixelOf(landing[edge.alsoMoving].toX, landing[edge.alsoMoving].toY)
+                                   : PixelOf(edge.x, edge.y);
+            painter.drawLine(PixelOf(from.toX, from.toY), to);
+        }
+        painter.setPen(QPen(SELECTED_COLOUR, 2));
         painter.setBrush(SELECTED_COLOUR);
-        for (const PointEdit& edit : MovesTo(pointerAt)) painter.drawEllipse(PixelOf(edit.toX, edit.toY), 4.0, 4.0);
+        for (const PointEdit& edit : landing) painter.drawEllipse(PixelOf(edit.toX, edit.toY), 4.0, 4.0);
     }
     if (gesture == Gesture::OnEmpty && moved) {
         QColor fill = BAND_COLOUR;
@@ -353,9 +401,10 @@ void PointEditor::DeleteSelected()
 bool PointEditor::Perform(const EditGroup& group)
 {
     // Edits are the user's own work; another command's must end first.
-    if (group.empty() || (worker.Busy() && !draining)) return false;
+    if (group.empty() || worker.Busy()) return false;
+    if (!Apply(group)) return false;
     history.Did(group);
-    Enqueue(group);
+    UpdateActions();
     return true;
 }
 
@@ -371,66 +420,35 @@ std::vector<PointEditor::Place> PlacedBy(const EditGroup& group)
 
 void PointEditor::Undo()
 {
-    if (history.done.empty() || (worker.Busy() && !draining)) return;
-    EditGroup group = Inverse(history.done.back());
+    if (history.done.empty() || worker.Busy()) return;
+    const EditGroup group = Inverse(history.done.back());
+    if (!Apply(group)) return;
     history.undone.push_back(std::move(history.done.back()));
     history.done.pop_back();
     // What comes back is selected: the points a move takes back, the
     // points a removal gives back.
     Select(PlacedBy(group));
-    Enqueue(group);
+    UpdateActions();
 }
 
 void PointEditor::Redo()
 {
-    if (history.undone.empty() || (worker.Busy() && !draining)) return;
-    EditGroup group = history.undone.back();
+    if (history.undone.empty() || worker.Busy()) return;
+    const EditGroup group = history.undone.back();
+    if (!Apply(group)) return;
     history.undone.pop_back();
     history.done.push_back(group);
     Select(PlacedBy(group));
-    Enqueue(group);
+    UpdateActions();
 }
 
-void PointEditor::Enqueue(const EditGroup& group)
+bool PointEditor::Apply(const EditGroup& group)
 {
-    waiting.push_back(group);
+    if (!view.EditPoints(group)) return false;
     unsaved = true;
-    UpdateActions();
-    if (draining) {
-        // The run at work is for points that are no longer so.
-        if (worker.Busy() && worker.requestStop) worker.requestStop();
-        return;
-    }
-    Drain();
-}
-
-void PointEditor::Drain()
-{
-    draining = true;
-    while (!waiting.empty()) {
-        for (const EditGroup& group : waiting) ApplyEdits(view.points, group);
-        waiting.clear();
-        // An edit that could not be made leaves no selected place behind.
-        std::vector<Place> kept;
-        const std::vector<int32_t> found = FindPoints(view.points, selected);
-        for (size_t n = 0; n < selected.size(); ++n)
-            if (found[n] >= 0) kept.push_back(selected[n]);
-        if (kept.size() != selected.size()) Select(std::move(kept));
-        const int algorithm = view.lastAlgorithm;
-        if (algorithm == 0 || view.points.count < 3) {
-            hooks.showPoints("");
-        } else if (view.points.count > (algorithm == ID_EXECUTE_VEXA ? LIVE_VEXA_LIMIT : LIVE_SWEEP_LIMIT)) {
-            hooks.showPoints(std::string("Mesh out of date: ") +
-                             (algorithm == ID_EXECUTE_VEXA ? "Execute_Vexa" : "Execute_Sweep") + " updates it");
-        } else {
-            hooks.runAgain(algorithm);
-            // A run stopped for a newer edit is not the algorithm given up.
-            view.lastAlgorithm = algorithm;
-        }
-    }
-    draining = false;
-    UpdateActions();
+    hooks.edited();
     if (layer) layer->update();
+    return true;
 }
 
 void PointEditor::UpdateActions()
@@ -448,7 +466,6 @@ void PointEditor::UpdateActions()
 void PointEditor::Forget()
 {
     history.Clear();
-    waiting.clear();
     ClearSelection();
     unsaved = false;
     UpdateActions();

@@ -4,12 +4,10 @@
 // points in its rectangle (with Shift, adds them); a drag of a selected point
 // moves the whole selection, drawn at the pointer while the button is down;
 // Delete or a right click removes the selection. Each gesture is one edit,
-// undone and redone as one. After each edit the algorithm run last runs
-// again on the worker, a newer edit or an undo stopping a run still at work;
-// past LIVE_SWEEP_LIMIT (LIVE_VEXA_LIMIT) points a run is too slow to follow
-// the hand, and the status bar says the mesh waits for Execute_*. The file on
-// disk changes only through Save Points As..., and unsaved edits are asked
-// about before they are dropped.
+// undone and redone as one. An edit changes the result on show in place
+// (view/mesh_edits.h), at any size, without a new run. The file on disk
+// changes only through Save Points As..., and unsaved edits are asked about
+// before they are dropped.
 
 #include <QAction>
 #include <QColor>
@@ -32,12 +30,8 @@
 
 namespace delmesh {
 
-// The largest set an edit runs the algorithm again for, past which a run no
-// longer follows the hand. Measured on a busy two-core machine, uniform
-// points, CPU seconds per run: the sweep 0.03 at 10k, 0.4 at 100k, 3.5 at
-// 1M; Vexa 0.19 at 10k, 2.7 at 100k, 42 at 1M.
-constexpr int32_t LIVE_SWEEP_LIMIT = 200000;
-constexpr int32_t LIVE_VEXA_LIMIT = 20000;
+// The most points in the hand whose stars a drag draws.
+constexpr size_t MAX_STARS_DRAWN = 20000;
 // The ring round a selected point, and the points in the hand while dragged.
 constexpr QRgb SELECTED_POINT_COLOUR = 0xff8c00;
 constexpr const char* UNSAVED_EDITS_QUESTION = "The points have been edited. Save them before they are dropped?";
@@ -45,11 +39,11 @@ constexpr const char* UNSAVED_EDITS_QUESTION = "The points have been edited. Sav
 class PointEditor {
 public:
     struct Hooks {
-        // Runs the command (ID_EXECUTE_SWEEP or ID_EXECUTE_VEXA) as the menu
-        // would, the camera kept.
-        std::function<void(int id)> runAgain;
-        // Shows the points as edited, the camera kept, with a status note.
-        std::function<void(const std::string& note)> showPoints;
+        // Told after every edit made: the picture is of the points as
+        // edited, the camera to be kept.
+        std::function<void()> edited;
+        // Told when Edit mode comes on or goes off.
+        std::function<void(bool on)> editing;
         // The document's title, and a save under a new name.
         std::function<std::string()> title;
         std::function<void(const std::string& path)> saved;
@@ -73,9 +67,8 @@ public:
     bool Perform(const EditGroup& group);
     void Undo();
     void Redo();
-    // True while the mesh is being made again after an edit: an undo or a
-    // newer edit may come in meanwhile.
-    bool Rerunning() const { return draining; }
+    // Whether the points on show were edited since they were loaded.
+    bool Edited() const { return !history.done.empty() || !history.undone.empty(); }
 
     // The selected points, by place; Delete removes them as one edit.
     using Place = std::pair<double, double>;
@@ -106,12 +99,14 @@ private:
     void Select(std::vector<Place> places);
     // The points a drag of the one pressed on moves.
     void TakeInHand(bool shift);
+    // The edges of the moving points' stars, drawn as they follow the hand.
+    void TakeStars();
     // The moving points as they will land when the button comes up at the
     // pixel.
     EditGroup MovesTo(QPointF at) const;
     void Paint(QPainter& painter) const;
-    void Enqueue(const EditGroup& group);
-    void Drain();
+    // Makes the edits on the view, false when refused.
+    bool Apply(const EditGroup& group);
     void UpdateActions();
 
     CMainFrame& frame;
@@ -125,9 +120,6 @@ private:
     QAction* redoAction;
     QAction* deleteAction;
     EditHistory history;
-    // Edits waiting while a run is at work.
-    std::vector<EditGroup> waiting;
-    bool draining = false;
     bool unsaved = false;
     std::vector<Place> selected;
     // The gesture under way: where the left button went down, on which point
@@ -136,6 +128,14 @@ private:
     Gesture gesture = Gesture::None;
     Place grabbed;
     std::vector<Place> moving;
+    // An edge of a moving point (by its place in moving) to a point that
+    // stays at (x, y), or to another moving one.
+    struct StarEdge {
+        int32_t moving;
+        int32_t alsoMoving;
+        double x, y;
+    };
+    std::vector<StarEdge> stars;
     QPointF pressedAt, pointerAt;
     bool moved = false;
     QPointer<QWidget> layer;

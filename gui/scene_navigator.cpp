@@ -71,7 +71,7 @@ bool SceneNavigator::ShowLastPicture(DeviceContext& dc, const WorldBox& box)
     now.visible = box;
     now.width = widget.width();
     now.height = widget.height();
-    now.layers = layers;
+    now.layers = DrawnLayers();
     if (SameView(now, lastRequest)) {
         image->Painter().drawImage(QPoint(0, 0), lastImage);
         return true;
@@ -94,7 +94,7 @@ void SceneNavigator::PaintOverlay(DeviceContext& dc, const WorldBox& box)
 {
     auto* image = dynamic_cast<ImageDeviceContext*>(&dc);
     if (!overlay || !image) return;
-    PaintViewOverlay(image->Painter(), scene, layers, shown, box, widget.width(), widget.height());
+    PaintViewOverlay(image->Painter(), scene, DrawnLayers(), shown, box, widget.width(), widget.height());
 }
 
 void SceneNavigator::Delivered(const QImage& image, const RenderRequest& request, const RenderedPicture& picture)
@@ -134,7 +134,7 @@ void SceneNavigator::OnDraw(DeviceContext& dc)
         return PaintOverlay(dc, box);
     }
     if (DrawsAtOnce(box)) {
-        RenderScene(dc, scene, box, widget.width(), widget.height(), layers, Voronoi(), {}, &shown, Quality());
+        RenderScene(dc, scene, box, widget.width(), widget.height(), DrawnLayers(), Voronoi(), {}, &shown, Quality());
         return PaintOverlay(dc, box);
     }
     // The last picture where it lies now, at once; the exact one follows.
@@ -149,7 +149,7 @@ void SceneNavigator::OnDraw(DeviceContext& dc)
     request.visible = box;
     request.width = widget.width();
     request.height = widget.height();
-    request.layers = layers;
+    request.layers = DrawnLayers();
     if (askedAny && SameView(request, asked)) return;
     asked = request;
     askedAny = true;
@@ -161,7 +161,8 @@ void SceneNavigator::DrawShown(DeviceContext& dc)
     FollowScene();
     dc.FillRect({0, 0, widget.width(), widget.height()}, Brush{dc.GetBkColor()});
     if (picture) return picture(dc, ShownBox(), widget.width(), widget.height());
-    RenderScene(dc, scene, ShownBox(), widget.width(), widget.height(), layers, Voronoi(), {}, nullptr, Quality());
+    RenderScene(dc, scene, ShownBox(), widget.width(), widget.height(), DrawnLayers(), Voronoi(), {}, nullptr,
+                Quality());
 }
 
 const VoronoiDiagram* SceneNavigator::Voronoi()
@@ -190,6 +191,22 @@ WorldBox SceneNavigator::BaseBox() const
 }
 
 WorldBox SceneNavigator::ShownBox() const { return VisibleBox(camera, BaseBox()); }
+
+void SceneNavigator::SetEditing(bool on)
+{
+    on ? widget.setCursor(Qt::CrossCursor) : widget.unsetCursor();
+    editing = on;
+    widget.InvalidateRect(true);
+}
+
+SceneLayers SceneNavigator::DrawnLayers() const
+{
+    SceneLayers drawn = layers;
+    // The points the hand edits are drawn, over a result that draws none,
+    // unless the user hid them.
+    if (editing && drawn.points == LayerChoice::AsDrawn) drawn.points = LayerChoice::Shown;
+    return drawn;
+}
 
 void SceneNavigator::SetLayers(const SceneLayers& next)
 {

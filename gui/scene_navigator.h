@@ -70,6 +70,9 @@ public:
 
     const Scene& ShownScene() const { return scene; }
     const SceneLayers& Layers() const { return layers; }
+    // The layers as drawn: Edit mode shows the points the layers leave as
+    // the command drew them.
+    SceneLayers DrawnLayers() const;
     void SetLayers(const SceneLayers& next);
     // On, a world unit is as many pixels across as up, the picture centred;
     // off, the box fills the window, x and y each stretched to it.
@@ -104,8 +107,9 @@ public:
     // menu.
     std::function<bool(QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at)>
         mouseTaken;
-    // A cross for a pointer that places points rather than pans.
-    void SetEditCursor(bool on) { on ? widget.setCursor(Qt::CrossCursor) : widget.unsetCursor(); }
+    // Edit mode: a cross for a pointer that places points rather than pans,
+    // and the points drawn.
+    void SetEditing(bool on);
     // The world point at a pixel of the view.
     WorldPoint WorldAtPixel(QPointF at) const;
     // Takes a new picture of the same points (after an edit) without going
@@ -145,6 +149,7 @@ private:
     bool dragged = false;
     SceneLayers layers;
     bool equalAspect = true;
+    bool editing = false;
     // Built when the layer is first shown for a picture, kept for repaints.
     VoronoiDiagram voronoi;
     uint64_t voronoiGeneration = 0;

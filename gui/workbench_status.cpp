@@ -5,14 +5,23 @@
 namespace delmesh {
 
 WorkbenchStatus::WorkbenchStatus(QStatusBar& bar)
-    : file(new QLabel(&bar)), counts(new QLabel(&bar)), command(new QLabel(&bar)), pointer(new QLabel(&bar))
+    : file(new QLabel(&bar)),
+      counts(new QLabel(&bar)),
+      command(new QLabel(&bar)),
+      pointer(new QLabel(&bar)),
+      editing(new QLabel("Editing points", &bar))
 {
     for (QLabel* label : {file, counts, command}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         bar.addWidget(label);
     }
+    editing->setStyleSheet("QLabel { color: white; background: #ff8c00; padding: 0 6px; font-weight: bold; }");
+    editing->setVisible(false);
+    bar.addPermanentWidget(editing);
     bar.addPermanentWidget(pointer);
 }
+
+void WorkbenchStatus::SetEditing(bool on) { editing->setVisible(on); }
 
 void WorkbenchStatus::SetFile(const std::string& path)
 {
@@ -60,7 +69,9 @@ void WorkbenchStatus::SetWorking(const std::string& name)
 
 QString WorkbenchStatus::Text() const
 {
-    return QStringList{file->text(), counts->text(), command->text(), pointer->text()}.join(" | ");
+    QStringList fields{file->text(), counts->text(), command->text()};
+    if (editing->isVisibleTo(editing->parentWidget())) fields << editing->text();
+    return (fields << pointer->text()).join(" | ");
 }
 
 }  // namespace delmesh

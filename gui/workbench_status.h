@@ -1,7 +1,7 @@
 #pragma once
 // The status bar's fields: the point file, the points and the triangles of
-// the last result, the last command with the time it took, and the world
-// coordinates under the pointer.
+// the last result, the last command with the time it took, Edit mode when it
+// is on, and the world coordinates under the pointer.
 
 #include <QLabel>
 #include <QStatusBar>
@@ -24,6 +24,8 @@ public:
     // A command that was refused and changed nothing.
     void SetRefused(const std::string& name);
     void SetPointer(std::optional<WorldPoint> at);
+    // Whether Edit mode is on, said in a field of its own.
+    void SetEditing(bool on);
     // While a command works: its name instead of the last one's verdict, and
     // the pointer's coordinates hidden, so that the progress beside them is
     // read whole in a narrow window. Empty: the work is over.
@@ -39,6 +41,7 @@ private:
     // reports on afterwards (the work layer's count) gives it back.
     QString beforeWork;
     QLabel* pointer;
+    QLabel* editing;
 };
 
 }  // namespace delmesh

@@ -220,14 +220,19 @@ void CDelmeshView::OnExecuteSweep()
     if (scene.content == Scene::Content::Mesh && !outcome.stopped) lastAlgorithm = ID_EXECUTE_SWEEP;
 }
 
-void CDelmeshView::ShowEditedPoints()
+bool CDelmeshView::EditPoints(const EditGroup& group)
 {
-    drawPoints = 1;
-    mergedNote.clear();
-    SceneIndex index;
-    if (settings.windowDrawsScene) index = BuildPointIndex(points.xs.data(), points.ys.data(), points.count);
-    ShowCrosses(scene, points, std::move(index));
+    if (MeshEdits::Editable(scene)) {
+        if (!meshEdits.Apply(group, points, scene, settings.windowDrawsScene)) return false;
+    } else {
+        if (!ApplyEdits(points, group)) return false;
+        drawPoints = 1;
+        SceneIndex index;
+        if (settings.windowDrawsScene) index = BuildPointIndex(points.xs.data(), points.ys.data(), points.count);
+        ShowCrosses(scene, points, std::move(index));
+    }
     window.InvalidateRect(true);
+    return true;
 }
 
 // The sweep's result in the style the points ask for (the clusters' depends

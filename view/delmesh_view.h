@@ -14,6 +14,7 @@
 
 #include <delmesh/view/command_runner.h>
 #include <delmesh/view/drawing.h>
+#include <delmesh/view/mesh_edits.h>
 #include <delmesh/view/run_comparison.h>
 #include <delmesh/view/scene.h>
 #include <delmesh/commands/command_error.h>
@@ -148,12 +149,14 @@ public:
     // cancelRequested stops the work at its next check, and the command then
     // leaves the points, the picture and the files as they were.
     WorkProgress progress;
-    // The algorithm run last on these points, which an edit of them runs
-    // again: 0 for none (a new set), else ID_EXECUTE_SWEEP or ID_EXECUTE_VEXA.
+    // The algorithm run last on these points: 0 for none (a new set), else
+    // ID_EXECUTE_SWEEP or ID_EXECUTE_VEXA.
     int lastAlgorithm = 0;
-    // The points as they are after an edit, as crosses, the algorithm's
-    // result gone until it runs again.
-    void ShowEditedPoints();
+    // An edit of the points by hand: made on the result on show in place
+    // when there is one, else on the crosses. False, with nothing changed,
+    // when a point named is not there or a new place cannot be
+    // triangulated.
+    bool EditPoints(const EditGroup& group);
 
     // What the result on show merged as copies (MergedNote), for the status
     // bar; empty when it merged none.
@@ -200,6 +203,7 @@ private:
     // The index of a new result, when the window draws through one.
     SceneIndex IndexFor(const CompactMesh& mesh) const;
 
+    MeshEdits meshEdits;
     // What the running command did so far, handed back when it ends.
     CommandOutcome outcome;
     Window& window;

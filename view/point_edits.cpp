@@ -47,14 +47,16 @@ EditGroup Inverse(const EditGroup& group)
     return back;
 }
 
-std::vector<int32_t> FindPoints(const PointSet& points, const std::vector<std::pair<double, double>>& places)
+std::vector<int32_t> FindPoints(const double* xs, const double* ys, int32_t count,
+                                const std::vector<std::pair<double, double>>& places)
 {
     // The indices at each place asked for, lowest first, and how many of
     // them are taken.
     std::map<std::pair<double, double>, std::pair<std::vector<int32_t>, size_t>> at;
     for (const auto& place : places) at[place];
-    for (int32_t i = 0; i < points.count; ++i) {
-        auto found = at.find({points.xs[i], points.ys[i]});
+    if (at.empty()) return {};
+    for (int32_t i = 0; i < count; ++i) {
+        auto found = at.find({xs[i], ys[i]});
         if (found != at.end()) found->second.first.push_back(i);
     }
     std::vector<int32_t> indices;

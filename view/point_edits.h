@@ -46,7 +46,12 @@ inline bool ApplyEdit(PointSet& points, const PointEdit& edit) { return ApplyEdi
 
 // For each place, the index of a point there, or -1; a point answers for one
 // place only, so a place named twice takes two copies.
-std::vector<int32_t> FindPoints(const PointSet& points, const std::vector<std::pair<double, double>>& places);
+std::vector<int32_t> FindPoints(const double* xs, const double* ys, int32_t count,
+                                const std::vector<std::pair<double, double>>& places);
+inline std::vector<int32_t> FindPoints(const PointSet& points, const std::vector<std::pair<double, double>>& places)
+{
+    return FindPoints(points.xs.data(), points.ys.data(), points.count, places);
+}
 
 // The index of the point nearest to (x, y), or -1 without points.
 int32_t NearestPoint(const PointSet& points, double x, double y);

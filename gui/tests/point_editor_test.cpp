@@ -9,7 +9,12 @@
 #include <fstream>
 #include <functional>
 #include <iomanip>
+#include <random>
 #include <set>
+#include <tuple>
+
+#include <delmesh/view/mesh_edits.h>
+#include <delmesh/check/mesh_check.h>
 
 #include "workbench_fixture.h"
 
@@ -362,6 +367,7 @@ TEST_F(PointEditorTest, AClickPicksAPointOnlyOnItsCrossAndOtherwiseInserts)
         {"beside a lone point's cross, diagonally", {{4, 4}}, false},
         {"at the middle of a cell of a crowded lattice", {{2, 2}, {-2, 2}, {2, -2}, {-2, -2}}, false},
         {"next to one of two points far apart", {{1, 0}, {-12, 0}}, true},
+        {"next to one of two points both within reach", {{1, 0}, {-3, 0}}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -384,51 +390,207 @@ TEST_F(PointEditorTest, AClickPicksAPointOnlyOnItsCrossAndOtherwiseInserts)
     }
 }
 
-// Ctrl+Z while the mesh of an edit is still being made undoes that edit:
-// the run stops, and the mesh that follows is the one of the set before.
-TEST_F(PointEditorTest, UndoWhileTheMeshFollowsAnEditStopsThatRunAndUndoesIt)
+namespace {
+// Points as a file keeps them, uniform over [0, size)^2.
+void FillUniform(PointSet& points, int32_t count, double size, uint64_t state)
 {
-    LoadPoints(4);
-    Choose("Triangulation", "Execute_Sweep");
-    // Enough points that a run takes a while, in the lattice's box.
-    PointSet& points = app->View().points;
-    uint64_t state = 88172645463325252ull;
     auto next = [&] {
         state ^= state << 13;
         state ^= state >> 7;
         state ^= state << 17;
-        return static_cast<double>(state >> 11) / 9007199254740992.0 * 30.0;
+        return static_cast<double>(state >> 11) / 9007199254740992.0 * size;
     };
-    points.count = 150000;
-    points.xs.assign(points.count + 1, 0.0);
-    points.ys.assign(points.count + 1, 0.0);
-    // As a file keeps them, for the fresh run on the set saved.
-    for (int32_t i = 0; i < points.count; ++i)
+    points.count = count;
+    points.xs.assign(static_cast<size_t>(count) + 1, 0.0);
+    points.ys.assign(static_cast<size_t>(count) + 1, 0.0);
+    for (int32_t i = 0; i < count; ++i)
         points.xs[i] = PointEditor::AsWritten(next()), points.ys[i] = PointEditor::AsWritten(next());
-    const std::multiset<Place> before = PointsOf(points);
+}
+
+bool SameBox(const WorldBox& a, const WorldBox& b)
+{
+    return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
+}
+
+::testing::AssertionResult IsDelaunayOfThePoints(const CompactMesh& mesh, const PointSet& points)
+{
+    const CheckReport report = CheckMesh(ViewOf(mesh));
+    if (!report.ok) return ::testing::AssertionFailure() << report.failure;
+    std::multiset<Place> corners;
+    for (int32_t p = 0; p < mesh.PointCount(); ++p) corners.insert({mesh.xs[p], mesh.ys[p]});
+    if (corners != PointsOf(points)) return ::testing::AssertionFailure() << "the mesh is not of the points";
+    return ::testing::AssertionSuccess();
+}
+}  // namespace
+
+// One insert into exactly 200,000 points (where the mesh used to go out of
+// date): the mesh on show is changed in place, the status bar keeps the
+// file and the counts, and the view stays where it was, also through the
+// Execute_Sweep that follows.
+TEST_F(PointEditorTest, AnInsertIntoTwoHundredThousandPointsChangesTheMeshInPlaceAndKeepsTheView)
+{
+    LoadPoints(4);
+    FillUniform(app->View().points, 200000, 30.0, 88172645463325252ull);
+    Choose("Triangulation", "Execute_Sweep");
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&Frame(), Qt::Key_Plus);
+    Settle();
+    const WorldBox zoomed = app->Navigator().ShownBox();
+    const QString file = app->Status().Text().section(" | ", 0, 0);
+    ASSERT_FALSE(file.isEmpty());
     app->Editor().SetEditing(true);
 
-    bool pressed = false;
-    QTimer watcher;
-    watcher.setInterval(1);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        const WorkProgress& progress = app->View().progress;
-        if (pressed || !app->Worker().Busy() || progress.phase != WorkPhase::Sweeping || progress.done == 0) return;
-        pressed = true;
-        QTest::keyClick(&Frame(), Qt::Key_Z, Qt::ControlModifier);
-    });
-    watcher.start();
     PointEdit insert;
     insert.toX = insert.toY = 15.5;
     ASSERT_TRUE(app->Editor().Perform({insert}));
-    watcher.stop();
-    ASSERT_TRUE(pressed) << "the run ended before it could be caught at work";
-    EXPECT_FALSE(app->Worker().Busy());
-    EXPECT_EQ(PointsOf(app->View().points), before) << "Ctrl+Z was not taken while the mesh followed the edit";
-    EXPECT_FALSE(app->Editor().UndoAction()->isEnabled());
-    EXPECT_TRUE(app->Editor().RedoAction()->isEnabled());
-    const std::set<Triangle> shown = Shown();
-    EXPECT_EQ(FreshRun("Execute_Sweep"), shown) << "the mesh shown is not the one of the set before the edit";
+    Settle();
+    const Scene& scene = app->View().scene;
+    ASSERT_EQ(scene.content, Scene::Content::Mesh) << "the mesh left the picture";
+    EXPECT_TRUE(IsDelaunayOfThePoints(scene.mesh, app->View().points));
+    EXPECT_EQ(app->View().points.count, 200001);
+    const QString status = app->Status().Text();
+    EXPECT_TRUE(status.startsWith(file + " | 200001 points, ")) << status.toStdString();
+    EXPECT_EQ(status.indexOf("out of date"), -1) << status.toStdString();
+    EXPECT_TRUE(SameBox(app->Navigator().ShownBox(), zoomed));
+
+    const std::set<Triangle> edited = Shown();
+    Choose("Triangulation", "Execute_Sweep");
+    EXPECT_EQ(Shown(), edited) << "the run on the edited points makes another mesh";
+    EXPECT_TRUE(SameBox(app->Navigator().ShownBox(), zoomed)) << "the run threw the view back to the whole set";
+}
+
+// A random run of inserts (on a square lattice's cocircular places and on
+// copies of points too), removes, moves of one and of several points, undos
+// and redos: after every step the mesh shown is exactly the Delaunay
+// triangulation of the points, on either algorithm's result.
+TEST_F(PointEditorTest, AfterEveryEditUndoAndRedoTheMeshIsTheDelaunayTriangulationOfThePoints)
+{
+    for (const char* algorithm : {"Execute_Sweep", "Execute_Vexa"}) {
+        SCOPED_TRACE(algorithm);
+        Start();
+        LoadPoints(8);
+        Choose("Triangulation", algorithm);
+        app->Editor().SetEditing(true);
+        std::mt19937 random(7);
+        auto pick = [&] {
+            const PointSet& points = app->View().points;
+            const int32_t i = static_cast<int32_t>(random() % static_cast<uint32_t>(points.count));
+            return Place{points.xs[i], points.ys[i]};
+        };
+        for (int step = 0; step < 120; ++step) {
+            SCOPED_TRACE(step);
+            EditGroup group;
+            PointEdit edit;
+            switch (random() % 7) {
+            case 0:  // on a square lattice: four points on every circle
+                edit.toX = 10 + static_cast<double>(random() % 6);
+                edit.toY = 10 + static_cast<double>(random() % 6);
+                group.push_back(edit);
+                break;
+            case 1:  // a copy of a point
+                std::tie(edit.toX, edit.toY) = pick();
+                group.push_back(edit);
+                break;
+            case 2:
+                edit.kind = PointEdit::Kind::Remove;
+                std::tie(edit.fromX, edit.fromY) = pick();
+                group.push_back(edit);
+                break;
+            case 3:
+                for (int n = 0; n < 3; ++n) {
+                    edit.kind = PointEdit::Kind::Move;
+                    std::tie(edit.fromX, edit.fromY) = pick();
+                    edit.toX = PointEditor::AsWritten(edit.fromX + static_cast<double>(random() % 200) / 10 - 10);
+                    edit.toY = PointEditor::AsWritten(edit.fromY + static_cast<double>(random() % 200) / 10 - 10);
+                    // The same point twice in a group is not a hand's edit.
+                    if (std::none_of(group.begin(), group.end(), [&](const PointEdit& other) {
+                            return other.fromX == edit.fromX && other.fromY == edit.fromY;
+                        }))
+                        group.push_back(edit);
+                }
+                break;
+            case 4:
+                app->Editor().Undo();
+                break;
+            case 5:
+                app->Editor().Redo();
+                break;
+            default:
+                edit.toX = PointEditor::AsWritten(static_cast<double>(random() % 100000) / 1000);
+                edit.toY = PointEditor::AsWritten(static_cast<double>(random() % 100000) / 1000);
+                group.push_back(edit);
+                break;
+            }
+            if (!group.empty()) ASSERT_TRUE(app->Editor().Perform(group));
+            ASSERT_EQ(app->View().scene.content, Scene::Content::Mesh);
+            ASSERT_TRUE(IsDelaunayOfThePoints(app->View().scene.mesh, app->View().points));
+        }
+    }
+}
+
+// Where the points crowd more densely than the reach of a press (a large
+// set seen whole), a drag from among them draws a rubber band: it selects,
+// and no point moves.
+TEST_F(PointEditorTest, ADragAmongPointsDenserThanThePressReachSelectsAndMovesNone)
+{
+    LoadPoints(2);
+    const WorldBox box = app->Navigator().ShownBox();
+    PointSet& points = app->View().points;
+    FillUniform(points, 40000, 1.0, 2463534242ull);
+    for (int32_t i = 0; i < points.count; ++i) {
+        points.xs[i] = PointEditor::AsWritten(box.minX + points.xs[i] * (box.maxX - box.minX));
+        points.ys[i] = PointEditor::AsWritten(box.minY + points.ys[i] * (box.maxY - box.minY));
+    }
+    const std::multiset<Place> before = PointsOf(points);
+    app->Editor().SetEditing(true);
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(n);
+        const QPoint from(View().width() * (n + 1) / 10, View().height() / 3 + n * 7);
+        Drag(from, from + QPoint(30, 20));
+        EXPECT_FALSE(app->Editor().Selection().empty()) << "the drag drew no band";
+        EXPECT_FALSE(app->Editor().UndoAction()->isEnabled()) << "the drag grabbed a point and moved it";
+    }
+    EXPECT_EQ(PointsOf(app->View().points), before);
+}
+
+// Edit mode shows that it is on: a field in the status bar, and the points
+// drawn over a result that draws none. While a point is dragged its star
+// follows the pointer.
+TEST_F(PointEditorTest, EditModeIsShownAndADraggedPointsStarFollowsThePointer)
+{
+    LoadPoints(8);
+    Choose("Triangulation", "Execute_Sweep");
+    const Scene& scene = app->View().scene;
+    EXPECT_FALSE(PointsShown(scene, app->Navigator().DrawnLayers()));
+    EXPECT_EQ(app->Status().Text().indexOf("Editing points"), -1);
+    app->Editor().SetEditing(true);
+    EXPECT_TRUE(PointsShown(scene, app->Navigator().DrawnLayers())) << "the points to edit are not drawn";
+    EXPECT_NE(app->Status().Text().indexOf("Editing points"), -1) << app->Status().Text().toStdString();
+
+    const int32_t moving = InnerPoint(40, 40);
+    const Place was{app->View().points.xs[moving], app->View().points.ys[moving]};
+    const std::vector<int32_t> row =
+        FindPoints(scene.mesh.xs.data(), scene.mesh.ys.data(), scene.mesh.PointCount(), {was});
+    const std::vector<int32_t> star = StarsOf(scene.mesh, row).front();
+    ASSERT_GE(star.size(), 3u);
+    const QPoint to = PixelOfPoint(moving) + QPoint(9, -6);
+    int drawn = 0;
+    Drag(PixelOfPoint(moving), to, Qt::NoModifier, [&] {
+        const QImage image = ViewPixels();
+        for (int32_t neighbour : star) {
+            // Half way from the pointer to the neighbour, on the edge drawn.
+            const QPoint middle = (to + PixelOf(scene.mesh.xs[neighbour], scene.mesh.ys[neighbour])) / 2;
+            bool found = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const QColor c = image.pixelColor(middle + QPoint(dx, dy));
+                    found = found || (c.red() > 200 && c.green() > 90 && c.green() < 190 && c.blue() < 90);
+                }
+            drawn += found;
+        }
+    });
+    EXPECT_EQ(drawn, static_cast<int>(star.size())) << "the star does not follow the pointer";
+    app->Editor().SetEditing(false);
+    EXPECT_EQ(app->Status().Text().indexOf("Editing points"), -1);
 }
 
 }  // namespace delmesh

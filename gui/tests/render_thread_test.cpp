@@ -71,7 +71,9 @@ TEST_F(WorkbenchTest, UntilTheFirstPictureOfANewSceneArrivesTheLegendNamesNothin
 
     // The points as crosses again, too many to draw at once: the window
     // paints before any event lets the new picture in, and the view is blank.
-    app->View().ShowEditedPoints();
+    PointSet& points = app->View().points;
+    ShowCrosses(app->View().scene, points, BuildPointIndex(points.xs.data(), points.ys.data(), points.count));
+    Frame().ViewWindow().InvalidateRect(true);
     ViewPixels();
     EXPECT_EQ(navigator.Shown().mesh, LayerDetail::Hidden) << "the mesh's density legend outlived its picture";
     EXPECT_EQ(navigator.Shown().mostPerPixel, 0u);
