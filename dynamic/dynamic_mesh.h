@@ -132,6 +132,11 @@ public:
     // Applies an edit's inverse; the outcome's undo redoes it.
     EditOutcome Undo(const Edit& edit);
 
+    // The live points at exactly (x, y), found by a walk: the vertex there
+    // first, then its copies that sit on it; -1 past the last (or when the
+    // point there is no vertex: a copy off its vertex, a point waiting).
+    int32_t PointAt(double x, double y, int32_t nth = 0);
+
     // Marks the edge between two vertices constrained, or clears the mark;
     // false when they are not joined by an edge.
     bool SetConstrained(int32_t a, int32_t b, bool constrained);

@@ -141,4 +141,15 @@ LocateResult DynamicMesh::Locate(double x, double y, int32_t hint)
     return result;
 }
 
+int32_t DynamicMesh::PointAt(double x, double y, int32_t nth)
+{
+    const LocateResult at = Locate(x, y, HINT_LAST_EDIT);
+    if (at.where != Location::OnVertex) return -1;
+    const int32_t s = faces[at.face].v[at.corner];
+    if (nth == 0) return numberOf[s];
+    for (int32_t c = firstCopy[s]; c >= 0; c = nextCopy[c])
+        if (vertices[c].x == x && vertices[c].y == y && --nth == 0) return numberOf[c];
+    return -1;
+}
+
 }  // namespace delmesh

@@ -167,6 +167,16 @@ void PointEditor::ClearSelection() { Select({}); }
 int32_t PointEditor::PointAt(QPointF at) const
 {
     const PointSet& points = view.points;
+    // Only the points in a box round the press can be within reach: the
+    // rest are passed over by two comparisons each, as millions are.
+    const WorldPoint press = navigator.WorldAtPixel(at);
+    const WorldBox box = navigator.ShownBox();
+    const QSize size = layer ? layer->size() : QSize(1, 1);
+    const double perPixelX = (box.maxX - box.minX) / std::max(1, size.width());
+    const double perPixelY = (box.maxY - box.minY) / std::max(1, size.height());
+    auto near = [&](int32_t i, double pixels, double x, double y) {
+        return std::fabs(points.xs[i] - x) <= pixels * perPixelX && std::fabs(points.ys[i] - y) <= pixels * perPixelY;
+    };
     int32_t nearest = -1, nearestSelected = -1;
     double best = INFINITY, bestSelected = INFINITY;
     // Another place within reach besides the nearest: the points crowd
@@ -174,6 +184,7 @@ int32_t PointEditor::PointAt(QPointF at) const
     bool crowded = false;
     int32_t inReach = -1;
     for (int32_t i = 0; i < points.count; ++i) {
+        if (!near(i, REACH + 1.0, press.x, press.y)) continue;
         const double d = Distance(PixelOf(points.xs[i], points.ys[i]), at);
         if (d <= REACH) {
             if (inReach < 0)
@@ -188,8 +199,10 @@ int32_t PointEditor::PointAt(QPointF at) const
     if (nearestSelected >= 0) return nearestSelected;
     if (nearest < 0 || best > REACH || crowded) return -1;
     const QPointF mark = PixelOf(points.xs[nearest], points.ys[nearest]);
+    const double markX = points.xs[nearest], markY = points.ys[nearest];
     for (int32_t i = 0; i < points.count; ++i) {
-        if (points.xs[i] == points.xs[nearest] && points.ys[i] == points.ys[nearest]) continue;
+        if (!near(i, 2 * best + 1.0, markX, markY)) continue;
+        if (points.xs[i] == markX && points.ys[i] == markY) continue;
         if (Distance(PixelOf(points.xs[i], points.ys[i]), mark) < 2 * best) return -1;
     }
     return nearest;

@@ -1,6 +1,7 @@
 #include <delmesh/view/mesh_edits.h>
 
 #include <algorithm>
+#include <map>
 
 namespace delmesh {
 
@@ -21,6 +22,27 @@ void MeshEdits::Follow(const Scene& scene)
     generation = scene.generation;
 }
 
+std::vector<int32_t> MeshEdits::NumbersOf(const std::vector<std::pair<double, double>>& places, const Scene& scene)
+{
+    // A walk to each place, which a point sits on exactly as the user took
+    // it; a place named twice takes the copies there in turn.
+    std::vector<int32_t> numbers;
+    numbers.reserve(places.size());
+    std::map<std::pair<double, double>, int32_t> named;
+    for (const auto& place : places) {
+        const int32_t number = mesh->PointAt(place.first, place.second, named[place]++);
+        if (number < 0) break;
+        numbers.push_back(number);
+    }
+    if (numbers.size() == places.size()) return numbers;
+    // A point in no triangle: looked for among all the rows.
+    if (rows.empty()) rows = mesh->Rows();
+    numbers = FindPoints(scene.mesh.xs.data(), scene.mesh.ys.data(), scene.mesh.PointCount(), places);
+    for (int32_t& number : numbers)
+        if (number >= 0) number = rows[number];
+    return numbers;
+}
+
 bool MeshEdits::Apply(const EditGroup& group, PointSet& points, Scene& scene, bool indexed)
 {
     std::vector<std::pair<double, double>> from;
@@ -29,11 +51,8 @@ bool MeshEdits::Apply(const EditGroup& group, PointSet& points, Scene& scene, bo
         if (edit.kind != PointEdit::Kind::Insert) from.emplace_back(edit.fromX, edit.fromY);
     }
     Follow(scene);
-    // Looked for among the mesh's rows: the set may hold them in another
-    // order (Vexa's shuffle, the sweep's output order) until the first edit.
-    const std::vector<int32_t> found =
-        FindPoints(scene.mesh.xs.data(), scene.mesh.ys.data(), scene.mesh.PointCount(), from);
-    if (std::find(found.begin(), found.end(), -1) != found.end()) return false;
+    const std::vector<int32_t> numbers = NumbersOf(from, scene);
+    if (std::find(numbers.begin(), numbers.end(), -1) != numbers.end()) return false;
 
     bool outside = false;
     size_t next = 0;
@@ -41,7 +60,7 @@ bool MeshEdits::Apply(const EditGroup& group, PointSet& points, Scene& scene, bo
         if (edit.kind == PointEdit::Kind::Insert) {
             mesh->Insert(edit.toX, edit.toY, HINT_LAST_EDIT, true);
         } else {
-            const int32_t number = rows[found[next++]];
+            const int32_t number = numbers[next++];
             if (edit.kind == PointEdit::Kind::Remove)
                 mesh->Remove(number);
             else
@@ -52,7 +71,8 @@ bool MeshEdits::Apply(const EditGroup& group, PointSet& points, Scene& scene, bo
                       edit.toY > points.maxY;
     }
     CompactMesh edited = mesh->Compact();
-    rows = mesh->Rows();
+    // Made again when a point is looked for among the rows.
+    rows.clear();
     // The set as the mesh holds it, with the one element past the points
     // that its arrays keep.
     points.count = edited.PointCount();

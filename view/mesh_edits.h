@@ -35,11 +35,14 @@ public:
 private:
     // The mesh taken from the scene when it is not the one edited last.
     void Follow(const Scene& scene);
+    // The point number at each place, or -1 where there is none.
+    std::vector<int32_t> NumbersOf(const std::vector<std::pair<double, double>>& places, const Scene& scene);
 
     std::unique_ptr<DynamicMesh> mesh;
     // The scene's generation the mesh stands for.
     uint64_t generation = 0;
-    // The point number of each row of the scene's mesh.
+    // The point number of each row of the scene's mesh, once asked for
+    // after an edit.
     std::vector<int32_t> rows;
 };
 

@@ -447,6 +447,26 @@ TEST(DynamicMesh, LocatesInsideOnAnEdgeOnAVertexAndOutside)
     EXPECT_EQ(mesh.Locate(-1, 9).where, Location::Outside);
 }
 
+// A place names the vertex there, then its copies on it in turn; a place
+// between points names none.
+TEST(DynamicMesh, FindsThePointsAtAPlaceVertexFirstThenItsCopies)
+{
+    Points points;
+    points.Add(0, 0);
+    points.Add(4, 0);
+    points.Add(0, 4);
+    const SweepResult sweep = TriangulateSweep(points.Arrays());
+    DynamicMesh mesh(sweep.Mesh());
+    const int32_t copy = mesh.Insert(4, 0, HINT_NONE, true).point;
+    EXPECT_EQ(mesh.PointAt(4, 0), 1);
+    EXPECT_EQ(mesh.PointAt(4, 0, 1), copy);
+    EXPECT_EQ(mesh.PointAt(4, 0, 2), -1);
+    EXPECT_EQ(mesh.PointAt(1, 1), -1);
+    EXPECT_EQ(mesh.PointAt(9, 9), -1);
+    mesh.Remove(1);
+    EXPECT_EQ(mesh.PointAt(4, 0), copy) << "the copy left behind is the vertex there";
+}
+
 // The long run: 100,000 edits, every one checked exactly, on smaller meshes
 // than the cases above so that it stays a few tens of seconds under the
 // sanitizers.
