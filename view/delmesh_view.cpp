@@ -150,7 +150,6 @@ void CDelmeshView::ShowLoaded(PointSet& loaded, SceneIndex index, const CommandE
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
     points = std::move(loaded);
     drawPoints = 1;
-    lastAlgorithm = 0;
     ShowCrosses(scene, points, std::move(index));
     // The next paint shows what the view now holds, rather than the cleared
     // area.
@@ -205,7 +204,6 @@ void CDelmeshView::OnExecuteVexa()
                 TakeShuffledOrder(points, order);
                 shown = true;
                 drawPoints = 0;
-                lastAlgorithm = ID_EXECUTE_VEXA;
                 mergedNote = std::move(note);
                 ShowMesh(scene, std::move(mesh), FILLED_MESH, Box(), std::move(index));
                 DrawNewScene();
@@ -217,7 +215,6 @@ void CDelmeshView::OnExecuteVexa()
 void CDelmeshView::OnExecuteSweep()
 {
     ShowSweepResult([](const PointSet&) { return OUTLINED_MESH; });
-    if (scene.content == Scene::Content::Mesh && !outcome.stopped) lastAlgorithm = ID_EXECUTE_SWEEP;
 }
 
 bool CDelmeshView::EditPoints(const EditGroup& group)

@@ -149,9 +149,6 @@ public:
     // cancelRequested stops the work at its next check, and the command then
     // leaves the points, the picture and the files as they were.
     WorkProgress progress;
-    // The algorithm run last on these points: 0 for none (a new set), else
-    // ID_EXECUTE_SWEEP or ID_EXECUTE_VEXA.
-    int lastAlgorithm = 0;
     // An edit of the points by hand: made on the result on show in place
     // when there is one, else on the crosses. False, with nothing changed,
     // when a point named is not there or a new place cannot be

@@ -76,7 +76,6 @@ void CDelmeshView::OnGeneratePoints()
     Run([&] { error = GeneratePointsOfKind(made, path, kind, count, seed, settings.generateProgress, &progress); },
         [&] {
             points = std::move(made);
-            lastAlgorithm = 0;
             ShowError(error);
             ShowCrosses(scene, points);
             DrawNewScene();

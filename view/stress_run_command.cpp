@@ -18,7 +18,6 @@ void CDelmeshView::OnStressRun()
                 outcome.stopped = true;
             else
                 points = std::move(passPoints);
-            lastAlgorithm = 0;
             stressPassesDone = passes.passesDone;
             ShowError(passes.error);
         });

@@ -520,7 +520,9 @@ TEST_F(PointEditorTest, AfterEveryEditUndoAndRedoTheMeshIsTheDelaunayTriangulati
                 group.push_back(edit);
                 break;
             }
-            if (!group.empty()) ASSERT_TRUE(app->Editor().Perform(group));
+            if (!group.empty()) {
+                ASSERT_TRUE(app->Editor().Perform(group));
+            }
             ASSERT_EQ(app->View().scene.content, Scene::Content::Mesh);
             ASSERT_TRUE(IsDelaunayOfThePoints(app->View().scene.mesh, app->View().points));
         }
