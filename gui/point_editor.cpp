@@ -126,6 +126,7 @@ PointEditor::PointEditor(CMainFrame& frame, CDelmeshView& view, SceneNavigator& 
     QObject::connect(modeAction, &QAction::toggled, &frame, [this](bool on) {
         gesture = Gesture::None;
         this->navigator.SetEditing(on);
+        if (on) this->view.PrepareEdits();
         if (this->hooks.editing) this->hooks.editing(on);
         ClearSelection();
     });

@@ -150,6 +150,7 @@ void CDelmeshView::ShowLoaded(PointSet& loaded, SceneIndex index, const CommandE
     std::unique_ptr<DeviceContext> dc = ClearDrawArea();
     points = std::move(loaded);
     drawPoints = 1;
+    meshEdits.Forget();
     ShowCrosses(scene, points, std::move(index));
     // The next paint shows what the view now holds, rather than the cleared
     // area.

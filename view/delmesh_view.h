@@ -154,6 +154,11 @@ public:
     // when a point named is not there or a new place cannot be
     // triangulated.
     bool EditPoints(const EditGroup& group);
+    // Readies the result on show for the edits to come.
+    void PrepareEdits()
+    {
+        if (MeshEdits::Editable(scene)) meshEdits.Follow(scene);
+    }
 
     // What the result on show merged as copies (MergedNote), for the status
     // bar; empty when it merged none.

@@ -76,6 +76,7 @@ void CDelmeshView::OnGeneratePoints()
     Run([&] { error = GeneratePointsOfKind(made, path, kind, count, seed, settings.generateProgress, &progress); },
         [&] {
             points = std::move(made);
+            meshEdits.Forget();
             ShowError(error);
             ShowCrosses(scene, points);
             DrawNewScene();

@@ -32,9 +32,12 @@ public:
     // Lets go of the mesh (a new set of points).
     void Forget();
 
-private:
-    // The mesh taken from the scene when it is not the one edited last.
+    // Takes the mesh from the scene when it is not the one edited last: at
+    // ten million points that is a second of work, better spent when Edit
+    // mode comes on than at the first edit.
     void Follow(const Scene& scene);
+
+private:
     // The point number at each place, or -1 where there is none.
     std::vector<int32_t> NumbersOf(const std::vector<std::pair<double, double>>& places, const Scene& scene);
 

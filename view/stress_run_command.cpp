@@ -14,10 +14,12 @@ void CDelmeshView::OnStressRun()
     StressOutcome passes;
     Run([&] { passes = RunStressPasses(passPoints, seed, settings.stressPasses, settings.stressCheck, &progress); },
         [&] {
-            if (passes.stopped)
+            if (passes.stopped) {
                 outcome.stopped = true;
-            else
+            } else {
                 points = std::move(passPoints);
+                meshEdits.Forget();
+            }
             stressPassesDone = passes.passesDone;
             ShowError(passes.error);
         });
