@@ -226,6 +226,13 @@ CompactMesh DynamicMesh::Compact() const
     return out;
 }
 
+bool DynamicMesh::SetHeight(int32_t point, double z)
+{
+    if (!hasHeights || !IsLive(point)) return false;
+    zs[slotOf[point]] = z;
+    return true;
+}
+
 std::vector<int32_t> DynamicMesh::Rows() const
 {
     std::vector<int32_t> rows;

@@ -137,6 +137,10 @@ public:
     // point there is no vertex: a copy off its vertex, a point waiting).
     int32_t PointAt(double x, double y, int32_t nth = 0);
 
+    // Sets a live point's height, on a mesh made from one with heights;
+    // false otherwise.
+    bool SetHeight(int32_t point, double z);
+
     // Marks the edge between two vertices constrained, or clears the mark;
     // false when they are not joined by an edge.
     bool SetConstrained(int32_t a, int32_t b, bool constrained);

@@ -58,7 +58,9 @@ bool MeshEdits::Apply(const EditGroup& group, PointSet& points, Scene& scene, bo
     size_t next = 0;
     for (const PointEdit& edit : group) {
         if (edit.kind == PointEdit::Kind::Insert) {
-            mesh->Insert(edit.toX, edit.toY, HINT_LAST_EDIT, true);
+            // An undone removal brings back the point's height too.
+            const EditOutcome added = mesh->Insert(edit.toX, edit.toY, HINT_LAST_EDIT, true);
+            if (added.point >= 0) mesh->SetHeight(added.point, edit.z);
         } else {
             const int32_t number = numbers[next++];
             if (edit.kind == PointEdit::Kind::Remove)

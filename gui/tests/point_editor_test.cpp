@@ -529,6 +529,31 @@ TEST_F(PointEditorTest, AfterEveryEditUndoAndRedoTheMeshIsTheDelaunayTriangulati
     }
 }
 
+// A point removed from a set with heights and brought back by Undo keeps its
+// height, as the mesh carries it.
+TEST_F(PointEditorTest, UndoOfARemovalGivesBackThePointsHeight)
+{
+    LoadPoints(4);
+    PointSet& points = app->View().points;
+    points.zs.assign(static_cast<size_t>(points.count) + 1, 0.0);
+    for (int32_t i = 0; i < points.count; ++i) points.zs[i] = 100.0 + i;
+    Choose("Triangulation", "Execute_Sweep");
+    app->Editor().SetEditing(true);
+    const int32_t gone = InnerPoint(15, 15);
+    PointEdit remove;
+    remove.kind = PointEdit::Kind::Remove;
+    remove.fromX = app->View().points.xs[gone];
+    remove.fromY = app->View().points.ys[gone];
+    remove.z = app->View().points.zs[gone];
+    ASSERT_TRUE(app->Editor().Perform({remove}));
+    app->Editor().Undo();
+    const PointSet& back = app->View().points;
+    const std::vector<int32_t> found = FindPoints(back, {{remove.fromX, remove.fromY}});
+    ASSERT_GE(found[0], 0);
+    ASSERT_EQ(back.zs.size(), static_cast<size_t>(back.count) + 1);
+    EXPECT_EQ(back.zs[found[0]], remove.z);
+}
+
 // Where the points crowd more densely than the reach of a press (a large
 // set seen whole), a drag from among them draws a rubber band: it selects,
 // and no point moves.
