@@ -2,6 +2,7 @@
 #include <string>
 
 #include <delmesh/cli/input_options.h>
+#include <delmesh/commands/constrained_mesh_to_file.h>
 #include <delmesh/commands/mesh_to_file.h>
 #include <delmesh/points/random15.h>
 
@@ -15,10 +16,35 @@ struct MeshOptions {
     std::string algorithm = "sweep";
     int64_t seed = -1;
     bool ascii = false;
+    bool convexHull = false;
 };
+
+// A graph's mesh: the domain's triangles, and what the segments needed.
+void RunConstrainedMesh(const MeshOptions& options, int& exitStatus)
+{
+    const bool vexa = options.algorithm == "vexa";
+    const uint32_t seed = options.seed >= 0 ? static_cast<uint32_t>(options.seed) : ClockSeed();
+    ConstrainedWritten written;
+    CommandError error = ConstrainedMeshToFile(options.input.input, vexa ? MeshAlgorithm::Vexa : MeshAlgorithm::Sweep,
+                                               seed, options.convexHull, options.output, {options.ascii}, written);
+    if (!Succeeded(error, options.input, exitStatus)) return;
+    MeshFormat format = MeshFormat::Obj;
+    MeshFormatForPath(options.output, format);
+    const NodeElePaths pair = NodeElePair(options.output);
+    std::string files =
+        format == MeshFormat::Node ? pair.node + ", " + pair.ele + " and " + written.poly : options.output;
+    std::printf("wrote %d points and %d triangles (%s, constrained) to %s\n", written.points, written.triangles,
+                options.algorithm.c_str(), files.c_str());
+    std::printf("%s\n", written.summary.c_str());
+    if (written.made > 0) std::printf("%d vertices made where segments cross follow the input's\n", written.made);
+}
 
 void RunMeshCommand(const MeshOptions& options, int& exitStatus)
 {
+    if (IsPslgPath(options.input.input)) {
+        RunConstrainedMesh(options, exitStatus);
+        return;
+    }
     PointSet points;
     if (!LoadInput(options.input, points, exitStatus)) return;
     const bool vexa = options.algorithm == "vexa";
@@ -57,6 +83,8 @@ void AddMeshCommand(CLI::App& app, int& exitStatus)
     cmd->add_option("--seed", options->seed, "seed of the Vexa shuffle (default: the clock)")
         ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
     cmd->add_flag("--ascii", options->ascii, "PLY as text instead of binary little-endian doubles");
+    cmd->add_flag("--convex-hull", options->convexHull,
+                  "for a .poly or GeoJSON graph: keep the whole convex hull, holes still removed (as Triangle's -c)");
     cmd->callback([options, &exitStatus] { RunMeshCommand(*options, exitStatus); });
 }
 

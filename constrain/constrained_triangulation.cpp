@@ -24,11 +24,15 @@ uint8_t SidesOf(const DynamicFace& face)
     return static_cast<uint8_t>(((k >> 1) & 1) * SIDE_IJ | (k & 1) * SIDE_JK | ((k >> 2) & 1) * SIDE_KI);
 }
 
-DynamicMesh DelaunayOf(const Pslg& pslg, DelaunayAlgorithm algorithm)
+DynamicMesh DelaunayOf(const Pslg& pslg, const ConstrainedOptions& options)
 {
     const PointArrays points{pslg.xs.data(), pslg.ys.data(), pslg.HasHeights() ? pslg.zs.data() : nullptr,
                              pslg.VertexCount()};
-    if (algorithm == DelaunayAlgorithm::Vexa) return DynamicMesh(TriangulateVexa(points).Mesh());
+    if (options.algorithm == DelaunayAlgorithm::Vexa) {
+        VexaOptions vexa;
+        if (options.vexaSeed) vexa.seed = options.vexaSeed;
+        return DynamicMesh(TriangulateVexa(points, vexa).Mesh());
+    }
     return DynamicMesh(TriangulateSweep(points).Mesh());
 }
 
@@ -46,7 +50,7 @@ ConstrainedResult TriangulateConstrained(const Pslg& pslg, const ConstrainedOpti
         }
     }
     auto start = std::chrono::steady_clock::now();
-    DynamicMesh mesh = DelaunayOf(pslg, options.algorithm);
+    DynamicMesh mesh = DelaunayOf(pslg, options);
     result.delaunaySeconds = SecondsSince(start);
     start = std::chrono::steady_clock::now();
 

@@ -17,6 +17,7 @@
 // where segments cross, in the order they were made.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ enum class DelaunayAlgorithm : uint8_t { Sweep, Vexa };
 struct ConstrainedOptions {
     DelaunayAlgorithm algorithm = DelaunayAlgorithm::Sweep;
     MeshDomain domain = MeshDomain::Enclosed;
+    // The Vexa shuffle's seed; nullopt: that triangulation's fixed default.
+    std::optional<uint32_t> vexaSeed;
     // Also keep the whole hull's triangulation with the domain marked (the
     // form the exact judge of check/ takes).
     bool keepHull = false;

@@ -132,6 +132,21 @@ struct RandomGraph {
         return pslg;
     }
 
+    // Chords of a circle through its centre, rounded: they meet in a cloud
+    // of crossings a few millionths wide, each piece bent by the ones
+    // before.
+    Pslg NearlyConcurrentChords()
+    {
+        Pslg pslg;
+        for (int i = 0, n = 4 + Index(12); i < n; ++i) {
+            const double angle = Uniform(0, M_PI);
+            const int32_t a = AddVertex(pslg, Rounded(std::cos(angle)), Rounded(std::sin(angle)));
+            const int32_t b = AddVertex(pslg, Rounded(-std::cos(angle)), Rounded(-std::sin(angle)));
+            AddSegment(pslg, a, b);
+        }
+        return pslg;
+    }
+
     // Copies of vertices and of segments, reversed or not, some naming the
     // copies.
     void Duplicate(Pslg& pslg)
@@ -158,8 +173,9 @@ TEST(ConstrainedTriangulationTest, RandomGraphsAreConstrainedDelaunay)
 {
     for (uint32_t seed = 1; seed <= 60; ++seed) {
         RandomGraph make(seed);
-        Pslg graphs[] = {make.PolygonWithHoles(), make.CrossingSegments(), make.LatticeSegments()};
-        make.Duplicate(graphs[seed % 3]);
+        Pslg graphs[] = {make.PolygonWithHoles(), make.CrossingSegments(), make.LatticeSegments(),
+                         make.NearlyConcurrentChords()};
+        make.Duplicate(graphs[seed % 4]);
         for (const Pslg& pslg : graphs)
             for (DelaunayAlgorithm algorithm : ALGORITHMS)
                 for (MeshDomain domain : DOMAINS) {
