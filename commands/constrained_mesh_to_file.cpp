@@ -58,8 +58,9 @@ CommandError ConstrainedMeshToFile(const std::string& input, MeshAlgorithm algor
     MeshFormatForPath(path, format);
     const std::string poly = WithExtension(NodeElePair(path).node, ".poly");
     if (format == MeshFormat::Node && SameFile(poly, input))
-        return CommandError::Failed(poly + ": is the input; the segments as split would replace it (name the "
-                                           "output otherwise)");
+        return CommandError::Failed(poly +
+                                    ": is the input; the segments as split would replace it (name the "
+                                    "output otherwise)");
     if (!WriteMeshFile(ViewOf(result.mesh), path, options, &error)) return CommandError::Failed(error);
     if (format == MeshFormat::Node) {
         // The segments as split, over every vertex of the mesh, so that the

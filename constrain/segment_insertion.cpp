@@ -51,10 +51,7 @@ private:
     int32_t VertexSlot(int32_t number) const;
     double X(int32_t s) const { return m.vertices[s].x; }
     double Y(int32_t s) const { return m.vertices[s].y; }
-    int Turn(int32_t a, int32_t b, int32_t c) const
-    {
-        return ExactOrientationSign(X(a), Y(a), X(b), Y(b), X(c), Y(c));
-    }
+    int Turn(int32_t a, int32_t b, int32_t c) const { return ExactOrientationSign(X(a), Y(a), X(b), Y(b), X(c), Y(c)); }
     int TurnAt(int32_t a, int32_t b, double x, double y) const
     {
         return ExactOrientationSign(X(a), Y(a), X(b), Y(b), x, y);
@@ -74,27 +71,38 @@ private:
     void SplitCrossing(int32_t a, int32_t b, int32_t f, int c);
     bool HoldsCrossing(int32_t f, int c, double x, double y) const;
     void Retriangulate(int32_t a, int32_t e);
-    void Triangulate(int32_t u, int32_t w, const std::vector<int32_t>& chain);
+    struct Outer;
+    int32_t Triangulate(int32_t u, int32_t w, const std::vector<int32_t>& chain, std::vector<Outer>& outer);
 
     DynamicMesh& m;
     std::vector<std::pair<int32_t, int32_t>> pending;
     bool overlapped = false;
     SegmentInsertion out;
 
-    // The cavity of the piece being recovered.
+    // The cavity of the piece being recovered: its faces, the ends of the
+    // edges crossed either side, the sides of the two polygons as walked
+    // (a face and the corner opposite the side), and the faces beyond them.
     std::vector<int32_t> cavity, left, right;
-    std::vector<uint8_t> inCavity;
-    struct Side {
-        int32_t u, w;  // the edge u -> w, counter-clockwise round its face
+    struct Walked {
         int32_t face;
         int corner;
-        bool outer;
     };
-    std::vector<Side> sides;
-    std::vector<int32_t> made;  // new faces' corners, three a face
+    std::vector<Walked> leftWalk, rightWalk;
+    struct Outer {
+        int32_t face;
+        int corner;
+        int bit;   // the side is constrained
+        int twin;  // the other side of an edge inside the cavity, or -1
+    };
+    std::vector<Outer> outerLeft, outerRight;
+    std::vector<int32_t> sideAt;  // per face, scratch
     std::vector<int32_t> legalise;
+    // A polygon still to triangulate: base u -> w, chain[begin, end), and the
+    // triangle side across its base.
     struct Span {
         int32_t u, w, begin, end;
+        int32_t face;
+        int corner;
     };
     std::vector<Span> spans;
 };
@@ -116,8 +124,8 @@ SegmentInsertion SegmentInserter::Run(const std::vector<PslgSegment>& segments)
     for (size_t i = 0; i < segments.size(); ++i) {
         const PslgSegment& segment = segments[i];
         auto name = [&] {
-            return "segment " + std::to_string(i) + " (" + std::to_string(segment.a) + "-" +
-                   std::to_string(segment.b) + ")";
+            return "segment " + std::to_string(i) + " (" + std::to_string(segment.a) + "-" + std::to_string(segment.b) +
+                   ")";
         };
         const int32_t a = VertexSlot(segment.a), b = VertexSlot(segment.b);
         if (m.realFaces == 0) {
@@ -198,13 +206,18 @@ void SegmentInserter::Recover(int32_t a, int32_t b)
     }
 
     // Along the segment, face to face: each edge crossed has its right end
-    // (below a -> b) and its left end; the walk ends at b or at a vertex
-    // exactly on the segment.
+    // (below a -> b) and its left end; each face's edge that is not crossed
+    // is a side of the polygon left or right of the segment, recorded in the
+    // order walked. The walk ends at b or at a vertex exactly on the segment.
     cavity.clear();
     left.clear();
     right.clear();
+    leftWalk.clear();
+    rightWalk.clear();
     right.push_back(m.faces[f].v[Next(c)]);
     left.push_back(m.faces[f].v[Prev(c)]);
+    rightWalk.push_back({f, Prev(c)});  // a -> the first right end
+    leftWalk.push_back({f, Next(c)});   // the first left end -> a
     int32_t end = -1;
     for (;;) {
         if ((m.faces[f].constrained >> c) & 1) {
@@ -213,23 +226,26 @@ void SegmentInserter::Recover(int32_t a, int32_t b)
         }
         cavity.push_back(f);
         const int32_t g = m.faces[f].n[c];
-        const int d = m.EdgeTowards(g, f);
-        const int32_t r = m.faces[g].v[d];
-        cavity.push_back(g);
+        const int32_t r = m.faces[g].v[m.EdgeTowards(g, f)];
+        const int32_t p = right.back(), q = left.back();
         const int side = r == b ? 0 : Turn(a, b, r);
         if (side == 0) {
+            cavity.push_back(g);
+            leftWalk.push_back({g, m.CornerOf(g, p)});
+            rightWalk.push_back({g, m.CornerOf(g, q)});
             end = r;
             break;
         }
-        cavity.pop_back();
-        // The next edge crossed joins r to the end on the other side: it is
-        // opposite the corner of the end on r's side.
+        // The next edge crossed joins r to the end on the other side; the
+        // face's third edge joins r to the end on its own side.
         if (side > 0) {
             left.push_back(r);
-            c = m.CornerOf(g, left[left.size() - 2]);
+            c = m.CornerOf(g, q);
+            leftWalk.push_back({g, m.CornerOf(g, p)});
         } else {
             right.push_back(r);
-            c = m.CornerOf(g, right[right.size() - 2]);
+            c = m.CornerOf(g, p);
+            rightWalk.push_back({g, m.CornerOf(g, q)});
         }
         f = g;
     }
@@ -326,86 +342,97 @@ void SegmentInserter::SplitCrossing(int32_t a, int32_t b, int32_t f, int c)
 
 void SegmentInserter::Retriangulate(int32_t a, int32_t e)
 {
-    // The cavity's sides: every edge of its faces that leads out of it, with
-    // the face beyond, and the faces freed.
-    inCavity.resize(m.faces.size(), 0);
-    for (int32_t f : cavity) inCavity[f] = 1;
-    sides.clear();
-    for (int32_t f : cavity)
-        for (int k = 0; k < 3; ++k) {
-            const int32_t g = m.faces[f].n[k];
-            if (inCavity[g]) continue;
-            const int d = m.EdgeTowards(g, f);
-            sides.push_back({m.faces[g].v[Next(d)], m.faces[g].v[Prev(d)], g, d, true});
-        }
-    for (int32_t f : cavity) {
-        inCavity[f] = 0;
-        m.FreeFace(f);
-    }
-
-    // The two pseudo-polygons, counter-clockwise from their base on the
-    // segment: a, e, then the left ends back towards a; e, a, then the right
-    // ends on towards e.
-    made.clear();
+    // The two pseudo-polygons, counter-clockwise: e, then the left ends back
+    // towards a, then a; a, then the right ends on towards e, then e. Side i
+    // of one runs from its vertex i to vertex i + 1: the left polygon's
+    // sides are those walked in reverse, the right one's as walked.
     std::reverse(left.begin(), left.end());
-    Triangulate(a, e, left);
-    Triangulate(e, a, right);
+    const int32_t k = static_cast<int32_t>(left.size());
+    outerLeft.resize(leftWalk.size());
+    outerRight.resize(rightWalk.size());
+    if (sideAt.size() < m.faces.size()) sideAt.resize(m.faces.size(), -1);
+    // A side whose face beyond lies in the cavity too is an edge inside it
+    // (the line left a vertex's star and came back, so the vertex is twice
+    // in its chain): its two sides, each the other's twin, are joined to
+    // each other's new triangles. Such faces are between the first and the
+    // last, each with one side; sideAt names it, left sides as 0.., right
+    // ones after them.
+    const int32_t rightBase = static_cast<int32_t>(leftWalk.size());
+    for (size_t j = 1; j + 1 < leftWalk.size(); ++j) sideAt[leftWalk[j].face] = k - static_cast<int32_t>(j);
+    for (size_t j = 1; j + 1 < rightWalk.size(); ++j) sideAt[rightWalk[j].face] = rightBase + static_cast<int32_t>(j);
+    auto outerOf = [&](const Walked& side) {
+        const DynamicFace& face = m.faces[side.face];
+        const int32_t g = face.n[side.corner];
+        Outer beyond{g, m.EdgeTowards(g, side.face), (face.constrained >> side.corner) & 1, -1};
+        const int32_t twin = g < static_cast<int32_t>(sideAt.size()) ? sideAt[g] : -1;
+        if (twin >= 0) beyond.twin = twin < rightBase ? twin : twin - rightBase;
+        return beyond;
+    };
+    for (size_t j = 0; j < leftWalk.size(); ++j) outerLeft[k - j] = outerOf(leftWalk[j]);
+    for (size_t j = 0; j < rightWalk.size(); ++j) outerRight[j] = outerOf(rightWalk[j]);
+    for (const Walked& side : leftWalk) sideAt[side.face] = -1;
+    for (const Walked& side : rightWalk) sideAt[side.face] = -1;
+    for (int32_t f : cavity) m.FreeFace(f);
 
-    for (size_t t = 0; t < made.size(); t += 3) {
-        const int32_t f = m.NewFace();
-        m.SetFace(f, made[t], made[t + 1], made[t + 2]);
-        for (int k = 0; k < 3; ++k) sides.push_back({m.faces[f].v[Next(k)], m.faces[f].v[Prev(k)], f, k, false});
-    }
-    // Each edge twice, once each way: sorted by the edge, the two meet.
-    std::sort(sides.begin(), sides.end(), [](const Side& x, const Side& y) {
-        const auto kx = std::make_pair(std::min(x.u, x.w), std::max(x.u, x.w));
-        const auto ky = std::make_pair(std::min(y.u, y.w), std::max(y.u, y.w));
-        return kx < ky;
-    });
-    int32_t base = -1;
-    for (size_t i = 0; i + 1 < sides.size(); i += 2) {
-        const Side& x = sides[i];
-        const Side& y = sides[i + 1];
-        m.Link(x.face, x.corner, y.face, y.corner);
-        const Side& inner = x.outer ? y : x;
-        const Side& outer = x.outer ? x : y;
-        if (x.outer || y.outer) {
-            const int bit = (m.faces[outer.face].constrained >> outer.corner) & 1;
-            m.faces[inner.face].constrained =
-                static_cast<uint8_t>((m.faces[inner.face].constrained & ~(1 << inner.corner)) | bit << inner.corner);
-        } else if (PairKey(x.u, x.w) == PairKey(a, e)) {
-            base = x.face;
-            m.faces[x.face].constrained = static_cast<uint8_t>(m.faces[x.face].constrained | 1 << x.corner);
-            m.faces[y.face].constrained = static_cast<uint8_t>(m.faces[y.face].constrained | 1 << y.corner);
-        } else {
-            m.faces[x.face].constrained = static_cast<uint8_t>(m.faces[x.face].constrained & ~(1 << x.corner));
-            m.faces[y.face].constrained = static_cast<uint8_t>(m.faces[y.face].constrained & ~(1 << y.corner));
-        }
-    }
-    m.lastFace = base;
+    const int32_t leftRoot = Triangulate(a, e, left, outerLeft);
+    const int32_t rightRoot = Triangulate(e, a, right, outerRight);
+    // Each root's side 2 is the segment.
+    m.Link(leftRoot, 2, rightRoot, 2);
+    m.faces[leftRoot].constrained = static_cast<uint8_t>(m.faces[leftRoot].constrained | 4);
+    m.faces[rightRoot].constrained = static_cast<uint8_t>(m.faces[rightRoot].constrained | 4);
+    m.lastFace = leftRoot;
 }
 
 // The constrained Delaunay triangulation of the polygon u, w, chain...
 // (counter-clockwise, every chain vertex seeing the whole base u -> w): the
 // chain vertex whose circle with the base holds no other makes a triangle
-// with it, and the two polygons it leaves are done the same way.
-void SegmentInserter::Triangulate(int32_t u, int32_t w, const std::vector<int32_t>& chain)
+// with it, and the two polygons it leaves are done the same way. Each
+// triangle (u, w, c) is joined across u-w to the one it was cut from, or,
+// where a polygon left is a single side, that side to the face beyond it
+// (or to its twin's triangle). Returns the triangle on the base.
+int32_t SegmentInserter::Triangulate(int32_t u, int32_t w, const std::vector<int32_t>& chain, std::vector<Outer>& outer)
 {
-    spans.assign(1, {u, w, 0, static_cast<int32_t>(chain.size())});
+    int32_t root = -1;
+    spans.assign(1, {u, w, 0, static_cast<int32_t>(chain.size()), -1, 0});
     while (!spans.empty()) {
         const Span span = spans.back();
         spans.pop_back();
-        if (span.begin >= span.end) continue;
+        if (span.begin >= span.end) {
+            Outer& beyond = outer[span.begin];
+            Outer across = beyond;
+            if (beyond.twin >= 0) {
+                // Joined when the second of the two is reached.
+                const Outer twin = outer[beyond.twin];
+                beyond.face = span.face, beyond.corner = span.corner, beyond.twin = -1;
+                if (twin.twin >= 0) continue;
+                across = twin;
+            }
+            // The corners are known: a link read back could still name a
+            // freed face whose number a new one took.
+            m.Link(span.face, span.corner, across.face, across.corner);
+            const int bit = beyond.bit;
+            m.faces[span.face].constrained = static_cast<uint8_t>(m.faces[span.face].constrained | bit << span.corner);
+            m.faces[across.face].constrained =
+                static_cast<uint8_t>(m.faces[across.face].constrained | bit << across.corner);
+            continue;
+        }
         int32_t best = span.begin;
         for (int32_t i = span.begin + 1; i < span.end; ++i) {
             const int32_t c = chain[best], d = chain[i];
             if (ExactInCircleSign(X(span.u), Y(span.u), X(span.w), Y(span.w), X(c), Y(c), X(d), Y(d)) > 0) best = i;
         }
         const int32_t c = chain[best];
-        made.insert(made.end(), {span.u, span.w, c});
-        spans.push_back({c, span.w, span.begin, best});
-        spans.push_back({span.u, c, best + 1, span.end});
+        const int32_t f = m.NewFace();
+        m.SetFace(f, span.u, span.w, c);
+        if (span.face >= 0)
+            m.Link(f, 2, span.face, span.corner);
+        else
+            root = f;
+        // w -> c is opposite corner 0, c -> u opposite corner 1.
+        spans.push_back({c, span.w, span.begin, best, f, 0});
+        spans.push_back({span.u, c, best + 1, span.end, f, 1});
     }
+    return root;
 }
 
 SegmentInsertion InsertSegments(DynamicMesh& mesh, const std::vector<PslgSegment>& segments)

@@ -23,11 +23,11 @@ namespace delmesh {
 
 // What the insertion resolved.
 struct SegmentSummary {
-    int32_t crossings = 0;       // crossings split at a new vertex
-    int32_t overlaps = 0;        // segments that met an earlier one along a piece of its length
-    int32_t repeated = 0;        // segments given again, ignored
-    int32_t throughVertices = 0; // vertices a segment passes through exactly, split there
-    int32_t snapped = 0;         // crossings whose computed vertex failed the check, split at a vertex nearby
+    int32_t crossings = 0;        // crossings split at a new vertex
+    int32_t overlaps = 0;         // segments that met an earlier one along a piece of its length
+    int32_t repeated = 0;         // segments given again, ignored
+    int32_t throughVertices = 0;  // vertices a segment passes through exactly, split there
+    int32_t snapped = 0;          // crossings whose computed vertex failed the check, split at a vertex nearby
 
     // "2 crossings split, 1 overlap merged, 3 repeated segments ignored"
     std::string Text() const;

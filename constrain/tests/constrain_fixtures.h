@@ -69,9 +69,20 @@ inline ::testing::AssertionResult IsConstrainedDelaunay(const Pslg& pslg, const 
     auto judge = [&](const Pslg& graph) {
         return CheckConstrainedTriangulation(graph, JudgeDomain(domain), hull.PointCount(), hull.xs.data(),
                                              hull.ys.data(), hull.TriangleCount(), corners.data(),
-                                             static_cast<int64_t>(result.segments.size() / 2),
-                                             result.segments.data(), result.inDomain.data());
+                                             static_cast<int64_t>(result.segments.size() / 2), result.segments.data(),
+                                             result.inDomain.data());
     };
+    // The links the judge does not read: each neighbour names the triangle
+    // back.
+    for (int32_t t = 0; t < hull.TriangleCount(); ++t) {
+        const TriangleRecord& r = hull.triangles[t];
+        for (int32_t n : {r.ij, r.jk, r.ki}) {
+            if (n < 0) continue;
+            const TriangleRecord& s = hull.triangles[n];
+            if (s.ij != t && s.jk != t && s.ki != t)
+                return ::testing::AssertionFailure() << "triangle " << n << " does not name its neighbour " << t;
+        }
+    }
     Pslg split;
     split.xs = hull.xs;
     split.ys = hull.ys;

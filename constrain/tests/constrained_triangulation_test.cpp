@@ -99,7 +99,8 @@ struct RandomGraph {
         AddRing(pslg, Ring(0.25, 0, 0.08, 0.15, 3 + Index(10)));
         pslg.holes.push_back({-0.25, 0});
         pslg.holes.push_back({0.25, 0});
-        for (int i = 0, n = Index(200); i < n; ++i) AddVertex(pslg, Rounded(Uniform(-1.2, 1.2)), Rounded(Uniform(-1.2, 1.2)));
+        for (int i = 0, n = Index(200); i < n; ++i)
+            AddVertex(pslg, Rounded(Uniform(-1.2, 1.2)), Rounded(Uniform(-1.2, 1.2)));
         return pslg;
     }
 
@@ -182,9 +183,8 @@ TEST(ConstrainedTriangulationTest, RandomGraphsAreConstrainedDelaunay)
                     if (!pslg.holes.empty() || domain == MeshDomain::Hull || seed % 2 == 0) {
                         const ConstrainedResult result = Triangulate(pslg, algorithm, domain);
                         ASSERT_TRUE(IsConstrainedDelaunay(pslg, result, domain))
-                            << "seed " << seed << ", " << pslg.VertexCount() << " vertices, "
-                            << pslg.segments.size() << " segments, "
-                            << (algorithm == DelaunayAlgorithm::Sweep ? "sweep" : "vexa");
+                            << "seed " << seed << ", " << pslg.VertexCount() << " vertices, " << pslg.segments.size()
+                            << " segments, " << (algorithm == DelaunayAlgorithm::Sweep ? "sweep" : "vexa");
                     }
                 }
     }

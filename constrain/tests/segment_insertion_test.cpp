@@ -47,8 +47,17 @@ TEST(SegmentInsertionTest, SegmentAgainstDelaunayBecomesAConstrainedEdge)
 TEST(SegmentInsertionTest, SummaryNamesCrossingsOverlapsAndRepeats)
 {
     Pslg pslg;
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 4.0}, {0.0, 4.0}, {0.0, 2.0}, {4.0, 2.0}, {2.0, 0.0},
-                        {2.0, 4.0}, {1.0, 2.0}, {3.0, 0.5}, {3.0, 3.5}})
+    for (auto [x, y] : {std::pair{0.0, 0.0},
+                        {4.0, 0.0},
+                        {4.0, 4.0},
+                        {0.0, 4.0},
+                        {0.0, 2.0},
+                        {4.0, 2.0},
+                        {2.0, 0.0},
+                        {2.0, 4.0},
+                        {1.0, 2.0},
+                        {3.0, 0.5},
+                        {3.0, 3.5}})
         AddVertex(pslg, x, y);
     for (auto [a, b] : {std::pair{4, 5}, {6, 7}, {9, 10}, {4, 8}, {5, 4}, {4, 5}, {6, 7}}) AddSegment(pslg, a, b);
     for (DelaunayAlgorithm algorithm : ALGORITHMS) {
@@ -117,26 +126,29 @@ TEST(SegmentInsertionTest, SegmentsThroughLatticeVerticesAreSplitThere)
 // point inserted on a constrained edge splits it, the rest stay.
 TEST(SegmentInsertionTest, MeshTakesEditsAfterSegments)
 {
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<double> xs, ys;
-    for (int i = 0; i < 400; ++i) {
-        xs.push_back(unit(random));
-        ys.push_back(unit(random));
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        std::vector<double> xs, ys;
+        for (int i = 0; i < 400; ++i) {
+            xs.push_back(unit(random));
+            ys.push_back(unit(random));
+        }
+        DynamicMesh mesh(TriangulateSweep({xs.data(), ys.data(), nullptr, 400}).Mesh());
+        std::vector<PslgSegment> segments;
+        for (int i = 0; i < 30; ++i) {
+            const auto a = static_cast<int32_t>(random() % 400), b = static_cast<int32_t>(random() % 400);
+            if (a != b) segments.push_back({a, b, 0});
+        }
+        const SegmentInsertion inserted = InsertSegments(mesh, segments);
+        ASSERT_EQ(inserted.error, "");
+        EXPECT_GT(inserted.summary.crossings, 10);
+        ASSERT_EQ(mesh.Consistency(), "") << seed;
+        const size_t pieces = ConstrainedEdges(mesh).size();
+        for (int i = 0; i < 200; ++i) mesh.Insert(unit(random), unit(random));
+        ASSERT_EQ(mesh.Consistency(), "") << seed;
+        EXPECT_GE(ConstrainedEdges(mesh).size(), pieces);
     }
-    DynamicMesh mesh(TriangulateSweep({xs.data(), ys.data(), nullptr, 400}).Mesh());
-    std::vector<PslgSegment> segments;
-    for (int i = 0; i < 30; ++i) segments.push_back({static_cast<int32_t>(random() % 400), static_cast<int32_t>(random() % 400), 0});
-    segments.erase(std::remove_if(segments.begin(), segments.end(), [](const PslgSegment& s) { return s.a == s.b; }),
-                   segments.end());
-    const SegmentInsertion inserted = InsertSegments(mesh, segments);
-    ASSERT_EQ(inserted.error, "");
-    EXPECT_GT(inserted.summary.crossings, 10);
-    EXPECT_EQ(mesh.Consistency(), "");
-    const size_t pieces = ConstrainedEdges(mesh).size();
-    for (int i = 0; i < 200; ++i) mesh.Insert(unit(random), unit(random));
-    EXPECT_EQ(mesh.Consistency(), "");
-    EXPECT_GE(ConstrainedEdges(mesh).size(), pieces);
 }
 
 TEST(SegmentInsertionTest, PointsOnOneLineTakeNoSegment)
