@@ -84,6 +84,6 @@ int main(int argc, char** argv)
     if (constraints < 0)
         std::printf("%.3f - %.3f %lld %lld\n", total, cpu, triangles, pieces);
     else
-        std::printf("%.3f %.3f %.3f %lld %lld\n", total, constraints, cpu, triangles, pieces);
+        std::printf("%.3f %.3f %.3f %lld %lld %.3f\n", total, constraints, cpu, triangles, pieces, total - constraints);
     return 0;
 }
