@@ -4,13 +4,14 @@
 //
 //   delmesh_constrained_oneshot sweep|vexa|cgal FILE.poly
 //
-// prints "TOTAL CONSTRAINTS CPU TRIANGLES SEGMENTS": elapsed seconds from
-// the points in memory to the constrained mesh (reading the file is not
-// counted), elapsed seconds of the constraints alone (ours: insertion, the
-// domain and the compact mesh; CGAL's: inserting the constraints into its
-// Delaunay triangulation), the process's CPU seconds over the total, the
-// triangles of the hull, and the constrained edges. Both keep the whole hull:
-// CGAL's triangulation has no domain.
+// prints "TOTAL CONSTRAINTS CPU TRIANGLES SEGMENTS [INSERTION]": elapsed
+// seconds from the points in memory to the constrained mesh (reading the
+// file is not counted), elapsed seconds of the constraints (ours: the
+// insertion, the domain and the meshes out; "-" for CGAL, whose one call
+// takes points and constraints together), the process's CPU seconds over
+// the total, the triangles of the hull, the constrained edges, and (ours)
+// the elapsed seconds of the segments' insertion alone. Both keep the whole
+// hull: CGAL's triangulation has no domain.
 
 #include <chrono>
 #include <cstdio>
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const double cpu0 = Cpu(), start = Now();
-    double constraints = 0;
+    double constraints = 0, insertion = 0;
     long long triangles = 0, pieces = 0;
     if (algorithm == "cgal") {
         // Its one call for points and constraints together: the points
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
             return 1;
         }
         constraints = result.constraintSeconds;
+        insertion = result.insertionSeconds;
         triangles = result.mesh.TriangleCount();
         pieces = static_cast<long long>(result.segments.size() / 2);
     }
@@ -84,6 +86,6 @@ int main(int argc, char** argv)
     if (constraints < 0)
         std::printf("%.3f - %.3f %lld %lld\n", total, cpu, triangles, pieces);
     else
-        std::printf("%.3f %.3f %.3f %lld %lld %.3f\n", total, constraints, cpu, triangles, pieces, total - constraints);
+        std::printf("%.3f %.3f %.3f %lld %lld %.3f\n", total, constraints, cpu, triangles, pieces, insertion);
     return 0;
 }

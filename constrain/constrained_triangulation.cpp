@@ -55,6 +55,7 @@ ConstrainedResult TriangulateConstrained(const Pslg& pslg, const ConstrainedOpti
     start = std::chrono::steady_clock::now();
 
     SegmentInsertion inserted = InsertSegments(mesh, pslg.segments);
+    result.insertionSeconds = SecondsSince(start);
     if (!inserted.error.empty()) {
         result.error = inserted.error;
         return result;

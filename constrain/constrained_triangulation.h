@@ -58,9 +58,10 @@ struct ConstrainedResult {
     // With keepHull: the whole hull, with one flag per triangle.
     CompactMesh hull;
     std::vector<uint8_t> inDomain;
-    // Wall seconds of the Delaunay run and of the constraints (insertion,
-    // domain, compaction).
-    double delaunaySeconds = 0.0, constraintSeconds = 0.0;
+    // Wall seconds of the Delaunay run (with the mesh that changes made
+    // from it), of the constraints (insertion, domain, the meshes out), and
+    // of the segments' insertion alone.
+    double delaunaySeconds = 0.0, constraintSeconds = 0.0, insertionSeconds = 0.0;
 };
 
 ConstrainedResult TriangulateConstrained(const Pslg& pslg, const ConstrainedOptions& options = {});
