@@ -2,7 +2,7 @@
 # build tree (find_package(Delmesh) with Delmesh_DIR set to the build folder)
 # or from an installation (headers under include/delmesh).
 set(DELMESH_CORE_PARTS
-  delmesh_texts delmesh_geometry delmesh_work delmesh_points delmesh_mesh delmesh_io delmesh_measure
+  delmesh_texts delmesh_geometry delmesh_work delmesh_points delmesh_mesh delmesh_pslg delmesh_io delmesh_measure
   delmesh_sweep delmesh_vexa delmesh_check delmesh_watch delmesh_dynamic)
 add_library(delmesh_core INTERFACE)
 target_link_libraries(delmesh_core INTERFACE ${DELMESH_CORE_PARTS})
@@ -22,7 +22,7 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 install(TARGETS ${DELMESH_CORE_PARTS} delmesh_core EXPORT DelmeshTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT core)
-foreach(folder texts geometry work points mesh io measure sweep vexa check watch dynamic)
+foreach(folder texts geometry work points mesh pslg io measure sweep vexa check watch dynamic)
   # The algorithms' steps stay theirs: sweep.h and vexa.h are what a
   # program calls.
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/delmesh/${folder}
