@@ -106,7 +106,8 @@ bool ReadNodeVertices(Pslg& pslg, const std::string& path, long long& first, std
         }
         const int32_t n = pslg.VertexCount();
         if (n == header.vertices)
-            return refuse(where + "more vertices than the " + std::to_string(header.vertices) + " the header announces");
+            return refuse(where + "more vertices than the " + std::to_string(header.vertices) +
+                          " the header announces");
         NodeRow row;
         std::string fault = ReadNodeRow(in, header, n, first, row);
         if (!fault.empty()) return refuse(where + fault);

@@ -22,8 +22,19 @@ namespace delmesh {
 // segment naming a vertex that does not exist or joining two vertices at
 // one place is refused. '#' starts a comment. With progress, the lines read
 // are reported and a stop throws WorkCancelled with the record as it was.
-bool ReadPolyFile(Pslg& pslg, const std::string& path, std::string* error = nullptr,
-                  WorkProgress* progress = nullptr);
+bool ReadPolyFile(Pslg& pslg, const std::string& path, std::string* error = nullptr, WorkProgress* progress = nullptr);
+
+// GeoJSON: a FeatureCollection, a Feature or a bare geometry. Point and
+// MultiPoint give vertices; LineString and MultiLineString, segments between
+// their consecutive positions; Polygon and MultiPolygon, each ring as
+// segments bounding the domain, every inner ring a hole whose point is found
+// exactly inside it (and outside the rings within it); GeometryCollection,
+// its geometries. A third coordinate is the height, given by every position
+// or by none. Positions at one place are one vertex (the height of the first
+// stays). Refusals name the JSON path ("features[3].geometry.coordinates[0]"):
+// a ring that is not closed, a coordinate that is not a number, an unknown
+// geometry type, a segment of no length.
+bool ReadGeoJsonFile(Pslg& pslg, const std::string& path, std::string* error = nullptr);
 
 // The ".node" file a ".poly" of no vertices takes its vertices from: the
 // same name with ".node" for its extension.
