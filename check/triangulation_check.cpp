@@ -55,6 +55,12 @@ struct Input {
     double tolerance;
     const TrianglePlace& place;
     const WorkProgress* stop;
+    const EdgePairs* constrained = nullptr;  // edges exempt from the in-circle test
+
+    bool Constrained(int32_t u, int32_t v) const
+    {
+        return constrained && std::binary_search(constrained->begin(), constrained->end(), std::make_pair(u, v));
+    }
 
     // Ends the check by WorkCancelled when a stop was asked, every few
     // thousand items.
@@ -255,6 +261,7 @@ void FindEdgesOfRange(const Input& in, const DirectedEdges& edges, int32_t first
             }
             if (u > v) continue;  // each interior edge once
             ++range.interior;
+            if (in.Constrained(u, v)) continue;
             int32_t a = c[(e + 2) % 3], b = third(other, u, v);
             if (BoundedCircleSide(in.xs[u], in.ys[u], in.xs[v], in.ys[v], in.xs[a], in.ys[a], in.xs[b], in.ys[b]) > 0) {
                 range.faultTriangle = t;
@@ -474,14 +481,13 @@ std::string CheckReport::Summary() const
     return ok ? "valid Delaunay triangulation: " + counts : "INVALID: " + failure + " (" + counts + ")";
 }
 
-CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const double* ys, int32_t triangleCount,
-                               const int32_t* corners, const int32_t* neighbours, double coincidenceTolerance,
-                               const TrianglePlace& place, const WorkProgress* stop)
+namespace {
+
+CheckReport Judge(const Input& in)
 {
     CheckReport report;
-    report.points = pointCount;
-    report.triangles = triangleCount;
-    const Input in{pointCount, xs, ys, triangleCount, corners, neighbours, coincidenceTolerance, place, stop};
+    report.points = in.pointCount;
+    report.triangles = in.triangleCount;
     // The first failing phase decides; the counts stay as far as they got.
     auto verdict = [&](std::string failure) {
         report.ok = failure.empty();
@@ -499,13 +505,32 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
     if (failure.empty()) failure = CheckEdges(in, edges, boundary, report);
     if (failure.empty()) failure = CheckPointsKept(in, used, vertices, report);
     if (!failure.empty()) return verdict(failure);
-    if (triangleCount == 0) return verdict(CheckOnOneLine(in, report));
+    if (in.triangleCount == 0) return verdict(CheckOnOneLine(in, report));
 
     std::vector<int32_t> boundaryCorners;
-    StopIfAsked(stop);
+    StopIfAsked(in.stop);
     failure = CheckBoundaryCycle(in, boundary, report, boundaryCorners);
     if (failure.empty()) failure = CheckBoundaryIsHull(in, vertices, std::move(boundaryCorners));
     return verdict(failure);
+}
+
+}  // namespace
+
+CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const double* ys, int32_t triangleCount,
+                               const int32_t* corners, const int32_t* neighbours, double coincidenceTolerance,
+                               const TrianglePlace& place, const WorkProgress* stop)
+{
+    return Judge(Input{pointCount, xs, ys, triangleCount, corners, neighbours, coincidenceTolerance, place, stop});
+}
+
+CheckReport CheckTriangulationBut(const EdgePairs& constrained, int32_t pointCount, const double* xs, const double* ys,
+                                  int32_t triangleCount, const int32_t* corners, double coincidenceTolerance,
+                                  const WorkProgress* stop)
+{
+    const TrianglePlace none;
+    Input in{pointCount, xs, ys, triangleCount, corners, nullptr, coincidenceTolerance, none, stop};
+    in.constrained = &constrained;
+    return Judge(in);
 }
 
 }  // namespace delmesh

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <delmesh/geometry/tolerance.h>
 #include <delmesh/work/work_progress.h>
@@ -45,5 +47,15 @@ CheckReport CheckTriangulation(int32_t pointCount, const double* xs, const doubl
                                const int32_t* corners, const int32_t* neighbours = nullptr,
                                double coincidenceTolerance = EPS, const TrianglePlace& place = {},
                                const WorkProgress* stop = nullptr);
+
+// Edges as unordered vertex pairs, each (u, v) with u < v, sorted.
+using EdgePairs = std::vector<std::pair<int32_t, int32_t>>;
+
+// As CheckTriangulation, but an interior edge that constrained lists needs
+// no in-circle test: a constrained triangulation is Delaunay only across its
+// other edges, the constrained ones blocking what each triangle sees.
+CheckReport CheckTriangulationBut(const EdgePairs& constrained, int32_t pointCount, const double* xs, const double* ys,
+                                  int32_t triangleCount, const int32_t* corners, double coincidenceTolerance = EPS,
+                                  const WorkProgress* stop = nullptr);
 
 }  // namespace delmesh
