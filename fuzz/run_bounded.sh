@@ -46,6 +46,7 @@ for t in "$@"; do
     done
     # The hand-made hostile files start the point-file target off too.
     [ "$t" = point_file ] && seeds+=("$src/fuzz/hostile_inputs")
+    case $t in poly_file | geojson_file) seeds+=("$src/fuzz/hostile_inputs/pslg") ;; esac
     echo "fuzz: $t for ${seconds}s"
     if ! "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
         -artifact_prefix="$artifacts/" -print_final_stats=1 \

@@ -10,6 +10,7 @@
 
 #include <delmesh/io/pslg_file.h>
 #include <delmesh/io/text_scanner.h>
+#include <delmesh/io/utf8.h>
 #include <delmesh/points/point_set.h>
 #include <delmesh/pslg/ring_point.h>
 
@@ -266,6 +267,28 @@ private:
     }
 };
 
+// The library quotes what it last read as it came, bytes of no character
+// too; shown as escapes, they keep the message one line of text.
+std::string Printable(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const size_t n = Utf8Length(text, i);
+        if (n > 1 || (n == 1 && b >= 0x20 && b != 0x7f)) {
+            out.append(text, i, n);
+            i += n;
+            continue;
+        }
+        static const char hex[] = "0123456789abcdef";
+        out += "\\x";
+        out += hex[b >> 4];
+        out += hex[b & 15];
+        ++i;
+    }
+    return out;
+}
+
 }  // namespace
 
 bool ReadGeoJsonFile(Pslg& pslg, const std::string& path, std::string* error)
@@ -284,11 +307,12 @@ bool ReadGeoJsonFile(Pslg& pslg, const std::string& path, std::string* error)
         if (!reader.Top(root)) return refuse(reader.fault);
         pslg = std::move(reader.read);
         return true;
-    } catch (const json::parse_error& e) {
-        // Its text starts with the library's own tag in brackets.
+    } catch (const json::exception& e) {
+        // A syntax error, or a number beyond the doubles ("1e999"); its text
+        // starts with the library's own tag in brackets.
         std::string what = e.what();
         size_t tag = what.find("] ");
-        return refuse(tag == std::string::npos ? what : what.substr(tag + 2));
+        return refuse(Printable(tag == std::string::npos ? what : what.substr(tag + 2)));
     } catch (const std::bad_alloc&) {
         return refuse("not enough memory for the graph");
     }
