@@ -36,6 +36,14 @@ bool ReadPolyFile(Pslg& pslg, const std::string& path, std::string* error = null
 // geometry type, a segment of no length.
 bool ReadGeoJsonFile(Pslg& pslg, const std::string& path, std::string* error = nullptr);
 
+// Writes the graph as a ".poly" that ReadPolyFile reads back: vertices
+// inline and numbered from 1, coordinates, heights and areas with six
+// decimals as the point files have them, segments with their markers.
+// Returns true, or false with *error naming the file and the fault; the
+// file appears under its name only when complete.
+bool WritePolyFile(const std::string& path, const Pslg& pslg, std::string* error = nullptr,
+                   WorkProgress* progress = nullptr);
+
 // The ".node" file a ".poly" of no vertices takes its vertices from: the
 // same name with ".node" for its extension.
 std::string NodeFileBeside(const std::string& polyPath);

@@ -127,5 +127,34 @@ TEST_F(PolyFileTest, AFaultInTheNodeFileBesideNamesThatFile)
     EXPECT_EQ(NodeFileBeside("/a.b/c"), "/a.b/c.node");
 }
 
+TEST_F(PolyFileTest, WhatIsWrittenReadsBackAsItWasAtSixDecimals)
+{
+    Pslg written;
+    written.xs = {0, 1000, 0.1234564, -2.5};
+    written.ys = {0, 0.000001, 999.999999, 7};
+    written.zs = {1, 2, 3, 4.25};
+    written.vertexMarkers = {0, 1, 1, 2};
+    written.segments = {{0, 1, 3}, {1, 2, 0}, {3, 0, -1}};
+    written.holes = {{0.5, 0.25}};
+    written.regions = {{1, 1, 2, 0.125}, {2, 2, 3, -1}};
+    const std::string path = dir + "/written.poly";
+    std::string error;
+    ASSERT_TRUE(WritePolyFile(path, written, &error)) << error;
+    Pslg read;
+    ASSERT_TRUE(ReadPolyFile(read, path, &error)) << error;
+    EXPECT_EQ(read.xs, (std::vector<double>{0, 1000, 0.123456, -2.5}));
+    EXPECT_EQ(read.ys, written.ys);
+    EXPECT_EQ(read.zs, written.zs);
+    EXPECT_EQ(read.vertexMarkers, written.vertexMarkers);
+    ASSERT_EQ(read.segments.size(), 3u);
+    EXPECT_EQ(read.segments[2].a, 3);
+    EXPECT_EQ(read.segments[2].marker, -1);
+    EXPECT_EQ(read.holes[0].y, 0.25);
+    ASSERT_EQ(read.regions.size(), 2u);
+    EXPECT_EQ(read.regions[1].maxArea, -1);
+    EXPECT_FALSE(WritePolyFile(dir + "/no/such/folder.poly", written, &error));
+    EXPECT_NE(error.find("no/such/folder.poly"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace delmesh
