@@ -119,7 +119,8 @@ ConstrainedCheckReport CheckConstrainedTriangulation(const Pslg& pslg, PslgDomai
         CheckTriangulationBut(constrained, pointCount, xs, ys, triangleCount, corners, coincidenceTolerance, stop);
     if (!report.triangulation.ok) return verdict(report.triangulation.failure);
     auto isConstrained = [&](int32_t u, int32_t v) {
-        return std::binary_search(constrained.begin(), constrained.end(), std::make_pair(std::min(u, v), std::max(u, v)));
+        return std::binary_search(constrained.begin(), constrained.end(),
+                                  std::make_pair(std::min(u, v), std::max(u, v)));
     };
 
     // Each segment walked from one end to the other along mesh edges that
@@ -152,8 +153,8 @@ ConstrainedCheckReport CheckConstrainedTriangulation(const Pslg& pslg, PslgDomai
         const int32_t a = standIn(segment.a), b = standIn(segment.b);
         if (a < 0 || b < 0) return verdict("segment " + std::to_string(s) + " ends at a vertex the mesh lacks");
         if (a == b) continue;  // its ends are copies of one vertex
-        const std::string name = "segment " + std::to_string(s) + " (" + std::to_string(segment.a) + "-" +
-                                 std::to_string(segment.b) + ")";
+        const std::string name =
+            "segment " + std::to_string(s) + " (" + std::to_string(segment.a) + "-" + std::to_string(segment.b) + ")";
         for (int32_t u = a; u != b;) {
             int32_t next = -1;
             for (int64_t i = edges.start[u]; i < edges.start[u + 1]; ++i) {

@@ -43,15 +43,14 @@ inline Pslg PslgLoadedBefore()
     return p;
 }
 
-inline void JudgePslgRead(const char* target, const std::string& path, bool ok, const std::string& error,
-                          const Pslg& p)
+inline void JudgePslgRead(const char* target, const std::string& path, bool ok, const std::string& error, const Pslg& p)
 {
     if (!ok) {
         if (error.rfind(path + ": ", 0) != 0) PslgFault(target, "message does not name the file: " + error);
         if (error.find('\n') != std::string::npos) PslgFault(target, "message is more than one line: " + error);
         const Pslg before = PslgLoadedBefore();
-        if (p.xs != before.xs || p.ys != before.ys || p.segments.size() != 1 || p.holes.size() != 1 ||
-            !p.zs.empty() || !p.regions.empty())
+        if (p.xs != before.xs || p.ys != before.ys || p.segments.size() != 1 || p.holes.size() != 1 || !p.zs.empty() ||
+            !p.regions.empty())
             PslgFault(target, "a refused file changed the record");
         return;
     }

@@ -136,8 +136,8 @@ TEST(ConstrainedCheckTest, NearMissesFailNamingWhatIsWrong)
         Fixture f = Kite();  // a constrained edge no segment asks for
         f.corners = KITE_ACROSS_0_2;
         f.constrained = {0, 2};
-        cases.push_back({"constrained edge on no segment", f, PslgDomain::Hull,
-                         "constrained edge 0-2 lies on no segment"});
+        cases.push_back(
+            {"constrained edge on no segment", f, PslgDomain::Hull, "constrained edge 0-2 lies on no segment"});
     }
     {
         Fixture f = Kite();  // no segments: 0-2 must not be there

@@ -34,7 +34,7 @@ TEST(PslgFilesTest, EveryHostileGraphFileIsRefusedAsItsRowSaysAndTheRecordStays)
         pslg.ys = {2};
         std::string error;
         const bool read = entry.path().extension() == ".poly" ? ReadPolyFile(pslg, entry.path(), &error)
-                                                               : ReadGeoJsonFile(pslg, entry.path(), &error);
+                                                              : ReadGeoJsonFile(pslg, entry.path(), &error);
         EXPECT_FALSE(read) << name;
         auto row = rows.find(name);
         if (row == rows.end()) {
