@@ -8,6 +8,8 @@
 #include <delmesh/check/triangulation_check.h>
 #include <delmesh/cli/input_options.h>
 #include <delmesh/cli/commands.h>
+#include <delmesh/io/mesh_file.h>
+#include <delmesh/io/mesh_files.h>
 #include <delmesh/io/point_file.h>
 #include <delmesh/io/triangulation_file.h>
 
@@ -21,6 +23,49 @@ bool SameAsWritten(double written, double exact)
     return std::fabs(written - exact) <= std::max(6e-7, std::fabs(exact) * 4e-16);
 }
 
+// Both triangulations pass over points that coincide within their own
+// tolerance; the grid's is 1e-12 of the shorter side of the box.
+double CopyTolerance(const PointSet& points, double givenTolerance)
+{
+    double side = std::min(points.maxX - points.minX, points.maxY - points.minY);
+    double tolerance = std::isfinite(side) ? std::max(EPS, 1e-12 * side) : EPS;
+    return givenTolerance >= 0 ? givenTolerance : tolerance;
+}
+
+// A mesh file as the writers of io/mesh_files.h write it: every point a
+// vertex in input order, at its exact coordinates (the shortest text that
+// reads back), faces counter-clockwise.
+void CheckMeshFile(const PointSet& points, const std::string& input, const std::string& path, double tolerance,
+                   int& exitStatus)
+{
+    MeshFile mesh;
+    std::string error;
+    if (!ReadMeshFile(path, mesh, &error)) return ReportFailure(exitStatus, error);
+    if (mesh.xs.size() != static_cast<size_t>(points.count)) {
+        return ReportFailure(exitStatus, path + ": " + std::to_string(mesh.xs.size()) + " vertices, but " + input +
+                                             " holds " + std::to_string(points.count) + " points");
+    }
+    for (int32_t v = 0; v < points.count; ++v) {
+        if (mesh.xs[v] != points.xs[v] || mesh.ys[v] != points.ys[v]) {
+            return ReportFailure(exitStatus, path + ": vertex " + std::to_string(v) + " is not at point " +
+                                                 std::to_string(v) + " of " + input);
+        }
+    }
+    // The records turn clockwise; the files' faces the other way.
+    std::vector<int32_t> corners(mesh.corners.size());
+    for (size_t t = 0; t < corners.size(); t += 3) {
+        corners[t] = mesh.corners[t];
+        corners[t + 1] = mesh.corners[t + 2];
+        corners[t + 2] = mesh.corners[t + 1];
+    }
+    auto place = [&mesh](int32_t t) { return " (" + mesh.where[t] + ")"; };
+    CheckReport report =
+        CheckTriangulation(points.count, points.xs.data(), points.ys.data(), static_cast<int32_t>(corners.size() / 3),
+                           corners.data(), nullptr, tolerance, place);
+    std::printf("%s\n", report.Summary().c_str());
+    if (!report.ok) ReportFailure(exitStatus, path + ": " + report.failure);
+}
+
 void RunCheck(const std::string& input, const std::string& trn, const std::string& format, double givenTolerance,
               int& exitStatus)
 {
@@ -28,6 +73,9 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
     ResetBox(points);
     std::string error;
     if (!ReadPointFile(points, input, InputFormat(input, format), &error)) return ReportFailure(exitStatus, error);
+    MeshFormat meshFormat;
+    if (MeshFormatForPath(trn, meshFormat))
+        return CheckMeshFile(points, input, trn, CopyTolerance(points, givenTolerance), exitStatus);
     TriangulationFile file;
     if (!ReadTriangulationFile(trn, file, &error)) return ReportFailure(exitStatus, error);
 
@@ -53,11 +101,7 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
     std::vector<int32_t> corners(file.corners.size());
     for (size_t c = 0; c < corners.size(); ++c) corners[c] = file.pointIndex[file.corners[c]];
 
-    // Both triangulations pass over points that coincide within their own
-    // tolerance; the grid's is 1e-12 of the shorter side of the box.
-    double side = std::min(points.maxX - points.minX, points.maxY - points.minY);
-    double tolerance = std::isfinite(side) ? std::max(EPS, 1e-12 * side) : EPS;
-    if (givenTolerance >= 0) tolerance = givenTolerance;
+    const double tolerance = CopyTolerance(points, givenTolerance);
     auto place = [&file](int32_t t) { return " on line " + std::to_string(file.triangleLines[t]); };
     CheckReport report =
         CheckTriangulation(points.count, points.xs.data(), points.ys.data(), static_cast<int32_t>(corners.size() / 3),
@@ -73,10 +117,13 @@ void AddCheckCommand(CLI::App& app, int& exitStatus)
         double tolerance = -1;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* cmd =
-        app.add_subcommand("check", "validates a triangulation file exactly (valid, covers the hull, Delaunay)");
+    CLI::App* cmd = app.add_subcommand(
+        "check", "validates a triangulation or mesh file exactly (valid, covers the hull, Delaunay)");
     cmd->add_option("INPUT", options->input, "the point file (.pnt, .dat, .xyz, .txt, .csv or .node)")->required();
-    cmd->add_option("TRN", options->trn, "the triangulation in the Output.trn layout")->required();
+    cmd->add_option("TRN", options->trn,
+                    "the triangulation in the Output.trn layout, or a mesh as delmesh writes it (.obj, .ply, .off, "
+                    ".node/.ele)")
+        ->required();
     cmd->add_option("--format", options->format, "point file format, overriding the extension")
         ->check(CLI::IsMember(POINT_FORMAT_NAMES));
     cmd->add_option("--tolerance", options->tolerance,

@@ -68,3 +68,36 @@ ROWS
 expect_status 0 "check accepts copies of one point" "$DELMESH" check copies.pnt copies.trn
 grep -qx 'valid Delaunay triangulation: 5000 points, 0 vertices, 4999 coincident, 0 triangles, 0 boundary edges, 0 interior edges' out.txt ||
     fail "copies of one point: $(cat out.txt)"
+
+# Every mesh format delmesh writes is read back and judged (an SVG is a
+# drawing, refused as such); a fault names the face's line or place.
+"$DELMESH" generate --output lattice.pnt --count 2000 >/dev/null 2>&1 || fail "generate lattice.pnt"
+for mesh in m.obj m.off m.ply m.node m.ele; do
+    "$DELMESH" mesh lattice.pnt --output "$mesh" >/dev/null 2>&1 || fail "mesh $mesh"
+    expect_status 0 "check accepts the $mesh delmesh wrote" "$DELMESH" check lattice.pnt "$mesh"
+    grep -q '^valid Delaunay triangulation: 2000 points' out.txt || fail "check $mesh: $(cat out.txt)"
+done
+"$DELMESH" mesh lattice.pnt --output text.ply --ascii >/dev/null 2>&1 || fail "mesh text.ply"
+expect_status 0 "check accepts a text PLY" "$DELMESH" check lattice.pnt text.ply
+printf 'v 0 0 0\nv 0 2 0\nv 2 2 0\nv 2 0 0\nv 1 1 0\nv 1 1 0\nf 5 2 1\nf 5 3 2\nf 5 4 3\nf 5 1 4\n' > square.obj
+expect_status 0 "check accepts a hand-made OBJ" "$DELMESH" check square.pnt square.obj
+sed 's/^f 5 3 2$/f 5 2 3/' square.obj > flipped.obj
+expect_status 1 "check refuses a face turned the wrong way" "$DELMESH" check square.pnt flipped.obj
+grep -q 'flipped.obj: triangle 1 (line 8) (4, 2, 1) is not strictly clockwise' err.txt || fail "flipped: $(cat err.txt)"
+sed 's/^f 5 4 3$/f 5 4 9/' square.obj > beyond.obj
+expect_status 1 "check refuses a face naming a vertex that does not exist" "$DELMESH" check square.pnt beyond.obj
+grep -q 'beyond.obj: line 9: vertex 9 does not exist' err.txt || fail "beyond: $(cat err.txt)"
+sed 's/^f 5 1 4$/f 5 1 4 3/' square.obj > quad.obj
+expect_status 1 "check refuses a face that is no triangle" "$DELMESH" check square.pnt quad.obj
+grep -q 'quad.obj: line 10: a face of more than three vertices' err.txt || fail "quad: $(cat err.txt)"
+sed 's/^v 2 2 0$/v 2 two 0/' square.obj > text.obj
+expect_status 1 "check refuses a coordinate that is not a number" "$DELMESH" check square.pnt text.obj
+grep -q 'text.obj: line 3: expected the vertex' err.txt || fail "text coordinate: $(cat err.txt)"
+sed '4d' square.obj > fewer.obj
+expect_status 1 "check refuses a mesh of other vertices than the points" "$DELMESH" check square.pnt fewer.obj
+head -c 700 m.ply > cut.ply
+expect_status 1 "check refuses a binary PLY cut short" "$DELMESH" check lattice.pnt cut.ply
+grep -q 'cut.ply: the file ends inside its data' err.txt || fail "cut PLY: $(cat err.txt)"
+"$DELMESH" mesh lattice.pnt --output m.svg >/dev/null 2>&1 || fail "mesh m.svg"
+expect_status 1 "check refuses an SVG" "$DELMESH" check lattice.pnt m.svg
+grep -q 'm.svg: an SVG is a drawing' err.txt || fail "svg: $(cat err.txt)"
