@@ -161,8 +161,8 @@ void WindowFeedback(benchmark::State& state, Picture picture, bool zoomed)
     state.counters["items"] = static_cast<double>(items);
 }
 
-// The first picture of a finished run: the index the worker files, then the
-// fit view drawn from the filing; apart, the finishing of the index that
+// The first picture of a finished run: the index the worker bins, then the
+// fit view drawn from the binning; apart, the finishing of the index that
 // follows.
 void FirstPicture(benchmark::State& state, Picture picture, bool)
 {
@@ -192,7 +192,7 @@ void FirstPicture(benchmark::State& state, Picture picture, bool)
 
 // The least a first picture of the whole mesh can read: every triangle's
 // three corners in triangle order, from the points side by side and asked
-// for ahead as the filing does, and nothing else. For a result whose corners
+// for ahead as the binning does, and nothing else. For a result whose corners
 // lie anywhere in memory this, not the arithmetic, is the floor.
 void CornerReads(benchmark::State& state, Picture picture, bool)
 {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <delmesh/view/growth_plot.h>
+#include <delmesh/gui/screen_fit.h>
 #include <delmesh/gui/work_histogram.h>
 #include <delmesh/compare/compare_text.h>
 #include <delmesh/io/text_file_writer.h>
@@ -19,7 +20,9 @@ namespace delmesh {
 
 class PlotWidget : public QWidget {
 public:
-    explicit PlotWidget(QWidget* parent) : QWidget(parent) { setMinimumSize(640, 400); }
+    // Small enough that the table, the plot and the histogram fit one
+    // screen of 600 pixels together.
+    explicit PlotWidget(QWidget* parent) : QWidget(parent) { setMinimumSize(400, 200); }
     void SetPlot(LogLogPlot p)
     {
         plot = std::move(p);
@@ -68,7 +71,7 @@ CompareWindow::CompareWindow(QWidget* parent, std::function<bool(std::string&)> 
     layout->addWidget(plot, 2);
     layout->addWidget(histogram, 2);
     layout->addLayout(buttons);
-    resize(1200, 420);
+    FitOnScreen(*this, {1200, 420});
 }
 
 QWidget& CompareWindow::Plot() { return *plot; }
@@ -84,7 +87,7 @@ void CompareWindow::Show(const std::vector<InputComparison>& comparisons, std::v
     bool series = comparisons.size() > 1;
     plot->setVisible(series);
     if (series) plot->SetPlot(GrowthPlot(comparisons));
-    resize(1200, (series ? 900 : 420) + (worked ? 300 : 0));
+    FitOnScreen(*this, {1200, (series ? 900 : 420) + (worked ? 300 : 0)});
     show();
     raise();
     activateWindow();

@@ -378,10 +378,14 @@ void CDelmeshApp::AfterCommand(const std::string& name, const CommandOutcome& ou
     statistics->FollowScene();
     const bool mesh = scene.content == Scene::Content::Mesh;
     status->SetCounts(view->points.count, mesh ? scene.TriangleCount() : 0, mesh ? view->mergedNote : std::string());
-    status->SetCommand(name + (outcome.stopped ? " (stopped)" : ""), seconds,
-                       outcome.writtenFile.empty()
-                           ? std::string()
-                           : QFileInfo(QString::fromStdString(outcome.writtenFile)).absoluteFilePath().toStdString());
+    if (outcome.failed)
+        status->SetRefused(name);
+    else
+        status->SetCommand(
+            name + (outcome.stopped ? " (stopped)" : ""), seconds,
+            outcome.writtenFile.empty()
+                ? std::string()
+                : QFileInfo(QString::fromStdString(outcome.writtenFile)).absoluteFilePath().toStdString());
     if (!dialogs.Folder().empty()) {
         QSettings settings;
         settings.setValue(LAST_FOLDER_KEY, QString::fromStdString(dialogs.Folder()));

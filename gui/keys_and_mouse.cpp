@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <set>
 
+#include <delmesh/gui/screen_fit.h>
+
 namespace delmesh {
 
 namespace {
@@ -80,7 +82,7 @@ void ShowKeysAndMouse(QMainWindow& window)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    dialog.resize(560, 780);
+    FitOnScreen(dialog, {560, 780});
     dialog.exec();
 }
 

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <map>
@@ -74,7 +76,11 @@ void CMainFrame::ShowRecentFiles(const std::vector<std::string>& paths,
     recentMenu->clear();
     int n = 0;
     for (const std::string& path : paths) {
-        QString text = QString("&%1 %2").arg(++n).arg(QFileInfo(QString::fromStdString(path)).fileName());
+        // The name, then its folder: two files of one name are told apart.
+        const QFileInfo file(QString::fromStdString(path));
+        const QString folder = QFontMetrics(recentMenu->font())
+                                   .elidedText(QDir::toNativeSeparators(file.absolutePath()), Qt::ElideMiddle, 360);
+        QString text = QString("&%1 %2  (%3)").arg(++n).arg(file.fileName(), folder);
         QAction* action = recentMenu->addAction(text);
         action->setToolTip(QString::fromStdString(path));
         connect(action, &QAction::triggered, this, [open, path] { open(path); });

@@ -9,6 +9,7 @@
 
 #include <delmesh/commands/triangulate.h>
 #include <delmesh/gui/paint_layer.h>
+#include <delmesh/gui/screen_fit.h>
 #include <delmesh/gui/view_overlay.h>
 
 namespace delmesh {
@@ -86,7 +87,7 @@ MeshComparisonWindow::MeshComparisonWindow(QWidget* parent) : QWidget(parent, Qt
         title->setAlignment(Qt::AlignHCenter);
         column->addWidget(title);
         views[n] = new QtViewWidget;
-        views[n]->setMinimumSize(300, 300);
+        views[n]->setMinimumSize(220, 220);
         column->addWidget(views[n], 1);
         row->addLayout(column, 1);
         navigators[n] = std::make_unique<SceneNavigator>(scenes[n], *views[n]);
@@ -106,7 +107,7 @@ MeshComparisonWindow::MeshComparisonWindow(QWidget* parent) : QWidget(parent, Qt
     // One set of keys for the window: the views follow the first.
     navigators[SWEEP]->InstallKeys(*this);
     new PaintLayer(*views[DIFFERENCE], [this](QPainter& painter) { PaintVexaOnly(painter); });
-    resize(1500, 640);
+    FitOnScreen(*this, {1500, 640});
 }
 
 MeshComparisonWindow::~MeshComparisonWindow()

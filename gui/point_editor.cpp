@@ -386,6 +386,11 @@ void PointEditor::UpdateActions()
 {
     undoAction->setEnabled(!history.done.empty());
     redoAction->setEnabled(!history.undone.empty());
+    // Each says what it would take back or do again.
+    undoAction->setText(history.done.empty() ? "&Undo"
+                                             : "&Undo " + QString::fromStdString(EditName(history.done.back())));
+    redoAction->setText(history.undone.empty() ? "&Redo"
+                                               : "&Redo " + QString::fromStdString(EditName(history.undone.back())));
     frame.UpdateTitle(hooks.title() + (unsaved ? "*" : ""));
 }
 

@@ -67,4 +67,21 @@ WorldBox EqualAspectBox(const WorldBox& box, int width, int height)
     return {centreX - halfX, centreY - halfY, centreX + halfX, centreY + halfY};
 }
 
+WorldBox FitBox(const WorldBox& box, int width, int height, const ViewRoom& room, bool equalAspect)
+{
+    const double w = std::max(width, 1), h = std::max(height, 1);
+    const double innerW = w - room.left - room.right, innerH = h - room.top - room.bottom;
+    const bool roomy = room.left + room.right + room.top + room.bottom > 0;
+    const double rangeX = box.maxX - box.minX, rangeY = box.maxY - box.minY;
+    if (!roomy || innerW < 0.5 * w || innerH < 0.5 * h || !(rangeX > 0.0) || !(rangeY > 0.0))
+        return equalAspect ? EqualAspectBox(box, width, height) : box;
+    double perX = rangeX / innerW, perY = rangeY / innerH;
+    if (equalAspect) perX = perY = std::max(perX, perY);
+    const double centreX = box.minX + 0.5 * rangeX, centreY = box.minY + 0.5 * rangeY;
+    // The middle of the inner area shows the box's centre; y runs up.
+    const double minX = centreX - (room.left + 0.5 * innerW) * perX;
+    const double maxY = centreY + (room.top + 0.5 * innerH) * perY;
+    return {minX, maxY - h * perY, minX + w * perX, maxY};
+}
+
 }  // namespace delmesh

@@ -183,7 +183,10 @@ const QualityColours* SceneNavigator::Quality()
 
 WorldBox SceneNavigator::BaseBox() const
 {
-    return equalAspect ? EqualAspectBox(scene.box, widget.width(), widget.height()) : scene.box;
+    // With the legend and scale shown, the fit view leaves them room above
+    // and below the scene: at the fit view they cover none of it.
+    const ViewRoom room = overlay ? OverlayRoom(scene, layers) : ViewRoom{};
+    return FitBox(scene.box, widget.width(), widget.height(), room, equalAspect);
 }
 
 WorldBox SceneNavigator::ShownBox() const { return VisibleBox(camera, BaseBox()); }

@@ -81,7 +81,7 @@ void SceneRenderThread::Loop()
         try {
             index.Finish();
         } catch (const std::bad_alloc&) {
-            // The index keeps its filing; whichever reader needs it next
+            // The index keeps its binning; whichever reader needs it next
             // tries again.
         }
     }

@@ -29,7 +29,9 @@ QString Number(double v) { return QString::number(v, 'g', 10); }
 QString PointText(const CompactMesh& mesh, int32_t v)
 {
     const int32_t input = mesh.inputIndex.empty() ? v : mesh.inputIndex[v];
-    return QString("#%1 (%2, %3)").arg(input).arg(Number(mesh.xs[v]), Number(mesh.ys[v]));
+    // A no-break space inside the place: the panel wraps between values,
+    // never inside one.
+    return QString("#%1 (%2,\u00a0%3)").arg(input).arg(Number(mesh.xs[v]), Number(mesh.ys[v]));
 }
 
 QString CornersText(const CompactMesh& mesh, int32_t t)
@@ -237,7 +239,7 @@ QString SelectionPanel::Describe() const
     lines << "<b>Corners</b> (input index, place):";
     for (int n = 0; n < 3; ++n)
         lines << QString("&nbsp;&nbsp;%1 ").arg(names[n]) + PointText(mesh, Corner(r, n)).toHtmlEscaped();
-    lines << QString("<b>Angles</b>: A %1°, B %2°, C %3°")
+    lines << QString("<b>Angles</b>: A\u00a0%1°, B\u00a0%2°, C\u00a0%3°")
                  .arg(m.angles[0], 0, 'f', 3)
                  .arg(m.angles[1], 0, 'f', 3)
                  .arg(m.angles[2], 0, 'f', 3);

@@ -14,10 +14,18 @@ namespace delmesh {
 namespace {
 
 constexpr int MARGIN = 6;
+// Between an overlay and the picture fitted beside it.
+constexpr int GAP = 4;
 constexpr int TICK = 5;
 constexpr int SWATCH = 14;
 const QColor INK(40, 40, 40);
 const QColor PANEL(255, 255, 255, 215);
+// A mesh of no triangles draws nothing: the legend says why, rather than
+// name a mesh over an empty picture.
+const QString NO_TRIANGLES = "no triangles: fewer than three points, or all on one line";
+const QString START_HINT =
+    "No points yet.\nFile > Load PNT (Ctrl+L) reads a point file; Random > Generate Points "
+    "(Ctrl+G) makes some.\nThen Triangulation > Execute_Sweep (Ctrl+E) builds their mesh.";
 
 QColor ToQColor(Colour c) { return QColor(c.red, c.green, c.blue); }
 
@@ -60,17 +68,38 @@ void PaintAxes(QPainter& painter, const WorldBox& visible, int width, int height
     }
 }
 
+struct ScaleBar {
+    double length = 0.0;
+    int pixels = 0;
+    // The panel behind it; empty when there is no bar.
+    QRect panel;
+};
+
+ScaleBar ScaleBarOf(const QFontMetrics& metrics, const WorldBox& visible, int width, int height)
+{
+    ScaleBar bar;
+    const double perPixel = (visible.maxX - visible.minX) / std::max(width, 1);
+    if (!(perPixel > 0.0)) return bar;
+    // A bar holds both ways only where a world unit is as long across as up
+    // (Equal Aspect off stretches them apart).
+    const double perPixelUp = (visible.maxY - visible.minY) / std::max(height, 1);
+    if (!(std::abs(perPixelUp - perPixel) <= 1e-6 * perPixel)) return bar;
+    bar.length = RoundLength(perPixel * width / 5.0);
+    bar.pixels = static_cast<int>(std::lround(bar.length / perPixel));
+    const int right = width - MARGIN - 4, bottom = height - MARGIN - metrics.height() - 4;
+    bar.panel = QRect(right - bar.pixels - 4, bottom - metrics.height() - 8, bar.pixels + 8, metrics.height() + 14);
+    return bar;
+}
+
 void PaintScaleBar(QPainter& painter, const WorldBox& visible, int width, int height)
 {
-    const double perPixel = (visible.maxX - visible.minX) / std::max(width, 1);
-    if (!(perPixel > 0.0)) return;
-    const double length = RoundLength(perPixel * width / 5.0);
-    const int pixels = static_cast<int>(std::lround(length / perPixel));
     const QFontMetrics metrics(painter.font());
-    const QString text = QString::number(length, 'g', 6);
+    const ScaleBar bar = ScaleBarOf(metrics, visible, width, height);
+    if (bar.panel.isEmpty()) return;
+    const int pixels = bar.pixels;
+    const QString text = QString::number(bar.length, 'g', 6);
     const int right = width - MARGIN - 4, bottom = height - MARGIN - metrics.height() - 4;
-    painter.fillRect(QRect(right - pixels - 4, bottom - metrics.height() - 8, pixels + 8, metrics.height() + 14),
-                     PANEL);
+    painter.fillRect(bar.panel, PANEL);
     painter.setPen(QPen(INK, 3, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(right - pixels, bottom, right, bottom);
     painter.setPen(INK);
@@ -79,7 +108,7 @@ void PaintScaleBar(QPainter& painter, const WorldBox& visible, int width, int he
 }
 
 struct LegendEntry {
-    enum class Mark { Line, Fill, Cross, Ramp } mark;
+    enum class Mark { None, Line, Fill, Cross, Ramp } mark;
     QColor colour, outline;
     QString text;
 };
@@ -99,6 +128,8 @@ std::vector<LegendEntry> EntriesOf(const Scene& scene, const SceneLayers& layers
         if (shown.measure == TriangleQuality::RadiusEdgeRatio && shown.high >= 10) text += " and over";
         if (shown.mesh == LayerDetail::Density) text += "; mean per pixel";
         entries.push_back({LegendEntry::Mark::Ramp, {}, {}, text});
+    } else if (shown.mesh == LayerDetail::Strokes && scene.TriangleCount() == 0) {
+        entries.push_back({LegendEntry::Mark::None, {}, {}, NO_TRIANGLES});
     } else if (shown.mesh == LayerDetail::Strokes) {
         const QString name = !scene.meshName.empty()  ? QString::fromStdString(scene.meshName)
                              : style.clusterThreshold ? "clusters (short triangles)"
@@ -115,9 +146,19 @@ std::vector<LegendEntry> EntriesOf(const Scene& scene, const SceneLayers& layers
     if (shown.points == LayerDetail::Strokes)
         entries.push_back({LegendEntry::Mark::Cross, ToQColor(DEFAULT_PEN.colour), {}, "points"});
     if ((shown.mesh == LayerDetail::Density && !shown.quality) || shown.points == LayerDetail::Density) {
-        const QString what = shown.mesh == LayerDetail::Density ? "triangles" : "points";
-        entries.push_back(
-            {LegendEntry::Mark::Ramp, {}, {}, QString("%1 per pixel: 1 .. %2").arg(what).arg(shown.mostPerPixel)});
+        const bool triangles = shown.mesh == LayerDetail::Density;
+        if (shown.mostPerPixel <= 1) {
+            // The map has one colour left: say what it stands for.
+            const QColor one = ToQColor(DensityColour(0.0));
+            entries.push_back({LegendEntry::Mark::Fill, one, one,
+                               QString("one %1 in each coloured pixel").arg(triangles ? "triangle" : "point")});
+        } else {
+            entries.push_back(
+                {LegendEntry::Mark::Ramp,
+                 {},
+                 {},
+                 QString("%1 per pixel: 1 .. %2").arg(triangles ? "triangles" : "points").arg(shown.mostPerPixel)});
+        }
         if (layers.voronoi && shown.mesh == LayerDetail::Density)
             entries.push_back({LegendEntry::Mark::Line, ToQColor(VORONOI_PEN.colour), {}, "Voronoi: zoom in to see"});
     }
@@ -131,17 +172,28 @@ std::vector<LegendEntry> EntriesOf(const Scene& scene, const SceneLayers& layers
     return entries;
 }
 
+constexpr int RAMP_WIDTH = 60;
+
+int LegendLine(const QFontMetrics& metrics) { return std::max(metrics.height(), SWATCH) + 4; }
+
+QRect LegendBox(const QFontMetrics& metrics, const std::vector<LegendEntry>& entries, int width)
+{
+    if (entries.empty()) return {};
+    int textWidth = 0;
+    for (const LegendEntry& e : entries) textWidth = std::max(textWidth, metrics.horizontalAdvance(e.text));
+    const int boxWidth = 8 + RAMP_WIDTH + 6 + textWidth + 8;
+    const int boxHeight = 6 + LegendLine(metrics) * static_cast<int>(entries.size()) + 2;
+    return {width - MARGIN - boxWidth, MARGIN, boxWidth, boxHeight};
+}
+
 void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, int width)
 {
     if (entries.empty()) return;
     const QFontMetrics metrics(painter.font());
-    const int line = std::max(metrics.height(), SWATCH) + 4;
-    const int rampWidth = 60;
-    int textWidth = 0;
-    for (const LegendEntry& e : entries) textWidth = std::max(textWidth, metrics.horizontalAdvance(e.text));
-    const int boxWidth = 8 + rampWidth + 6 + textWidth + 8;
-    const int boxHeight = 6 + line * static_cast<int>(entries.size()) + 2;
-    const QRect box(width - MARGIN - boxWidth, MARGIN, boxWidth, boxHeight);
+    const int line = LegendLine(metrics);
+    const int rampWidth = RAMP_WIDTH;
+    const QRect box = LegendBox(metrics, entries, width);
+    const int textWidth = box.width() - (8 + rampWidth + 6 + 8);
     painter.fillRect(box, PANEL);
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
@@ -149,6 +201,8 @@ void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, int
     for (const LegendEntry& e : entries) {
         const QRect swatch(box.left() + 8 + rampWidth - SWATCH, y + (line - 4 - SWATCH) / 2, SWATCH, SWATCH);
         switch (e.mark) {
+        case LegendEntry::Mark::None:
+            break;
         case LegendEntry::Mark::Line:
             painter.setPen(e.colour);
             painter.drawLine(swatch.left(), swatch.center().y(), swatch.right(), swatch.center().y());
@@ -179,7 +233,58 @@ void PaintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, int
     }
 }
 
+// An empty view says how to fill it, rather than leaving a new user with
+// a white window.
+void PaintStartHint(QPainter& painter, int width, int height)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(QColor(110, 110, 110));
+    painter.drawText(QRect(0, 0, width, height), Qt::AlignCenter | Qt::TextWordWrap, START_HINT);
+    painter.restore();
+}
+
 }  // namespace
+
+OverlayRects OverlayRectangles(const QFont& font, const Scene& scene, const SceneLayers& layers,
+                               const RenderedPicture& shown, const WorldBox& visible, int width, int height)
+{
+    OverlayRects rects;
+    if (scene.content == Scene::Content::Nothing) return rects;
+    const QFontMetrics metrics(font);
+    rects.legend = LegendBox(metrics, EntriesOf(scene, layers, shown), width);
+    rects.scaleBar = ScaleBarOf(metrics, visible, width, height).panel;
+    return rects;
+}
+
+ViewRoom OverlayRoom(const Scene& scene, const SceneLayers& layers, const QFont& font)
+{
+    if (scene.content == Scene::Content::Nothing) return {};
+    // The legend's lines as the picture will likely come out: it is fitted
+    // before it is drawn, and a fit that moved with each picture would jump.
+    RenderedPicture likely;
+    const bool mesh = scene.content == Scene::Content::Mesh;
+    if (mesh && (layers.edges || FillShown(scene, layers) || layers.colourBy)) likely.mesh = LayerDetail::Strokes;
+    if (PointsShown(scene, layers)) likely.points = LayerDetail::Strokes;
+    likely.voronoi = mesh && layers.voronoi;
+    likely.quality = mesh && layers.colourBy.has_value();
+    if (likely.quality) likely.measure = *layers.colourBy;
+    if (mesh && layers.work && !scene.work.empty()) likely.mostWork = 0;
+    const QFontMetrics metrics(font);
+    const size_t lines = std::max<size_t>(EntriesOf(scene, layers, likely).size(), 1);
+    ViewRoom room;
+    room.top = MARGIN + 6 + LegendLine(metrics) * static_cast<int>(lines) + 2 + GAP;
+    // The scale bar's panel, with the axis labels below it.
+    room.bottom = MARGIN + 2 * metrics.height() + 12 + GAP;
+    return room;
+}
+
+QStringList LegendLines(const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown)
+{
+    QStringList lines;
+    for (const LegendEntry& e : EntriesOf(scene, layers, shown)) lines << e.text;
+    return lines;
+}
 
 double RoundLength(double limit)
 {
@@ -193,7 +298,10 @@ double RoundLength(double limit)
 void PaintViewOverlay(QPainter& painter, const Scene& scene, const SceneLayers& layers, const RenderedPicture& shown,
                       const WorldBox& visible, int width, int height)
 {
-    if (scene.content == Scene::Content::Nothing) return;
+    if (scene.content == Scene::Content::Nothing) {
+        PaintStartHint(painter, width, height);
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -74,7 +74,8 @@ void WatchPlayer::BuildDock(QMainWindow& frameWindow)
     connect(stop, &QPushButton::clicked, this, [this] { Leave(); });
     speed = new QComboBox(body);
     speed->setFocusPolicy(Qt::NoFocus);
-    for (int s : Speeds()) speed->addItem(QString("%1 events/s").arg(s * 1000 / TICK_MS));
+    // Steps, as the manual and the step text call them.
+    for (int s : Speeds()) speed->addItem(QString("%1 steps/s").arg(s * 1000 / TICK_MS));
     connect(speed, &QComboBox::activated, this, [this](int index) { SetSpeed(Speeds()[static_cast<size_t>(index)]); });
     slider = new QSlider(Qt::Horizontal, body);
     slider->setFocusPolicy(Qt::NoFocus);

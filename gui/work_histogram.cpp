@@ -27,7 +27,7 @@ WorkBins BinWork(const std::vector<WorkSeries>& series, int maxBins)
     return bins;
 }
 
-WorkHistogram::WorkHistogram(QWidget* parent) : QWidget(parent) { setMinimumSize(640, 260); }
+WorkHistogram::WorkHistogram(QWidget* parent) : QWidget(parent) { setMinimumSize(400, 160); }
 
 void WorkHistogram::SetSeries(std::vector<WorkSeries> next)
 {

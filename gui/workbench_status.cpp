@@ -37,6 +37,11 @@ void WorkbenchStatus::SetCommand(const std::string& name, double seconds, const 
     command->setText(text);
 }
 
+void WorkbenchStatus::SetRefused(const std::string& name)
+{
+    command->setText(QString::fromStdString(name) + " refused: nothing changed");
+}
+
 void WorkbenchStatus::SetPointer(std::optional<WorldPoint> at)
 {
     pointer->setText(at ? QString("x %1  y %2").arg(at->x, 0, 'g', 10).arg(at->y, 0, 'g', 10) : QString());

@@ -21,6 +21,8 @@ public:
     void SetCounts(int64_t points, int64_t triangles, const std::string& merged = {});
     // written: the file the command wrote, said after its time.
     void SetCommand(const std::string& name, double seconds, const std::string& written = {});
+    // A command that was refused and changed nothing.
+    void SetRefused(const std::string& name);
     void SetPointer(std::optional<WorldPoint> at);
     // While a command works: its name instead of the last one's verdict, and
     // the pointer's coordinates hidden, so that the progress beside them is

@@ -12,7 +12,7 @@ namespace delmesh {
 
 struct MeshFile {
     std::vector<double> xs, ys;
-    std::vector<int32_t> corners;   // 3 per face, vertices from 0 in file order
+    std::vector<int32_t> corners;    // 3 per face, vertices from 0 in file order
     std::vector<std::string> where;  // per face, where it stands ("line 12", "face 3")
 };
 

@@ -188,7 +188,8 @@ std::string ReadEle(const std::string& path, MeshFile& mesh, long long base)
         if (triangles < 0) {
             if (!WholeNumber(in, triangles)) return "expected the number of triangles, found " + in.Sample();
             in.SkipSpace();
-            if (!in.AtEnd() && !WholeNumber(in, corners)) return "expected the nodes per triangle, found " + in.Sample();
+            if (!in.AtEnd() && !WholeNumber(in, corners))
+                return "expected the nodes per triangle, found " + in.Sample();
             in.SkipSpace();
             if (!in.AtEnd() && !WholeNumber(in, attributes))
                 return "expected the number of attributes, found " + in.Sample();
@@ -236,8 +237,7 @@ bool ReadMeshFile(const std::string& path, MeshFile& mesh, std::string* error)
         if (error) *error = file + ": " + message;
         return false;
     };
-    if (!MeshFormatForPath(path, format))
-        return refuse(path, "not a mesh format (.obj, .ply, .off, .node and .ele)");
+    if (!MeshFormatForPath(path, format)) return refuse(path, "not a mesh format (.obj, .ply, .off, .node and .ele)");
     MeshFile read;
     std::string fault;
     switch (format) {

@@ -20,11 +20,11 @@ Scalar ScalarNamed(const std::string& name)
     static const struct {
         const char* name;
         Scalar type;
-    } names[] = {{"char", Scalar::Int8},    {"int8", Scalar::Int8},      {"uchar", Scalar::UInt8},
-                 {"uint8", Scalar::UInt8},  {"short", Scalar::Int16},    {"int16", Scalar::Int16},
-                 {"ushort", Scalar::UInt16}, {"uint16", Scalar::UInt16}, {"int", Scalar::Int32},
-                 {"int32", Scalar::Int32},  {"uint", Scalar::UInt32},    {"uint32", Scalar::UInt32},
-                 {"float", Scalar::Float32}, {"float32", Scalar::Float32}, {"double", Scalar::Float64},
+    } names[] = {{"char", Scalar::Int8},      {"int8", Scalar::Int8},       {"uchar", Scalar::UInt8},
+                 {"uint8", Scalar::UInt8},    {"short", Scalar::Int16},     {"int16", Scalar::Int16},
+                 {"ushort", Scalar::UInt16},  {"uint16", Scalar::UInt16},   {"int", Scalar::Int32},
+                 {"int32", Scalar::Int32},    {"uint", Scalar::UInt32},     {"uint32", Scalar::UInt32},
+                 {"float", Scalar::Float32},  {"float32", Scalar::Float32}, {"double", Scalar::Float64},
                  {"float64", Scalar::Float64}};
     for (const auto& n : names)
         if (name == n.name) return n.type;
@@ -87,17 +87,30 @@ public:
             return false;
         }
         unsigned char b[8];
-        for (size_t i = 0; i < size; ++i) b[i] = static_cast<unsigned char>(text[at + (format == 1 ? i : size - 1 - i)]);
+        for (size_t i = 0; i < size; ++i)
+            b[i] = static_cast<unsigned char>(text[at + (format == 1 ? i : size - 1 - i)]);
         at += size;
         uint64_t bits = 0;
         for (size_t i = 0; i < size; ++i) bits |= uint64_t{b[i]} << (8 * i);
         switch (type) {
-        case Scalar::Int8: value = static_cast<int8_t>(bits); break;
-        case Scalar::UInt8: value = static_cast<uint8_t>(bits); break;
-        case Scalar::Int16: value = static_cast<int16_t>(bits); break;
-        case Scalar::UInt16: value = static_cast<uint16_t>(bits); break;
-        case Scalar::Int32: value = static_cast<int32_t>(bits); break;
-        case Scalar::UInt32: value = static_cast<uint32_t>(bits); break;
+        case Scalar::Int8:
+            value = static_cast<int8_t>(bits);
+            break;
+        case Scalar::UInt8:
+            value = static_cast<uint8_t>(bits);
+            break;
+        case Scalar::Int16:
+            value = static_cast<int16_t>(bits);
+            break;
+        case Scalar::UInt16:
+            value = static_cast<uint16_t>(bits);
+            break;
+        case Scalar::Int32:
+            value = static_cast<int32_t>(bits);
+            break;
+        case Scalar::UInt32:
+            value = static_cast<uint32_t>(bits);
+            break;
         case Scalar::Float32: {
             float f;
             const uint32_t word = static_cast<uint32_t>(bits);
@@ -105,8 +118,11 @@ public:
             value = f;
             break;
         }
-        case Scalar::Float64: std::memcpy(&value, &bits, sizeof value); break;
-        case Scalar::None: return false;
+        case Scalar::Float64:
+            std::memcpy(&value, &bits, sizeof value);
+            break;
+        case Scalar::None:
+            return false;
         }
         return true;
     }
@@ -167,7 +183,10 @@ std::string ReadPlyMesh(const std::string& path, MeshFile& mesh)
             ended = true;
         } else if (words[0] == "format") {
             if (words.size() != 3) return where + "expected \"format TYPE 1.0\"";
-            format = words[1] == "ascii" ? 0 : words[1] == "binary_little_endian" ? 1 : words[1] == "binary_big_endian" ? 2 : -1;
+            format = words[1] == "ascii"                  ? 0
+                     : words[1] == "binary_little_endian" ? 1
+                     : words[1] == "binary_big_endian"    ? 2
+                                                          : -1;
             if (format < 0) return where + "unknown format \"" + words[1] + "\"";
         } else if (words[0] == "element") {
             if (words.size() != 3) return where + "expected \"element NAME COUNT\"";
@@ -252,7 +271,8 @@ std::string ReadPlyMesh(const std::string& path, MeshFile& mesh)
                 }
             }
             if (vertices) {
-                if (const char* bad = CoordinateFault(px, py)) return values.Where() + ": vertex " + std::to_string(i) + ": " + bad;
+                if (const char* bad = CoordinateFault(px, py))
+                    return values.Where() + ": vertex " + std::to_string(i) + ": " + bad;
                 mesh.xs.push_back(px);
                 mesh.ys.push_back(py);
             } else if (faces) {

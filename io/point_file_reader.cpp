@@ -16,6 +16,23 @@ constexpr size_t FIRST_PIPE_POINTS = 1 << 16;
 
 std::string Where(const std::string& path, int64_t line) { return path + ": line " + std::to_string(line) + ": "; }
 
+// Where a pair that is not whole stopped.
+enum class PairFault { None, X, Comma, Y };
+
+// The one grammar of a pair, for the pieces read at once and for the loop
+// that reads the rest and words the faults: x, a comma in ".pnt", y, with
+// space between. The scanner stands at x.
+template <class Scanner> PairFault ReadPair(Scanner& in, bool comma, double& x, double& y)
+{
+    if (!in.Real(x)) return PairFault::X;
+    if (comma) {
+        in.SkipSpace();
+        if (!in.Take(',')) return PairFault::Comma;
+    }
+    in.SkipSpace();
+    return in.Real(y) ? PairFault::None : PairFault::Y;
+}
+
 // The pairs of one piece of the file, read as the sequential loop reads
 // them; incomplete when the piece holds anything else (or a pair runs on
 // into the next piece).
@@ -27,16 +44,7 @@ void ReadPiecePairs(std::string_view piece, bool comma, PieceValues& out, Shared
         in.SkipSpace();
         if (in.AtEnd()) return;
         double x = 0, y = 0;
-        bool read = in.Real(x);
-        if (read && comma) {
-            in.SkipSpace();
-            read = in.Take(',');
-        }
-        if (read) {
-            in.SkipSpace();
-            read = in.Real(y);
-        }
-        if (!read || CoordinateFault(x, y)) {
+        if (ReadPair(in, comma, x, y) != PairFault::None || CoordinateFault(x, y)) {
             out.complete = false;
             return;
         }
@@ -176,17 +184,17 @@ bool ReadPointFile(PointSet& points, const std::string& path, PointFormat format
                               std::to_string(count) + " points it announces");
             }
             double x = 0, y = 0;
-            if (!in.Real(x))
+            switch (ReadPair(in, format == PointFormat::Pnt, x, y)) {
+            case PairFault::None:
+                break;
+            case PairFault::X:
                 return refuse(Where(path, line) + item() + ": expected \"" + formName + "\", found " + in.Sample());
-            if (format == PointFormat::Pnt) {
-                in.SkipSpace();
-                if (!in.Take(','))
-                    return refuse(Where(path, in.Line()) + item() + ": expected a comma after x, found " + in.Sample());
+            case PairFault::Comma:
+                return refuse(Where(path, in.Line()) + item() + ": expected a comma after x, found " + in.Sample());
+            case PairFault::Y:
+                // A number never spans lines, so the scanner still stands where y was looked for.
+                return refuse(Where(path, in.Line()) + item() + ": expected a y coordinate, found " + in.Sample());
             }
-            in.SkipSpace();
-            int64_t yLine = in.Line();
-            if (!in.Real(y))
-                return refuse(Where(path, yLine) + item() + ": expected a y coordinate, found " + in.Sample());
             if (const char* fault = CoordinateFault(x, y)) return refuse(Where(path, line) + item() + ": " + fault);
             xs.push_back(x);
             ys.push_back(y);

@@ -33,7 +33,9 @@ bool ReadPolyFile(Pslg& pslg, const std::string& path, std::string* error = null
 // or by none. Positions at one place are one vertex (the height of the first
 // stays). Refusals name the JSON path ("features[3].geometry.coordinates[0]"):
 // a ring that is not closed, a coordinate that is not a number, an unknown
-// geometry type, a segment of no length.
+// geometry type, a segment of no length. The domain is then the one
+// Triangle's -p carves: a region ringed by polygons but inside none of them
+// (a courtyard closed in by buildings) stays in it, having no hole point.
 bool ReadGeoJsonFile(Pslg& pslg, const std::string& path, std::string* error = nullptr);
 
 // Writes the graph as a ".poly" that ReadPolyFile reads back: vertices

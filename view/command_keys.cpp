@@ -23,11 +23,12 @@ const char* CommandKey(int id)
         {ID_CPU_VEXA, "Ctrl+Shift+U"},
         {ID_CPU_SWEEP, "Ctrl+U"},
         {ID_DO_CLUSTERING, "Ctrl+K"},
-        {ID_COMPARE_LOADED, "Ctrl+R"},
-        {ID_COMPARE_SERIES, "Ctrl+Shift+R"},
+        // Ctrl+R reloads and F1 is help on every desktop.
+        {ID_COMPARE_LOADED, "Ctrl+Shift+C"},
+        {ID_COMPARE_SERIES, "Ctrl+Alt+C"},
         {ID_COMPARE_MESHES, "Ctrl+Shift+D"},
-        {ID_APP_ABOUT, "F1"},
-        {ID_KEYS_AND_MOUSE, "Shift+F1"},
+        {ID_KEYS_AND_MOUSE, "F1"},
+        {ID_APP_ABOUT, "Shift+F1"},
     };
     for (const Key& key : keys)
         if (key.id == id) return key.keys;

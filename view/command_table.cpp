@@ -33,12 +33,13 @@ const std::vector<MenuPopup>& MainMenu()
         // always have.
         {"&Random", {{ID_GENERATE_POINTS, "Generate Points"}}},
         {"&Triangulation",
-         {{ID_EXECUTE_VEXA, "Execute_Vexa"},
-          {ID_EXECUTE_SWEEP, "Execute_Sweep"},
-          {ID_EXECUTE_AND_STORE, "ExecuteAndStore"},
+         {{ID_EXECUTE_VEXA, "Execute_&Vexa"},
+          {ID_EXECUTE_SWEEP, "Execute_&Sweep"},
+          {ID_EXECUTE_AND_STORE, "Execute&AndStore"},
           {0, nullptr},
-          {ID_WATCH_SWEEP, "&Watch Sweep"},
-          {ID_WATCH_VEXA, "Watch V&exa"}}},
+          // In the order of the runs above them.
+          {ID_WATCH_VEXA, "Watch V&exa"},
+          {ID_WATCH_SWEEP, "&Watch Sweep"}}},
         {MEASUREMENT_MENU_WITH_KEY, {{ID_CPU_VEXA, "CPU_Vexa"}, {ID_CPU_SWEEP, "CPU_Sweep"}}},
         {"C&lustering", {{ID_DO_CLUSTERING, "DoClustering"}}},
         // After the menus the workbench always had; Help stays last, where

@@ -138,25 +138,25 @@ CommandOutcome CDelmeshView::LoadPointsFrom(const std::string& path, PointFormat
 
 void CDelmeshView::ShowLoaded(PointSet& loaded, SceneIndex index, const CommandError& error, const std::string& path)
 {
-    std::unique_ptr<DeviceContext> dc = ClearDrawArea();
-    if (!error) {
-        points = std::move(loaded);
-        drawPoints = 1;
-        lastAlgorithm = 0;
-    } else {
-        // The points shown stay the old ones, indexed with them.
-        index = scene.index;
+    if (error) {
+        // A refused file changes nothing: the points, their mesh and the
+        // picture stay as they were, and a result that took a long run to
+        // make is not lost to a wrong file.
+        outcome.failed = error.problem == CommandProblem::Failed;
+        ShowError(error);
+        window.InvalidateRect(true);
+        return;
     }
-    if (drawPoints == 1)
-        ShowCrosses(scene, points, std::move(index));
-    else
-        ShowNothing(scene);
-    ShowError(error);
-    // Either way the next paint shows what the view now holds, rather than
-    // the cleared area.
+    std::unique_ptr<DeviceContext> dc = ClearDrawArea();
+    points = std::move(loaded);
+    drawPoints = 1;
+    lastAlgorithm = 0;
+    ShowCrosses(scene, points, std::move(index));
+    // The next paint shows what the view now holds, rather than the cleared
+    // area.
     window.InvalidateRect(true);
     window.ReleaseDC(std::move(dc));
-    if (!error && settings.pointsLoaded) settings.pointsLoaded(path);
+    if (settings.pointsLoaded) settings.pointsLoaded(path);
 }
 
 namespace {

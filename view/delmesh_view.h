@@ -69,6 +69,8 @@ struct CommandOutcome {
     // Stopped on request: the points, the picture and the files are as they
     // were.
     bool stopped = false;
+    // Refused (a file that cannot be read): likewise, nothing changed.
+    bool failed = false;
     // How long its work took, from its start to its result: not the dialogs
     // before it nor those that show its result. Empty when it ran no work.
     std::optional<double> workSeconds;

@@ -115,14 +115,14 @@ private:
     std::vector<size_t> held;
 };
 
-// The items of the cells of the range, each from its filing, in item order
+// The items of the cells of the range, each from its binning, in item order
 // rather than cell by cell: counts per pixel come out the same.
 template <typename Shown>
-bool CountFiled(const FiledItems& filed, const IndexGrid& grid, const CellRange& range, const Shown& shown,
-                PixelBins& bins, size_t pixels, const std::function<bool()>& stop)
+bool CountBinned(const BinnedItems& binned, const IndexGrid& grid, const CellRange& range, const Shown& shown,
+                 PixelBins& bins, size_t pixels, const std::function<bool()>& stop)
 {
     constexpr int32_t BETWEEN_STOPS = 1 << 20;
-    const FiledItem* items = filed.items.get();
+    const BinnedItem* items = binned.items.get();
     BandedPixels banded(bins, pixels);
     // Each column's and row's corner pixel worked out once, as entering the
     // cell would.
@@ -131,10 +131,10 @@ bool CountFiled(const FiledItems& filed, const IndexGrid& grid, const CellRange&
         columnBase[static_cast<size_t>(column)] = bins.BaseX(grid.minX + column * grid.cellWidth);
     for (int32_t row = range.row0; row <= range.row1; ++row)
         rowBase[static_cast<size_t>(row)] = bins.BaseY(grid.minY + row * grid.cellHeight);
-    for (int32_t t = 0; t < filed.count; ++t) {
+    for (int32_t t = 0; t < binned.count; ++t) {
         if (stop && t % BETWEEN_STOPS == 0 && stop()) return false;
-        const FiledItem f = items[t];
-        if (f.cell == NOT_FILED) continue;
+        const BinnedItem f = items[t];
+        if (f.cell == NOT_BINNED) continue;
         const int32_t row = f.cell / grid.columns, column = f.cell - row * grid.columns;
         if (column < range.column0 || column > range.column1 || row < range.row0 || row > range.row1) continue;
         if (!shown(t)) continue;
@@ -179,8 +179,8 @@ bool CountTriangles(const SceneIndex& index, const CompactMesh& mesh, const Worl
         return IsShortTriangle(xs[r.i], ys[r.i], xs[r.j], ys[r.j], xs[r.k], ys[r.k], squared);
     };
     const CellRange range = CellsAround(index.grid, visible, 0);
-    if (std::shared_ptr<const FiledItems> filed = index.UnfinishedTriangles()) {
-        if (!CountFiled(*filed, index.grid, range, shown, bins, counts.counts.size(), stop)) return false;
+    if (std::shared_ptr<const BinnedItems> binned = index.UnfinishedTriangles()) {
+        if (!CountBinned(*binned, index.grid, range, shown, bins, counts.counts.size(), stop)) return false;
     } else {
         const bool finished = VisitCells(
             index.Triangles(), index.grid, range,
@@ -192,11 +192,11 @@ bool CountTriangles(const SceneIndex& index, const CompactMesh& mesh, const Worl
             stop);
         if (!finished) return false;
     }
-    for (int32_t t : index.LargeTriangles()) {
-        if (!shown(t)) continue;
+    VisitCoarseTriangles(index, visible, 0, [&](int32_t t) {
+        if (!shown(t)) return;
         const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
         bins.AddWorld((xs[r.i] + xs[r.j] + xs[r.k]) / 3.0, (ys[r.i] + ys[r.j] + ys[r.k]) / 3.0);
-    }
+    });
     FindMost(counts);
     return true;
 }
@@ -213,7 +213,9 @@ Colour DensityColour(double t)
 
 double DensityShare(uint32_t count, uint32_t most)
 {
-    if (most <= 1) return count > 0 ? 1.0 : 0.0;
+    // One item a pixel takes the dark end of the map, however crowded the
+    // rest: the light end, pale yellow, all but vanishes on white.
+    if (most <= 1) return 0.0;
     return std::log(static_cast<double>(count)) / std::log(static_cast<double>(most));
 }
 

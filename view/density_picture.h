@@ -35,7 +35,8 @@ bool CountTriangles(const SceneIndex& index, const CompactMesh& mesh, const Worl
 
 // The colour map at t in [0, 1].
 Colour DensityColour(double t);
-// Where a count sits on the map whose top is most.
+// Where a count sits on the map whose top is most; a single item, even
+// when it is the most, at the dark end.
 double DensityShare(uint32_t count, uint32_t most);
 
 void PaintDensity(DeviceContext& dc, const DensityCounts& counts);

@@ -6,6 +6,17 @@
 
 namespace delmesh {
 
+std::string EditName(const EditGroup& group)
+{
+    if (group.empty()) return "Edit Points";
+    const PointEdit::Kind kind = group.front().kind;
+    for (const PointEdit& edit : group)
+        if (edit.kind != kind) return "Edit Points";
+    const char* verb = kind == PointEdit::Kind::Insert ? "Insert" : kind == PointEdit::Kind::Remove ? "Remove" : "Move";
+    return group.size() == 1 ? std::string(verb) + " Point"
+                             : std::string(verb) + " " + std::to_string(group.size()) + " Points";
+}
+
 PointEdit Inverse(const PointEdit& edit)
 {
     PointEdit back = edit;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <string>
+
 #include <delmesh/points/point_set.h>
 
 namespace delmesh {
@@ -28,6 +30,10 @@ using EditGroup = std::vector<PointEdit>;
 // The edit that takes the points back.
 PointEdit Inverse(const PointEdit& edit);
 EditGroup Inverse(const EditGroup& group);
+
+// What the gesture did, for the Undo and Redo items: "Insert Point",
+// "Move 3 Points", "Remove 2 Points", or "Edit Points" for a mixed group.
+std::string EditName(const EditGroup& group);
 
 // Applies the edits as one: every removed or moved point is looked for among
 // the points as they were before any of them (a point moving to where

@@ -90,11 +90,11 @@ bool PaintQualityDensity(DeviceContext& dc, const SceneIndex& index, const Compa
     if (!finished) return false;
     const double* xs = mesh.xs.data();
     const double* ys = mesh.ys.data();
-    for (int32_t t : index.LargeTriangles()) {
+    VisitCoarseTriangles(index, visible, 0, [&](int32_t t) {
         const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
         add(((xs[r.i] + xs[r.j] + xs[r.k]) / 3.0 - visible.minX) * perX,
             (visible.maxY - (ys[r.i] + ys[r.j] + ys[r.k]) / 3.0) * perY, t);
-    }
+    });
     if (stop && stop()) return false;
     const uint32_t blank = Packed(dc.GetBkColor());
     uint32_t table[COLOUR_STEPS + 1];

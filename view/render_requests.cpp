@@ -7,7 +7,7 @@ uint64_t RenderRequests::Submit(RenderRequest request)
     std::lock_guard<std::mutex> lock(mutex);
     request.ticket = ++newest;
     pending = request;
-    filed.notify_one();
+    posted.notify_one();
     return request.ticket;
 }
 
@@ -29,7 +29,7 @@ std::optional<RenderRequest> RenderRequests::Take()
 std::optional<RenderRequest> RenderRequests::WaitAndTake()
 {
     std::unique_lock<std::mutex> lock(mutex);
-    filed.wait(lock, [this] { return closed || pending.has_value(); });
+    posted.wait(lock, [this] { return closed || pending.has_value(); });
     if (closed) return std::nullopt;
     std::optional<RenderRequest> next = pending;
     pending.reset();
@@ -42,7 +42,7 @@ void RenderRequests::Close()
     closed = true;
     ++newest;
     pending.reset();
-    filed.notify_all();
+    posted.notify_all();
 }
 
 bool RenderRequests::Superseded(uint64_t ticket) const

@@ -27,7 +27,7 @@ public:
     // Files the request as the newest, superseding every older one; returns
     // its ticket.
     uint64_t Submit(RenderRequest request);
-    // Supersedes every request filed so far.
+    // Supersedes every request posted so far.
     void SupersedeAll();
     // The newest request not yet taken, if any.
     std::optional<RenderRequest> Take();
@@ -39,7 +39,7 @@ public:
 
 private:
     mutable std::mutex mutex;
-    std::condition_variable filed;
+    std::condition_variable posted;
     std::optional<RenderRequest> pending;
     uint64_t newest = 0;
     bool closed = false;

@@ -60,7 +60,7 @@ int32_t Clamp(double v, int32_t count)
     return static_cast<int32_t>(v);
 }
 
-FiledItem FileAt(const IndexGrid& grid, double x, double y)
+BinnedItem BinAt(const IndexGrid& grid, double x, double y)
 {
     const double u = (x - grid.minX) / grid.cellWidth, v = (y - grid.minY) / grid.cellHeight;
     const int32_t column = Clamp(u, grid.columns), row = Clamp(v, grid.rows);
@@ -70,7 +70,7 @@ FiledItem FileAt(const IndexGrid& grid, double x, double y)
     return {row * grid.columns + column, step(u - column) | (step(v - row) << 16)};
 }
 
-// Filing goes in two steps, so that no step writes all over memory: the
+// Binning goes in two steps, so that no step writes all over memory: the
 // items first go to bands of BAND_CELLS consecutive cells, few enough bands
 // that writing to all of them at once stays in the caches; then each band,
 // whose items fit in the caches, goes to its cells. Both steps keep the
@@ -85,15 +85,15 @@ struct BandItem {
     int32_t item;
 };
 
-class BandedFiling {
+class BandedBinning {
 public:
-    BandedFiling(const IndexGrid& grid, int32_t count)
+    BandedBinning(const IndexGrid& grid, int32_t count)
         : cellCount(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows)),
           bandCount((cellCount + BAND_CELLS - 1) / BAND_CELLS),
-          filed(std::make_shared<FiledItems>())
+          binned(std::make_shared<BinnedItems>())
     {
-        filed->items = NewLargeArray<FiledItem>(static_cast<size_t>(count));
-        filed->count = count;
+        binned->items = NewLargeArray<BinnedItem>(static_cast<size_t>(count));
+        binned->count = count;
         // Enough items per part to be worth a thread.
         constexpr int32_t SMALLEST_PART = 1 << 16;
         constexpr int32_t MOST_PARTS = 64;
@@ -104,25 +104,25 @@ public:
     int32_t Parts() const { return parts; }
     int32_t First(int32_t part) const
     {
-        return static_cast<int32_t>(static_cast<int64_t>(filed->count) * part / parts);
+        return static_cast<int32_t>(static_cast<int64_t>(binned->count) * part / parts);
     }
-    std::shared_ptr<const FiledItems> Filed() const { return filed; }
+    std::shared_ptr<const BinnedItems> Binned() const { return binned; }
 
-    // Files every item of the part: file(n) gives item n's place, or
-    // NOT_FILED for none.
-    template <typename FileItem> void FilePart(int32_t part, const FileItem& file)
+    // Bins every item of the part: bin(n) gives item n's place, or
+    // NOT_BINNED for none.
+    template <typename BinItem> void BinPart(int32_t part, const BinItem& bin)
     {
         std::vector<int32_t>& counts = inBand[static_cast<size_t>(part)];
         counts.assign(bandCount, 0);
-        FiledItem* items = filed->items.get();
+        BinnedItem* items = binned->items.get();
         for (int32_t n = First(part), last = First(part + 1); n < last; ++n) {
-            const FiledItem f = file(n);
+            const BinnedItem f = bin(n);
             items[n] = f;
-            if (f.cell != NOT_FILED) ++counts[static_cast<size_t>(f.cell >> BAND_SHIFT)];
+            if (f.cell != NOT_BINNED) ++counts[static_cast<size_t>(f.cell >> BAND_SHIFT)];
         }
     }
 
-    // The filed items into the cells. The filing is left as it is, so that
+    // The binned items into the cells. The binning is left as it is, so that
     // a fill that failed can be tried again; its owner lets it go.
     void Fill(CellItems& cells) const
     {
@@ -140,12 +140,12 @@ public:
         }
         bandStart[bandCount] = at;
         LargeArray<BandItem> banded = NewLargeArray<BandItem>(static_cast<size_t>(at));
-        const FiledItem* items = filed->items.get();
+        const BinnedItem* items = binned->items.get();
         RunInParallel(parts, [&](int32_t part) {
             int32_t* slot = next[static_cast<size_t>(part)].data();
             for (int32_t n = First(part), last = First(part + 1); n < last; ++n) {
-                const FiledItem f = items[n];
-                if (f.cell == NOT_FILED) continue;
+                const BinnedItem f = items[n];
+                if (f.cell == NOT_BINNED) continue;
                 banded[slot[f.cell >> BAND_SHIFT]++] = {f.cell, f.place, n};
             }
         });
@@ -188,17 +188,17 @@ private:
     size_t cellCount;
     size_t bandCount;
     int32_t parts = 1;
-    std::shared_ptr<FiledItems> filed;
+    std::shared_ptr<BinnedItems> binned;
     std::vector<std::vector<int32_t>> inBand;
 };
 
 // point(n) gives point n's x and y.
-template <typename PointAt> void FilePoints(BandedFiling& filing, const IndexGrid& grid, const PointAt& point)
+template <typename PointAt> void BinPoints(BandedBinning& binning, const IndexGrid& grid, const PointAt& point)
 {
-    RunInParallel(filing.Parts(), [&](int32_t part) {
-        filing.FilePart(part, [&](int32_t n) {
+    RunInParallel(binning.Parts(), [&](int32_t part) {
+        binning.BinPart(part, [&](int32_t n) {
             const auto [x, y] = point(n);
-            return FileAt(grid, x, y);
+            return BinAt(grid, x, y);
         });
     });
 }
@@ -218,18 +218,18 @@ LargeArray<PointXY> SideBySide(const CompactMesh& mesh)
 
 // On one thread, as is the copy above. Both wait on memory rather than on a
 // core: for twenty million triangles of a shuffled result a second thread
-// took the filing from about 0.55 s to 0.4 s of clock, and cost 0.1-0.4 s
+// took the binning from about 0.55 s to 0.4 s of clock, and cost 0.1-0.4 s
 // more CPU time.
-std::unique_ptr<BandedFiling> FileTriangles(const IndexGrid& grid, const CompactMesh& mesh, const PointXY* at,
+std::unique_ptr<BandedBinning> BinTriangles(const IndexGrid& grid, const CompactMesh& mesh, const PointXY* at,
                                             std::vector<int32_t>& largeTriangles)
 {
     const TriangleRecord* triangles = mesh.triangles.data();
-    auto filing = std::make_unique<BandedFiling>(grid, mesh.TriangleCount());
-    for (int32_t part = 0; part < filing->Parts(); ++part) {
-        const int32_t last = filing->First(part + 1);
-        filing->FilePart(part, [&](int32_t t) {
+    auto binning = std::make_unique<BandedBinning>(grid, mesh.TriangleCount());
+    for (int32_t part = 0; part < binning->Parts(); ++part) {
+        const int32_t last = binning->First(part + 1);
+        binning->BinPart(part, [&](int32_t t) {
             // Asking for the corners of a triangle further on while this one
-            // is filed keeps many reads in flight instead of waiting for
+            // is binned keeps many reads in flight instead of waiting for
             // each in turn.
             if (t + PREFETCH_AHEAD < last) {
                 const TriangleRecord& ahead = triangles[t + PREFETCH_AHEAD];
@@ -243,12 +243,70 @@ std::unique_ptr<BandedFiling> FileTriangles(const IndexGrid& grid, const Compact
             const double minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
             if (!(maxX - minX <= TRIANGLE_REACH * grid.cellWidth && maxY - minY <= TRIANGLE_REACH * grid.cellHeight)) {
                 largeTriangles.push_back(t);
-                return FiledItem{NOT_FILED, 0};
+                return BinnedItem{NOT_BINNED, 0};
             }
-            return FileAt(grid, (a.x + b.x + c.x) / 3.0, (a.y + b.y + c.y) / 3.0);
+            return BinAt(grid, (a.x + b.x + c.x) / 3.0, (a.y + b.y + c.y) / 3.0);
         });
     }
-    return filing;
+    return binning;
+}
+
+IndexGrid CoarserGrid(const IndexGrid& grid)
+{
+    IndexGrid coarser = grid;
+    coarser.cellWidth *= COARSER_BY;
+    coarser.cellHeight *= COARSER_BY;
+    coarser.columns = (grid.columns + COARSER_BY - 1) / COARSER_BY;
+    coarser.rows = (grid.rows + COARSER_BY - 1) / COARSER_BY;
+    return coarser;
+}
+
+bool Holds(const IndexGrid& grid, double wide, double tall)
+{
+    return wide <= TRIANGLE_REACH * grid.cellWidth && tall <= TRIANGLE_REACH * grid.cellHeight;
+}
+
+// corners(t, x, y) gives triangle t's corners.
+template <typename Corners>
+std::vector<CoarseLevel> FileCoarse(const IndexGrid& grid, const std::vector<int32_t>& large, const Corners& corners)
+{
+    std::vector<CoarseLevel> levels;
+    for (int32_t t : large) {
+        double x[3], y[3];
+        corners(t, x, y);
+        const double wide = std::max({x[0], x[1], x[2]}) - std::min({x[0], x[1], x[2]});
+        const double tall = std::max({y[0], y[1], y[2]}) - std::min({y[0], y[1], y[2]});
+        IndexGrid level = CoarserGrid(grid);
+        size_t n = 0;
+        // The single cell of the coarsest level spans the points, and so
+        // every triangle, whatever rounding says.
+        while (!Holds(level, wide, tall) && (level.columns > 1 || level.rows > 1)) {
+            level = CoarserGrid(level);
+            ++n;
+        }
+        while (levels.size() <= n) {
+            levels.push_back({levels.empty() ? CoarserGrid(grid) : CoarserGrid(levels.back().grid), {}});
+        }
+        const BinnedItem f = BinAt(level, (x[0] + x[1] + x[2]) / 3.0, (y[0] + y[1] + y[2]) / 3.0);
+        levels[n].binned.push_back({f.cell, t});
+    }
+    // Triangles come in ascending order: sorting by cell alone keeps it.
+    for (CoarseLevel& level : levels)
+        std::stable_sort(level.binned.begin(), level.binned.end(),
+                         [](const CoarseItem& a, const CoarseItem& b) { return a.cell < b.cell; });
+    return levels;
+}
+
+// Visits the triangles of the level's cells in the range.
+template <typename Visit> void VisitLevel(const CoarseLevel& level, const CellRange& range, const Visit& visit)
+{
+    const auto byCell = [](const CoarseItem& item, int32_t cell) { return item.cell < cell; };
+    for (int32_t row = range.row0; row <= range.row1; ++row) {
+        const int32_t first = row * level.grid.columns;
+        auto from = std::lower_bound(level.binned.begin(), level.binned.end(), first + range.column0, byCell);
+        auto to = std::lower_bound(from, level.binned.end(), first + range.column1 + 1, byCell);
+        visit(from, to);
+    }
 }
 
 bool WholeGrid(const IndexGrid& grid, const CellRange& range)
@@ -257,7 +315,7 @@ bool WholeGrid(const IndexGrid& grid, const CellRange& range)
 }
 
 const CellItems NO_CELLS;
-const std::vector<int32_t> NO_TRIANGLES;
+const std::vector<CoarseLevel> NO_LEVELS;
 
 }  // namespace
 
@@ -265,11 +323,11 @@ struct SceneIndex::Parts {
     std::mutex finishing;
     std::atomic<bool> finished{false};
     CellItems triangles, points;
-    std::vector<int32_t> largeTriangles;
+    std::vector<CoarseLevel> coarse;
     int64_t pointCount = 0, triangleCount = 0;
-    // Until finished. The points are filed only then, from the copy the
-    // triangles were filed with: the first picture of a mesh needs none.
-    std::unique_ptr<BandedFiling> triangleFiling;
+    // Until finished. The points are binned only then, from the copy the
+    // triangles were binned with: the first picture of a mesh needs none.
+    std::unique_ptr<BandedBinning> triangleBinning;
     LargeArray<PointXY> pointsToFile;
 };
 
@@ -282,23 +340,23 @@ void SceneIndex::Finish() const
     if (Finished()) return;
     std::lock_guard<std::mutex> hold(parts->finishing);
     if (parts->finished.load(std::memory_order_relaxed)) return;
-    if (parts->triangleFiling) parts->triangleFiling->Fill(parts->triangles);
-    parts->triangleFiling.reset();
+    if (parts->triangleBinning) parts->triangleBinning->Fill(parts->triangles);
+    parts->triangleBinning.reset();
     if (parts->pointsToFile) {
         const PointXY* points = parts->pointsToFile.get();
-        BandedFiling filing(grid, static_cast<int32_t>(parts->pointCount));
-        FilePoints(filing, grid, [&](int32_t n) { return std::pair(points[n].x, points[n].y); });
-        filing.Fill(parts->points);
+        BandedBinning binning(grid, static_cast<int32_t>(parts->pointCount));
+        BinPoints(binning, grid, [&](int32_t n) { return std::pair(points[n].x, points[n].y); });
+        binning.Fill(parts->points);
         parts->pointsToFile.reset();
     }
     parts->finished.store(true, std::memory_order_release);
 }
 
-std::shared_ptr<const FiledItems> SceneIndex::UnfinishedTriangles() const
+std::shared_ptr<const BinnedItems> SceneIndex::UnfinishedTriangles() const
 {
     if (Finished()) return nullptr;
     std::lock_guard<std::mutex> hold(parts->finishing);
-    return parts->triangleFiling ? parts->triangleFiling->Filed() : nullptr;
+    return parts->triangleBinning ? parts->triangleBinning->Binned() : nullptr;
 }
 
 const CellItems& SceneIndex::Triangles() const
@@ -313,30 +371,39 @@ const CellItems& SceneIndex::Points() const
     return parts ? parts->points : NO_CELLS;
 }
 
-const std::vector<int32_t>& SceneIndex::LargeTriangles() const { return parts ? parts->largeTriangles : NO_TRIANGLES; }
+const std::vector<CoarseLevel>& SceneIndex::CoarseLevels() const { return parts ? parts->coarse : NO_LEVELS; }
 
-int64_t SceneIndex::TrianglesAround(const CellRange& range) const
+int64_t SceneIndex::TrianglesAround(const WorldBox& rect) const
 {
     if (!parts) return 0;
+    const CellRange range = CellsAround(grid, rect, TRIANGLE_REACH);
     if (!Finished() && WholeGrid(grid, range)) return parts->triangleCount;
-    return ItemsIn(Triangles(), grid, range) + static_cast<int64_t>(parts->largeTriangles.size());
+    int64_t n = ItemsIn(Triangles(), grid, range);
+    for (const CoarseLevel& level : parts->coarse)
+        VisitLevel(level, CellsAround(level.grid, rect, TRIANGLE_REACH), [&](auto from, auto to) { n += to - from; });
+    return n;
 }
 
-int64_t SceneIndex::PointsAround(const CellRange& range) const
+int64_t SceneIndex::PointsAround(const WorldBox& rect) const
 {
     if (!parts) return 0;
+    const CellRange range = CellsAround(grid, rect, 0);
     if (!Finished() && WholeGrid(grid, range)) return parts->pointCount;
     return ItemsIn(Points(), grid, range);
 }
 
-SceneIndex FinishedIndex(const IndexGrid& grid, CellItems triangles, std::vector<int32_t> largeTriangles,
-                         CellItems points)
+SceneIndex FinishedIndex(const CompactMesh& mesh, const IndexGrid& grid, CellItems triangles,
+                         const std::vector<int32_t>& largeTriangles, CellItems points)
 {
     auto parts = std::make_shared<SceneIndex::Parts>();
     parts->pointCount = static_cast<int64_t>(points.items.size());
     parts->triangleCount = static_cast<int64_t>(triangles.items.size() + largeTriangles.size());
     parts->triangles = std::move(triangles);
-    parts->largeTriangles = std::move(largeTriangles);
+    parts->coarse = FileCoarse(grid, largeTriangles, [&](int32_t t, double* x, double* y) {
+        const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
+        x[0] = mesh.xs[r.i], x[1] = mesh.xs[r.j], x[2] = mesh.xs[r.k];
+        y[0] = mesh.ys[r.i], y[1] = mesh.ys[r.j], y[2] = mesh.ys[r.k];
+    });
     parts->points = std::move(points);
     parts->finished = true;
     return SceneIndex(grid, std::move(parts));
@@ -348,9 +415,9 @@ SceneIndex BuildPointIndex(const double* xs, const double* ys, int32_t count)
     if (grid.columns == 0) return SceneIndex(grid);
     auto parts = std::make_shared<SceneIndex::Parts>();
     parts->pointCount = count;
-    BandedFiling filing(grid, count);
-    FilePoints(filing, grid, [&](int32_t n) { return std::pair(xs[n], ys[n]); });
-    filing.Fill(parts->points);
+    BandedBinning binning(grid, count);
+    BinPoints(binning, grid, [&](int32_t n) { return std::pair(xs[n], ys[n]); });
+    binning.Fill(parts->points);
     parts->finished = true;
     return SceneIndex(grid, std::move(parts));
 }
@@ -358,13 +425,20 @@ SceneIndex BuildPointIndex(const double* xs, const double* ys, int32_t count)
 SceneIndex BuildSceneIndex(const CompactMesh& mesh)
 {
     const IndexGrid grid = GridFor(mesh.xs.data(), mesh.ys.data(), mesh.PointCount(),
-                                   std::max<int64_t>(mesh.TriangleCount(), mesh.PointCount()));
+                                   mesh.TriangleCount() > 0 ? mesh.TriangleCount() : mesh.PointCount());
     if (grid.columns == 0) return SceneIndex(grid);
     auto parts = std::make_shared<SceneIndex::Parts>();
     parts->pointCount = mesh.PointCount();
     parts->triangleCount = mesh.TriangleCount();
     parts->pointsToFile = SideBySide(mesh);
-    parts->triangleFiling = FileTriangles(grid, mesh, parts->pointsToFile.get(), parts->largeTriangles);
+    const PointXY* at = parts->pointsToFile.get();
+    std::vector<int32_t> large;
+    parts->triangleBinning = BinTriangles(grid, mesh, at, large);
+    parts->coarse = FileCoarse(grid, large, [&](int32_t t, double* x, double* y) {
+        const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
+        x[0] = at[r.i].x, x[1] = at[r.j].x, x[2] = at[r.k].x;
+        y[0] = at[r.i].y, y[1] = at[r.j].y, y[2] = at[r.k].y;
+    });
     return SceneIndex(grid, std::move(parts));
 }
 
@@ -449,6 +523,29 @@ bool TriangleMeetsBox(double ax, double ay, double bx, double by, double cx, dou
     return true;
 }
 
+std::vector<int32_t> TrianglesNear(const SceneIndex& index, const WorldBox& rect)
+{
+    const CellItems& cells = index.Triangles();
+    const CellRange range = CellsAround(index.grid, rect, TRIANGLE_REACH);
+    std::vector<int32_t> near;
+    near.reserve(static_cast<size_t>(ItemsIn(cells, index.grid, range)));
+    VisitCells(cells, index.grid, range, [&](double, double, const int32_t* items, const uint32_t*, int32_t count) {
+        near.insert(near.end(), items, items + count);
+    });
+    VisitCoarseTriangles(index, rect, TRIANGLE_REACH, [&](int32_t t) { near.push_back(t); });
+    std::sort(near.begin(), near.end());
+    return near;
+}
+
+void VisitCoarseTriangles(const SceneIndex& index, const WorldBox& rect, int32_t margin,
+                          const std::function<void(int32_t triangle)>& visit)
+{
+    for (const CoarseLevel& level : index.CoarseLevels())
+        VisitLevel(level, CellsAround(level.grid, rect, margin), [&](auto from, auto to) {
+            for (auto i = from; i != to; ++i) visit(i->triangle);
+        });
+}
+
 std::vector<int32_t> TrianglesIn(const SceneIndex& index, const CompactMesh& mesh, const WorldBox& rect)
 {
     std::vector<int32_t> found;
@@ -458,12 +555,7 @@ std::vector<int32_t> TrianglesIn(const SceneIndex& index, const CompactMesh& mes
         const TriangleRecord& r = mesh.triangles[static_cast<size_t>(t)];
         if (TriangleMeetsBox(xs[r.i], ys[r.i], xs[r.j], ys[r.j], xs[r.k], ys[r.k], rect)) found.push_back(t);
     };
-    VisitCells(index.Triangles(), index.grid, CellsAround(index.grid, rect, TRIANGLE_REACH),
-               [&](double, double, const int32_t* items, const uint32_t*, int32_t count) {
-                   for (int32_t n = 0; n < count; ++n) offer(items[n]);
-               });
-    for (int32_t t : index.LargeTriangles()) offer(t);
-    std::sort(found.begin(), found.end());
+    for (int32_t t : TrianglesNear(index, rect)) offer(t);
     return found;
 }
 

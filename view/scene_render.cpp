@@ -16,6 +16,13 @@ namespace {
 constexpr int64_t ALWAYS_STROKED = 20000;
 // Pixels per item at which strokes still read as separate strokes.
 constexpr int64_t PIXELS_PER_STROKE = 16;
+// A mesh few enough to stroke bounds the places of the points in view (its
+// corners, and copies of them), and a cross is drawn once per place: the
+// copies of points cost a read each, not a stroke, so crosses follow the
+// strokes rather than a density picture over them hiding the mesh (ten
+// million lattice points hold 250 copies a place). Short of a set of
+// nothing but copies.
+constexpr int64_t MOST_COPIES_OVER_STROKES = 4000000;
 
 // The view widened by a few pixels: a stroke starting just outside still
 // reaches into it (coordinates truncate towards zero, and a cross has arms).
@@ -56,14 +63,14 @@ int64_t TrianglesAround(const Scene& scene, const WorldBox& visible)
 {
     const SceneIndex& index = scene.index;
     if (!HasIndex(scene)) return scene.TriangleCount();
-    return index.TrianglesAround(CellsAround(index.grid, visible, TRIANGLE_REACH));
+    return index.TrianglesAround(visible);
 }
 
 int64_t PointsAround(const Scene& scene, const WorldBox& visible)
 {
     const SceneIndex& index = scene.index;
     if (!HasIndex(scene)) return scene.mesh.PointCount();
-    return index.PointsAround(CellsAround(index.grid, visible, 0));
+    return index.PointsAround(visible);
 }
 
 bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible, int width, int height,
@@ -93,11 +100,8 @@ bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible,
     // One density picture at most: the mesh's when it is shown, else the
     // points'; the points' crosses over a mesh's density would hide it.
     if (meshShown) {
-        const CellRange range = CellsAround(index.grid, around, TRIANGLE_REACH);
-        if (FewEnoughToStroke(index.TrianglesAround(range), width, height)) {
-            std::vector<int32_t> ids = Collect(index.Triangles(), index.grid, range);
-            ids.insert(ids.end(), index.LargeTriangles().begin(), index.LargeTriangles().end());
-            std::sort(ids.begin(), ids.end());
+        if (FewEnoughToStroke(index.TrianglesAround(around), width, height)) {
+            const std::vector<int32_t> ids = TrianglesNear(index, around);
             if (stop && stop()) return false;
             if (quality) {
                 DrawQualityTriangles(dc, mesh, *quality, ids,
@@ -127,9 +131,10 @@ bool RenderScene(DeviceContext& dc, const Scene& scene, const WorldBox& visible,
         picture.voronoi = true;
     }
     if (pointsShown) {
-        const CellRange range = CellsAround(index.grid, around, 0);
-        if (FewEnoughToStroke(index.PointsAround(range), width, height)) {
-            std::vector<int32_t> ids = Collect(index.Points(), index.grid, range);
+        const int64_t pointsAround = index.PointsAround(around);
+        if (FewEnoughToStroke(pointsAround, width, height) ||
+            (picture.mesh == LayerDetail::Strokes && pointsAround <= MOST_COPIES_OVER_STROKES)) {
+            std::vector<int32_t> ids = Collect(index.Points(), index.grid, CellsAround(index.grid, around, 0));
             std::sort(ids.begin(), ids.end());
             if (stop && stop()) return false;
             DrawCrossList(dc, mesh, ids.data(), ids.size(), visible, width, height);

@@ -251,9 +251,12 @@ void DrawWatchFrame(DeviceContext& dc, const WatchPoints& points, WatchedAlgorit
         dc.SelectPen(previous);
     }
 
-    // Over the mesh: the Vexa result's fill would hide them.
-    GridLines(dc, frame.grid, map);
-    for (int32_t cell : frame.searchedCells) Cell(dc, frame.grid, cell, map);
+    // Over the mesh: the Vexa result's fill would hide them. At the last
+    // step the search is over, and the finished mesh shows without them.
+    if (frame.event + 1 < frame.eventCount) {
+        GridLines(dc, frame.grid, map);
+        for (int32_t cell : frame.searchedCells) Cell(dc, frame.grid, cell, map);
+    }
 
     const MeshStyle style = WatchMeshStyle(algorithm);
     for (int32_t n : frame.newTriangles) {

@@ -3,12 +3,15 @@
 // series adds the growth plot; without points it says so.
 
 #include <QClipboard>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <fstream>
 #include <sstream>
 
 #include <delmesh/gui/compare_window.h>
+#include <delmesh/gui/mesh_comparison_window.h>
+#include <delmesh/gui/screen_fit.h>
 #include "workbench_fixture.h"
 
 namespace delmesh {
@@ -78,6 +81,41 @@ TEST_F(WorkbenchTest, CompareWithoutPointsSaysSo)
     Choose("&Compare", "Compare on Loaded Points");
     EXPECT_EQ(shown.text, "Points are not loaded");
     EXPECT_EQ(app->Comparison(), nullptr);
+}
+
+// The Compare window asked for 1200 x 1200 on a screen of 1000 pixels: its
+// histogram and its buttons lay below the bottom edge. Here the screen is
+// the test platform's, smaller than either window asks for.
+TEST_F(WorkbenchTest, TheComparisonWindowsOpenWithinTheScreen)
+{
+    LoadPoints(40);
+    Choose("&Compare", "Compare Size Series");
+    Choose("&Compare", "Compare Meshes");
+    const QRect screen = Frame().screen()->availableGeometry();
+    for (QWidget* window : std::initializer_list<QWidget*>{app->Comparison(), app->MeshComparison()}) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(screen.contains(window->frameGeometry()))
+            << window->windowTitle().toStdString() << " " << window->frameGeometry().width() << "x"
+            << window->frameGeometry().height() << " on " << screen.width() << "x" << screen.height();
+    }
+    EXPECT_TRUE(screen.contains(app->Comparison()->findChild<QPushButton*>()->mapToGlobal(QPoint(0, 0))));
+}
+
+TEST(ScreenFit, AWindowAsksItsSizeWhereItFitsAndLessWhereNot)
+{
+    struct Case {
+        const char* what;
+        QRect available;
+        QSize wanted;
+        QRect placed;
+    };
+    const QMargins frame{5, 30, 5, 5};
+    const Case cases[] = {
+        {"fits, in the middle", {0, 0, 1600, 1000}, {1000, 600}, {295, 182, 1010, 635}},
+        {"too tall", {0, 0, 1600, 1000}, {1200, 1200}, {195, 0, 1210, 1000}},
+        {"too wide and tall, beside a panel", {100, 40, 800, 600}, {1500, 900}, {100, 40, 800, 600}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlaceOnScreen(c.available, c.wanted, frame), c.placed) << c.what;
 }
 
 }  // namespace delmesh

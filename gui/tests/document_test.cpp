@@ -88,7 +88,7 @@ TEST_F(WorkbenchTest, RecentFilesKeepTheEightLatestLoadsAndOutliveTheApplication
     QMenu& recent = Frame().RecentFilesMenu();
     ASSERT_TRUE(recent.isEnabled());
     ASSERT_EQ(recent.actions().size(), 8);
-    EXPECT_EQ(recent.actions()[1]->text(), "&2 set8.pnt");
+    EXPECT_TRUE(recent.actions()[1]->text().startsWith("&2 set8.pnt  (")) << recent.actions()[1]->text().toStdString();
     recent.actions()[1]->trigger();
     QApplication::processEvents();
     EXPECT_EQ(app->View().points.count, 9);
@@ -151,6 +151,18 @@ TEST_F(WorkbenchTest, ExitClosesTheWindow)
     ASSERT_TRUE(Frame().isVisible());
     Choose("&File", "E&xit");
     EXPECT_FALSE(Frame().isVisible());
+}
+
+// Recent Files showed base names only: two files of one name in two
+// folders could not be told apart.
+TEST_F(WorkbenchTest, RecentFilesOfOneNameAreToldApartByTheirFolders)
+{
+    Frame().ShowRecentFiles({"/data/monday/points.pnt", "/data/tuesday/points.pnt"}, [](const std::string&) {});
+    const QList<QAction*> items = Frame().RecentFilesMenu().actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_NE(items[0]->text().mid(3), items[1]->text().mid(3));
+    EXPECT_TRUE(items[0]->text().contains("monday")) << items[0]->text().toStdString();
+    EXPECT_TRUE(items[1]->text().contains("tuesday")) << items[1]->text().toStdString();
 }
 
 }  // namespace delmesh

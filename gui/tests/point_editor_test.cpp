@@ -130,6 +130,7 @@ TEST_F(PointEditorTest, EditsFollowedByTheMeshOfAFreshRunUndoAndSave)
         const std::set<Triangle> inserted = Shown();
         EXPECT_NE(inserted, loaded);
         EXPECT_TRUE(app->Editor().UndoAction()->isEnabled());
+        EXPECT_EQ(app->Editor().UndoAction()->text(), "&Undo Insert Point") << "Undo says what it undoes";
         EXPECT_TRUE(Frame().windowTitle().contains("*"));
 
         const int32_t moving = InnerPoint(50, 40);
@@ -153,6 +154,7 @@ TEST_F(PointEditorTest, EditsFollowedByTheMeshOfAFreshRunUndoAndSave)
         EXPECT_EQ(Shown(), loaded);
         EXPECT_FALSE(app->Editor().UndoAction()->isEnabled());
         EXPECT_TRUE(app->Editor().RedoAction()->isEnabled());
+        EXPECT_EQ(app->Editor().RedoAction()->text(), "&Redo Insert Point");
         for (int i = 0; i < 3; ++i) app->Editor().RedoAction()->trigger();
         Settle();
         EXPECT_FALSE(app->Editor().RedoAction()->isEnabled());

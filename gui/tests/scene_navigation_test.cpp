@@ -2,7 +2,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <fstream>
+
 #include <delmesh/gui/scene_camera.h>
+#include <delmesh/gui/view_overlay.h>
 #include "workbench_fixture.h"
 
 namespace delmesh {
@@ -67,8 +70,10 @@ TEST_F(WorkbenchTest, StatusBarNamesFileCountsLastCommandAndPointer)
 {
     LoadPoints(5);
     Choose("Triangulation", "Execute_Sweep");
-    // The commands' own mapping, which Equal Aspect (on by default) widens.
+    // The commands' own mapping, which Equal Aspect (on by default) widens
+    // and the room for the legend and scale (shown by default) narrows.
     Choose("&View", "Equal &Aspect");
+    Choose("&View", "&Legend and Scale");
     const QPointF corner(0, Frame().ViewWindow().height());
     QMouseEvent move(QEvent::MouseMove, corner, Frame().ViewWindow().mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -123,6 +128,56 @@ TEST_F(WorkbenchTest, ViewerKeysZoomAndFitAsThePlainKeysDo)
         QTest::keyClick(&Frame(), Qt::Key_PageUp);
         QTest::keyClick(&Frame(), key, modifiers);
         EXPECT_EQ(ViewPixels(), in) << key;
+    }
+}
+
+// At the fit view the legend hid one of three collinear points, and at ten
+// million the legend and the scale bar covered the data's corners: the fit
+// leaves them room, at every shape of the data against the window's.
+TEST_F(WorkbenchTest, AtTheFitViewTheLegendAndTheScaleBarCoverNoData)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<double, double>> points;
+        const char* command;
+    };
+    const Case cases[] = {
+        {"three collinear points", {{0, 0}, {4, 3}, {8, 6}}, "Execute_Sweep"},
+        {"as wide as the window", {{0, 0}, {40, 30}, {0, 30}, {40, 0}, {20, 10}}, "Execute_Vexa"},
+        {"wide", {{0, 0}, {100, 10}, {50, 5}, {0, 10}}, "Execute_Sweep"},
+        {"tall", {{0, 0}, {10, 100}, {5, 50}, {10, 0}}, "Execute_Sweep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::ofstream out("shape.pnt");
+            out << c.points.size() << "\n";
+            for (const auto& [x, y] : c.points) out << x << ", " << y << "\n";
+        }
+        app->Dialogs().AnswerFileDialog((folder / "shape.pnt").string());
+        Choose("&File", "Load PNT");
+        Choose("Triangulation", c.command);
+        ViewPixels();
+        const SceneNavigator& navigator = app->Navigator();
+        const WorldBox box = navigator.ShownBox();
+        const int w = Frame().ViewWindow().width(), h = Frame().ViewWindow().height();
+        // The data's pixels, crosses' arms included.
+        const PointSet& p = app->View().points;
+        const int left = static_cast<int>((p.minX - box.minX) / (box.maxX - box.minX) * w) - CROSS_ARM;
+        const int right = static_cast<int>((p.maxX - box.minX) / (box.maxX - box.minX) * w) + CROSS_ARM;
+        const int top = static_cast<int>((box.maxY - p.maxY) / (box.maxY - box.minY) * h) - CROSS_ARM;
+        const int bottom = static_cast<int>((box.maxY - p.minY) / (box.maxY - box.minY) * h) + CROSS_ARM;
+        const QRect data(QPoint(left, top), QPoint(right, bottom));
+        const OverlayRects overlays =
+            OverlayRectangles(QFont(), app->View().scene, navigator.Layers(), navigator.Shown(), box, w, h);
+        ASSERT_FALSE(overlays.legend.isEmpty());
+        ASSERT_FALSE(overlays.scaleBar.isEmpty());
+        EXPECT_FALSE(overlays.legend.intersects(data))
+            << "legend " << overlays.legend.top() << ".." << overlays.legend.bottom() << ", data from " << data.top();
+        EXPECT_FALSE(overlays.scaleBar.intersects(data))
+            << "scale bar from " << overlays.scaleBar.top() << ", data to " << data.bottom();
+        // The data stays as large as the room lets it.
+        EXPECT_TRUE(data.width() > w * 3 / 4 || data.height() > h * 3 / 4) << data.width() << "x" << data.height();
     }
 }
 

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <set>
@@ -47,7 +48,8 @@ protected:
     static QString PointText(const CompactMesh& m, int32_t v)
     {
         const int32_t input = m.inputIndex.empty() ? v : m.inputIndex[v];
-        return QString("#%1 (%2, %3)").arg(input).arg(m.xs[v], 0, 'g', 10).arg(m.ys[v], 0, 'g', 10);
+        // A no-break space inside the place.
+        return QString("#%1 (%2,\u00a0%3)").arg(input).arg(m.xs[v], 0, 'g', 10).arg(m.ys[v], 0, 'g', 10);
     }
 };
 
@@ -69,6 +71,12 @@ TEST_F(SelectionPanelTest, ClickSelectsTriangleOrNearPointAndEscOrANewResultClea
         EXPECT_TRUE(app->Selection().Text().contains(corner)) << corner.toStdString();
     }
     EXPECT_TRUE(app->Selection().Text().contains("Radius-edge ratio"));
+    // A narrow panel wrapped inside values ("C" above "11.300°"): only
+    // no-break spaces inside an angle or a place.
+    EXPECT_FALSE(app->Selection().Text().contains(QRegularExpression("[ABC] [0-9]")))
+        << app->Selection().Text().toStdString();
+    EXPECT_FALSE(app->Selection().Text().contains(QRegularExpression(", [-0-9]")))
+        << app->Selection().Text().toStdString();
     // The panel took its share of the window and the picture is refitted:
     // the highlight is seen against the plain picture at this size.
     QTest::keyClick(&Frame(), Qt::Key_Escape);

@@ -50,8 +50,10 @@ TEST_F(TriangleUnderPointerTest, StatusNamesTheCornersOfTheTriangleUnderThePoint
 
     Choose("Triangulation", "Execute_Sweep");
     // The pixels below are placed through the commands' own mapping, which
-    // Equal Aspect (on by default) widens.
+    // Equal Aspect (on by default) widens and the room for the legend and
+    // scale (shown by default) narrows.
     Choose("&View", "Equal &Aspect");
+    Choose("&View", "&Legend and Scale");
     const int w = Frame().ViewWindow().width(), h = Frame().ViewWindow().height();
     struct Case {
         const char* where;

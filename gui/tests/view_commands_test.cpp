@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QPushButton>
+#include <map>
+#include <set>
 
 #include <delmesh/view/dialog_templates.h>
 #include <delmesh/platform/qt/template_dialog.h>
@@ -44,12 +46,16 @@ TEST_F(WorkbenchTest, EveryPictureSurvivesRepaintsAndResizesAtTheWindowsSize)
         QApplication::processEvents();
         EXPECT_EQ(ViewPixels(), drawn);
 
-        // Enlarged: the picture fills the window, not its old corner.
+        // Enlarged: the picture fills the window, not its old corner. (With
+        // the legend and scale's room, the six points' square can end at
+        // the old width.)
+        Choose("&View", "&Legend and Scale");
         Frame().resize(size + QSize(200, 150));
         QApplication::processEvents();
         const QImage enlarged = ViewPixels();
         const QImage newPart = enlarged.copy(drawn.width(), 0, enlarged.width() - drawn.width(), enlarged.height());
         EXPECT_GT(CountPixels(newPart, c.colour), 20) << "nothing drawn beyond the old width";
+        Choose("&View", "&Legend and Scale");
         Frame().resize(size);
         QApplication::processEvents();
     }
@@ -87,17 +93,26 @@ TEST_F(WorkbenchTest, TimingDialogsShowTheSixFiguresInTheirEditBoxes)
         SCOPED_TRACE(c.item);
         std::map<int, QString> figures;
         QString caption;
+        std::set<int> columns;
+        bool readOnly = true;
         answerer.Expect([&](QWidget* dialog) {
             caption = dialog->windowTitle();
             for (int id : c.edits)
-                if (QLineEdit* edit = FindEdit(dialog, id)) figures[id] = edit->text();
+                if (QLineEdit* edit = FindEdit(dialog, id)) {
+                    figures[id] = edit->text();
+                    columns.insert(edit->x());
+                    readOnly = readOnly && edit->isReadOnly();
+                }
             static_cast<QDialog*>(dialog)->done(IDOK);
         });
         ShownMessage done;
         answerer.Expect(PressOk(done));
         Choose("Meassurement", c.item);
         EXPECT_TRUE(answerer.AllAnswered());
-        EXPECT_EQ(caption, "Dialog");
+        // Titled by its command, its figures in one column, to be read.
+        EXPECT_EQ(caption, c.item);
+        EXPECT_EQ(columns.size(), 1u);
+        EXPECT_TRUE(readOnly);
         ASSERT_EQ(figures.size(), c.edits.size()) << "an edit box is missing";
         EXPECT_EQ(figures[1002], "25");
         for (int id : c.edits) {
@@ -115,13 +130,24 @@ TEST_F(WorkbenchTest, AboutBoxShowsItsTextsAndTheIcon)
     QString caption;
     QStringList texts;
     bool iconShown = false;
+    std::set<int> lefts;
+    int lowest = 0, gapAbove = 0, gapBelow = 0;
     answerer.Expect([&](QWidget* dialog) {
         caption = dialog->windowTitle();
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (!label->text().isEmpty()) texts << label->text();
+            if (!label->text().isEmpty()) {
+                texts << label->text();
+                lefts.insert(label->x());
+                lowest = std::max(lowest, label->geometry().bottom());
+            }
             if (!label->pixmap().isNull()) iconShown = true;
         }
-        dialog->findChild<QPushButton*>()->click();
+        QPushButton* ok = dialog->findChild<QPushButton*>();
+        // No empty lower half: the button right below the texts, the box
+        // right below the button.
+        gapAbove = ok->y() - lowest;
+        gapBelow = dialog->height() - ok->geometry().bottom();
+        ok->click();
     });
     Choose("&Help", "&About Delmesh...");
     EXPECT_TRUE(answerer.AllAnswered());
@@ -135,6 +161,9 @@ TEST_F(WorkbenchTest, AboutBoxShowsItsTextsAndTheIcon)
     EXPECT_TRUE(QRegularExpression("^Delmesh \\d+\\.\\d+\\.\\d+$").match(texts[3]).hasMatch())
         << texts[3].toStdString();
     EXPECT_TRUE(iconShown);
+    EXPECT_EQ(lefts.size(), 1u) << "the texts out of line";
+    EXPECT_LT(gapAbove, 60);
+    EXPECT_LT(gapBelow, 40);
 }
 
 TEST_F(WorkbenchTest, CommandsFromTheCommandLineRunInOrderAndKeepWhatTheyDraw)

@@ -40,4 +40,71 @@ TEST(ViewOverlay, TheTopAxisLabelStaysInsideTheView)
     EXPECT_TRUE(InkIn(image, QRect(8, 60, 40, 20)));
 }
 
+// Where the density's range collapses to one, "1 .. 1" said nothing: the
+// legend says what a coloured pixel holds.
+TEST(ViewOverlay, TheDensityLegendSaysWhatAPixelHolds)
+{
+    Scene scene;
+    scene.content = Scene::Content::Mesh;
+    struct Case {
+        LayerDetail mesh, points;
+        uint32_t most;
+        const char* line;
+    };
+    const Case cases[] = {
+        {LayerDetail::Density, LayerDetail::Hidden, 1, "one triangle in each coloured pixel"},
+        {LayerDetail::Density, LayerDetail::Hidden, 7, "triangles per pixel: 1 .. 7"},
+        {LayerDetail::Hidden, LayerDetail::Density, 1, "one point in each coloured pixel"},
+    };
+    for (const Case& c : cases) {
+        RenderedPicture shown;
+        shown.mesh = c.mesh;
+        shown.points = c.points;
+        shown.mostPerPixel = c.most;
+        EXPECT_EQ(LegendLines(scene, SceneLayers{}, shown), QStringList{c.line});
+    }
+}
+
+// The empty start window gave a new user no hint what to do.
+TEST(ViewOverlay, AnEmptyViewSaysHowToFillIt)
+{
+    const Scene nothing;
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintViewOverlay(painter, nothing, SceneLayers{}, RenderedPicture{}, {0, 0, 1, 1}, 600, 400);
+    }
+    bool written = false;
+    for (int y = 150; y < 250 && !written; ++y)
+        for (int x = 0; x < 600 && !written; ++x) written = qGray(image.pixel(x, y)) < 200;
+    EXPECT_TRUE(written) << "nothing written in the middle of the empty view";
+}
+
+// Three collinear points made an empty picture under a "sweep mesh"
+// legend, with no word why.
+TEST(ViewOverlay, AMeshOfNoTrianglesSaysWhyAndNamesNoMesh)
+{
+    Scene scene;
+    scene.content = Scene::Content::Mesh;
+    scene.mesh.xs = {0, 1, 2};
+    scene.mesh.ys = {0, 1, 2};
+    RenderedPicture shown;
+    shown.mesh = LayerDetail::Strokes;
+    EXPECT_EQ(LegendLines(scene, SceneLayers{}, shown),
+              QStringList{"no triangles: fewer than three points, or all on one line"});
+}
+
+// With Equal Aspect off the bar held for x only: it is shown only where a
+// world unit is as long across as up.
+TEST(ViewOverlay, TheScaleBarOnlyWhereBothAxesShareTheScale)
+{
+    Scene scene;
+    scene.content = Scene::Content::Crosses;
+    const OverlayRects equal = OverlayRectangles(QFont(), scene, SceneLayers{}, {}, {0, 0, 400, 300}, 400, 300);
+    const OverlayRects stretched = OverlayRectangles(QFont(), scene, SceneLayers{}, {}, {0, 0, 400, 100}, 400, 300);
+    EXPECT_FALSE(equal.scaleBar.isEmpty());
+    EXPECT_TRUE(stretched.scaleBar.isEmpty());
+}
+
 }  // namespace delmesh

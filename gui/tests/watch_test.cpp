@@ -3,6 +3,7 @@
 // command returns to the normal picture. Where the work goes: the work
 // layer after a run and the comparison's histogram.
 
+#include <QComboBox>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
@@ -76,6 +77,10 @@ TEST_P(WatchTest, PlaybackStepsLandOnTheirEventsAndEscReturnsToThePicture)
     Key(Qt::Key_Space);
     EXPECT_TRUE(player.Playing());
     player.SetSpeed(5);
+    // Named as the manual names them.
+    const auto* speeds = player.Dock().findChild<QComboBox*>();
+    ASSERT_NE(speeds, nullptr);
+    EXPECT_EQ(speeds->currentText(), "125 steps/s");
     player.Tick();
     EXPECT_EQ(player.Event(), 4);
     EXPECT_EQ(player.Slider().value(), 4);

@@ -77,7 +77,7 @@ protected:
         for (QAction* top : Frame().menuBar()->actions()) {
             if (QString(top->text()).remove('&') != QString(popup).remove('&') || !top->menu()) continue;
             for (QAction* item : top->menu()->actions())
-                if (item->text() == text) return item;
+                if (QString(item->text()).remove('&') == QString(text).remove('&')) return item;
         }
         ADD_FAILURE() << "no menu item " << popup.toStdString() << " / " << text.toStdString();
         return nullptr;

@@ -18,8 +18,9 @@ TEST_F(MeshFileReaderTest, EachTextFormatReadsTheSameTriangle)
     const std::string paths[] = {
         Write("t.obj", "# a triangle\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 -1//1\n"),
         Write("t.off", "OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n"),
-        Write("t.ply", "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nelement face 1\n"
-                       "property list uchar int vertex_indices\nend_header\n0 0\n1 0\n0 1\n3 0 1 2\n"),
+        Write("t.ply",
+              "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nelement face 1\n"
+              "property list uchar int vertex_indices\nend_header\n0 0\n1 0\n0 1\n3 0 1 2\n"),
         Write("t.ele", "1 3 0\n1 1 2 3\n"),
     };
     for (const std::string& path : paths) {
@@ -33,8 +34,9 @@ TEST_F(MeshFileReaderTest, EachTextFormatReadsTheSameTriangle)
 
 TEST_F(MeshFileReaderTest, MalformedMeshesAreRefusedNamingFileAndPlace)
 {
-    const std::string plyHeader = "ply\nformat ascii 1.0\nelement vertex 3\nproperty double x\nproperty double y\n"
-                                  "element face 1\nproperty list uchar int vertex_indices\nend_header\n";
+    const std::string plyHeader =
+        "ply\nformat ascii 1.0\nelement vertex 3\nproperty double x\nproperty double y\n"
+        "element face 1\nproperty list uchar int vertex_indices\nend_header\n";
     struct Case {
         const char* name;
         std::string text;

@@ -8,15 +8,18 @@ QStringList NameFilters(const std::string& filter)
 {
     QStringList filters;
     for (const FileFilterEntry& entry : ParseFileFilter(filter)) {
-        const QString description = QString::fromStdString(entry.description);
-        const QString patterns = QString::fromStdString(entry.pattern).replace(';', ' ');
+        QString description = QString::fromStdString(entry.description);
+        const QString listed = QString::fromStdString(entry.pattern);
+        const QString patterns = QString(listed).replace(';', ' ');
         const QString suffix = " (" + patterns + ")";
         // Qt reads the patterns from the last parentheses; "2D Points (*.pnt)"
-        // already names them, and repeating them would only clutter the list.
+        // already names them, and repeating them would only clutter the list
+        // (and, named with semicolons, be repeated in full and cut short).
+        if (description.endsWith("(" + listed + ")")) description.chop(static_cast<int>(listed.size()) + 2);
         if (description.endsWith("(" + patterns + ")"))
             filters << description;
         else
-            filters << description + suffix;
+            filters << description.trimmed() + suffix;
     }
     return filters;
 }

@@ -1,5 +1,6 @@
 #include <delmesh/platform/qt/qt_dialogs.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -48,6 +49,10 @@ int QtDialogs::MessageBox(const std::string& text, unsigned style)
                         owner);
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
+        // Alt+S and Alt+D answer as the underlined letters say; the style's
+        // own texts carry no mnemonics on every desktop.
+        box.button(QMessageBox::Save)->setText("&Save");
+        box.button(QMessageBox::Discard)->setText("&Discard");
         box.exec();
         QAbstractButton* chosen = box.clickedButton();
         if (chosen == box.button(QMessageBox::Save)) return IDYES;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include <delmesh/platform/qt/dialog_units.h>
@@ -39,9 +40,18 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, const IconL
             widget = label;
             break;
         }
-        case ControlKind::Edit:
-            widget = new QLineEdit(text, this);
+        case ControlKind::Edit: {
+            // The dialog's code fills it: a figure to read and copy, not a
+            // field to type in, and drawn as one.
+            auto* edit = new QLineEdit(text, this);
+            edit->setReadOnly(true);
+            edit->setFrame(false);
+            QPalette flat = edit->palette();
+            flat.setColor(QPalette::Base, flat.color(QPalette::Window));
+            edit->setPalette(flat);
+            widget = edit;
             break;
+        }
         case ControlKind::DefaultButton: {
             auto* button = new QPushButton(text, this);
             button->setDefault(true);

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include <delmesh/view/command_keys.h>
 #include <delmesh/view/command_table.h>
 #include <delmesh/view/resources.h>
 #include <delmesh/view/tests/view_fixture.h>
@@ -63,11 +64,26 @@ TEST(CommandTable, TheMenuReadsAsTheWorkbenchShowsIt)
     EXPECT_EQ(layout,
               "&File: Load PNT Load DAT - E&xit\n"
               "&Random: Generate Points\n"
-              "&Triangulation: Execute_Vexa Execute_Sweep ExecuteAndStore - &Watch Sweep Watch V&exa\n"
+              "&Triangulation: Execute_&Vexa Execute_&Sweep Execute&AndStore - Watch V&exa &Watch Sweep\n"
               "&Meassurement: CPU_Vexa CPU_Sweep\n"
               "C&lustering: DoClustering\n"
               "&Compare: Compare on Loaded Points Compare Size Series Compare Meshes\n"
               "&Help: &Keys and Mouse &About Delmesh...\n");
+}
+
+// Keys as desktops have them: F1 is help, Ctrl+R reloads elsewhere and so
+// starts no long comparison here.
+TEST(CommandTable, KeysKeepToDesktopHabits)
+{
+    EXPECT_STREQ(CommandKey(ID_KEYS_AND_MOUSE), "F1");
+    for (const MenuPopup& popup : MainMenu())
+        for (const MenuItem& item : popup.items) {
+            const char* key = item.id ? CommandKey(item.id) : nullptr;
+            if (!key) continue;
+            EXPECT_STRNE(key, "Ctrl+R") << item.text;
+            EXPECT_STRNE(key, "Ctrl+Shift+R") << item.text;
+            if (item.id != ID_KEYS_AND_MOUSE) EXPECT_STRNE(key, "F1") << item.text;
+        }
 }
 
 }  // namespace delmesh

@@ -128,4 +128,19 @@ TEST(PointEditsTest, AGroupIsAppliedAsOneAndItsInverseRestoresTheSet)
     EXPECT_EQ(Corners(edited), before);
 }
 
+TEST(PointEditsTest, AGroupIsNamedForTheUndoItem)
+{
+    using Kind = PointEdit::Kind;
+    const struct {
+        EditGroup group;
+        const char* name;
+    } cases[] = {
+        {{{Kind::Insert}}, "Insert Point"},
+        {{{Kind::Move}, {Kind::Move}, {Kind::Move}}, "Move 3 Points"},
+        {{{Kind::Remove}, {Kind::Remove}}, "Remove 2 Points"},
+        {{{Kind::Remove}, {Kind::Insert}}, "Edit Points"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EditName(c.group), c.name);
+}
+
 }  // namespace delmesh

@@ -77,7 +77,7 @@ SceneIndex ReferenceIndex(const CompactMesh& mesh, const IndexGrid& grid)
         placeOf.push_back(place);
     }
     ReferenceFill(triangles, grid, cellOf, placeOf);
-    return FinishedIndex(grid, std::move(triangles), std::move(largeTriangles), std::move(points));
+    return FinishedIndex(mesh, grid, std::move(triangles), largeTriangles, std::move(points));
 }
 
 void ExpectSameCells(const CellItems& got, const CellItems& want, const char* what)
@@ -140,7 +140,7 @@ TEST(SceneIndexBuild, EqualsThePlainBuildOnEveryThreadCount)
             SCOPED_TRACE(threads);
             ThreadCountGuard guard(threads);
             const SceneIndex index = BuildSceneIndex(mesh);
-            // The whole view is drawn from the filing, before the index is
+            // The whole view is drawn from the binning, before the index is
             // finished; the same view through the finished cells must match.
             ASSERT_FALSE(index.Finished());
             const QImage picture = FullView(mesh, index, c.style, box);
@@ -148,7 +148,9 @@ TEST(SceneIndexBuild, EqualsThePlainBuildOnEveryThreadCount)
             const SceneIndex reference = ReferenceIndex(mesh, index.grid);
             ExpectSameCells(index.Points(), reference.Points(), "points");
             ExpectSameCells(index.Triangles(), reference.Triangles(), "triangles");
-            EXPECT_EQ(index.LargeTriangles(), reference.LargeTriangles());
+            ASSERT_EQ(index.CoarseLevels().size(), reference.CoarseLevels().size());
+            for (size_t level = 0; level < index.CoarseLevels().size(); ++level)
+                EXPECT_TRUE(index.CoarseLevels()[level].binned == reference.CoarseLevels()[level].binned) << level;
             CompactMesh crosses;
             crosses.xs = mesh.xs;
             crosses.ys = mesh.ys;
@@ -163,8 +165,8 @@ TEST(SceneIndexBuild, EqualsThePlainBuildOnEveryThreadCount)
     }
 }
 
-// The drawing thread draws the first picture from the filing while another
-// thread may finish the index: the filing it holds stays until it lets go,
+// The drawing thread draws the first picture from the binning while another
+// thread may finish the index: the binning it holds stays until it lets go,
 // and every thread sees the same finished cells.
 TEST(SceneIndexBuild, FinishesOnceWhileAnotherThreadDrawsFromTheFiling)
 {
@@ -174,7 +176,7 @@ TEST(SceneIndexBuild, FinishesOnceWhileAnotherThreadDrawsFromTheFiling)
     const CompactMesh mesh = Compact(RunVexa(points, options).Mesh());
     const WorldBox box{points.minX, points.minY, points.maxX, points.maxY};
     const SceneIndex index = BuildSceneIndex(mesh);
-    std::shared_ptr<const FiledItems> held = index.UnfinishedTriangles();
+    std::shared_ptr<const BinnedItems> held = index.UnfinishedTriangles();
     ASSERT_TRUE(held);
     QImage drawn;
     std::thread drawing([&] { drawn = FullView(mesh, index, FILLED_MESH, box); });
@@ -184,7 +186,7 @@ TEST(SceneIndexBuild, FinishesOnceWhileAnotherThreadDrawsFromTheFiling)
     finishing.join();
     EXPECT_TRUE(index.Finished());
     EXPECT_FALSE(index.UnfinishedTriangles());
-    EXPECT_EQ(held->count, mesh.TriangleCount()) << "the filing held went away";
+    EXPECT_EQ(held->count, mesh.TriangleCount()) << "the binning held went away";
     EXPECT_EQ(&cells, &index.Triangles());
     EXPECT_TRUE(drawn == FullView(mesh, index, FILLED_MESH, box));
 }

@@ -80,7 +80,7 @@ TEST(SceneIndex, FindsExactlyTheTrianglesAndPointsThatMeetARectangle)
     const CompactMesh mesh = SweepMesh(points);
     ASSERT_GT(mesh.TriangleCount(), 500);
     const SceneIndex index = BuildSceneIndex(mesh);
-    ASSERT_FALSE(index.LargeTriangles().empty());
+    ASSERT_FALSE(index.CoarseLevels().empty());
 
     std::vector<WorldBox> rects = {
         {-1000, -1000, 3000, 3000},                  // everything
@@ -182,6 +182,68 @@ TEST(SceneRender, StrokesWhileFewEnoughThenDensity)
     EXPECT_EQ(shown.mesh, LayerDetail::Strokes);
     // Strokes through the index are the picture of every triangle.
     EXPECT_TRUE(large == whole);
+}
+
+// Ten million lattice points make 80,000 triangles over 40,000 places: an
+// index sized on the points had cells far narrower than the triangles, put
+// every triangle on the list every view read, and so never drew the mesh;
+// and the points' copies, counted as crosses, covered it with their density.
+// Here 40 x 40 places of 50 copies each.
+TEST(SceneRender, ALatticeOfCopiesShowsItsMeshOnceFewTrianglesAreInView)
+{
+    PointSet copies;
+    for (int copy = 0; copy < 50; ++copy)
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 40; ++y) {
+                copies.xs.push_back(x);
+                copies.ys.push_back(y);
+            }
+    copies.count = static_cast<int32_t>(copies.xs.size());
+    BoxAsLoaded(copies);
+    VexaOptions vexa;
+    vexa.seed = 3;
+    struct Case {
+        const char* what;
+        CompactMesh mesh;
+        MeshStyle style;
+    };
+    const Case cases[] = {
+        {"sweep-line", SweepMesh(copies), OUTLINED_MESH},
+        {"Vexa, crosses on", Compact(RunVexa(copies, vexa).Mesh()), FILLED_MESH},
+    };
+    const WorldBox view{10, 10, 14, 14};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SceneIndex index = BuildSceneIndex(c.mesh);
+        // What is counted near the view is what a picture of it reads, and
+        // holds every triangle that meets it.
+        const int64_t near = index.TrianglesAround(view);
+        EXPECT_LE(near, 500) << "of " << c.mesh.TriangleCount();
+        const std::vector<int32_t> read = TrianglesNear(index, view);
+        EXPECT_EQ(static_cast<int64_t>(read.size()), near);
+        const std::vector<int32_t> meeting = TrianglesIn(index, c.mesh, view);
+        EXPECT_FALSE(meeting.empty());
+        EXPECT_TRUE(std::includes(read.begin(), read.end(), meeting.begin(), meeting.end()));
+        EXPECT_EQ(index.TrianglesAround({-1e9, -1e9, 1e9, 1e9}), c.mesh.TriangleCount());
+
+        // The whole set in a view whose stroke budget holds its triangles
+        // but not its 80,000 points: strokes and crosses, as drawn whole.
+        Scene scene;
+        ShowMesh(scene, c.mesh, c.style, {copies.minX, copies.minY, copies.maxX, copies.maxY}, index);
+        QImage indexed = Blank(300, 200), whole = Blank(300, 200);
+        RenderedPicture shown;
+        {
+            ImageDeviceContext dc(indexed);
+            ASSERT_TRUE(RenderScene(dc, scene, scene.box, 300, 200, SceneLayers{}, nullptr, {}, &shown));
+            ImageDeviceContext wholeDc(whole);
+            DrawScene(wholeDc, scene, scene.box, 300, 200);
+        }
+        EXPECT_EQ(shown.mesh, LayerDetail::Strokes);
+        if (c.style.placedCrosses) {
+            EXPECT_EQ(shown.points, LayerDetail::Strokes);
+        }
+        EXPECT_TRUE(indexed == whole);
+    }
 }
 
 TEST(SceneRender, FilledStrokesMatchTheWholeDrawingAtEveryView)

@@ -249,6 +249,27 @@ TEST_F(ViewTest, AFailedLoadSaysWhyAndKeepsThePointsWithTheirBox)
     }
 }
 
+// A wrong file picked after a long run must not cost the run.
+TEST_F(ViewTest, AFailedLoadKeepsTheMeshOnShowAndSaysItWasRefused)
+{
+    Load(SCATTER);
+    view->OnExecuteSweep();
+    ASSERT_EQ(view->scene.content, Scene::Content::Mesh);
+    const uint64_t generation = view->scene.generation;
+    const int32_t triangles = view->scene.TriangleCount();
+    WriteText("binary.pnt", std::string("\x7f"
+                                        "ELF\x02\x01",
+                                        6));
+    dialogs.AnswerFileDialog("binary.pnt");
+    const std::optional<CommandOutcome> outcome = view->OnCommand(ID_LOAD_PNT);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->failed);
+    EXPECT_EQ(view->scene.content, Scene::Content::Mesh);
+    EXPECT_EQ(view->scene.generation, generation);
+    EXPECT_EQ(view->scene.TriangleCount(), triangles);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
 TEST_F(ViewTest, ExecuteAndStoreWritesOutputTrnAndLeavesTheViewAlone)
 {
     Load({{0, 0}, {10, 1}, {0, 20}});

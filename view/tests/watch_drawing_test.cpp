@@ -12,6 +12,7 @@
 #include <delmesh/commands/triangulate.h>
 #include <delmesh/platform/image/image_device_context.h>
 #include <delmesh/platform/tests/recording_device_context.h>
+#include <delmesh/points/point_kinds.h>
 
 namespace delmesh {
 
@@ -90,6 +91,33 @@ TEST_P(WatchedResultTest, LastEventDrawsTheFinishedResult)
         DrawScene(dc, view->scene, view->scene.box, width, height);
     }
     EXPECT_TRUE(fromWatch == fromResult) << "the last event's picture differs from the finished result's";
+}
+
+// At Vexa's last step its grid stayed drawn over the finished mesh; before
+// it, the grid is drawn.
+TEST(WatchDrawing, TheLastStepShowsNoGrid)
+{
+    PointSet input = MakeInput(InputKind::UNIFORM, 300, 4);
+    const WatchRecording run = RecordRun(WatchedAlgorithm::Vexa, ArraysOf(input), 4);
+    ASSERT_GT(run.EventCount(), 2);
+    const WatchPoints points = PointsOf(run);
+    const WorldBox box{input.minX, input.minY, input.maxX, input.maxY};
+    for (const int64_t event : {run.EventCount() / 2, run.EventCount() - 1}) {
+        SCOPED_TRACE(event);
+        const WatchFrame frame = run.FrameAt(event);
+        ASSERT_TRUE(frame.grid.present);
+        WatchFrame gridless = frame;
+        gridless.grid.present = false;
+        gridless.searchedCells.clear();
+        QImage drawn = Blank(320, 240), without = Blank(320, 240);
+        {
+            ImageDeviceContext dc(drawn);
+            DrawWatchFrame(dc, points, WatchedAlgorithm::Vexa, frame, box, 320, 240);
+            ImageDeviceContext other(without);
+            DrawWatchFrame(other, points, WatchedAlgorithm::Vexa, gridless, box, 320, 240);
+        }
+        EXPECT_EQ(drawn == without, event == run.EventCount() - 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAlgorithms, WatchedResultTest,

@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <delmesh/platform/qt/dialog_units.h>
 #include <delmesh/platform/qt/file_dialog.h>
+#include <delmesh/platform/qt/qt_dialogs.h>
 #include <delmesh/platform/qt/qt_view_widget.h>
 #include <delmesh/platform/qt/template_dialog.h>
 
@@ -27,6 +30,8 @@ TEST(NameFilters, FromTheBarSeparatedNotation)
         {"2D Points (*.pnt)|*.pnt", {"2D Points (*.pnt)"}},
         {"2D Points (*.dat)|*.dat|", {"2D Points (*.dat)"}},
         {"Points|*.pnt;*.dat|All Files (*)|*|", {"Points (*.pnt *.dat)", "All Files (*)"}},
+        // Named with semicolons, the patterns were repeated after them.
+        {"Point Files (*.pnt;*.dat)|*.pnt;*.dat|", {"Point Files (*.pnt *.dat)"}},
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(NameFilters(c.filter), c.expected) << c.filter;
@@ -199,6 +204,31 @@ TEST(QtViewWidget, ShowsWhatCommandsDrawUntilARepaintRedrawsThePaintClient)
         EXPECT_EQ(painter.paints, step.paints);
         EXPECT_EQ(shown.pixel(10, 5) & 0xffffff, step.atY5);
         EXPECT_EQ(shown.pixel(10, 20) & 0xffffff, step.atY20);
+    }
+}
+
+// Alt+D did nothing on the Save/Discard/Cancel prompt: its buttons carry
+// the letters, and each answers as before.
+TEST(QtDialogs, TheSaveDiscardCancelPromptAnswersItsAltLetters)
+{
+    const struct {
+        QMessageBox::StandardButton button;
+        Qt::Key letter;
+        int answer;
+    } cases[] = {{QMessageBox::Discard, Qt::Key_D, IDNO}, {QMessageBox::Save, Qt::Key_S, IDYES}};
+    for (const auto& c : cases) {
+        QtDialogs dialogs("Delmesh");
+        QKeySequence shortcut;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (!box || !box->isVisible()) continue;
+                shortcut = box->button(c.button)->shortcut();
+                box->button(c.button)->click();
+            }
+        });
+        EXPECT_EQ(dialogs.MessageBox("Save the edited points?", MESSAGE_YES_NO_CANCEL), c.answer);
+        EXPECT_EQ(shortcut, QKeySequence(Qt::ALT | c.letter));
     }
 }
 
