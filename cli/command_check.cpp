@@ -8,6 +8,8 @@
 #include <delmesh/check/triangulation_check.h>
 #include <delmesh/cli/input_options.h>
 #include <delmesh/cli/commands.h>
+#include <delmesh/cli/json_text.h>
+#include <delmesh/cli/streams.h>
 #include <delmesh/io/mesh_file.h>
 #include <delmesh/io/mesh_files.h>
 #include <delmesh/io/point_file.h>
@@ -67,17 +69,20 @@ void CheckMeshFile(const PointSet& points, const std::string& input, const std::
 }
 
 void RunCheck(const std::string& input, const std::string& trn, const std::string& format, double givenTolerance,
-              int& exitStatus)
+              bool json, int& exitStatus)
 {
+    if (IsStandardStream(input) && IsStandardStream(trn))
+        throw CLI::ValidationError("check", "INPUT and TRN cannot both be standard input (-)");
     PointSet points;
     ResetBox(points);
     std::string error;
-    if (!ReadPointFile(points, input, InputFormat(input, format), &error)) return ReportFailure(exitStatus, error);
+    if (!ReadPointFile(points, ReadablePath(input), InputFormat(input, format), &error))
+        return ReportFailure(exitStatus, error);
     MeshFormat meshFormat;
     if (MeshFormatForPath(trn, meshFormat))
         return CheckMeshFile(points, input, trn, CopyTolerance(points, givenTolerance), exitStatus);
     TriangulationFile file;
-    if (!ReadTriangulationFile(trn, file, &error)) return ReportFailure(exitStatus, error);
+    if (!ReadTriangulationFile(ReadablePath(trn), file, &error)) return ReportFailure(exitStatus, error);
 
     // Judge the triangles on the input's own coordinates: the file's are
     // rounded, which can turn a Delaunay edge into a doubtful one.
@@ -106,7 +111,19 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
     CheckReport report =
         CheckTriangulation(points.count, points.xs.data(), points.ys.data(), static_cast<int32_t>(corners.size() / 3),
                            corners.data(), nullptr, tolerance, place);
-    std::printf("%s\n", report.Summary().c_str());
+    if (json) {
+        JsonObject out;
+        out.Text("command", "check");
+        out.Text("input", input);
+        out.Text("triangulation", trn);
+        out.Bool("valid", report.ok);
+        out.Text("summary", report.Summary());
+        if (!report.ok) out.Text("failure", report.failure);
+        out.Real("tolerance", tolerance);
+        std::fputs(out.Line().c_str(), stdout);
+    } else {
+        std::printf("%s\n", report.Summary().c_str());
+    }
     if (!report.ok) ReportFailure(exitStatus, trn + ": " + report.failure);
 }
 
@@ -115,17 +132,18 @@ void AddCheckCommand(CLI::App& app, int& exitStatus)
     struct Options {
         std::string input, trn, format;
         double tolerance = -1;
+        bool json = false;
     };
     auto options = std::make_shared<Options>();
     CLI::App* cmd = app.add_subcommand(
         "check", "validates a triangulation or mesh file exactly (valid, covers the hull, Delaunay)");
-    cmd->add_option("INPUT", options->input, "the point file (.pnt, .dat, .xyz, .txt, .csv or .node)")->required();
+    cmd->add_option("INPUT", options->input, INPUT_HELP)->required();
     cmd->add_option("TRN", options->trn,
-                    "the triangulation in the Output.trn layout, or a mesh as delmesh writes it (.obj, .ply, .off, "
-                    ".node/.ele)")
+                    "the triangulation in the Output.trn layout (- for standard input), or a mesh as delmesh "
+                    "writes it (.obj, .ply, .off, .node/.ele)")
         ->required();
-    cmd->add_option("--format", options->format, "point file format, overriding the extension")
-        ->check(CLI::IsMember(POINT_FORMAT_NAMES));
+    AddInputFormatOption(cmd, options->format, true);
+    cmd->add_flag("--json", options->json, "the verdict as one JSON object on stdout");
     cmd->add_option("--tolerance", options->tolerance,
                     "distance in x and in y within which a point that is no vertex counts as coinciding with one "
                     "(default: the larger of 1e-15 and 1e-12 of the shorter side of the box)")
@@ -140,7 +158,7 @@ void AddCheckCommand(CLI::App& app, int& exitStatus)
                        : std::string("tolerance must be a finite number, 0 or more");
         });
     cmd->callback([options, &exitStatus] {
-        RunCheck(options->input, options->trn, options->format, options->tolerance, exitStatus);
+        RunCheck(options->input, options->trn, options->format, options->tolerance, options->json, exitStatus);
     });
 }
 

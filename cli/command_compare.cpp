@@ -12,6 +12,7 @@
 #include <delmesh/cli/input_options.h>
 #include <delmesh/cli/plot_fonts.h>
 #include <delmesh/cli/progress.h>
+#include <delmesh/cli/streams.h>
 #include <delmesh/compare/compare.h>
 #include <delmesh/compare/compare_text.h>
 #include <delmesh/commands/load_points.h>
@@ -32,6 +33,7 @@ struct CompareCommandOptions {
     std::string plot;
     uint32_t seedValue = 0;
     std::optional<uint32_t> seed;  // absent: the fixed seeds
+    std::string inputFormat;       // empty: each input by its extension
 };
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -119,10 +121,10 @@ bool IsRegularFile(const std::string& path)
 }
 
 // Empty when the file loads with points, else the message saying why not.
-std::string LoadFailure(const std::string& file, PointSet& points)
+std::string LoadFailure(const std::string& file, const std::string& format, PointSet& points)
 {
     ResetBox(points);
-    CommandError error = LoadPoints(points, file, PointFormatForPath(file));
+    CommandError error = LoadPoints(points, ReadablePath(file), InputFormat(file, format));
     if (!error && points.count == 0)
         error = CommandError::Failed(file + ": " + POINTS_NOT_LOADED + ": the file holds no points");
     return error ? error.message : std::string();
@@ -145,7 +147,7 @@ void RunCompare(const CompareCommandOptions& options, int& exitStatus)
     bool allSound = true;
     for (size_t i = 0; i < options.inputs.size(); ++i) {
         PointSet points;
-        std::string failure = LoadFailure(options.inputs[i], points);
+        std::string failure = LoadFailure(options.inputs[i], options.inputFormat, points);
         if (!failure.empty()) {
             ReportFailure(exitStatus, failure);
             allSound = false;
@@ -175,7 +177,7 @@ void RunCompare(const CompareCommandOptions& options, int& exitStatus)
                 points = MakeInput(kind, source.size, options.seed);
             } else if (points.count == 0) {
                 // Read again; it fails now only when it changed since.
-                failure = LoadFailure(source.file, points);
+                failure = LoadFailure(source.file, options.inputFormat, points);
                 if (!failure.empty()) break;
             }
             CompareOptions compare;
@@ -214,7 +216,9 @@ void AddCompareCommand(CLI::App& app, int& exitStatus)
         app.add_subcommand("compare",
                            "both algorithms and CGAL's Delaunay triangulation side by side: times, counters, memory, "
                            "validity, agreement");
-    cmd->add_option("INPUT", options->inputs, "point files (.pnt, .dat, .xyz, .txt, .csv or .node)");
+    cmd->add_option("INPUT", options->inputs,
+                    "point files (.pnt, .dat, .xyz, .txt, .csv or .node), - for standard input");
+    AddInputFormatOption(cmd, options->inputFormat, false);
     cmd->add_option("--sizes", options->sizes, "generated point sets of these sizes, N,N,...")
         ->delimiter(',')
         ->check(CLI::Range(3, 100000000));
@@ -233,8 +237,9 @@ void AddCompareCommand(CLI::App& app, int& exitStatus)
             return PlotFormatForPath(path, format) ? std::string()
                                                    : std::string("the plot must be a .svg or .png file");
         });
-    cmd->add_option("--seed", options->seedValue,
-                    "seed of the generated points, the Vexa shuffle and CGAL's random order (default: fixed seeds)");
+    cmd->add_option("-s,--seed", options->seedValue,
+                    "seed of the generated points, the Vexa shuffle and CGAL's random order (default: fixed seeds)")
+        ->check(CLI::Range(uint32_t{0}, uint32_t{UINT32_MAX}));
     cmd->callback([options, cmd, &exitStatus] {
         if (options->inputs.empty() && options->sizes.empty())
             throw CLI::ValidationError("compare", "give INPUT files or --sizes");

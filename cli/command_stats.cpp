@@ -56,22 +56,23 @@ void AddStatsCommand(CLI::App& app, int& exitStatus)
     auto options = std::make_shared<StatsOptions>();
     CLI::App* cmd = app.add_subcommand(
         "stats", "the quality of the mesh: angles, radius-edge ratio, area, edge lengths, hull, with histograms");
-    cmd->add_option("INPUT", options->input.input, "point file (.pnt, .dat, .xyz, .txt, .csv or .node)")->required();
-    cmd->add_option("--input-format", options->input.format, "read INPUT in this format, whatever its extension")
-        ->check(CLI::IsMember(POINT_FORMAT_NAMES));
-    cmd->add_option("--algorithm", options->algorithm, "the triangulation that makes the mesh")
+    cmd->add_option("INPUT", options->input.input, INPUT_HELP)->required();
+    AddInputFormatOption(cmd, options->input.format, false);
+    cmd->add_option("-a,--algorithm", options->algorithm, "the triangulation that makes the mesh")
         ->capture_default_str()
         ->check(CLI::IsMember({"sweep", "vexa"}));
     cmd->add_option("--format", options->format, "how the figures are printed")
         ->capture_default_str()
         ->check(CLI::IsMember({"table", "json"}));
+    cmd->add_flag_callback(
+        "--json", [options] { options->format = "json"; }, "the figures as one JSON object: --format json");
     cmd->add_option("--histogram", options->histogram, "draw the histograms into FILE.svg or FILE.png")
         ->check([](const std::string& path) {
             PlotFormat format;
             return PlotFormatForPath(path, format) ? std::string()
                                                    : std::string("the histogram must be a .svg or .png file");
         });
-    cmd->add_option("--seed", options->seed, "seed of the Vexa shuffle (default: the clock)")
+    cmd->add_option("-s,--seed", options->seed, "seed of the Vexa shuffle (default: the clock)")
         ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
     cmd->callback([options, &exitStatus] { RunStatsCommand(*options, exitStatus); });
 }

@@ -31,7 +31,7 @@ void AddStressCommand(CLI::App& app, int& exitStatus)
                    : std::string("passes must be a whole number from 0 to 9223372036854775807");
     });
     cmd->add_flag("--check", options->check, "validate every pass exactly; stop at the first failing set");
-    cmd->add_option("--seed", options->seed, "seed of the generator (default: the clock)")
+    cmd->add_option("-s,--seed", options->seed, "seed of the generator (default: the clock)")
         ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
     cmd->callback([options, &exitStatus] {
         std::optional<int64_t> passes;

@@ -12,6 +12,7 @@
 
 #include <delmesh/cli/input_options.h>
 #include <delmesh/cli/plot_fonts.h>
+#include <delmesh/cli/streams.h>
 #include <delmesh/view/watch_drawing.h>
 #include <delmesh/commands/triangulate.h>
 #include <delmesh/platform/image/image_device_context.h>
@@ -70,7 +71,7 @@ bool PrepareFolder(const std::string& folder, int& exitStatus)
             return false;
         }
         for (const fs::path& path : old) fs::remove(path, error);
-        if (!old.empty()) std::printf("removed %zu frames of an earlier run from %s\n", old.size(), folder.c_str());
+        if (!old.empty()) Status("removed %zu frames of an earlier run from %s\n", old.size(), folder.c_str());
         return true;
     }
     if (!fs::create_directories(folder, error) || error) {
@@ -144,7 +145,7 @@ bool EncodeVideo(const std::string& folder, const std::string& video, int& exitS
         ReportFailure(exitStatus, video + ": cannot be written: " + error.message());
         return false;
     }
-    std::printf("wrote %s\n", video.c_str());
+    Status("wrote %s\n", video.c_str());
     return true;
 }
 
@@ -194,9 +195,9 @@ void RunWatchCommand(const WatchOptions& options, int& exitStatus)
         ++written;
         if (event >= last) break;
     }
-    std::printf("watch: %s, %d points, %lld events, %lld frames in %s\n",
-                algorithm == WatchedAlgorithm::Sweep ? "sweep" : "vexa", points.count,
-                static_cast<long long>(run.EventCount()), static_cast<long long>(written), options.frames.c_str());
+    Status("watch: %s, %d points, %lld events, %lld frames in %s\n",
+           algorithm == WatchedAlgorithm::Sweep ? "sweep" : "vexa", points.count,
+           static_cast<long long>(run.EventCount()), static_cast<long long>(written), options.frames.c_str());
     if (!options.video.empty()) EncodeVideo(options.frames, options.video, exitStatus);
 }
 
@@ -206,7 +207,7 @@ void AddWatchCommand(CLI::App& app, int& exitStatus)
     CLI::App* cmd = app.add_subcommand(
         "watch", "Watch Sweep / Watch Vexa: the run drawn event by event as numbered PNG frames, and a video of them");
     AddInputOptions(cmd, options->input, false);
-    cmd->add_option("--algorithm", options->algorithm, "the algorithm watched")
+    cmd->add_option("-a,--algorithm", options->algorithm, "the algorithm watched")
         ->required()
         ->check(CLI::IsMember({"sweep", "vexa"}));
     cmd->add_option("--frames", options->frames, "folder the frames go to (made when missing)")->required();
@@ -219,7 +220,7 @@ void AddWatchCommand(CLI::App& app, int& exitStatus)
             int w, h;
             return ParseSize(text, w, h) ? std::string() : std::string("size must be WxH, each 1 to 16384");
         });
-    cmd->add_option("--seed", options->seed, "seed of the Vexa shuffle (default: the clock)")
+    cmd->add_option("-s,--seed", options->seed, "seed of the Vexa shuffle (default: the clock)")
         ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
     cmd->add_option("--video", options->video, "also encode the frames with ffmpeg (.mp4, .webm or .gif)")
         ->check([](const std::string& text) {

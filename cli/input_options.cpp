@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include <delmesh/cli/progress_line.h>
+#include <delmesh/cli/streams.h>
 #include <delmesh/view/resources.h>
 #include <delmesh/commands/load_points.h>
 #include <delmesh/io/point_file.h>
@@ -38,13 +40,22 @@ PointFormat InputFormat(const std::string& input, const std::string& format)
     return PointFormatForPath(input);
 }
 
+void AddInputFormatOption(CLI::App* command, std::string& format, bool formatToo)
+{
+    // --format was the input's format before --input-format named it in
+    // every command; it stays where it meant that.
+    command
+        ->add_option(formatToo ? "--input-format,--format" : "--input-format", format,
+                     "read the input in this format, whatever its extension (standard input: pnt)")
+        ->check(CLI::IsMember(POINT_FORMAT_NAMES));
+}
+
 void AddInputOptions(CLI::App* command, InputOptions& options, bool draws)
 {
-    command->add_option("INPUT", options.input, "point file (.pnt, .dat, .xyz, .txt, .csv or .node)")->required();
-    command->add_option("--format", options.format, "read INPUT in this format, whatever its extension")
-        ->check(CLI::IsMember(POINT_FORMAT_NAMES));
+    command->add_option("INPUT", options.input, INPUT_HELP)->required();
+    AddInputFormatOption(command, options.format, true);
     if (!draws) return;
-    command->add_option("--image", options.image, "write the drawing as a PNG file");
+    command->add_option("--image", options.image, "write the drawing as a PNG file, - for standard output");
     command->add_option("--size", options.size, "drawing area in pixels, WxH")
         ->capture_default_str()
         ->check([](const std::string& text) {
@@ -55,8 +66,9 @@ void AddInputOptions(CLI::App* command, InputOptions& options, bool draws)
 
 bool LoadInput(const InputOptions& options, PointSet& points, int& exitStatus)
 {
-    return Succeeded(LoadPoints(points, options.input, InputFormat(options.input, options.format)), options,
-                     exitStatus);
+    return Succeeded(
+        LoadPoints(points, ReadablePath(options.input), InputFormat(options.input, options.format), CommandProgress()),
+        options, exitStatus);
 }
 
 bool Succeeded(const CommandError& error, const InputOptions& options, int& exitStatus)

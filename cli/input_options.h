@@ -26,7 +26,13 @@ PointFormat InputFormat(const std::string& input, const std::string& format);
 // "WxH" with each side 1 to 16384; false for anything else.
 bool ParseSize(const std::string& text, int& width, int& height);
 
-// INPUT, --format and, when drawn, --image and --size.
+// The help of INPUT.
+constexpr const char* INPUT_HELP = "point file (.pnt, .dat, .xyz, .txt, .csv or .node), - for standard input";
+
+// --input-format, and --format as its other name when formatToo.
+void AddInputFormatOption(CLI::App* command, std::string& format, bool formatToo);
+
+// INPUT, --input-format (or --format) and, when drawn, --image and --size.
 void AddInputOptions(CLI::App* command, InputOptions& options, bool draws);
 
 // Loads INPUT; false once it failed (reported, status 1).

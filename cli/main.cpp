@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <delmesh/cli/commands.h>
+#include <delmesh/cli/progress_line.h>
 #include <delmesh/io/text_file_writer.h>
 #include <delmesh/work/work_threads.h>
 
@@ -50,6 +51,7 @@ void ReportFailure(int& exitStatus, const std::string& message)
         }
     }
     line += '\n';
+    EndProgressLine();
     std::fwrite(line.data(), 1, line.size(), stderr);
     exitStatus = 1;
 }
@@ -88,6 +90,12 @@ int main(int argc, char** argv)
         }
     }
     AddAllCommands(app, exitStatus);
+    // The paragraph on files without points concerns the commands it names,
+    // not every subcommand's help.
+    const std::vector<std::string> takeNoPoints = {"store", "sweep", "cluster", "vexa", "cpu-sweep", "cpu-vexa"};
+    for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; }))
+        if (std::find(takeNoPoints.begin(), takeNoPoints.end(), sub->get_name()) == takeNoPoints.end()) sub->footer("");
+    ProgressLine progress;
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

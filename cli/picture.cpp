@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <delmesh/cli/progress_line.h>
+#include <delmesh/cli/streams.h>
 #include <delmesh/view/scene.h>
 #include <delmesh/commands/triangulate.h>
 
@@ -33,11 +35,11 @@ bool Picture::Save(int& exitStatus)
 {
     if (!window) return true;
     std::string error;
-    if (!window->SavePng(path, &error)) {
+    if (!window->SavePng(WritablePath(path), &error)) {
         ReportFailure(exitStatus, error);
         return false;
     }
-    std::printf("wrote %s\n", path.c_str());
+    Status("wrote %s\n", path.c_str());
     return true;
 }
 
@@ -45,7 +47,9 @@ void DrawSweepResult(const InputOptions& options, int& exitStatus, MeshStyle (*s
 {
     PointSet points;
     if (!LoadInput(options, points, exitStatus)) return;
-    const SweepResult result = RunSweep(points);
+    SweepOptions run;
+    run.progress = CommandProgress();
+    const SweepResult result = RunSweep(points, run);
     Picture picture(options);
     picture.Show(result.Mesh(), styleFor(points), points);
     picture.Save(exitStatus);

@@ -2,6 +2,7 @@
 
 #include <delmesh/commands/merged_note.h>
 #include <delmesh/commands/triangulate.h>
+#include <delmesh/mesh/merged_copies.h>
 
 namespace delmesh {
 
@@ -11,7 +12,8 @@ CommandError Write(const MeshView& mesh, const std::string& path, const MeshFile
 {
     std::string error;
     if (!WriteMeshFile(mesh, path, options, &error)) return CommandError::Failed(error);
-    written = {mesh.pointCount, mesh.triangleCount, mesh.counters.givenUp, MergedNote(mesh)};
+    written = {mesh.pointCount, mesh.triangleCount, mesh.counters.givenUp, MergedNote(mesh),
+               CountMergedCopies(mesh).merged};
     return {};
 }
 
@@ -21,9 +23,14 @@ CommandError MeshToFile(const PointSet& points, MeshAlgorithm algorithm, std::op
                         const std::string& path, const MeshFileOptions& options, MeshWritten& written)
 {
     if (points.count == 0) return CommandError::NoPoints();
-    if (algorithm == MeshAlgorithm::Sweep) return Write(RunSweep(points).Mesh(), path, options, written);
+    if (algorithm == MeshAlgorithm::Sweep) {
+        SweepOptions run;
+        run.progress = options.progress;
+        return Write(RunSweep(points, run).Mesh(), path, options, written);
+    }
     VexaOptions run;
     run.seed = seed;
+    run.progress = options.progress;
     return Write(RunVexa(points, run).Mesh(), path, options, written);
 }
 

@@ -41,6 +41,13 @@ std::string WithExtension(const std::string& path, const std::string& extension)
     return path.substr(0, dot) + extension;
 }
 
+NodeElePaths NodeElePairOf(const std::string& path)
+{
+    MeshFormat typed = MeshFormat::Obj;
+    if (MeshFormatForPath(path, typed) && typed == MeshFormat::Node) return NodeElePair(path);
+    return {WithExtension(path, ".node"), WithExtension(path, ".ele")};
+}
+
 NodeElePaths NodeElePair(const std::string& path)
 {
     const std::string typed = path.substr(WithExtension(path, "").size());
@@ -58,8 +65,10 @@ NodeElePaths NodeElePair(const std::string& path)
 
 bool WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFileOptions& options, std::string* error)
 {
-    MeshFormat format;
-    if (!MeshFormatForPath(path, format)) {
+    MeshFormat format = MeshFormat::Ply;
+    if (options.format) {
+        format = *options.format;
+    } else if (!MeshFormatForPath(path, format)) {
         if (error) *error = path + ": no mesh format has this extension (.obj .ply .off .node .ele .svg)";
         return 0;
     }
@@ -71,7 +80,7 @@ bool WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFile
     case MeshFormat::Off:
         return WriteOff(mesh, path, error, options.progress);
     case MeshFormat::Node: {
-        const NodeElePaths pair = NodeElePair(path);
+        const NodeElePaths pair = NodeElePairOf(path);
         return WriteNodeEle(mesh, pair.node, pair.ele, error, options.progress);
     }
     case MeshFormat::Svg:

@@ -18,6 +18,7 @@
 // asked through it ends the writing by WorkCancelled within a few thousand
 // of them, leaving any earlier file of the name as it was.
 
+#include <optional>
 #include <string>
 
 #include <delmesh/mesh/mesh_view.h>
@@ -34,11 +35,15 @@ bool MeshFormatForPath(const std::string& path, MeshFormat& format);
 struct MeshFileOptions {
     bool asciiPly = false;  // PLY as text instead of binary little-endian
     WorkProgress* progress = nullptr;
+    // The format whatever the path's extension (a stream has none); unset:
+    // by the extension.
+    std::optional<MeshFormat> format = std::nullopt;
 };
 
-// Writes the mesh in the format the path's extension names. For ".node" or
-// ".ele" both files of the pair are written, beside each other. Refuses a
-// path of no mesh format.
+// Writes the mesh in the format the path's extension names, or the one
+// options name. For ".node" or ".ele" both files of the pair are written,
+// beside each other (for a format named, path's extension is replaced by
+// both). Refuses a path of no mesh format.
 bool WriteMeshFile(const MeshView& mesh, const std::string& path, const MeshFileOptions& options = {},
                    std::string* error = nullptr);
 
@@ -66,5 +71,8 @@ struct NodeElePaths {
     std::string node, ele;
 };
 NodeElePaths NodeElePair(const std::string& path);
+// The pair for a path of any extension: NodeElePair for ".node" or ".ele",
+// else the path with each of them in place of its extension.
+NodeElePaths NodeElePairOf(const std::string& path);
 
 }  // namespace delmesh

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +18,14 @@
 #include <delmesh/check/triangulation_check.h>
 #include <delmesh/io/mesh_files.h>
 #include <delmesh/io/point_file.h>
+#include <delmesh/mesh/merged_copies.h>
+#include <delmesh/mesh/voronoi_diagram.h>
 #include <delmesh/python/array_mesh.h>
 #include <delmesh/python/counter_clockwise_check.h>
 #include <delmesh/python/editable_mesh.h>
 #include <delmesh/python/file_errors.h>
 #include <delmesh/python/interruptible.h>
+#include <delmesh/python/mesh_queries.h>
 #include <delmesh/python/point_columns.h>
 #include <delmesh/python/result_arrays.h>
 #include <delmesh/python/result_memory.h>
@@ -86,6 +90,7 @@ struct Triangulated {
     ResultArrays arrays;
     MeshCounters counters;
     PhaseTimes times;
+    MergedCopies merged;
     double copyTolerance = 0.0;
 };
 
@@ -96,7 +101,7 @@ py::dict Triangulate(const py::array_t<double>& points, const std::string& algor
         RaiseValueError("unknown algorithm '" + algorithm + "': the algorithms are 'sweep' and 'vexa'");
     if (seed && (*seed < 0 || *seed > int64_t{UINT32_MAX}))
         RaiseValueError("seed must be 0 to " + std::to_string(UINT32_MAX) + ", not " + std::to_string(*seed));
-    if (array.rows == 0) RaiseValueError(std::string(POINTS_NOT_LOADED) + ": the array holds no points");
+    if (array.rows == 0) RaiseValueError("no points to triangulate: the array is empty");
     const bool vexa = algorithm == "vexa";
     std::optional<uint32_t> vexaSeed;
     if (seed) vexaSeed = static_cast<uint32_t>(*seed);
@@ -116,6 +121,7 @@ py::dict Triangulate(const py::array_t<double>& points, const std::string& algor
             out.arrays = ResultArraysOf(mesh, input.count, input.xs, input.ys, memory.Take());
             out.counters = mesh.counters;
             out.times = times;
+            out.merged = CountMergedCopies(mesh);
             out.copyTolerance = mesh.copyTolerance;
         };
         if (vexa) {
@@ -151,6 +157,8 @@ py::dict Triangulate(const py::array_t<double>& points, const std::string& algor
     result["counters"] = counters;
     result["times"] = times;
     result["copy_tolerance"] = out.copyTolerance;
+    result["merged"] = out.merged.merged;
+    result["merged_sites"] = out.merged.sites;
     return result;
 }
 
@@ -215,6 +223,68 @@ void WriteMesh(const py::array_t<double>& points, const std::optional<py::array_
     RaiseWriteError(error);
 }
 
+// A result's arrays as the core's mesh arrays (the points' columns in
+// columns); simplices and neighbors are the result's own, so they are sound.
+MeshArrays MeshArraysOf(const PointColumns& columns, const TriangleArray& simplices, const TriangleArray& neighbors)
+{
+    MeshArrays mesh;
+    mesh.pointCount = columns.Count();
+    mesh.xs = columns.Column(0);
+    mesh.ys = columns.Column(1);
+    mesh.triangleCount = TriangleCountOf(simplices, "simplices");
+    if (TriangleCountOf(neighbors, "neighbors") != mesh.triangleCount)
+        RaiseValueError("simplices and neighbors differ in length");
+    mesh.simplices = simplices.data();
+    mesh.neighbors = neighbors.data();
+    const std::string fault = MeshArraysFault(mesh);
+    if (!fault.empty()) RaiseValueError(fault);
+    return mesh;
+}
+
+std::unique_ptr<ArrayLocator> MakeLocator(const py::array_t<double>& points, const TriangleArray& simplices,
+                                          const TriangleArray& neighbors)
+{
+    const PointColumns columns(PointsOf(points, "points"), 2);
+    return std::make_unique<ArrayLocator>(MeshArraysOf(columns, simplices, neighbors));
+}
+
+using PairArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
+
+py::array_t<int32_t> Locate(ArrayLocator& locator, const PairArray& queries)
+{
+    if (queries.ndim() != 2 || queries.shape(1) != 2)
+        RaiseValueError("points to find must be an (n, 2) array, not one of shape " + ShapeText(queries));
+    py::array_t<int32_t> found(queries.shape(0));
+    // The locator remembers where it found the last point, so it stays
+    // under the GIL: two threads asking at once would share that memory.
+    locator.Locate(queries.shape(0), queries.data(), found.mutable_data());
+    return found;
+}
+
+// The Voronoi vertices, one per triangle, and the regions as starts and
+// vertices (RegionsOf).
+py::tuple Voronoi(const py::array_t<double>& points, const TriangleArray& simplices, const TriangleArray& neighbors)
+{
+    const PointColumns columns(PointsOf(points, "points"), 2);
+    const MeshArrays arrays = MeshArraysOf(columns, simplices, neighbors);
+    std::vector<TriangleRecord> records;
+    const VoronoiDiagram diagram = BuildVoronoiDiagram(Compact(MeshOfArrays(arrays, records)));
+    const VoronoiRegions regions = RegionsOf(arrays);
+    const py::ssize_t m = arrays.triangleCount;
+    py::array_t<double> vertices({m, py::ssize_t{2}});
+    double* v = vertices.mutable_data();
+    for (py::ssize_t t = 0; t < m; ++t) {
+        v[2 * t] = diagram.xs[t];
+        v[2 * t + 1] = diagram.ys[t];
+    }
+    auto ints = [](const std::vector<int32_t>& values) {
+        py::array_t<int32_t> array(static_cast<py::ssize_t>(values.size()));
+        if (!values.empty()) std::memcpy(array.mutable_data(), values.data(), values.size() * sizeof(int32_t));
+        return array;
+    };
+    return py::make_tuple(vertices, ints(regions.starts), ints(regions.vertices));
+}
+
 py::tuple Check(const py::array_t<double>& points, const TriangleArray& simplices, std::optional<double> tolerance)
 {
     const StridedArray array = PointsOf(points, "points");
@@ -249,4 +319,8 @@ PYBIND11_MODULE(_delmesh, module)
                py::arg("neighbors"), py::arg("path"), py::arg("ascii"));
     module.def("check", &Check, py::arg("points"), py::arg("simplices"), py::arg("tolerance"));
     AddEditableMesh(module);
+    py::class_<ArrayLocator>(module, "Locator")
+        .def(py::init(&MakeLocator), py::arg("points"), py::arg("simplices"), py::arg("neighbors"))
+        .def("locate", &Locate, py::arg("queries"));
+    module.def("voronoi", &Voronoi, py::arg("points"), py::arg("simplices"), py::arg("neighbors"));
 }

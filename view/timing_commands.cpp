@@ -1,10 +1,29 @@
 #include <delmesh/view/delmesh_view.h>
+
+#include <filesystem>
+#include <string>
+
 #include <delmesh/view/resources.h>
 #include <delmesh/view/result_dialogs.h>
 #include <delmesh/commands/time_triangulation.h>
 #include <delmesh/commands/triangulate.h>
 
 namespace delmesh {
+
+namespace {
+
+// The closing words as the command has always said them, and the folder
+// the report went to: "Terminated" alone reads like a failure, and the
+// current folder is seldom the one the user has in mind.
+std::string TimingDone(const char* done)
+{
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::current_path(failed);
+    if (failed) return done;
+    return std::string(done) + "\n\nThe timing is complete; the report is in " + folder.string() + ".";
+}
+
+}  // namespace
 
 void CDelmeshView::OnCpuSweep()
 {
@@ -21,7 +40,7 @@ void CDelmeshView::OnCpuSweep()
             if (error)
                 ShowError(error);
             else
-                dialogs.MessageBox(SWEEP_TIMING_DONE);
+                dialogs.MessageBox(TimingDone(SWEEP_TIMING_DONE));
         });
 }
 
@@ -50,7 +69,7 @@ void CDelmeshView::OnCpuVexa()
             if (error)
                 ShowError(error);
             else
-                dialogs.MessageBox(VEXA_TIMING_DONE);
+                dialogs.MessageBox(TimingDone(VEXA_TIMING_DONE));
         });
 }
 

@@ -3,7 +3,9 @@
 
     make_completion.py DELMESH OUTPUT
 
-Completes the subcommands, each one's options, and file names elsewhere.
+Completes the subcommands, each one's options (and the program's own,
+which are taken after a subcommand too), the values of an option that
+takes one of a few, and file names elsewhere.
 """
 import re
 import subprocess
@@ -11,30 +13,45 @@ import sys
 
 from make_man import help_of, subcommands
 
+OPTION = re.compile(r"^ +((?:--?[a-z][a-z-]*,?)+)(?: [A-Z]+(?::\{([^}]*)\})?)?")
+
 
 def options(text):
-    """The long options a subcommand's help lists, in its order."""
-    found = []
+    """The options a subcommand's help lists, in its order: each name and
+    the values it takes when they are a fixed few."""
+    found = {}
     for line in text.splitlines():
-        match = re.match(r"^ +(?:-[a-z],)?(--[a-z][a-z-]*)", line)
-        if match and match.group(1) not in found:
-            found.append(match.group(1))
+        match = OPTION.match(line)
+        if not match:
+            continue
+        values = match.group(2).split(",") if match.group(2) else []
+        for name in match.group(1).rstrip(",").split(","):
+            found.setdefault(name, values)
     return found
 
 
 def main():
     delmesh, output = sys.argv[1:3]
     top = help_of(delmesh)
+    program = {name: values for name, values in options(top).items() if name != "--help"}
     names = subcommands(top)
     cases = []
     for name in names:
-        cases.append('        %s) opts="%s" ;;' % (name, " ".join(options(help_of(delmesh, name)))))
+        own = options(help_of(delmesh, name))
+        own.update({k: v for k, v in program.items() if k not in own})
+        words = " ".join(n for n in own if n.startswith("--")) + " " + \
+            " ".join(n for n in own if not n.startswith("--") and n != "-h")
+        values = ["            %s) COMPREPLY=($(compgen -W \"%s\" -- \"$cur\")); return ;;"
+                  % ("|".join(n for n, v in own.items() if tuple(v) == vs), " ".join(vs))
+                  for vs in sorted({tuple(v) for v in own.values() if v})]
+        cases.append('        %s)\n            opts="%s"\n            case $prev in\n%s\n            esac ;;'
+                     % (name, words.strip(), "\n".join(values) or "            *) ;;"))
     script = """# bash completion for delmesh
 _delmesh()
 {
-    local cur=${COMP_WORDS[COMP_CWORD]}
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "%s --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "%s --help --version --threads" -- "$cur"))
         return
     fi
     local opts=""
@@ -42,7 +59,7 @@ _delmesh()
 %s
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "$opts --help" -- "$cur"))
+        COMPREPLY=($(compgen -W "$opts" -- "$cur"))
     else
         COMPREPLY=($(compgen -f -- "$cur"))
     fi

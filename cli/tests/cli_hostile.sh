@@ -229,9 +229,9 @@ grep -qF 'x\x00y' err.txt || fail "a NUL byte cut the message: $(cat -v err.txt)
 
 # The timing commands name the report they wrote as it is named on disk.
 "$DELMESH" cpu-sweep three.pnt >out.txt 2>err.txt || fail "cpu-sweep: $(cat err.txt)"
-grep -qF "See results in triangSweep.cpu" out.txt && [ -f triangSweep.cpu ] || fail "cpu-sweep names $(tail -1 out.txt)"
+grep -qF "See results in triangSweep.cpu" err.txt && [ -f triangSweep.cpu ] || fail "cpu-sweep names $(tail -1 err.txt)"
 "$DELMESH" cpu-vexa three.pnt >out.txt 2>err.txt || fail "cpu-vexa: $(cat err.txt)"
-grep -qF "See results in triangulationF.cpu" out.txt && [ -f triangulationF.cpu ] || fail "cpu-vexa names $(tail -1 out.txt)"
+grep -qF "See results in triangulationF.cpu" err.txt && [ -f triangulationF.cpu ] || fail "cpu-vexa names $(tail -1 err.txt)"
 cd "$work"
 
 # An image that cannot be had: one line naming it, exit 1, no picture and no

@@ -3,7 +3,7 @@
 # ".node" file goes round through ".node"/".ele" unchanged; heights become z.
 printf 'x,y,z\n0,0,1.5\n4,0,2\n0,3,2.5\n4,3,3 # corner\n2,1.5,0.1\n' > cloud.csv
 expect_status 0 "mesh csv to ply" "$DELMESH" mesh cloud.csv --output cloud.ply
-grep -q '^wrote 5 points and 4 triangles (sweep) to cloud.ply$' out.txt || fail "mesh summary: $(cat out.txt)"
+grep -q '^wrote 5 points and 4 triangles (sweep) to cloud.ply$' err.txt || fail "mesh summary: $(cat err.txt)"
 head -c 300 cloud.ply | grep -aq '^format binary_little_endian 1.0$' || fail "PLY is not binary little-endian"
 head -c 300 cloud.ply | grep -aq '^element vertex 5$' || fail "PLY vertex count"
 head -c 300 cloud.ply | grep -aq '^element face 4$' || fail "PLY face count"
@@ -16,7 +16,7 @@ grep -q '^4 3 3$' cloud_a.ply || fail "ASCII PLY vertex with height: $(cat cloud
 # .node round trip: the written pair read again gives the same pair
 printf '# a square and its middle\n5 2 1 1\n0 0 0 10 1\n1 1 0 11 1\n2 1 1 12 1\n3 0 1 13 1\n4 0.5 0.25 14 0\n' > square.node
 expect_status 0 "mesh node" "$DELMESH" mesh square.node --output round1.ele
-grep -q 'to round1.node and round1.ele' out.txt || fail "node pair not named: $(cat out.txt)"
+grep -q 'to round1.node and round1.ele' err.txt || fail "node pair not named: $(cat err.txt)"
 [ "$(head -n 1 round1.node)" = "5 2 1 0" ] || fail "node header: $(head -n 1 round1.node)"
 [ "$(head -n 1 round1.ele)" = "4 3 0" ] || fail "ele header: $(head -n 1 round1.ele)"
 expect_status 0 "mesh node again" "$DELMESH" mesh round1.node --output round2.node
@@ -91,7 +91,7 @@ fi
 # wrote and replaced "x.node" and "x.ele".
 while read -r typed node ele; do
     expect_status 0 "mesh --output $typed" "$DELMESH" mesh cloud.csv --output "$typed"
-    grep -qF "to $node and $ele" out.txt || fail "mesh --output $typed: $(cat out.txt)"
+    grep -qF "to $node and $ele" err.txt || fail "mesh --output $typed: $(cat err.txt)"
     [ "$(ls case_*)" = "$(printf '%s\n' "$node" "$ele" | sort)" ] || fail "mesh --output $typed wrote $(ls case_*)"
     [ "$(head -n 1 "$node")" = "5 2 1 0" ] && [ "$(head -n 1 "$ele")" = "4 3 0" ] || fail "mesh --output $typed: the pair's headers"
     rm -f case_*

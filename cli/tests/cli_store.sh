@@ -5,8 +5,8 @@ expect_status 0 "generate for store" "$DELMESH" generate --count 3000 --seed 5 -
 expect_status 0 "store" "$DELMESH" store store_in.pnt
 [ -f Output.trn ] || fail "store did not write Output.trn"
 # The generated lattice repeats points: the summary says how many it merged.
-grep -q '^wrote 3000 points and [0-9]* triangles to Output.trn; [0-9]* points merged as copies within 1e-15$' out.txt ||
-    fail "store summary: $(cat out.txt)"
+grep -q '^wrote 3000 points and [0-9]* triangles to Output.trn; [0-9]* points merged as copies within 1e-15$' err.txt ||
+    fail "store summary: $(cat err.txt)"
 [ "$(head -n 1 Output.trn)" = "3000 " ] || fail "Output.trn does not start with the point count"
 expect_status 0 "check stored result" "$DELMESH" check store_in.pnt Output.trn
 

@@ -2,8 +2,8 @@
 # the same file, and failures are one line on stderr with exit 1.
 expect_status 0 "generate for vexa" "$DELMESH" generate --count 2000 --seed 11 --output vexa_in.pnt
 expect_status 0 "vexa" "$DELMESH" vexa vexa_in.pnt --seed 4 --output vexa_a.trn
-grep -q '^vexa: 2000 points, ' out.txt || fail "vexa summary missing: $(cat out.txt)"
-grep -q ' 0 given up' out.txt || fail "vexa gave points up: $(cat out.txt)"
+grep -q '^vexa: 2000 points, ' err.txt || fail "vexa summary missing: $(cat err.txt)"
+grep -q ' 0 given up' err.txt || fail "vexa gave points up: $(cat err.txt)"
 expect_status 0 "check vexa result" "$DELMESH" check vexa_in.pnt vexa_a.trn
 expect_status 0 "vexa again" "$DELMESH" vexa vexa_in.pnt --seed 4 --output vexa_b.trn
 cmp -s vexa_a.trn vexa_b.trn || fail "vexa: same seed wrote different files"

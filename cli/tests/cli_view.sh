@@ -30,14 +30,14 @@ grep -q '^No of points: 4$' out.txt || fail "cpu-sweep --format dat: $(cat out.t
 expect_status 0 "cpu-sweep" "$DELMESH" cpu-sweep "$DATA/sample.pnt"
 grep -q '^Sweep-line triangulation algorithm$' out.txt || fail "cpu-sweep title missing: $(cat out.txt)"
 grep -q '^Time for sorting (s): [0-9]' out.txt || fail "cpu-sweep time missing: $(cat out.txt)"
-[ "$(tail -n 1 out.txt)" = "Terminated. See results in triangSweep.cpu" ] || fail "cpu-sweep final message: $(tail -n 1 out.txt)"
+[ "$(tail -n 1 err.txt)" = "Terminated. See results in triangSweep.cpu" ] || fail "cpu-sweep final message: $(tail -n 1 err.txt)"
 [ "$(wc -l < triangSweep.cpu)" -eq 4 ] || fail "triangSweep.cpu does not have 4 lines"
 [ "$(head -n 1 triangSweep.cpu)" = "no of point 12 " ] || fail "triangSweep.cpu first line: $(head -n 1 triangSweep.cpu)"
 grep -q '^Triangulation time  [0-9]*\.[0-9]\{6\} $' triangSweep.cpu || fail "triangSweep.cpu time line: $(cat triangSweep.cpu)"
 
 expect_status 0 "cpu-vexa" "$DELMESH" cpu-vexa "$DATA/sample.pnt"
 grep -q '^No of Point-in-Triangle tests: [1-9]' out.txt || fail "cpu-vexa tests missing: $(cat out.txt)"
-[ "$(tail -n 1 out.txt)" = "Terminated. See results in triangulationF.cpu" ] || fail "cpu-vexa final message"
+[ "$(tail -n 1 err.txt)" = "Terminated. See results in triangulationF.cpu" ] || fail "cpu-vexa final message"
 [ "$(wc -l < triangulationF.cpu)" -eq 7 ] || fail "triangulationF.cpu does not have 7 lines"
 grep -q '^No of the next closest point seach [0-9]* $' triangulationF.cpu || fail "triangulationF.cpu line 6: $(cat triangulationF.cpu)"
 
@@ -58,7 +58,7 @@ grep -q 'no points' help.txt || fail "--help does not say what an empty point se
 mkdir -p blocked/triangSweep.cpu
 cd blocked
 expect_status 1 "cpu-sweep with an unwritable report" "$DELMESH" cpu-sweep "$DATA/sample.pnt"
-grep -q 'Terminated' out.txt && fail "cpu-sweep announced a report it could not write"
+grep -q 'Terminated' err.txt && fail "cpu-sweep announced a report it could not write"
 grep -q 'triangSweep.cpu' err.txt || fail "unwritable report not named: $(cat err.txt)"
 cd ..
 

@@ -3,15 +3,15 @@
 # refused or unreadable input writes nothing.
 expect_status 0 "generate for watch" "$DELMESH" generate --count 60 --seed 5 --output watch_in.pnt
 expect_status 0 "watch sweep" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_frames --every 7 --size 160x120
-events=$(sed -n 's/^watch: sweep, 60 points, \([0-9]*\) events, .*/\1/p' out.txt)
-[ -n "$events" ] || fail "watch sweep summary missing: $(cat out.txt)"
+events=$(sed -n 's/^watch: sweep, 60 points, \([0-9]*\) events, .*/\1/p' err.txt)
+[ -n "$events" ] || fail "watch sweep summary missing: $(cat err.txt)"
 frames=$(ls watch_frames | wc -l)
 [ "$frames" -eq $(( (events + 6) / 7 + 1 )) ] || fail "watch sweep: $frames frames for $events events every 7"
 [ -f watch_frames/frame_000000.png ] || fail "watch sweep: first frame missing"
 file watch_frames/frame_000000.png | grep -q '160 x 120' || fail "watch sweep: frame is not 160x120"
 expect_status 0 "watch vexa over the old frames" "$DELMESH" watch watch_in.pnt --algorithm vexa --seed 3 --frames watch_frames --every 1000000
 [ "$(ls watch_frames | wc -l)" -eq 2 ] || fail "watch vexa: old frames left beside the new: $(ls watch_frames | wc -l)"
-grep -q 'removed .* frames of an earlier run' out.txt || fail "watch vexa: replacing the old frames not said"
+grep -q 'removed .* frames of an earlier run' err.txt || fail "watch vexa: replacing the old frames not said"
 mkdir watch_mixed && echo keep > watch_mixed/notes.txt
 expect_status 1 "watch into a folder of other files" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_mixed
 grep -q 'watch_mixed' err.txt || fail "watch into a folder of other files: folder not named"

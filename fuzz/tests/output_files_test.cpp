@@ -322,7 +322,8 @@ TEST_F(OutputFilesTest, APairIsReplacedWholeOrNotAtAll)
             bool done = CommitPair(first, second, &error, [&] {
                 if (c.between == SIGNAL) raise(c.signal);
                 // A temporary file that is gone cannot be renamed.
-                if (c.between == REFUSED) std::system(("rm -f '" + dir + "'/.m.ele.partial-*").c_str());
+                if (c.between == REFUSED && std::system(("rm -f '" + dir + "'/.m.ele.partial-*").c_str()) != 0)
+                    _exit(13);
             });
             if (c.between == NOTHING) _exit(done ? 0 : 11);
             _exit(!done && error.find(ele + ": cannot replace file") == 0 ? 0 : 12);

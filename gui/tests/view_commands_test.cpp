@@ -121,7 +121,7 @@ TEST_F(WorkbenchTest, TimingDialogsShowTheSixFiguresInTheirEditBoxes)
             EXPECT_TRUE(number) << id << ": " << figures[id].toStdString();
         }
         EXPECT_GT(figures[c.edits[4]].toInt(), 0) << "triangles or point-in-triangle tests";
-        EXPECT_EQ(done.text, c.finalMessage);
+        EXPECT_TRUE(done.text.startsWith(c.finalMessage)) << done.text.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 // afterwards, with a way to put a file with given bytes into it.
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -19,7 +20,11 @@ protected:
         char pattern[] = "/tmp/delmesh_test_XXXXXX";
         dir = mkdtemp(pattern);
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
 
     std::string Write(const std::string& name, const std::string& text)
     {

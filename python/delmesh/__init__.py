@@ -18,13 +18,20 @@ on while it works.
 
 import operator
 import os
+import sys
+import tempfile
+import warnings
 
 import numpy as np
 
 from delmesh import _delmesh
-from delmesh._triangulation import Triangulation
+from delmesh._errors import MergedPointsWarning, TriangulationError
+from delmesh._triangulation import ResultClass, Triangulation
+from delmesh._version import __version__
+from delmesh._voronoi import Voronoi
 
-__all__ = ["Triangulation", "check", "read_points", "triangulate"]
+__all__ = ["MergedPointsWarning", "Triangulation", "TriangulationError", "Voronoi", "__version__", "check",
+           "read_points", "triangulate"]
 
 ALGORITHMS = ("sweep", "vexa")
 POINT_FORMATS = ("pnt", "dat", "xyz", "txt", "csv", "node")
@@ -39,7 +46,7 @@ def _as_points(points):
     return array
 
 
-def triangulate(points, algorithm="sweep", seed=None, incremental=False):
+def triangulate(points, algorithm="sweep", seed=None, incremental=False, allow_degenerate=False):
     """The Delaunay triangulation of points.
 
     points: an (n, 2) array of x and y, or (n, 3) with a height per point
@@ -56,8 +63,13 @@ def triangulate(points, algorithm="sweep", seed=None, incremental=False):
 
     Points that coincide within the algorithm's tolerance are one vertex;
     the later copies, like points the Vexa triangulation gives up, lie in no
-    triangle and are listed in ``coplanar``. Points on one line give no
-    triangles.
+    triangle and are listed in ``coplanar``; ``merged`` counts the copies
+    and a MergedPointsWarning says how many there were and within what.
+
+    Fewer than 3 points, or points all on one line (or all copies of one),
+    make no triangle: as scipy.spatial.Delaunay does, that raises
+    TriangulationError (scipy's QhullError when scipy is installed), unless
+    allow_degenerate is true, which returns a result with no triangles.
 
     incremental: as scipy.spatial.Delaunay spells it; the mesh that
     add_points, remove_points and move_points change is then made at once
@@ -73,23 +85,39 @@ def triangulate(points, algorithm="sweep", seed=None, incremental=False):
         raise ValueError(f"unknown algorithm {algorithm!r}: the algorithms are 'sweep' and 'vexa'")
     if seed is not None:
         seed = operator.index(seed)  # a whole number; 1.5 is no seed
+    if len(array) == 0:
+        raise ValueError("no points to triangulate: the array is empty")
+    if len(array) < 3 and not allow_degenerate:
+        raise TriangulationError(f"{len(array)} points make no triangle: a triangulation needs at least 3 "
+                                 "(allow_degenerate=True returns one without triangles)")
     arrays = _delmesh.triangulate(array, algorithm, seed)
     heights = array[:, 2] if array.shape[1] == 3 else None
-    mesh = Triangulation(array[:, :2], heights, algorithm, **arrays)
+    result = ResultClass(array[:, :2], heights, algorithm, **arrays)
+    all_one = result.merged and arrays["merged_sites"] == 1 and not len(result.simplices)
+    if result.nsimplex == 0 and not allow_degenerate:
+        what = f"are all copies of one (within {result.tolerance:.3g})" if all_one else "lie on one line"
+        raise TriangulationError(f"the {len(array)} points {what}: they make no triangle (allow_degenerate=True returns a result without "
+                                 "triangles)")
+    if result.merged:
+        copies = "point was merged as a copy" if result.merged == 1 else "points were merged as copies"
+        warnings.warn(f"{result.merged} {copies} within {result.tolerance:.3g}: they lie in no triangle "
+                      "(Triangulation.coplanar lists them)", MergedPointsWarning, stacklevel=2)
     if incremental:
-        mesh._mesh()
-    return mesh
+        result._mesh()
+    return result
 
 
 def read_points(path, format=None):
     """The points of a point file as an (n, 2) array, or (n, 3) when the file
-    gives heights.
+    gives heights. path is a file name, "-" for standard input, or a file
+    object open for reading (text or binary).
 
     Every format the command line reads, chosen by the file's extension:
     ".pnt" (a count, then "x, y" lines), ".dat" (a count, then "x y"),
     ".xyz", ".txt" and ".csv" (x y or x y z per line), Triangle's ".node";
-    any other extension is read as ".pnt". format (one of "pnt", "dat",
-    "xyz", "txt", "csv", "node") overrides the extension, as --format does.
+    any other extension is read as ".pnt", and so is standard input or a
+    file object without a name. format (one of "pnt", "dat", "xyz", "txt",
+    "csv", "node") overrides the extension, as --input-format does.
 
     The array is in Fortran order, so that triangulate reads its columns
     where they lie. Raises ValueError naming the file and the line for a
@@ -98,7 +126,35 @@ def read_points(path, format=None):
     """
     if format is not None and format not in POINT_FORMATS:
         raise ValueError(f"unknown point format {format!r}: the formats are {', '.join(POINT_FORMATS)}")
+    if isinstance(path, str) and path == "-":
+        return _read_stream(sys.stdin.buffer, "<stdin>", format)
+    if hasattr(path, "read"):
+        name = getattr(path, "name", None)
+        if not isinstance(name, str):
+            name = "<file object>"
+        return _read_stream(path, name, format)
     return _delmesh.read_points(os.fsencode(path), format)
+
+
+def _read_stream(stream, name, format):
+    """A stream's points, read through a file of its own: the readers take
+    files, and a stream read whole into a file is read as fast. Messages
+    name the stream, not that file."""
+    if format is None:
+        extension = os.path.splitext(name)[1].lower().lstrip(".")
+        format = extension if extension in POINT_FORMATS else "pnt"
+    with tempfile.TemporaryDirectory(prefix="delmesh-") as folder:
+        copy = os.path.join(folder, "points." + format)
+        with open(copy, "wb") as out:
+            while True:
+                chunk = stream.read(1 << 20)
+                if not chunk:
+                    break
+                out.write(chunk.encode() if isinstance(chunk, str) else chunk)
+        try:
+            return _delmesh.read_points(os.fsencode(copy), format)
+        except ValueError as error:
+            raise ValueError(str(error).replace(copy, name)) from None
 
 
 def check(points, simplices, tolerance=None):

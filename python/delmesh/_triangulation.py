@@ -4,17 +4,22 @@ import os
 
 import numpy as np
 
-from delmesh import _delmesh
+from delmesh import _delmesh, _lifted
+from delmesh._scipy import Delaunay
+from delmesh._voronoi import Voronoi
 
 
 class Triangulation:
     """A Delaunay triangulation in scipy.spatial.Delaunay's conventions.
 
     Every array is read-only and numbers points by their row in the input.
+    With scipy installed the result is also a scipy.spatial.Delaunay, so
+    that LinearNDInterpolator, CloughTocher2DInterpolator and
+    delaunay_plot_2d take it; to_scipy() makes a plain one.
 
     points: (n, 2) float64, the input's x and y (its own memory, not a copy).
     simplices: (m, 3) int32, the triangles' corners, counter-clockwise with
-        y up.
+        y up (vertices is the same array, under scipy's old name).
     neighbors: (m, 3) int32, neighbors[t, i] the triangle across the edge
         opposite corner i of triangle t, -1 on the hull.
     convex_hull: (h, 2) int32, the hull's edges, counter-clockwise round it,
@@ -26,6 +31,9 @@ class Triangulation:
         within the algorithm's tolerance) and that vertex; -1 for both when
         it coincides with none (a point the Vexa triangulation gave up, or
         any point of a set on one line, which has no triangles).
+    merged: how many points the run merged as copies of another (they are
+        in coplanar); tolerance: within what distance in each coordinate.
+    npoints, nsimplex, ndim (2), min_bound, max_bound: as scipy's.
     heights: (n,) float64, the input's third column, or None.
     algorithm: "sweep" or "vexa".
     counters: the run's work, as the command line reports it: swaps,
@@ -38,12 +46,19 @@ class Triangulation:
         process's CPU time.
 
     add_points, remove_points and move_points change the triangulation in
-    place, each edit touching only the triangles around it; counters and
-    times stay those of the run that made it.
+    place, each edit touching only the triangles around it; counters,
+    times and merged stay those of the run that made it.
+
+    scipy's derived fields (transform, vertex_to_simplex,
+    vertex_neighbor_vertices, equations, paraboloid_scale and
+    paraboloid_shift) are computed when first read, and again after an
+    edit.
     """
 
     def __init__(self, points, heights, algorithm, simplices, neighbors, convex_hull, coplanar,
-                 counters, times, copy_tolerance=0.0):
+                 counters, times, copy_tolerance=0.0, merged=0, **_):
+        self._derived = {}
+        self._qhull = None  # scipy's close() and destructor look for it
         self.points = _read_only(points)
         self.heights = None if heights is None else _read_only(heights)
         self.algorithm = algorithm
@@ -52,12 +67,33 @@ class Triangulation:
         self.times = times
         self._copy_tolerance = copy_tolerance
         self._editable = None
+        self.merged = merged
+        self.tolerance = copy_tolerance
+        self.ndim = 2
+        self.furthest_site = False
 
     def _take(self, simplices, neighbors, convex_hull, coplanar):
         self.simplices = _read_only(simplices)
         self.neighbors = _read_only(neighbors)
-        self.convex_hull = _read_only(convex_hull)
+        self._convex_hull = _read_only(convex_hull)
         self.coplanar = _read_only(coplanar)
+        self._derived.clear()
+
+    # scipy's Delaunay has points and convex_hull as properties of its own;
+    # these replace them, and an edit that changes the points forgets what
+    # was derived from them.
+    @property
+    def points(self):
+        return self._points
+
+    @points.setter
+    def points(self, value):
+        self._points = value
+        self._derived.clear()
+
+    @property
+    def convex_hull(self):
+        return self._convex_hull
 
     def _mesh(self):
         """The mutable mesh behind the edits, made once from the arrays."""
@@ -129,6 +165,153 @@ class Triangulation:
         self.points = _read_only(points)
         return self
 
+    @property
+    def vertices(self):
+        return self.simplices
+
+    @property
+    def npoints(self):
+        return len(self.points)
+
+    @property
+    def nsimplex(self):
+        return len(self.simplices)
+
+    @property
+    def min_bound(self):
+        return self._field("min_bound", lambda: self._bound(np.min))
+
+    @property
+    def max_bound(self):
+        return self._field("max_bound", lambda: self._bound(np.max))
+
+    def _bound(self, reduce):
+        if not len(self.points):
+            return _read_only(np.full(2, np.nan))
+        return _read_only(reduce(self.points, axis=0))
+
+    @property
+    def good(self):
+        return self._field("good", lambda: _read_only(np.ones(self.nsimplex, dtype=np.int32)))
+
+    def _field(self, name, make):
+        if name not in self._derived:
+            self._derived[name] = make()
+        return self._derived[name]
+
+    @property
+    def paraboloid_scale(self):
+        return self._paraboloid()[0]
+
+    @property
+    def paraboloid_shift(self):
+        return self._paraboloid()[1]
+
+    def _paraboloid(self):
+        return self._field("paraboloid", lambda: _lifted.paraboloid(self.points))
+
+    @property
+    def equations(self):
+        """(m, 4) float64: each triangle's plane through its corners lifted
+        onto the paraboloid, as qhull gives it (unit normal, then offset)."""
+        return self._field("equations", lambda: _read_only(_lifted.equations(
+            self.points, self.simplices, self.paraboloid_scale, self.paraboloid_shift)))
+
+    @property
+    def transform(self):
+        """(m, 3, 2) float64: the affine maps to barycentric coordinates,
+        as scipy's transform."""
+        return self._field("transform", lambda: _read_only(
+            _lifted.barycentric_transforms(self.points, self.simplices)))
+
+    @property
+    def vertex_to_simplex(self):
+        """(n,) int32: for each point the first triangle with it as a
+        corner; for a point in no triangle, the one coplanar names (-1 when
+        none)."""
+        def make():
+            lookup = np.full(self.npoints, -1, dtype=np.int32)
+            lookup[self.coplanar[:, 0]] = self.coplanar[:, 1]
+            corners, first = np.unique(self.simplices.ravel(), return_index=True)
+            lookup[corners] = first // 3
+            return _read_only(lookup)
+        return self._field("vertex_to_simplex", make)
+
+    @property
+    def vertex_neighbor_vertices(self):
+        """(indptr, indices), int32: the points joined to point k by an edge
+        are indices[indptr[k]:indptr[k + 1]], ascending."""
+        def make():
+            s = self.simplices
+            edges = np.concatenate([s[:, [0, 1]], s[:, [1, 2]], s[:, [2, 0]]])
+            edges = np.concatenate([edges, edges[:, ::-1]]).astype(np.int64)
+            keys = np.unique(edges[:, 0] * max(self.npoints, 1) + edges[:, 1])
+            start, end = keys // max(self.npoints, 1), keys % max(self.npoints, 1)
+            indptr = np.zeros(self.npoints + 1, dtype=np.int32)
+            np.cumsum(np.bincount(start, minlength=self.npoints), out=indptr[1:])
+            return _read_only(indptr), _read_only(end.astype(np.int32))
+        return self._field("vertex_neighbor_vertices", make)
+
+    def find_simplex(self, xi, bruteforce=False, tol=None):
+        """The triangle holding each point of xi (..., 2), decided exactly
+        (points on an edge or a corner get one of the triangles there); -1
+        outside the hull. bruteforce and tol are accepted for scipy's sake:
+        an exact search needs neither."""
+        xi = np.asarray(xi, dtype=np.float64)
+        if xi.shape[-1:] != (2,):
+            raise ValueError(f"points to find must have 2 coordinates in the last axis, not shape {xi.shape}")
+        locator = self._field("locator", lambda: _delmesh.Locator(self.points, self.simplices, self.neighbors))
+        found = locator.locate(xi.reshape(-1, 2))
+        return found.reshape(xi.shape[:-1])
+
+    def lift_points(self, x):
+        """x (..., 2) lifted onto the paraboloid, (..., 3), as scipy's."""
+        return _lifted.lift(x, self.paraboloid_scale, self.paraboloid_shift)
+
+    def plane_distance(self, xi):
+        """(..., m): how far each lifted point of xi lies from each
+        triangle's lifted plane (equations), as scipy's."""
+        xi = np.asarray(xi, dtype=np.float64)
+        if xi.shape[-1:] != (2,):
+            raise ValueError(f"points must have 2 coordinates in the last axis, not shape {xi.shape}")
+        equations = self.equations
+        return self.lift_points(xi) @ equations[:, :3].T + equations[:, 3]
+
+    def close(self):
+        """Nothing to release (scipy's frees qhull here); kept so that code
+        written for scipy runs."""
+
+    def voronoi(self):
+        """The Voronoi diagram in scipy.spatial.Voronoi's layout."""
+        return Voronoi(self)
+
+    def to_scipy(self):
+        """A plain scipy.spatial.Delaunay holding copies of these arrays,
+        made without running qhull. Needs scipy."""
+        if Delaunay is None:
+            raise ImportError("to_scipy needs scipy, which is not installed")
+        out = Delaunay.__new__(Delaunay)
+        out._qhull = None
+        out._points = np.array(self.points, order="C")
+        out.simplices = np.array(self.simplices)
+        out._vertices = None
+        out.neighbors = np.array(self.neighbors)
+        out.equations = np.array(self.equations)
+        out.coplanar = np.array(self.coplanar)
+        out.good = np.array(self.good)
+        out.paraboloid_scale = self.paraboloid_scale
+        out.paraboloid_shift = self.paraboloid_shift
+        out.nsimplex = self.nsimplex
+        out.ndim = 2
+        out.npoints = self.npoints
+        out.min_bound = np.array(self.min_bound)
+        out.max_bound = np.array(self.max_bound)
+        out.furthest_site = False
+        out._transform = np.array(self.transform)
+        out._vertex_to_simplex = None
+        out._vertex_neighbor_vertices = None
+        return out
+
     def __repr__(self):
         return (f"<Triangulation ({self.algorithm}) of {len(self.points)} points: "
                 f"{len(self.simplices)} triangles, {len(self.convex_hull)} hull edges, "
@@ -158,6 +341,18 @@ class Triangulation:
             raise ValueError("there are no triangles to draw: the points lie on one line")
         return matplotlib.tri.Triangulation(self.points[:, 0], self.points[:, 1],
                                             triangles=self.simplices)
+
+
+if Delaunay is not None:
+    # scipy's functions test for their own class; its methods are all
+    # overridden above.
+    class _ScipyTriangulation(Triangulation, Delaunay):
+        __doc__ = Triangulation.__doc__
+        __init__ = Triangulation.__init__
+
+    ResultClass = _ScipyTriangulation
+else:
+    ResultClass = Triangulation
 
 
 def _rows(indices):

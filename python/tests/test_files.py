@@ -183,4 +183,4 @@ def test_to_matplotlib(tmp_path, rng):
     plt.close(figure)
     assert (tmp_path / "mesh.png").stat().st_size > 0
     with pytest.raises(ValueError, match="the points lie on one line"):
-        delmesh.triangulate([[0, 0], [1, 1], [2, 2]]).to_matplotlib()
+        delmesh.triangulate([[0, 0], [1, 1], [2, 2]], allow_degenerate=True).to_matplotlib()

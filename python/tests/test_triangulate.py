@@ -91,7 +91,7 @@ DEGENERATE = {
 @pytest.mark.parametrize("name", DEGENERATE)
 def test_degenerate_sets_are_valid_and_list_the_points_left_out(algorithm, name):
     points = DEGENERATE[name]
-    mesh = delmesh.triangulate(points, algorithm, seed=3)
+    mesh = delmesh.triangulate(points, algorithm, seed=3, allow_degenerate=True)
     valid, message = delmesh.check(points, mesh.simplices)
     assert valid, message
     vertices = np.unique(mesh.simplices)
@@ -160,7 +160,7 @@ def test_a_vexa_seed_fixes_the_run(rng):
     (np.zeros((4, 4)), "points must be an (n, 2) or (n, 3) array, not one of shape (4, 4)"),
     (np.zeros(6), "points must be an (n, 2) or (n, 3) array, not one of shape (6,)"),
     (np.zeros((2, 3, 2)), "points must be an (n, 2) or (n, 3) array, not one of shape (2, 3, 2)"),
-    (np.zeros((0, 2)), "Points are not loaded: the array holds no points"),
+    (np.zeros((0, 2)), "no points to triangulate: the array is empty"),
     ([[0, 0], [1, 1], [2, np.nan]], "point 2: coordinate is not a finite number"),
     ([[0, 0], [np.inf, 1], [2, 5]], "point 1: coordinate is not a finite number"),
     ([[0, 0], [1, -2e60], [2, 5]], "point 1: coordinate beyond +-1e60, too large for exact geometric tests"),

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include <delmesh/view/dialog_templates.h>
@@ -62,7 +63,10 @@ TEST_F(ViewTest, EachTimingCommandShowsItsFiguresWritesItsReportAndSaysWhere)
         const std::string firstLine = "no of point " + std::to_string(c.points.size()) + " \n";
         EXPECT_EQ(report.substr(0, firstLine.size()), firstLine);
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, c.done);
+        // The words as always, then where the report went.
+        EXPECT_EQ(dialogs.messages[0].text.rfind(c.done, 0), 0u) << dialogs.messages[0].text;
+        EXPECT_NE(dialogs.messages[0].text.find(std::filesystem::current_path().string()), std::string::npos)
+            << dialogs.messages[0].text;
         EXPECT_EQ(view->drawPoints, 0);
         EXPECT_EQ(window.contextsTaken, contexts) << "nothing is drawn";
     }
