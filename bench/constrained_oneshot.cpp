@@ -2,7 +2,9 @@
 // CGAL's Constrained_Delaunay_triangulation_2 (Exact_predicates_tag, its
 // crossing constraints split at computed points) on the same file.
 //
-//   delmesh_constrained_oneshot sweep|vexa|cgal FILE.poly
+//   delmesh_constrained_oneshot sweep|vexa|cgal|points FILE.poly
+//
+// (points: the sweep's unconstrained triangulation of the same vertices)
 //
 // prints "TOTAL CONSTRAINTS CPU TRIANGLES SEGMENTS [INSERTION]": elapsed
 // seconds from the points in memory to the constrained mesh (reading the
@@ -24,6 +26,7 @@
 
 #include <delmesh/constrain/constrained_triangulation.h>
 #include <delmesh/io/pslg_file.h>
+#include <delmesh/sweep/sweep.h>
 
 using namespace delmesh;
 
@@ -40,8 +43,8 @@ double Cpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 int main(int argc, char** argv)
 {
     const std::string algorithm = argc == 3 ? argv[1] : "";
-    if (algorithm != "sweep" && algorithm != "vexa" && algorithm != "cgal") {
-        std::fprintf(stderr, "usage: %s sweep|vexa|cgal FILE.poly\n", argv[0]);
+    if (algorithm != "sweep" && algorithm != "vexa" && algorithm != "cgal" && algorithm != "points") {
+        std::fprintf(stderr, "usage: %s sweep|vexa|cgal|points FILE.poly\n", argv[0]);
         return 2;
     }
     Pslg pslg;
@@ -53,7 +56,13 @@ int main(int argc, char** argv)
     const double cpu0 = Cpu(), start = Now();
     double constraints = 0, insertion = 0;
     long long triangles = 0, pieces = 0;
-    if (algorithm == "cgal") {
+    if (algorithm == "points") {
+        // The unconstrained run on the same vertices: the sweep's Delaunay
+        // triangulation and its compact mesh, as delmesh mesh makes it.
+        const CompactMesh mesh =
+            Compact(TriangulateSweep({pslg.xs.data(), pslg.ys.data(), nullptr, pslg.VertexCount()}).Mesh());
+        triangles = mesh.TriangleCount();
+    } else if (algorithm == "cgal") {
         // Its one call for points and constraints together: the points
         // inserted spatially sorted, then the constraints between them.
         std::vector<Cdt::Point> points;
