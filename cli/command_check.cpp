@@ -34,11 +34,30 @@ double CopyTolerance(const PointSet& points, double givenTolerance)
     return givenTolerance >= 0 ? givenTolerance : tolerance;
 }
 
+void PrintVerdict(const CheckReport& report, const std::string& input, const std::string& trn, double tolerance,
+                  bool json, int& exitStatus)
+{
+    if (json) {
+        JsonObject out;
+        out.Text("command", "check");
+        out.Text("input", input);
+        out.Text("triangulation", trn);
+        out.Bool("valid", report.ok);
+        out.Text("summary", report.Summary());
+        if (!report.ok) out.Text("failure", report.failure);
+        out.Real("tolerance", tolerance);
+        std::fputs(out.Line().c_str(), stdout);
+    } else {
+        std::printf("%s\n", report.Summary().c_str());
+    }
+    if (!report.ok) ReportFailure(exitStatus, trn + ": " + report.failure);
+}
+
 // A mesh file as the writers of io/mesh_files.h write it: every point a
 // vertex in input order, at its exact coordinates (the shortest text that
 // reads back), faces counter-clockwise.
 void CheckMeshFile(const PointSet& points, const std::string& input, const std::string& path, double tolerance,
-                   int& exitStatus)
+                   bool json, int& exitStatus)
 {
     MeshFile mesh;
     std::string error;
@@ -64,8 +83,7 @@ void CheckMeshFile(const PointSet& points, const std::string& input, const std::
     CheckReport report =
         CheckTriangulation(points.count, points.xs.data(), points.ys.data(), static_cast<int32_t>(corners.size() / 3),
                            corners.data(), nullptr, tolerance, place);
-    std::printf("%s\n", report.Summary().c_str());
-    if (!report.ok) ReportFailure(exitStatus, path + ": " + report.failure);
+    PrintVerdict(report, input, path, tolerance, json, exitStatus);
 }
 
 void RunCheck(const std::string& input, const std::string& trn, const std::string& format, double givenTolerance,
@@ -79,8 +97,8 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
     if (!ReadPointFile(points, ReadablePath(input), InputFormat(input, format), &error))
         return ReportFailure(exitStatus, error);
     MeshFormat meshFormat;
-    if (MeshFormatForPath(trn, meshFormat))
-        return CheckMeshFile(points, input, trn, CopyTolerance(points, givenTolerance), exitStatus);
+    if (!IsStandardStream(trn) && MeshFormatForPath(trn, meshFormat))
+        return CheckMeshFile(points, input, trn, CopyTolerance(points, givenTolerance), json, exitStatus);
     TriangulationFile file;
     if (!ReadTriangulationFile(ReadablePath(trn), file, &error)) return ReportFailure(exitStatus, error);
 
@@ -111,20 +129,7 @@ void RunCheck(const std::string& input, const std::string& trn, const std::strin
     CheckReport report =
         CheckTriangulation(points.count, points.xs.data(), points.ys.data(), static_cast<int32_t>(corners.size() / 3),
                            corners.data(), nullptr, tolerance, place);
-    if (json) {
-        JsonObject out;
-        out.Text("command", "check");
-        out.Text("input", input);
-        out.Text("triangulation", trn);
-        out.Bool("valid", report.ok);
-        out.Text("summary", report.Summary());
-        if (!report.ok) out.Text("failure", report.failure);
-        out.Real("tolerance", tolerance);
-        std::fputs(out.Line().c_str(), stdout);
-    } else {
-        std::printf("%s\n", report.Summary().c_str());
-    }
-    if (!report.ok) ReportFailure(exitStatus, trn + ": " + report.failure);
+    PrintVerdict(report, input, trn, tolerance, json, exitStatus);
 }
 
 void AddCheckCommand(CLI::App& app, int& exitStatus)
@@ -139,8 +144,8 @@ void AddCheckCommand(CLI::App& app, int& exitStatus)
         "check", "validates a triangulation or mesh file exactly (valid, covers the hull, Delaunay)");
     cmd->add_option("INPUT", options->input, INPUT_HELP)->required();
     cmd->add_option("TRN", options->trn,
-                    "the triangulation in the Output.trn layout (- for standard input), or a mesh as delmesh "
-                    "writes it (.obj, .ply, .off, .node/.ele)")
+                    "the triangulation in the Output.trn layout (- for standard input), or a mesh as delmesh writes "
+                    "it (.obj, .ply, .off, .node/.ele)")
         ->required();
     AddInputFormatOption(cmd, options->format, true);
     cmd->add_flag("--json", options->json, "the verdict as one JSON object on stdout");

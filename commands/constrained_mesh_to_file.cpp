@@ -55,8 +55,11 @@ CommandError ConstrainedMeshToFile(const std::string& input, MeshAlgorithm algor
     if (!result.error.empty()) return CommandError::Failed(input + ": " + result.error);
 
     MeshFormat format = MeshFormat::Obj;
-    MeshFormatForPath(path, format);
-    const std::string poly = WithExtension(NodeElePair(path).node, ".poly");
+    if (options.format)
+        format = *options.format;
+    else
+        MeshFormatForPath(path, format);
+    const std::string poly = WithExtension(NodeElePairOf(path).node, ".poly");
     if (format == MeshFormat::Node && SameFile(poly, input))
         return CommandError::Failed(poly +
                                     ": is the input; the segments as split would replace it (name the "

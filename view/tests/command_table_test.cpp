@@ -82,7 +82,9 @@ TEST(CommandTable, KeysKeepToDesktopHabits)
             if (!key) continue;
             EXPECT_STRNE(key, "Ctrl+R") << item.text;
             EXPECT_STRNE(key, "Ctrl+Shift+R") << item.text;
-            if (item.id != ID_KEYS_AND_MOUSE) EXPECT_STRNE(key, "F1") << item.text;
+            if (item.id != ID_KEYS_AND_MOUSE) {
+                EXPECT_STRNE(key, "F1") << item.text;
+            }
         }
 }
 
