@@ -34,6 +34,12 @@ struct CheckReport {
     std::string Summary() const;
 };
 
+// The tolerance a check uses unless told one: the sweep's, the wider of the
+// two algorithms' copy rules (the Vexa triangulation merges only exact
+// copies). Never one that follows the box: a far outlier would make it
+// accept points a thousand times the data's precision apart as one.
+constexpr double DEFAULT_CHECK_TOLERANCE = EPS;
+
 // Where triangle t comes from, said after "triangle t" in a verdict (" on
 // line 12" for one read from a file); nothing when not given.
 using TrianglePlace = std::function<std::string(int32_t t)>;

@@ -25,13 +25,11 @@ bool SameAsWritten(double written, double exact)
     return std::fabs(written - exact) <= std::max(6e-7, std::fabs(exact) * 4e-16);
 }
 
-// Both triangulations pass over points that coincide within their own
-// tolerance; the grid's is 1e-12 of the shorter side of the box.
-double CopyTolerance(const PointSet& points, double givenTolerance)
+// The tolerance given, or the default, which never follows the box
+// (DEFAULT_CHECK_TOLERANCE).
+double CopyTolerance(const PointSet&, double givenTolerance)
 {
-    double side = std::min(points.maxX - points.minX, points.maxY - points.minY);
-    double tolerance = std::isfinite(side) ? std::max(EPS, 1e-12 * side) : EPS;
-    return givenTolerance >= 0 ? givenTolerance : tolerance;
+    return givenTolerance >= 0 ? givenTolerance : DEFAULT_CHECK_TOLERANCE;
 }
 
 void PrintVerdict(const CheckReport& report, const std::string& input, const std::string& trn, double tolerance,
@@ -151,7 +149,7 @@ void AddCheckCommand(CLI::App& app, int& exitStatus)
     cmd->add_flag("--json", options->json, "the verdict as one JSON object on stdout");
     cmd->add_option("--tolerance", options->tolerance,
                     "distance in x and in y within which a point that is no vertex counts as coinciding with one "
-                    "(default: the larger of 1e-15 and 1e-12 of the shorter side of the box)")
+                    "(default: 1e-15, the sweep's; the Vexa triangulation merges only exact copies)")
         ->check([](const std::string& text) {
             // A tolerance of "nan" would compare false with every distance
             // and silently read as none at all.

@@ -201,11 +201,17 @@ void RunCompare(const CompareCommandOptions& options, int& exitStatus)
         }
     }
     PrintResults(options, done);
-    if (!WritePlot(options, plot, done, exitStatus)) return;
+    // A comparison cut short keeps the plot that was there (the writer's
+    // temporary file goes): the partial figures are printed, and a plot of
+    // them under the name would pass for the whole.
+    const bool whole = failure.empty() && !interrupt.Stopped();
+    if (whole && !WritePlot(options, plot, done, exitStatus)) return;
+    const std::string plotKept = options.plot.empty() ? "" : "; " + options.plot + " is left as it was";
     if (!failure.empty()) {
-        ReportFailure(exitStatus, failure);
+        ReportFailure(exitStatus, failure + plotKept);
     } else if (interrupt.Stopped()) {
-        ReportFailure(exitStatus, "compare: stopped by Ctrl-C; the figures printed are those measured before it");
+        ReportFailure(exitStatus,
+                      "compare: stopped by Ctrl-C; the figures printed are those measured before it" + plotKept);
     }
 }
 

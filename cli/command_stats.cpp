@@ -38,6 +38,7 @@ void RunStatsCommand(const StatsOptions& options, int& exitStatus)
     MeshStatistics statistics;
     CommandError error =
         MeasureMeshQuality(points, vexa ? MeshAlgorithm::Vexa : MeshAlgorithm::Sweep, seed, statistics);
+    if (error.problem == CommandProblem::Failed) error.message = options.input.input + ": " + error.message;
     if (!Succeeded(error, options.input, exitStatus)) return;
     if (!options.histogram.empty()) {
         const auto fonts = OpenPlotFonts();

@@ -3,6 +3,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -13,6 +16,7 @@
 #include <delmesh/cli/input_options.h>
 #include <delmesh/cli/plot_fonts.h>
 #include <delmesh/cli/streams.h>
+#include <delmesh/io/text_file_writer.h>
 #include <delmesh/view/watch_drawing.h>
 #include <delmesh/commands/triangulate.h>
 #include <delmesh/platform/image/image_device_context.h>
@@ -93,25 +97,55 @@ void Caption(QPainter& painter, const std::string& text, int height)
     painter.drawText(box.adjusted(4, 0, 0, 0), Qt::AlignVCenter, line);
 }
 
+// Whether text is UTF-8: ffmpeg is given its names as text, which would
+// carry any other bytes as U+FFFD (once a hidden partial file under the
+// wrong name and "cannot be written: Success").
+bool IsUtf8(const std::string& text)
+{
+    const QString decoded = QString::fromStdString(text);
+    return decoded.toStdString() == text;
+}
+
+// The video's file, opened before any frame is drawn so that a name it
+// cannot be written under is refused before the time is spent: a hidden
+// temporary file of its own beside it (a user's file of any name is never
+// touched), renamed over the video once complete, removed on a failure or
+// a stop by a signal.
+bool OpenVideo(const std::string& video, TextFileWriter& file, int& exitStatus)
+{
+    if (!IsUtf8(video)) {
+        ReportFailure(exitStatus, video + ": cannot be written: ffmpeg takes only UTF-8 file names");
+        return false;
+    }
+    if (!file.Open(video)) {
+        ReportFailure(exitStatus, file.Error());
+        return false;
+    }
+    return true;
+}
+
 // Encodes the frames with ffmpeg, run with an argument list (no shell sees
-// any name), into a temporary file renamed over the video once complete.
-bool EncodeVideo(const std::string& folder, const std::string& video, int& exitStatus)
+// any name), into the video's own temporary file (its -y overwrites only
+// that file, made empty for it), then commits it.
+bool EncodeVideo(const std::string& folder, const std::string& video, TextFileWriter& file, int& exitStatus)
 {
     const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
     if (ffmpeg.isEmpty()) {
         ReportFailure(exitStatus, video + ": not written: ffmpeg is not installed (the frames are in " + folder + ")");
         return false;
     }
-    const fs::path target(video);
-    const std::string extension = target.extension().string();
-    const fs::path partial = target.parent_path() / ("." + target.stem().string() + ".part" + extension);
+    const std::string extension = fs::path(video).extension().string();
+    // The temporary file's name says nothing of the format.
+    const std::string encoded = file.Temporary().empty() ? video : file.Temporary();
     // The pattern's one placeholder is ours; a % in the folder's name is not.
     const QString pattern = QString::fromStdString(folder).replace("%", "%%") + "/frame_%06d.png";
     QStringList arguments = {"-y", "-loglevel", "error", "-framerate", QString::number(VIDEO_FRAMES_PER_SECOND),
                              "-i", pattern};
     if (extension == ".gif")
         arguments << "-vf"
-                  << "split[a][b];[a]palettegen=max_colors=64[p];[b][p]paletteuse=dither=none";
+                  << "split[a][b];[a]palettegen=max_colors=64[p];[b][p]paletteuse=dither=none"
+                  << "-f"
+                  << "gif";
     else if (extension == ".webm")
         arguments << "-c:v"
                   << "libvpx-vp9"
@@ -120,29 +154,33 @@ bool EncodeVideo(const std::string& folder, const std::string& video, int& exitS
                   << "-crf"
                   << "40"
                   << "-pix_fmt"
-                  << "yuv420p";
+                  << "yuv420p"
+                  << "-f"
+                  << "webm";
     else
         arguments << "-c:v"
                   << "libx264"
                   << "-pix_fmt"
                   << "yuv420p"
                   << "-vf"
-                  << "scale=trunc(iw/2)*2:trunc(ih/2)*2";
-    arguments << QString::fromStdString(partial.string());
+                  << "scale=trunc(iw/2)*2:trunc(ih/2)*2"
+                  << "-f"
+                  << "mp4";
+    arguments << QString::fromStdString(encoded);
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A stop by a signal removes the temporary file; the encoder, which a
+    // signal to this process alone does not reach, must not go on writing
+    // it (or make it again).
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process.start(ffmpeg, arguments);
-    std::error_code error;
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        fs::remove(partial, error);
         ReportFailure(exitStatus,
                       video + ": ffmpeg could not encode the frames (exit " + std::to_string(process.exitCode()) + ")");
         return false;
     }
-    fs::rename(partial, target, error);
-    if (error) {
-        fs::remove(partial, error);
-        ReportFailure(exitStatus, video + ": cannot be written: " + error.message());
+    if (!file.Commit()) {
+        ReportFailure(exitStatus, file.Error());
         return false;
     }
     Status("wrote %s\n", video.c_str());
@@ -165,6 +203,8 @@ void RunWatchCommand(const WatchOptions& options, int& exitStatus)
     } catch (const WatchRefused& refusal) {
         return ReportFailure(exitStatus, options.input.input + ": " + refusal.what());
     }
+    TextFileWriter videoFile;
+    if (!options.video.empty() && !OpenVideo(options.video, videoFile, exitStatus)) return;
     if (!PrepareFolder(options.frames, exitStatus)) return;
 
     // The captions need Qt's font database.
@@ -198,7 +238,7 @@ void RunWatchCommand(const WatchOptions& options, int& exitStatus)
     Status("watch: %s, %d points, %lld events, %lld frames in %s\n",
            algorithm == WatchedAlgorithm::Sweep ? "sweep" : "vexa", points.count,
            static_cast<long long>(run.EventCount()), static_cast<long long>(written), options.frames.c_str());
-    if (!options.video.empty()) EncodeVideo(options.frames, options.video, exitStatus);
+    if (!options.video.empty()) EncodeVideo(options.frames, options.video, videoFile, exitStatus);
 }
 
 void AddWatchCommand(CLI::App& app, int& exitStatus)

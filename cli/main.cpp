@@ -72,11 +72,21 @@ int main(int argc, char** argv)
         "workbench's commands do.");
     int exitStatus = 0;
     // Results are the same whatever the count; only the time changes.
-    app.add_option_function<int32_t>(
-           "--threads", [](int32_t threads) { SetWorkThreads(threads); },
+    // Read as DELMESH_THREADS is read, digits only: CLI11's own reading took
+    // " 2" and read "0x10" as 16.
+    app.add_option_function<std::string>(
+           "--threads",
+           [](const std::string& text) {
+               int32_t threads = 0;
+               if (ParseThreadCount(text, threads)) SetWorkThreads(threads);
+           },
            "threads for sorting, reading and writing files and checking (default: $DELMESH_THREADS, else every CPU "
            "the process may run on); the triangulations themselves run on one")
-        ->check(CLI::Range(1, 1024))
+        ->check([](const std::string& text) {
+            int32_t threads = 0;
+            return ParseThreadCount(text, threads) ? std::string()
+                                                   : std::string("N must be a whole number from 1 to 1024, in digits");
+        })
         ->type_name("N");
     app.fallthrough();
     if (const char* wanted = std::getenv("DELMESH_THREADS")) {

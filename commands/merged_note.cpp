@@ -17,12 +17,17 @@ std::string MergedNote(const MeshView& mesh)
 {
     const MergedCopies copies = CountMergedCopies(mesh);
     if (copies.merged == 0) return {};
-    const std::string within = " within " + ToleranceText(mesh.copyTolerance);
+    // A rule of exact copies has no tolerance to name.
+    const bool exact = mesh.copyTolerance == 0.0;
+    const std::string within = exact ? "" : " within " + ToleranceText(mesh.copyTolerance);
+    const std::string kind = exact ? "exact copies" : "copies";
     if (copies.sites == 1 && mesh.triangleCount == 0)
-        return "; all " + std::to_string(mesh.pointCount) + " points merged as copies of one" + within +
+        return "; all " + std::to_string(mesh.pointCount) + " points merged as " + kind + " of one" + within +
                ": no triangle";
     return "; " + std::to_string(copies.merged) +
-           (copies.merged == 1 ? " point merged as a copy" : " points merged as copies") + within;
+           (copies.merged == 1 ? (exact ? " point merged as an exact copy" : " point merged as a copy")
+                               : " points merged as " + kind) +
+           within;
 }
 
 }  // namespace delmesh

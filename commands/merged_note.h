@@ -14,7 +14,8 @@ std::string ToleranceText(double tolerance);
 
 // "; 2080 points merged as copies within 1e-15", or, when every point fell
 // onto one, "; all 50 points merged as copies of one within 1e-15: no
-// triangle"; empty when none was merged.
+// triangle"; "; 3 points merged as exact copies" where the rule is exact
+// equality (copy tolerance 0); empty when none was merged.
 std::string MergedNote(const MeshView& mesh);
 
 }  // namespace delmesh

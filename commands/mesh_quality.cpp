@@ -10,11 +10,18 @@ CommandError MeasureMeshQuality(const PointSet& points, MeshAlgorithm algorithm,
     if (points.count == 0) return CommandError::NoPoints();
     if (algorithm == MeshAlgorithm::Sweep) {
         statistics = MeasureMesh(RunSweep(points).Mesh());
-        return {};
+    } else {
+        VexaOptions run;
+        run.seed = seed;
+        statistics = MeasureMesh(RunVexa(points, run).Mesh());
     }
-    VexaOptions run;
-    run.seed = seed;
-    statistics = MeasureMesh(RunVexa(points, run).Mesh());
+    // The angles and ratios would be exact, but an area of 0 for triangles
+    // that are none is no figure to report.
+    if (statistics.areasBelowRange > 0)
+        return CommandError::Failed(std::to_string(statistics.areasBelowRange) + " of the " +
+                                    std::to_string(statistics.triangles) +
+                                    " triangles have an area below the smallest double (2.2e-308): scale the "
+                                    "points up to measure them");
     return {};
 }
 

@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -18,6 +18,7 @@
 #include <delmesh/view/command_table.h>
 #include <delmesh/view/resources.h>
 #include <delmesh/io/point_file.h>
+#include <delmesh/gui/view_export.h>
 #include <delmesh/gui/about_dlg.h>
 #include <delmesh/gui/application_icon.h>
 #include <delmesh/gui/file_menu_additions.h>
@@ -232,12 +233,14 @@ void CDelmeshApp::RunCommandsLater(const std::vector<int>& commands, const std::
             // The status bar's fields are laid out again once their new texts
             // are seen; before that a longer text is shown cut.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            // Through a temporary file renamed on success, as every file we
-            // write: a failed save leaves no half image under the name.
-            QSaveFile image(QString::fromStdString(windowImagePath));
-            if (!image.open(QIODevice::WriteOnly) || !frame->grab().save(&image, "png") || !image.commit()) {
+            // As every file we write: a failed save leaves no half image
+            // under the name, and a device or a pipe is written in place.
+            QBuffer image;
+            image.open(QIODevice::WriteOnly);
+            std::string why = "cannot be drawn";
+            if (!frame->grab().save(&image, "png") || !WritePictureFile(windowImagePath, image.data(), &why)) {
                 std::fprintf(stderr, "delmesh-workbench: %s: cannot save the window image: %s\n",
-                             windowImagePath.c_str(), image.errorString().toLocal8Bit().constData());
+                             windowImagePath.c_str(), why.c_str());
                 QCoreApplication::exit(1);
                 return;
             }

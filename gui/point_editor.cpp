@@ -7,7 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <utility>
+#include <vector>
 
+#include <delmesh/texts/fixed_format.h>
 #include <delmesh/view/drawing.h>
 #include <delmesh/view/resources.h>
 #include <delmesh/gui/paint_layer.h>
@@ -29,6 +33,53 @@ const QColor SELECTED_COLOUR = QColor::fromRgb(SELECTED_POINT_COLOUR);
 const QColor BAND_COLOUR(30, 110, 230);
 
 double Distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+// ".xyz" keeps every digit: the shortest text that reads back as the same
+// double, as the mesh writers write, and the heights where there are any.
+std::string XyzText(const PointSet& points)
+{
+    const bool heights = points.zs.size() >= static_cast<size_t>(points.count) && points.count > 0;
+    std::string text;
+    for (int32_t i = 0; i < points.count; ++i) {
+        AppendShortest(text, points.xs[i]);
+        text += ' ';
+        AppendShortest(text, points.ys[i]);
+        if (heights) {
+            text += ' ';
+            AppendShortest(text, points.zs[i]);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// What ".pnt"'s six decimals would do to the points: how many would change,
+// and how many distinct points would fall onto another.
+struct Rounding {
+    int32_t changed = 0;
+    int32_t lost = 0;
+};
+
+int32_t DistinctPlaces(std::vector<std::pair<double, double>> places)
+{
+    std::sort(places.begin(), places.end());
+    return static_cast<int32_t>(std::unique(places.begin(), places.end()) - places.begin());
+}
+
+Rounding SixDecimalRounding(const PointSet& points)
+{
+    Rounding rounding;
+    std::vector<std::pair<double, double>> exact, written;
+    for (int32_t i = 0; i < points.count; ++i) {
+        const double x = PointEditor::AsWritten(points.xs[i]), y = PointEditor::AsWritten(points.ys[i]);
+        rounding.changed += x != points.xs[i] || y != points.ys[i];
+        exact.emplace_back(points.xs[i], points.ys[i]);
+        written.emplace_back(x, y);
+    }
+    if (rounding.changed > 0) rounding.lost = DistinctPlaces(std::move(exact)) - DistinctPlaces(std::move(written));
+    return rounding;
+}
+
 }  // namespace
 
 double PointEditor::AsWritten(double v)
@@ -413,14 +464,38 @@ bool PointEditor::SaveAs()
     const PointSet& points = view.points;
     std::string error;
     bool written = false;
-    if (PointFormatForPath(path) == PointFormat::Xyz) {
-        std::string text;
-        char line[128];
-        for (int32_t i = 0; i < points.count; ++i) {
-            std::snprintf(line, sizeof line, "%.17g %.17g\n", points.xs[i], points.ys[i]);
-            text += line;
+    // Points written without all their digits are not saved as they are:
+    // the title keeps its mark.
+    bool whole = true;
+    if (PointFormatForPath(path) == PointFormat::Pnt) {
+        const Rounding rounding = SixDecimalRounding(points);
+        if (rounding.changed > 0) {
+            std::string text = path + ": \".pnt\" keeps six decimals, which would change " +
+                               std::to_string(rounding.changed) + " of the " + std::to_string(points.count) + " points";
+            if (rounding.lost > 0)
+                text += " (" + std::to_string(rounding.lost) + (rounding.lost == 1 ? " point falls" : " points fall") +
+                        " onto another)";
+            text +=
+                ". Save them as \".xyz\", which keeps every digit, or discard the digits and save the "
+                "rounded \".pnt\"?";
+            switch (dialogs.MessageBox(text, MESSAGE_YES_NO_CANCEL | MESSAGE_ICON_WARNING)) {
+            case IDYES: {
+                const std::string stem = std::filesystem::path(path).stem().string();
+                const FileDialogRequest xyz{FileDialogKind::Save, "xyz", stem + ".xyz", "XYZ Points (*.xyz)|*.xyz|",
+                                            FILE_DIALOG_HIDE_READ_ONLY | FILE_DIALOG_OVERWRITE_PROMPT};
+                if (!dialogs.RunFileDialog(xyz, path)) return false;
+                break;
+            }
+            case IDNO:
+                whole = false;
+                break;
+            default:
+                return false;
+            }
         }
-        written = WriteTextFile(path, text, &error);
+    }
+    if (PointFormatForPath(path) == PointFormat::Xyz) {
+        written = WriteTextFile(path, XyzText(points), &error);
     } else if (PointFormatForPath(path) == PointFormat::Pnt) {
         written = WritePointFile(path, points.count, points.xs.data(), points.ys.data(), &error);
     } else {
@@ -430,7 +505,7 @@ bool PointEditor::SaveAs()
         dialogs.MessageBox(error, MESSAGE_OK | MESSAGE_ICON_WARNING);
         return false;
     }
-    unsaved = false;
+    if (whole) unsaved = false;
     hooks.saved(path);
     UpdateActions();
     return true;

@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <delmesh/io/text_file_writer.h>
 #include <delmesh/view/scene_svg.h>
 
 namespace delmesh {
@@ -56,21 +56,29 @@ bool ExportView(const std::string& path, QtViewWidget& view, SceneNavigator& nav
         *error = path + ": a view is exported as .png or .svg";
         return false;
     }
-    // Written to a temporary file renamed on success, as every file we
-    // write: a failed export leaves no half image under the name.
-    QSaveFile file(name);
-    bool drawn = file.open(QIODevice::WriteOnly);
-    if (drawn) {
-        if (extension == "png") {
-            view.UpdateWindow();
-            drawn = view.grab().save(&file, "png");
-        } else {
-            drawn = DrawSvg(file, view, navigator, triangle);
-        }
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
+    bool drawn;
+    if (extension == "png") {
+        view.UpdateWindow();
+        drawn = view.grab().save(&picture, "png");
+    } else {
+        drawn = DrawSvg(picture, view, navigator, triangle);
     }
-    if (drawn && file.commit()) return true;
-    const QString why = file.errorString().isEmpty() ? QString("cannot be written") : file.errorString();
-    *error = path + ": cannot export the view: " + why.toStdString();
+    std::string why = "cannot be drawn";
+    if (drawn && WritePictureFile(path, picture.data(), &why)) return true;
+    *error = path + ": cannot export the view: " + why;
+    return false;
+}
+
+bool WritePictureFile(const std::string& path, const QByteArray& bytes, std::string* why)
+{
+    std::string error;
+    if (WriteTextFile(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), &error)) return true;
+    // The writer's message begins with the name, which the callers say
+    // their own way.
+    const std::string named = path + ": ";
+    *why = error.compare(0, named.size(), named) == 0 ? error.substr(named.size()) : error;
     return false;
 }
 

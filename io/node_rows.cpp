@@ -50,8 +50,14 @@ std::string ReadNodeHeader(TextScanner& in, NodeHeader& header)
 std::string ReadNodeRow(TextScanner& in, const NodeHeader& header, int32_t n, long long& first, NodeRow& row)
 {
     const std::string vertex = "vertex " + std::to_string(n + 1) + " of " + std::to_string(header.vertices);
+    // The scanner holds this line only: where it ends, the line does, not
+    // the file.
+    auto found = [&in] {
+        in.SkipSpace();
+        return in.AtEnd() ? std::string("the end of the line") : in.Sample();
+    };
     long long number = 0;
-    if (!WholeNumber(in, number)) return vertex + ": expected the vertex number, found " + in.Sample();
+    if (!WholeNumber(in, number)) return vertex + ": expected the vertex number, found " + found();
     if (n == 0 && number != 0 && number != 1)
         return "vertices are numbered from 0 or 1, the first is " + std::to_string(number);
     if (n == 0) first = number;
@@ -60,17 +66,17 @@ std::string ReadNodeRow(TextScanner& in, const NodeHeader& header, int32_t n, lo
                std::to_string(number);
     }
     row = NodeRow{};
-    if (!Number(in, row.x) || !Number(in, row.y)) return vertex + ": expected \"number x y\", found " + in.Sample();
+    if (!Number(in, row.x) || !Number(in, row.y)) return vertex + ": expected \"number x y\", found " + found();
     for (long long a = 0; a < header.attributes; ++a) {
         double attribute = 0;
         if (!Number(in, attribute)) {
             return vertex + ": expected attribute " + std::to_string(a + 1) + " of " +
-                   std::to_string(header.attributes) + ", found " + in.Sample();
+                   std::to_string(header.attributes) + ", found " + found();
         }
         if (a == 0) row.height = attribute;
     }
     if (header.markers == 1 && !WholeNumber(in, row.marker))
-        return vertex + ": expected the boundary marker, found " + in.Sample();
+        return vertex + ": expected the boundary marker, found " + found();
     in.SkipSpace();
     if (!in.AtEnd()) return vertex + ": more numbers than the header announces, found " + in.Sample();
     if (const char* fault = CoordinateFault(row.x, row.y)) return vertex + ": " + fault;

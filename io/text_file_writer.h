@@ -63,6 +63,12 @@ public:
     // temporary file is gone.
     bool Finish();
 
+    // The file being written until Commit renames it: the hidden temporary
+    // beside the target, created for this writer alone; empty where the
+    // target is written in place (a device, a pipe). A program that writes
+    // the file itself by name (an encoder) writes there.
+    const std::string& Temporary() const { return temporary; }
+
     // Finishes and renames onto the target. False with Error() set on any
     // failure (disk full, rename refused); the target is then untouched.
     bool Commit();

@@ -89,10 +89,12 @@ MeshStatistics MeasureMesh(const MeshView& mesh)
     Running running[TRIANGLE_QUALITY_COUNT];
     std::vector<uint8_t> used(static_cast<size_t>(mesh.pointCount), 0);
     // The hull's area from its edges, taken about one of its points so
-    // that large coordinates cancel before they are multiplied.
+    // that large coordinates cancel before they are multiplied, and scaled
+    // as MeasureTriangle scales a triangle so that tiny ones do not
+    // underflow.
     double originX = 0.0, originY = 0.0;
     bool haveOrigin = false;
-    double twiceArea = 0.0;
+    std::vector<double> hullOffsets;  // x and y of both ends of each hull edge, from the origin
     mesh.ForEachTriangle([&](int32_t, const TriangleRecord& r) {
         ++s.triangles;
         const int32_t c[3] = {r.i, r.j, r.k};
@@ -122,9 +124,22 @@ MeshStatistics MeasureMesh(const MeshView& mesh)
             }
             ++s.hullEdges;
             s.hullLength += std::hypot(x[b] - x[a], y[b] - y[a]);
-            twiceArea += (x[a] - originX) * (y[b] - originY) - (x[b] - originX) * (y[a] - originY);
+            hullOffsets.insert(hullOffsets.end(), {x[a] - originX, y[a] - originY, x[b] - originX, y[b] - originY});
         }
+        if (m.area < std::numeric_limits<double>::min() && m.radiusEdgeRatio < std::numeric_limits<double>::infinity())
+            ++s.areasBelowRange;
     });
+    double largest = 0.0;
+    for (double d : hullOffsets) largest = std::max(largest, std::fabs(d));
+    int exponent = 0;
+    if (largest > 0.0 && std::isfinite(largest)) std::frexp(largest, &exponent);
+    double twiceArea = 0.0;
+    for (size_t e = 0; e < hullOffsets.size(); e += 4) {
+        const double ax = std::ldexp(hullOffsets[e], -exponent), ay = std::ldexp(hullOffsets[e + 1], -exponent);
+        const double bx = std::ldexp(hullOffsets[e + 2], -exponent), by = std::ldexp(hullOffsets[e + 3], -exponent);
+        twiceArea += ax * by - bx * ay;
+    }
+    twiceArea = std::ldexp(twiceArea, 2 * exponent);
     for (uint8_t u : used) s.points += u;
     s.edges = (3 * static_cast<int64_t>(s.triangles) + s.hullEdges) / 2;
     s.hullArea = std::fabs(twiceArea) / 2.0;

@@ -50,6 +50,9 @@ struct MeshStatistics {
     QualityHistogram ratios;
     double hullLength = 0.0;
     double hullArea = 0.0;
+    // Triangles that are not flat but whose area lies below the smallest
+    // normal double (points at 1e-300): no figure of it is exact.
+    int32_t areasBelowRange = 0;
 
     const QualitySummary& Summary(TriangleQuality quality) const { return summaries[static_cast<int>(quality)]; }
 };

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <delmesh/geometry/full_range_signs.h>
-#include <delmesh/points/point_set.h>
 
 namespace delmesh {
 
@@ -55,17 +54,6 @@ CheckReport CheckCounterClockwise(int32_t pointCount, const double* xs, const do
         corners[3 * t + 2] = simplices[3 * t + 1];
     }
     return CheckTriangulation(pointCount, xs, ys, triangleCount, corners.data(), nullptr, tolerance);
-}
-
-double DefaultCheckTolerance(int32_t pointCount, const double* xs, const double* ys)
-{
-    PointSet box;
-    box.count = pointCount;
-    box.xs.assign(xs, xs + pointCount);
-    box.ys.assign(ys, ys + pointCount);
-    BoxAsLoaded(box);
-    double side = std::min(box.maxX - box.minX, box.maxY - box.minY);
-    return std::isfinite(side) ? std::max(EPS, 1e-12 * side) : EPS;
 }
 
 }  // namespace delmesh

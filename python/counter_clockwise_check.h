@@ -15,8 +15,4 @@ namespace delmesh {
 CheckReport CheckCounterClockwise(int32_t pointCount, const double* xs, const double* ys, int32_t triangleCount,
                                   const int32_t* simplices, double tolerance);
 
-// The tolerance "delmesh check" uses when given none: the larger of 1e-15
-// and 1e-12 of the shorter side of the points' box as a load widens it.
-double DefaultCheckTolerance(int32_t pointCount, const double* xs, const double* ys);
-
 }  // namespace delmesh

@@ -204,19 +204,29 @@ void WriteMesh(const py::array_t<double>& points, const std::optional<py::array_
     const std::string fault = MeshArraysFault(mesh);
     if (!fault.empty()) RaiseValueError(fault);
 
-    std::string error;
+    std::string error, refused;
     bool written = false;
     {
         py::gil_scoped_release release;
         const PointColumns columns(array, 2);
         std::optional<PointColumns> heightColumn;
         if (heights) heightColumn.emplace(Strided(*heights), 1);
-        mesh.xs = columns.Column(0);
-        mesh.ys = columns.Column(1);
-        mesh.heights = heightColumn ? heightColumn->Column(0) : nullptr;
-        std::vector<TriangleRecord> records;
-        written = WriteMeshFile(MeshOfArrays(mesh, records), path, {ascii}, &error);
+        // The points are the caller's array, which may have changed since
+        // the run: a file of "nan" vertices is refused as the run refuses
+        // such points, not written.
+        refused = PointsFault(columns, array);
+        for (int32_t p = 0; refused.empty() && heightColumn && p < columns.Count(); ++p)
+            if (!std::isfinite(heightColumn->Column(0)[p]))
+                refused = "point " + std::to_string(p) + ": height is not a finite number";
+        if (refused.empty()) {
+            mesh.xs = columns.Column(0);
+            mesh.ys = columns.Column(1);
+            mesh.heights = heightColumn ? heightColumn->Column(0) : nullptr;
+            std::vector<TriangleRecord> records;
+            written = WriteMeshFile(MeshOfArrays(mesh, records), path, {ascii}, &error);
+        }
     }
+    if (!refused.empty()) RaiseValueError(refused);
     if (written) return;
     MeshFormat format;
     if (!MeshFormatForPath(path, format)) RaiseValueError(error);
@@ -298,7 +308,7 @@ py::tuple Check(const py::array_t<double>& points, const TriangleArray& simplice
         const int32_t n = columns.Count();
         const double* xs = columns.Column(0);
         const double* ys = columns.Column(1);
-        const double within = tolerance ? *tolerance : DefaultCheckTolerance(n, xs, ys);
+        const double within = tolerance ? *tolerance : DEFAULT_CHECK_TOLERANCE;
         report = CheckCounterClockwise(n, xs, ys, triangles, simplices.data(), within);
     }
     return py::make_tuple(report.ok, report.Summary());

@@ -11,11 +11,6 @@ PointColumns::PointColumns(const StridedArray& array, int count) : rows(array.ro
 {
     for (int c = 0; c < count; ++c) {
         const char* first = array.data + c * array.columnStride;
-        const bool aligned = reinterpret_cast<uintptr_t>(first) % alignof(double) == 0;
-        if (aligned && (rows <= 1 || array.rowStride == static_cast<int64_t>(sizeof(double)))) {
-            columns[c] = reinterpret_cast<const double*>(first);
-            continue;
-        }
         copies[c] = NewLargeArray<double>(static_cast<size_t>(rows));
         // memcpy, not a load: a strided view need not be aligned.
         for (int64_t r = 0; r < rows; ++r) std::memcpy(&copies[c][r], first + r * array.rowStride, sizeof(double));

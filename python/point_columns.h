@@ -1,9 +1,10 @@
 #pragma once
 // The columns of an (n, 2) or (n, 3) array of doubles as the core takes
-// them: x, y and the heights each in an array of its own. A column whose
-// elements lie next to each other (any column of a Fortran-ordered array)
-// is read where it lies; any other (a C-ordered array holds x and y in
-// turn) is gathered into a copy.
+// them: x, y and the heights each in an array of its own, always a copy.
+// The run goes on without the GIL, and another thread may write the
+// caller's array meanwhile: a run that read the array where it lies (as it
+// once did for a Fortran-ordered one, the layout read_points returns) saw
+// points change under its sort and crashed the interpreter.
 
 #include <cstdint>
 #include <string>
@@ -23,8 +24,8 @@ struct StridedArray {
 
 class PointColumns {
 public:
-    // Takes the first count columns of array (at most 3). Copies what must be
-    // copied: call it without the GIL for a large array.
+    // Copies the first count columns of array (at most 3): call it without
+    // the GIL for a large array.
     PointColumns(const StridedArray& array, int count);
 
     const double* Column(int c) const { return columns[c]; }

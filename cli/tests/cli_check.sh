@@ -46,6 +46,14 @@ sed -i '7s/.*/1.0000001, 1/' near.pnt
 expect_status 1 "check refuses a near point that is no vertex" "$DELMESH" check near.pnt good.trn
 expect_status 0 "check with a tolerance accepts it as coincident" "$DELMESH" check near.pnt good.trn --tolerance 1e-6
 
+# The default tolerance does not follow the box: in a square 2e6 wide, a
+# point 1e-6 from the centre is a point of its own (1e-12 of the box, the
+# old default, took it for a copy).
+printf '6\n0, 0\n0, 2000000\n2000000, 2000000\n2000000, 0\n1000000, 1000000\n1000000.000001, 1000000\n' > wide.pnt
+sed 's/2\.000000/2000000.000000/g; s/1\.000000/1000000.000000/g' good.trn > wide.trn
+expect_status 1 "check refuses a near point in a wide box" "$DELMESH" check wide.pnt wide.trn
+grep -q 'point 5 .* is neither a vertex nor coincident with one' err.txt || fail "wide box: $(cat err.txt)"
+
 # A verdict about a triangle names the line it stands on, counted in the
 # file, not from the layout: ccw.trn has a blank line before its triangles.
 sed -e 's/^0, 2, 3 $/0, 3, 2 /' -e '7G' good.trn > ccw_spaced.trn

@@ -119,7 +119,8 @@ fi
 # SIGINT is bit 2): the runs so far are printed, then a one-line notice. Job
 # control on, or the background job would start with Ctrl-C ignored.
 set -m
-"$DELMESH" compare --sizes 20000 --runs 1000 --format csv >out.txt 2>err.txt &
+echo old > growth_kept.svg
+"$DELMESH" compare --sizes 20000 --runs 1000 --format csv --plot growth_kept.svg >out.txt 2>err.txt &
 pid=$!
 set +m
 for _ in $(seq 200); do
@@ -135,3 +136,7 @@ status=$?
 [ "$(head -n 1 out.txt | cut -d, -f1)" = "input" ] || fail "nothing printed after Ctrl-C: $(cat out.txt)"
 [ "$(wc -l < out.txt)" -ge 2 ] || fail "no rows printed after Ctrl-C"
 grep -q 'stopped by Ctrl-C' err.txt || fail "no notice of the stop: $(cat err.txt)"
+# The plot of the partial figures does not replace the one there.
+[ "$(cat growth_kept.svg)" = old ] || fail "a stopped compare replaced the plot"
+grep -q 'growth_kept.svg is left as it was' err.txt || fail "the kept plot is not said: $(cat err.txt)"
+ls -a | grep -q 'growth_kept.svg.partial' && fail "a stopped compare left the plot's temporary file"

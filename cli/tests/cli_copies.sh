@@ -11,16 +11,16 @@ expect_status 0 "mesh one point" "$DELMESH" mesh lone.xyz --output lone.obj
 grep -q '^v 3.5 -2 0$' lone.obj || fail "the one vertex is not the point: $(cat lone.obj)"
 
 # copies: a square, its middle and two copies of a corner, one exact and one
-# a hair away
+# a hair away, which only the sweep's absolute 1e-15 merges
 printf '0 0\n4 0\n4 3\n0 3\n2 1.5\n4 0\n4.000000000000001 3\n' > copies.xyz
 expect_status 0 "store copies" "$DELMESH" store copies.xyz --output copies.trn
 grep -q '^wrote 7 points and 4 triangles to copies.trn; 2 points merged as copies within 1e-15$' err.txt ||
     fail "store does not say what it merged: $(cat err.txt)"
 expect_status 0 "mesh copies" "$DELMESH" mesh copies.xyz --output copies.ply --algorithm vexa --seed 2
-grep -q '(vexa) to copies.ply; 2 points merged as copies within 3.06e-12$' err.txt ||
+grep -q '(vexa) to copies.ply; 1 point merged as an exact copy$' err.txt ||
     fail "mesh does not say what it merged: $(cat err.txt)"
 expect_status 0 "vexa copies" "$DELMESH" vexa copies.xyz --seed 2
-grep -q ' walked; 2 points merged as copies within 3.06e-12$' err.txt || fail "vexa summary: $(cat err.txt)"
+grep -q ' walked; 1 point merged as an exact copy$' err.txt || fail "vexa summary: $(cat err.txt)"
 printf '0 0\n4 0\n4 3\n0 3\n2 1.5\n' > distinct.xyz
 expect_status 0 "store distinct" "$DELMESH" store distinct.xyz --output distinct.trn
 grep -q 'merged' err.txt && fail "a set without copies reports merges: $(cat err.txt)"
@@ -36,3 +36,14 @@ grep -q '^wrote 50 points and 0 triangles (sweep) to speck.ply; all 50 points me
 expect_status 0 "mesh speck vexa" "$DELMESH" mesh speck.xyz --output speck_v.ply --algorithm vexa --seed 1
 grep -q '^wrote 50 points and [1-9][0-9]* triangles (vexa) to speck_v.ply$' err.txt ||
     fail "Vexa at 1e-200: $(cat err.txt)"
+
+# Two rows 1e-15 apart of points 0.99e-15 apart: each point is within the
+# sweep's 1e-15 of the one before, but no point of all the others. Its
+# result, a line of 500 sites and their copies, is no set "merged as copies
+# of one" (said before, the copies chained across the whole set).
+python3 -c '
+for y in (0, 1e-15):
+    for k in range(1000): print(repr(k * 0.99e-15), repr(y))' > rows.xyz
+expect_status 0 "mesh chained rows" "$DELMESH" mesh rows.xyz --output rows.ply
+grep -q '^wrote 2000 points and 0 triangles (sweep) to rows.ply; 1500 points merged as copies within 1e-15$' err.txt ||
+    fail "chained copies counted as one: $(cat err.txt)"

@@ -73,3 +73,24 @@ expect_status 1 "stats malformed input" "$DELMESH" stats bad_stats.xyz --histogr
 grep -q 'bad_stats.xyz: line 3' err.txt || fail "malformed input not named: $(cat err.txt)"
 ls -a | grep -q 'bad.svg' && fail "a refused input left a histogram file"
 expect_status 2 "stats unknown format" "$DELMESH" stats square.csv --format csv
+
+# Tiny coordinates: the same square at 1e-150 has the same angles and ratios
+# and areas of 1e-300 (once its ratio came out 0); at 1e-300 the areas lie
+# below the smallest double and the figures are refused, saying why (once
+# area 0, ratio inf and five of the six angles in the histogram, exit 0).
+for scale in 1e-150 1e-300; do
+    python3 -c "
+print('x,y')
+for x, y in [(0, 0), (2, 0), (2, 2), (0, 2), (1, 1)]: print(repr(x * $scale) + ',' + repr(y * $scale))" > tiny.csv
+    if [ "$scale" = 1e-150 ]; then
+        expect_status 0 "stats at $scale" "$DELMESH" stats tiny.csv --algorithm vexa --seed 1
+        grep -q '^radius-edge ratio           0.707107        0.707107        0.707107$' out.txt &&
+            grep -q '^area                          1e-300          1e-300          1e-300$' out.txt &&
+            grep -q '^hull area                     4e-300$' out.txt && grep -q '^  40 - 50                          8$' out.txt ||
+            fail "stats at $scale: $(cat out.txt)"
+    else
+        expect_status 1 "stats at $scale" "$DELMESH" stats tiny.csv --algorithm vexa --seed 1
+        grep -q 'tiny.csv: 4 of the 4 triangles have an area below the smallest double (2.2e-308): scale the points up' err.txt ||
+            fail "stats at $scale: $(cat err.txt)"
+    fi
+done

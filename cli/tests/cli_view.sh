@@ -78,3 +78,11 @@ grep -q '^No of points: 50$' out.txt || fail "0.pnt does not load as 50 points"
 expect_status 0 "vexa draws" "$DELMESH" vexa "$DATA/sample.pnt" --seed 3 --image vexa.png --size 300x200 --output vexa_view.trn
 [ "$(png_size vexa.png)" = "300 200" ] || fail "vexa picture size: $(png_size vexa.png)"
 expect_status 0 "check the drawn vexa run" "$DELMESH" check "$DATA/sample.pnt" vexa_view.trn
+
+# --threads is read as DELMESH_THREADS is, digits only: " 2" and "0x10"
+# (once taken as 2 and 16) are refused; "2" runs.
+for given in ' 2' 0x10 0 1025; do
+    expect_status 2 "--threads '$given'" "$DELMESH" --threads "$given" store "$DATA/sample.pnt" --output t.trn
+    grep -q 'N must be a whole number from 1 to 1024, in digits' err.txt || fail "--threads '$given': $(cat err.txt)"
+done
+expect_status 0 "--threads 2" "$DELMESH" --threads 2 store "$DATA/sample.pnt" --output t.trn

@@ -26,6 +26,40 @@ if command -v ffmpeg >/dev/null 2>&1; then
     expect_status 0 "watch video" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_video --every 20 --size 120x90 --video watch.gif
     [ -s watch.gif ] || fail "watch video: no gif written"
     ls -a | grep -q 'part' && fail "watch video: a partial file was left"
+
+    # A file of the user's with the name a fixed temporary once had is not
+    # touched (it was overwritten by ffmpeg -y and renamed to the video).
+    echo mine > .watch.part.gif
+    expect_status 0 "watch video beside a .part file" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_video --every 20 --size 120x90 --video watch.gif
+    [ "$(cat .watch.part.gif)" = mine ] || fail "watch video: the user's .watch.part.gif was overwritten"
+    rm .watch.part.gif
+
+    # The video's name is checked before any frame is drawn, with the real
+    # reason (once "cannot be written: Success" after every frame).
+    rm -rf watch_early
+    expect_status 1 "watch video into a missing folder" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_early --video no_folder/w.gif
+    grep -q 'no_folder/w.gif: cannot create file: No such file or directory' err.txt || fail "missing folder: $(cat err.txt)"
+    [ -e watch_early ] && fail "watch video into a missing folder: frames drawn first"
+    mkdir -p a_folder.gif
+    expect_status 1 "watch video onto a folder" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_early --video a_folder.gif
+    grep -q 'a_folder.gif: cannot create file: Is a directory' err.txt || fail "folder: $(cat err.txt)"
+    expect_status 1 "watch video under a name not UTF-8" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_early --video $'v\xff.gif'
+    grep -q 'cannot be written: ffmpeg takes only UTF-8 file names' err.txt || fail "not UTF-8: $(cat err.txt)"
+    ls -a | grep -q 'part' && fail "watch video: a partial file was left by a refusal"
+
+    # Stopped while it encodes: no partial video is left.
+    rm -rf watch_stop && mkdir watch_stop
+    "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_stop/frames --size 640x480 --video watch_stop/stopped.webm >/dev/null 2>&1 &
+    watcher=$!
+    # Every frame drawn and the partial video there: ffmpeg is at work.
+    while kill -0 $watcher 2>/dev/null &&
+        ! { [ "$(ls watch_stop/frames 2>/dev/null | wc -l)" -gt "$events" ] && ls -a watch_stop | grep -q 'part'; }; do
+        sleep 0.02
+    done
+    sleep 0.5
+    kill -TERM $watcher 2>/dev/null
+    wait $watcher
+    ls -a watch_stop | grep -q 'part' && fail "watch video: SIGTERM left a partial video: $(ls -a watch_stop)"
 else
     expect_status 1 "watch video without ffmpeg" "$DELMESH" watch watch_in.pnt --algorithm sweep --frames watch_video --every 20 --video watch.gif
     grep -q 'ffmpeg is not installed' err.txt || fail "watch video without ffmpeg: not said: $(cat err.txt)"

@@ -291,37 +291,51 @@ TEST(Compare, WithoutTrianglesOnlyCopiesCountAsMerged)
 }
 
 // Compared between sites joined by the widest tolerance in use, a result
-// that merged half the points by its own wide tolerance has the reference's
-// cells; it is still no triangulation of the same points.
+// that merged points by its own wide tolerance has the reference's cells;
+// it is still no triangulation of the same points. The sweep's 1e-15 folds
+// a speck at 1e-200 onto one point; the Vexa triangulation merges only
+// exact copies, so a far outlier (1000 points in a 100 x 100 square and two
+// at 1e13, once 981 merged within 20.4) leaves every result agreeing.
 TEST(Compare, AResultThatMergedMorePointsDoesNotAgree)
 {
-    PointSet points;
     std::mt19937_64 random(11);
     std::uniform_real_distribution<double> along(0.0, 100.0);
-    for (int32_t p = 0; p < 1000; ++p) {
-        points.xs.push_back(along(random));
-        points.ys.push_back(along(random));
+    PointSet speck, outliers;
+    for (int32_t p = 0; p < 50; ++p) {
+        speck.xs.push_back(along(random) * 1e-202);
+        speck.ys.push_back(along(random) * 1e-202);
     }
-    points.xs.insert(points.xs.end(), {1e13, -1e13, 0.0});
-    points.ys.insert(points.ys.end(), {1e13, 2e13, 0.0});
-    points.count = 1002;
-    BoxAsLoaded(points);
+    for (int32_t p = 0; p < 1000; ++p) {
+        outliers.xs.push_back(along(random));
+        outliers.ys.push_back(along(random));
+    }
+    outliers.xs.insert(outliers.xs.end(), {1e13, -1e13, 0.0});
+    outliers.ys.insert(outliers.ys.end(), {1e13, 2e13, 0.0});
+    for (PointSet* points : {&speck, &outliers}) {
+        points->count = static_cast<int32_t>(points->xs.size());
+        BoxAsLoaded(*points);
+    }
     InputComparison comparison;
-    ASSERT_FALSE(CompareOnPoints("outliers", points, TwoRuns(), comparison));
+    ASSERT_FALSE(CompareOnPoints("speck", speck, TwoRuns(), comparison));
     ASSERT_EQ(comparison.results.size(), 4u);
-    const AlgorithmResult& vexa = comparison.results[1];
-    EXPECT_TRUE(vexa.valid) << vexa.failure;
-    EXPECT_GT(vexa.merged, 100);
-    EXPECT_FALSE(vexa.agrees);
-    EXPECT_EQ(vexa.disagreement, "merged " + std::to_string(vexa.merged) +
-                                     " points as copies within its copy tolerance " +
-                                     ToleranceText(vexa.copyTolerance) + " (cgal: 0 within 0)");
-    for (int a : {0, 3}) EXPECT_TRUE(comparison.results[a].agrees) << a << ": " << comparison.results[a].disagreement;
+    const AlgorithmResult& sweep = comparison.results[0];
+    EXPECT_TRUE(sweep.valid) << sweep.failure;
+    EXPECT_EQ(sweep.merged, 49);
+    EXPECT_FALSE(sweep.agrees);
+    EXPECT_EQ(sweep.disagreement, "merged 49 points as copies within its copy tolerance 1e-15 (cgal: 0 within 0)");
+    for (int a : {1, 3}) EXPECT_TRUE(comparison.results[a].agrees) << a << ": " << comparison.results[a].disagreement;
     EXPECT_FALSE(comparison.agree);
     const std::string table = CompareTable({comparison});
     EXPECT_EQ(table.find("the same"), std::string::npos) << table;
-    EXPECT_NE(table.find("; vexa merged " + std::to_string(vexa.merged) + " points as copies"), std::string::npos)
-        << table;
+    EXPECT_NE(table.find("; sweep merged 49 points as copies"), std::string::npos) << table;
+
+    InputComparison far;
+    ASSERT_FALSE(CompareOnPoints("outliers", outliers, TwoRuns(), far));
+    for (const AlgorithmResult& result : far.results) {
+        EXPECT_EQ(result.merged, 0) << CompareAlgorithmName(result.algorithm);
+        EXPECT_TRUE(result.agrees) << CompareAlgorithmName(result.algorithm) << ": " << result.disagreement;
+    }
+    EXPECT_TRUE(far.agree);
 }
 
 TEST(Compare, RefusesAnEmptySet)

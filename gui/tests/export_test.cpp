@@ -4,8 +4,15 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
+#include <thread>
 
 #include <delmesh/commands/load_points.h>
 #include <delmesh/commands/mesh_to_file.h>
@@ -62,6 +69,30 @@ TEST_F(WorkbenchTest, ExportViewRefusesAFormatItCannotWriteAndLeavesNoFile)
     Choose("&File", "Export &View...");
     EXPECT_TRUE(answerer.AllAnswered());
     EXPECT_TRUE(shown.text.contains("missing/view.png")) << shown.text.toStdString();
+}
+
+// A pipe is written in place, as the command line's writers write one:
+// renaming a temporary file over it replaced the FIFO (and, as root,
+// /dev/full) with a file.
+TEST_F(WorkbenchTest, ExportViewWritesIntoAPipeInPlace)
+{
+    LoadPoints(4);
+    const std::filesystem::path fifo = folder / "view.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string read;
+    std::thread reader([&] {
+        std::ifstream in(fifo, std::ios::binary);
+        read.assign(std::istreambuf_iterator<char>(in), {});
+    });
+    app->Dialogs().AnswerFileDialog(fifo.string());
+    Choose("&File", "Export &View...");
+    if (!std::filesystem::is_fifo(fifo)) {
+        // The reader waits on the pipe renamed over, which nothing opens.
+        reader.detach();
+        FAIL() << "the FIFO was replaced by a file";
+    }
+    reader.join();
+    EXPECT_EQ(read.substr(1, 3), "PNG");
 }
 
 TEST_F(WorkbenchTest, ExportMeshWritesWhatTheCommandLineWritesForTheSameRun)

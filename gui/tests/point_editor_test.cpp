@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iomanip>
 #include <set>
 
 #include "workbench_fixture.h"
@@ -199,6 +201,59 @@ TEST_F(PointEditorTest, UnsavedEditsAreAskedAboutAndCancelKeepsTheWindow)
     EXPECT_EQ(app->View().points.count, 17) << "the edited points stay";
     answer(QMessageBox::Discard);
     EXPECT_TRUE(Frame().close());
+    EXPECT_TRUE(answerer.AllAnswered());
+    EXPECT_TRUE(answerer.unexpected.empty());
+}
+
+// ".pnt" keeps six decimals: a set it would change is said so, with the
+// choice of ".xyz", which keeps every digit and the heights; declined, the
+// rounded file is written (edits then stay marked unsaved). Before, 200
+// points in a 1e-7 box were saved as 200 lines of "0.000000, 0.000000"
+// without a word, and ".xyz" lost the heights and wrote "%.17g".
+TEST_F(PointEditorTest, SavingPointsThatSixDecimalsWouldChangeSaysSoAndOffersXyz)
+{
+    std::vector<std::array<double, 3>> tiny;
+    {
+        std::ofstream out(folder / "tiny.xyz");
+        for (int i = 0; i < 200; ++i) {
+            tiny.push_back({1e-7 * (i % 20) / 19.0, 1e-7 * (i / 20) / 9.0, 10.000023605 + i});
+            out << std::setprecision(17) << tiny.back()[0] << " " << tiny.back()[1] << " " << tiny.back()[2] << "\n";
+        }
+    }
+    Start({"delmesh-workbench", QString::fromStdString((folder / "tiny.xyz").string())});
+    ASSERT_EQ(app->View().points.count, 200);
+    auto answer = [this](QMessageBox::StandardButton button) {
+        answerer.Expect([button](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            EXPECT_NE(box->text().toStdString().find("\".pnt\" keeps six decimals, which would change 199 "
+                                                     "of the 200 points (199 points fall onto another)"),
+                      std::string::npos)
+                << box->text().toStdString();
+            box->button(button)->click();
+        });
+    };
+    answer(QMessageBox::Save);
+    app->Dialogs().AnswerFileDialog((folder / "tiny.pnt").string());
+    app->Dialogs().AnswerFileDialog((folder / "kept.xyz").string());
+    Choose("&File", "Save Points &As...");
+    EXPECT_FALSE(std::filesystem::exists(folder / "tiny.pnt"));
+    std::ifstream kept(folder / "kept.xyz");
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "0 0 10.000023605");
+    std::vector<std::array<double, 3>> read{{0.0, 0.0, 10.000023605}};
+    for (std::array<double, 3> p; kept >> p[0] >> p[1] >> p[2];) read.push_back(p);
+    EXPECT_EQ(read, tiny);
+
+    answer(QMessageBox::Discard);
+    app->Dialogs().AnswerFileDialog((folder / "tiny.pnt").string());
+    Choose("&File", "Save Points &As...");
+    EXPECT_TRUE(std::filesystem::exists(folder / "tiny.pnt"));
+    answer(QMessageBox::Cancel);
+    app->Dialogs().AnswerFileDialog((folder / "other.pnt").string());
+    Choose("&File", "Save Points &As...");
+    EXPECT_FALSE(std::filesystem::exists(folder / "other.pnt"));
     EXPECT_TRUE(answerer.AllAnswered());
     EXPECT_TRUE(answerer.unexpected.empty());
 }

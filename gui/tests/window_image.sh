@@ -20,4 +20,14 @@ if [ "$(id -u)" != 0 ]; then
 fi
 "$workbench" --save-window-image "$dir/missing/w.png" >/dev/null 2>"$dir/err" && fail "a missing folder was reported as saved"
 grep -q "missing/w.png: cannot save the window image" "$dir/err" || fail "no message: $(cat "$dir/err")"
+
+# A pipe is written in place, not replaced by a file renamed over it (as
+# root, the same rename replaced /dev/full with a PNG).
+mkfifo "$dir/fifo.png"
+cat "$dir/fifo.png" >"$dir/from_fifo" &
+reader=$!
+"$workbench" --save-window-image "$dir/fifo.png" >/dev/null 2>"$dir/err" || { kill $reader; fail "a FIFO: $(cat "$dir/err")"; }
+[ -p "$dir/fifo.png" ] || { kill $reader; fail "the FIFO was replaced by a file"; }
+wait $reader
+[ "$(head -c 4 "$dir/from_fifo" | tail -c 3)" = PNG ] || fail "no PNG image through the FIFO"
 echo "window image: ok"

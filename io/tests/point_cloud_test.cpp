@@ -130,6 +130,11 @@ TEST_F(PointCloudTest, MalformedFilesAreRefusedNamingLineAndFaultAndLoseNothing)
         {"short.node", "3 2 0 0\n1 0 0\n2 1 1\n", "line 4: the file ends after 2 of the 3 vertices"},
         {"long.node", "1 2 0 0\n1 0 0\n2 1 1\n", "line 3: more vertices than the 1"},
         {"no_marker.node", "1 2 1 1\n1 0 0 5\n", "line 2: vertex 1 of 1: expected the boundary marker"},
+        // Short of a number at the end of its line: said so, not "end of file".
+        {"short_attribute.node", "2 2 1 0\n1 0 0\n2 1 1 7\n",
+         "line 2: vertex 1 of 2: expected attribute 1 of 1, found the end of the line"},
+        {"short_marker.node", "1 2 0 1\n1 0 0\n",
+         "line 2: vertex 1 of 1: expected the boundary marker, found the end of the line"},
         {"extra.node", "1 2 0 0\n1 0 0 5\n", "line 2: vertex 1 of 1: more numbers than the header announces"},
         {"no_y.node", "1 2 0 0\n1 0\n", "line 2: vertex 1 of 1: expected \"number x y\""},
         {"nan.node", "1 2 0 0\n1 nan 0\n", "line 2: vertex 1 of 1: coordinate is not a finite number"},

@@ -36,6 +36,23 @@ TEST(TriangleMeasures, RightAndEquilateralTrianglesInEitherOrientation)
     }
 }
 
+// The angles and the ratio do not depend on the scale, and the area and the
+// circumradius scale with it, down to where they leave the doubles (once a
+// ratio of 0 at 1e-150 and inf, angles 0 at 1e-300).
+TEST(TriangleMeasures, FiguresAtAnyScale)
+{
+    for (double scale : {1e-300, 1e-160, 1e-150, 1e-100, 1.0, 1e100}) {
+        SCOPED_TRACE(scale);
+        const TriangleMeasures m = MeasureTriangle(0, 0, 3 * scale, 0, 0, 4 * scale);
+        EXPECT_NEAR(m.angles[0], 90, 1e-9);
+        EXPECT_NEAR(m.angles[1], 53.130102354156, 1e-9);
+        EXPECT_NEAR(m.angles[2], 36.869897645844, 1e-9);
+        EXPECT_NEAR(m.radiusEdgeRatio, 2.5 / 3, 1e-12);
+        EXPECT_NEAR(m.circumradius / scale, 2.5, 1e-12);
+        if (scale >= 1e-150) EXPECT_NEAR(m.area / (scale * scale), 6, 1e-12);
+    }
+}
+
 TEST(TriangleMeasures, ThreePointsOnALineHaveNoCircle)
 {
     const TriangleMeasures m = MeasureTriangle(0, 0, 1, 1, 3, 3);

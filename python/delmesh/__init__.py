@@ -26,7 +26,7 @@ import numpy as np
 
 from delmesh import _delmesh
 from delmesh._errors import MergedPointsWarning, TriangulationError
-from delmesh._triangulation import ResultClass, Triangulation
+from delmesh._triangulation import ResultClass, Triangulation, path_bytes
 from delmesh._version import __version__
 from delmesh._voronoi import Voronoi
 
@@ -85,6 +85,10 @@ def triangulate(points, algorithm="sweep", seed=None, incremental=False, allow_d
         raise ValueError(f"unknown algorithm {algorithm!r}: the algorithms are 'sweep' and 'vexa'")
     if seed is not None:
         seed = operator.index(seed)  # a whole number; 1.5 is no seed
+        # Said here, as for 2**32: beyond 64 bits the binding would refuse
+        # the call with the whole array in its message.
+        if not 0 <= seed <= 2**32 - 1:
+            raise ValueError(f"seed must be 0 to {2**32 - 1}, not {seed}")
     if len(array) == 0:
         raise ValueError("no points to triangulate: the array is empty")
     if len(array) < 3 and not allow_degenerate:
@@ -119,10 +123,10 @@ def read_points(path, format=None):
     file object without a name. format (one of "pnt", "dat", "xyz", "txt",
     "csv", "node") overrides the extension, as --input-format does.
 
-    The array is in Fortran order, so that triangulate reads its columns
-    where they lie. Raises ValueError naming the file and the line for a
-    malformed file, OSError (FileNotFoundError, ...) for one that cannot be
-    read, both with the message the command line prints.
+    The array is in Fortran order, a column of each coordinate. Raises
+    ValueError naming the file and the line for a malformed file, OSError
+    (FileNotFoundError, ...) for one that cannot be read, both with the
+    message the command line prints.
     """
     if format is not None and format not in POINT_FORMATS:
         raise ValueError(f"unknown point format {format!r}: the formats are {', '.join(POINT_FORMATS)}")
@@ -133,7 +137,7 @@ def read_points(path, format=None):
         if not isinstance(name, str):
             name = "<file object>"
         return _read_stream(path, name, format)
-    return _delmesh.read_points(os.fsencode(path), format)
+    return _delmesh.read_points(path_bytes(path), format)
 
 
 def _read_stream(stream, name, format):
@@ -169,8 +173,8 @@ def check(points, simplices, tolerance=None):
     all decided by exact predicates on the doubles given. Without
     triangles, valid means the points lie on one line.
 
-    tolerance: by default "delmesh check"'s, the larger of 1e-15 and 1e-12
-    of the shorter side of the points' box widened by 1%.
+    tolerance: by default "delmesh check"'s, 1e-15 (the sweep's copy
+    tolerance; the Vexa triangulation merges only exact copies).
 
     message is the command line's summary: "valid Delaunay triangulation:
     ..." with the counts, or "INVALID: " with the first failure. Edges in a

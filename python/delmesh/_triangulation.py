@@ -9,6 +9,15 @@ from delmesh._scipy import Delaunay
 from delmesh._voronoi import Voronoi
 
 
+def path_bytes(path):
+    """path as the file system takes it. A NUL would end the name early (a
+    read of "pts\0x.xyz" read "pts"): refused as open() refuses it."""
+    encoded = os.fsencode(path)
+    if b"\0" in encoded:
+        raise ValueError("embedded null byte")
+    return encoded
+
+
 class Triangulation:
     """A Delaunay triangulation in scipy.spatial.Delaunay's conventions.
 
@@ -329,7 +338,7 @@ class Triangulation:
         the file cannot be written, with the command line's message.
         """
         _delmesh.write_mesh(self.points, self.heights, self.simplices, self.neighbors,
-                            os.fsencode(path), bool(ascii))
+                            path_bytes(path), bool(ascii))
 
     def to_matplotlib(self):
         """The triangles as a matplotlib.tri.Triangulation (for triplot,

@@ -39,7 +39,7 @@ def test_points_on_one_line_need_no_triangles():
 def test_a_copy_within_the_tolerance_needs_no_triangle():
     points = QUAD + [[1e-9, 0]]
     simplices = [[0, 1, 2], [1, 3, 2]]
-    # By default a copy lies within 1e-12 of the shorter side of the box.
+    # By default a copy lies within 1e-15, the sweep's tolerance.
     assert not delmesh.check(points, simplices)[0]
     assert delmesh.check(points, simplices, tolerance=1e-8)[0]
 

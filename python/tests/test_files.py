@@ -77,6 +77,29 @@ def test_a_malformed_file_is_refused_naming_the_line(tmp_path, cli, name):
         assert said.stderr == f"delmesh: {error.value}\n"
 
 
+# The mesh's points are the caller's array: changed to something the run
+# would refuse, they are refused, not written as "nan" vertices.
+def test_write_refuses_points_the_caller_made_non_finite(tmp_path):
+    points = np.array([[0.0, 0.0], [1.0, 0.0], [0.0, 1.0]])
+    mesh = delmesh.triangulate(points)
+    points[1, 0] = np.nan
+    with pytest.raises(ValueError, match="point 1: coordinate is not a finite number"):
+        mesh.write(tmp_path / "m.ply")
+    assert list(tmp_path.iterdir()) == []
+
+
+# A NUL ends a name early: refused as open() refuses it, reading or
+# writing (once read_points("pts\0x.xyz") read "pts").
+def test_a_name_with_a_nul_byte_is_refused(tmp_path):
+    (tmp_path / "pts").write_text("3\n0, 0\n1, 0\n0, 1\n")
+    with pytest.raises(ValueError, match="embedded null byte"):
+        delmesh.read_points(f"{tmp_path}/pts\0x.xyz")
+    mesh = delmesh.triangulate([[0, 0], [1, 0], [0, 1]])
+    with pytest.raises(ValueError, match="embedded null byte"):
+        mesh.write(f"{tmp_path}/m.ply\0.obj")
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["pts"]
+
+
 @pytest.mark.parametrize("name, kind, reason", [
     ("missing.pnt", FileNotFoundError, "cannot open file: No such file or directory"),
     ("folder", IsADirectoryError, "is a directory"),

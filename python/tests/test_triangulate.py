@@ -115,9 +115,12 @@ def test_degenerate_sets_are_valid_and_list_the_points_left_out(algorithm, name)
 def test_copies_name_the_vertex_they_coincide_with(algorithm):
     points = lattice_with_copies()
     mesh = delmesh.triangulate(points, algorithm, seed=3)
-    # Every point beyond the 144 sites of the lattice repeats one of them.
-    assert len(np.unique(mesh.simplices)) == 144
-    assert len(mesh.coplanar) == len(points) - 144
+    # Every point beyond the 144 sites of the lattice repeats one of them
+    # within the sweep's 1e-15; the Vexa triangulation merges exact copies
+    # only, and keeps the near points that differ from their site.
+    sites = 144 if algorithm == "sweep" else len(np.unique(points, axis=0))
+    assert len(np.unique(mesh.simplices)) == sites
+    assert len(mesh.coplanar) == len(points) - sites
     assert (mesh.coplanar >= 0).all()
 
 
@@ -177,6 +180,7 @@ def test_points_that_cannot_be_triangulated_are_refused(points, message):
     ({"algorithm": "cgal"}, ValueError, "unknown algorithm 'cgal': the algorithms are 'sweep' and 'vexa'"),
     ({"algorithm": "vexa", "seed": -1}, ValueError, "seed must be 0 to 4294967295, not -1"),
     ({"algorithm": "vexa", "seed": 2**32}, ValueError, "seed must be 0 to 4294967295, not 4294967296"),
+    ({"algorithm": "vexa", "seed": 10**30}, ValueError, f"seed must be 0 to 4294967295, not {10**30}"),
     ({"algorithm": "vexa", "seed": 1.5}, TypeError, "'float' object cannot be interpreted as an integer"),
 ])
 def test_unknown_algorithms_and_seeds_are_refused(arguments, kind, message):
@@ -204,6 +208,38 @@ def test_other_threads_run_while_it_works(rng):
     # Holding the GIL for the whole run would have let this thread count
     # once or twice at most.
     assert ticks > 20
+
+
+# The run reads its own copy of the points: another thread writing the
+# caller's array meanwhile cannot crash it. Once a Fortran-ordered array
+# (the layout read_points returns) was read where it lay, and x changing
+# under the sort that pairs copies with their vertices crashed the
+# interpreter. The writes keep copies copies, so that there are some.
+@pytest.mark.parametrize("algorithm", ALGORITHMS)
+def test_another_thread_writing_the_points_meanwhile_cannot_crash_the_run(rng, algorithm):
+    grid = np.array([(x, y) for x in range(300) for y in range(300)], dtype=float)
+    sites = np.concatenate([np.arange(len(grid)), np.arange(len(grid))[::3]])
+    points = np.asfortranarray(grid[sites])
+    noise = rng.uniform(-1e6, 1e6, (4, len(grid)))[:, sites]
+    done = threading.Event()
+
+    def write():
+        k = 0
+        while not done.is_set():
+            points[:, 0] = noise[k % 4]
+            k += 1
+
+    writer = threading.Thread(target=write)
+    writer.start()
+    try:
+        mesh = delmesh.triangulate(points, algorithm, seed=1)
+    finally:
+        done.set()
+        writer.join()
+    assert mesh.simplices.min() >= 0 and mesh.simplices.max() < len(points)
+    left = np.setdiff1d(np.arange(len(points)), np.unique(mesh.simplices))
+    assert np.array_equal(mesh.coplanar[:, 0], left)
+    assert_euler(mesh)
 
 
 def test_vexa_runs_from_several_threads_keep_their_seeds(rng):

@@ -71,6 +71,8 @@ int VexaTriangulation::BuildGrid(double minX, double minY, double maxX, double m
     cellQueue.reserve(2 * cellCount);
     subQueue.clear();
     subQueue.reserve(2 * SUB_CELLS);
+    deeperQueues.assign(MAX_GRID_DEPTH, {});
+    visitedBelow.clear();
     visitedCells.clear();
     visitedCells.reserve(cellCount);
 
@@ -195,13 +197,57 @@ void VexaTriangulation::InsertIntoGrid(int32_t p)
         if (cell.spill < 0) cell.spill = MakeSubCells(cell);
         cell.sub = cell.spill;
     }
-    GridCell& sub = subCells[cell.sub + SubCellAt(cell, point.x, point.y)];
+    FileBelow(cell.sub + SubCellAt(cell, point.x, point.y), p, 0);
+}
+
+void VexaTriangulation::FileBelow(int32_t at, int32_t p, int32_t depth)
+{
+    const GridPoint& point = pointRecords[p];
+    const int32_t holds = std::min(DEEPER_SPILL * cellCapacity, DEEPER_CAPACITY);
+    for (;; ++depth) {
+        // A point arriving makes the cell one the query has not scanned.
+        subCells[at].visited = 0;
+        if (subCells[at].sub < 0 && (subCells[at].used < holds || depth + 1 >= MAX_GRID_DEPTH)) break;
+        if (subCells[at].sub < 0) {
+            // Appending may move subCells: the cell is named by index.
+            const int32_t first = MakeChildCells(at);
+            subCells[at].sub = first;
+        }
+        at = subCells[at].sub + ChildCellAt(subCells[at], point.x, point.y);
+    }
+    GridCell& sub = subCells[at];
     if (sub.used == sub.room) MoveSlice(sub, sub.room > 0 ? 2 * sub.room : 4);
     cellPoints[sub.points + sub.used] = p;
     cellPlaces[sub.points + sub.used] = point;
     ++sub.used;
-    // A point arriving makes the cell one the query has not scanned.
-    sub.visited = 0;
+}
+
+int32_t VexaTriangulation::ChildCellAt(const GridCell& cell, double x, double y) const
+{
+    int32_t a = ClampedCellIndex(x - cell.x0, 0.25 * (cell.x1 - cell.x0), SUB_CELLS_PER_AXIS);
+    int32_t b = ClampedCellIndex(y - cell.y0, 0.25 * (cell.y1 - cell.y0), SUB_CELLS_PER_AXIS);
+    return a * SUB_CELLS_PER_AXIS + b;
+}
+
+int32_t VexaTriangulation::MakeChildCells(int32_t at)
+{
+    const GridCell parent = subCells[at];
+    const double width = 0.25 * (parent.x1 - parent.x0), height = 0.25 * (parent.y1 - parent.y0);
+    const int32_t first = static_cast<int32_t>(subCells.size());
+    for (int32_t a = 0; a < SUB_CELLS_PER_AXIS; ++a) {
+        for (int32_t b = 0; b < SUB_CELLS_PER_AXIS; ++b) {
+            GridCell child{};
+            child.x0 = parent.x0 + a * width;
+            child.x1 = a + 1 == SUB_CELLS_PER_AXIS ? parent.x1 : child.x0 + width;
+            child.y0 = parent.y0 + b * height;
+            child.y1 = b + 1 == SUB_CELLS_PER_AXIS ? parent.y1 : child.y0 + height;
+            child.points = static_cast<int32_t>(cellPoints.size());
+            child.sub = -1;
+            child.spill = -1;
+            subCells.push_back(child);
+        }
+    }
+    return first;
 }
 
 }  // namespace delmesh

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include <delmesh/vexa/detail/copy_rule.h>
 #include <delmesh/vexa/detail/vexa_triangulation.h>
 
 namespace delmesh {
@@ -9,11 +8,6 @@ void VexaTriangulation::BuildVexa(int32_t n, const double* xs, const double* ys,
                                   double maxY)
 {
     if (n < 0) n = 0;
-    double dx = std::fabs(maxX - minX);
-    double dy = std::fabs(maxY - minY);
-    tolerance = dx > dy ? 1e-12 * dy : 1e-12 * dx;
-    copyBound = CopyBound(tolerance);
-
     vexaSwapCount = 0;
     walkedPoints = 0;
     pointCount = n;

@@ -14,6 +14,18 @@ constexpr int32_t INCIDENT_SLOTS = 30;  // incident triangles a point holds with
 constexpr int32_t MAX_CELLS_PER_AXIS = 150;
 constexpr int32_t SUB_CELLS_PER_AXIS = 4;  // second level: 4 x 4 cells in a crowded cell
 constexpr int32_t SUB_CELLS = SUB_CELLS_PER_AXIS * SUB_CELLS_PER_AXIS;
+// Levels below the second: a second-level cell that more points fall in than
+// a first-level cell holds gets 4 x 4 cells of its own, and so on down to
+// this depth, so that points crowded into a corner of the box (heavy tails,
+// a far outlier) are searched among few, not among all.
+constexpr int32_t MAX_GRID_DEPTH = 24;
+// A cell below the first level holds this many times cellCapacity, and at
+// most DEEPER_CAPACITY, before it has cells of its own: sets crowded only as
+// far as the second level has always served (clusters) keep their searches,
+// and their counters, as they were, and the cells a query passes through on
+// its way down stay short however many points the grid has.
+constexpr int32_t DEEPER_SPILL = 4;
+constexpr int32_t DEEPER_CAPACITY = 128;
 constexpr int32_t BRUTE_FORCE_POINTS = 500;  // below this index start points come from a plain scan
 constexpr int32_t MAX_ATTEMPTS = 200;        // location attempts honoured per point
 constexpr double FAR_DISTANCE = 1.7e308;     // the best squared distance before any point is seen
@@ -80,8 +92,10 @@ using GridTriangle = TriangleRecord;
 
 // A cell of either level, its points in its slice of
 // VexaTriangulation::cellPoints. A first-level cell holds its first
-// cellCapacity points and the later ones in its 4 x 4 second level. A
-// second-level cell is scanned newest point first.
+// cellCapacity points and the later ones in its 4 x 4 second level; a
+// second-level cell (and each below it) likewise holds cellCapacity points
+// before it has cells of its own (MAX_GRID_DEPTH). A cell below the first
+// level is scanned newest point first.
 //
 // The same slice of cellPlaces holds copies of the points' coordinates: a
 // search scans tens of points a query (hundreds in crowded cells), and
@@ -94,7 +108,7 @@ struct GridCell {
     int32_t points;         // start of the cell's slice
     int32_t used;           // filled places of the slice
     int32_t room;           // length of the slice; at most cellCapacity on the first level
-    int32_t sub;            // first level: first of its 16 cells in subCells (a * 4 + b, a along x), -1 none
+    int32_t sub;            // first of its 16 cells in subCells (a * 4 + b, a along x), -1 none
     int32_t spill;          // first level: the 16 cells sub will name once a point spills, -1 none yet
     uint8_t visited;        // search mark of the current query
 };

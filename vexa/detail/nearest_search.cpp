@@ -19,10 +19,14 @@ struct VexaTriangulation::FirstLevel {
     void Enter(int32_t u, int32_t v, int32_t direction) const { g.EnterCell(u, v, direction); }
 };
 
+// A 4 x 4 table below the first level: the second level (depth 0) or one
+// below it.
 struct VexaTriangulation::SecondLevel {
     VexaTriangulation& g;
     int32_t base;        // first of the 16 cells in subCells
     int32_t refU, refV;  // the cell the flood started in
+    int32_t depth;
+    std::vector<SearchStep>* queue;
     int32_t Columns() const { return SUB_CELLS_PER_AXIS; }
     int32_t Rows() const { return SUB_CELLS_PER_AXIS; }
     const GridCell& At(int32_t u, int32_t v) const { return g.subCells[base + u * SUB_CELLS_PER_AXIS + v]; }
@@ -30,8 +34,8 @@ struct VexaTriangulation::SecondLevel {
     int32_t RefV() const { return refV; }
     void Enter(int32_t u, int32_t v, int32_t direction) const
     {
-        g.subQueue.push_back(SearchStep{u, v, direction});
-        g.ScanSubCell(g.subCells[base + u * SUB_CELLS_PER_AXIS + v]);
+        queue->push_back(SearchStep{u, v, direction});
+        g.ScanSubCell(base + u * SUB_CELLS_PER_AXIS + v, depth);
     }
 };
 
@@ -150,13 +154,12 @@ template <class Level> void VexaTriangulation::Step(const Level& level, int32_t 
 // scan's order, with nothing decided on the way (a loop without branches
 // but its own); then the nearest of them is found, the first at the least
 // distance, as the point by point scan found it. Only a slice with a point
-// within the copy bound is scanned again point by point, where the first
+// at distance 0 is scanned again point by point, where the first
 // copy stops the scan. Deciding each point as it came cost a mispredicted
 // branch for every new best and two tests more a point.
 int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
 {
     const double qx = queryX, qy = queryY;
-    const double bound = copyBound;
     const int32_t bestBefore = bestCandidate;
     const int32_t cursor = candidateCursor;
     const int32_t count = cell.used;
@@ -175,7 +178,7 @@ int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
         const double dy = places[at].y - qy;
         const double d = dx * dx + dy * dy;
         out[n] = Candidate{d, at, 0};
-        near |= d <= bound;
+        near |= d == 0.0;
     }
     if (near) return ScanSliceForCopy(cell, step);
     double least = searchBest;
@@ -196,12 +199,11 @@ int VexaTriangulation::ScanSlice(const GridCell& cell, int32_t step)
     return 0;
 }
 
-// The slice scanned point by point, for a slice with a point within the
-// copy bound of the query.
+// The slice scanned point by point, for a slice with a point at distance 0
+// from the query (a copy, or a distance whose square underflows).
 int VexaTriangulation::ScanSliceForCopy(const GridCell& cell, int32_t step)
 {
     const double qx = queryX, qy = queryY;
-    const double bound = copyBound, copyTolerance = tolerance;
     double best = searchBest;
     const int32_t bestBefore = bestCandidate;
     int32_t bestAt = bestBefore;
@@ -216,7 +218,7 @@ int VexaTriangulation::ScanSliceForCopy(const GridCell& cell, int32_t step)
         double dx = places[at].x - qx;
         double dy = places[at].y - qy;
         double d = dx * dx + dy * dy;
-        if (d <= bound && IsCopy(places[at].x, places[at].y, qx, qy, copyTolerance)) {
+        if (d == 0.0 && IsCopy(places[at].x, places[at].y, qx, qy)) {
             // A point at the query's place decides the query: nothing found
             // later may replace the verdict, so no farther cell needs entering.
             coincident = 1;
@@ -265,23 +267,40 @@ int VexaTriangulation::ScanFirstLevelCell(int32_t cx, int32_t cy)
     return ScanSlice(cell, 1);
 }
 
-void VexaTriangulation::ScanSubCell(GridCell& sub)
+void VexaTriangulation::ScanSubCell(int32_t at, int32_t depth)
 {
-    if (sub.used == 0 || sub.visited) return;
-    sub.visited = 1;
-    ScanSlice(sub, -1);
+    const GridCell& sub = subCells[at];
+    if (sub.used == 0) return;
+    if (sub.sub >= 0) {
+        // Its own cells first, entered at the one the query falls in, as a
+        // first-level cell floods its second level before its own slice;
+        // and each time, as there: the mark says only that the cell's own
+        // points were scanned, and a next-nearest search may need cells
+        // below that the first flood left out.
+        const int32_t a = ClampedCellIndex(queryX - sub.x0, 0.25 * (sub.x1 - sub.x0), SUB_CELLS_PER_AXIS);
+        const int32_t b = ClampedCellIndex(queryY - sub.y0, 0.25 * (sub.y1 - sub.y0), SUB_CELLS_PER_AXIS);
+        SubFlood(sub.sub, a, b, depth + 1);
+    }
+    GridCell& scanned = subCells[at];
+    if (scanned.visited) return;
+    scanned.visited = 1;
+    if (depth > 0) visitedBelow.push_back(at);
+    ScanSlice(scanned, -1);
 }
 
-void VexaTriangulation::SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b)
+void VexaTriangulation::SubFlood(int32_t base, int32_t a, int32_t b, int32_t depth)
 {
     // The flood measures its diagonal chains against its own entry cell, so
-    // it reaches every cell of the table from wherever it enters.
-    SecondLevel level{*this, Cell(cx, cy).sub, a, b};
-    subQueue.clear();
-    ScanSubCell(subCells[level.base + a * SUB_CELLS_PER_AXIS + b]);
+    // it reaches every cell of the table from wherever it enters. Each level
+    // has a queue of its own: a flood below runs while the one above it
+    // goes through its queue.
+    std::vector<SearchStep>* queue = depth == 0 ? &subQueue : &deeperQueues[static_cast<size_t>(depth - 1)];
+    SecondLevel level{*this, base, a, b, depth, queue};
+    queue->clear();
+    ScanSubCell(base + a * SUB_CELLS_PER_AXIS + b, depth);
     Step(level, a, b, SEARCH_START);
-    for (size_t i = 0; i < subQueue.size(); ++i) {
-        SearchStep step = subQueue[i];
+    for (size_t i = 0; i < queue->size(); ++i) {
+        SearchStep step = (*queue)[i];
         Step(level, step.column, step.row, step.direction);
     }
 }
@@ -331,7 +350,7 @@ void VexaTriangulation::EnterCell(int32_t cx, int32_t cy, int32_t direction)
             b = last;
             break;
         }
-        SubFlood(cx, cy, a, b);
+        SubFlood(cell.sub, a, b, 0);
     }
     cellQueue.push_back(SearchStep{cx, cy, direction});
     ScanFirstLevelCell(cx, cy);
@@ -349,6 +368,8 @@ void VexaTriangulation::ClearMarks()
         }
     }
     visitedCells.clear();
+    for (int32_t at : visitedBelow) subCells[at].visited = 0;
+    visitedBelow.clear();
 }
 
 int VexaTriangulation::RunStart()
@@ -358,7 +379,7 @@ int VexaTriangulation::RunStart()
     if (cell.sub >= 0) {
         startSubX = ClampedCellIndex(queryX - cell.x0, subWidth, SUB_CELLS_PER_AXIS);
         startSubY = ClampedCellIndex(queryY - cell.y0, subHeight, SUB_CELLS_PER_AXIS);
-        SubFlood(startCellX, startCellY, startSubX, startSubY);
+        SubFlood(cell.sub, startSubX, startSubY, 0);
     }
     return ScanFirstLevelCell(startCellX, startCellY);
 }

@@ -17,6 +17,8 @@ void VexaTriangulation::ReleaseGrid()
     FreeVector(subCells);
     FreeVector(cellQueue);
     FreeVector(subQueue);
+    FreeVector(deeperQueues);
+    FreeVector(visitedBelow);
     FreeVector(visitedCells);
     FreeVector(candidates);
     candidateCursor = 0;

@@ -91,9 +91,8 @@ void VexaTriangulation::InsertPoint(int32_t p)
             const GridPoint& other = pointRecords[q];
             triedMarks[q] = 0;
             // A copy of a vertex only: an earlier point merged itself, or
-            // given up, is none, and chains of copies would leave points
-            // farther than the tolerance from every vertex.
-            if (IsCopy(px, py, other.x, other.y, tolerance) && incidentSets[q].used != 0) {
+            // given up, is none.
+            if (IsCopy(px, py, other.x, other.y) && incidentSets[q].used != 0) {
                 if (observer) TellCopy(p, q);
                 return;
             }

@@ -10,7 +10,7 @@ MeshView VexaTriangulation::Mesh(const int32_t* inputIndex) const
     mesh.counters.nextClosestSearches = nextClosestSearches;
     mesh.counters.testedPoints = testedPoints;
     mesh.counters.walked = walkedPoints;
-    mesh.copyTolerance = tolerance;
+    mesh.copyTolerance = 0.0;
     if (pointRecords.empty() || pointCount == 0) return mesh;
     mesh.counters.givenUp = CountGivenUpPoints();
     mesh.pointCount = pointCount;

@@ -78,6 +78,15 @@ protected:
     int32_t SubCellAt(const GridCell& cell, double x, double y) const;
     // Appends the 16 second-level cells of `cell`; the first one's index.
     int32_t MakeSubCells(const GridCell& cell);
+    // Below the second level: the 16 cells of cell subCells[at], each a
+    // quarter of it along each axis; the first one's index.
+    int32_t MakeChildCells(int32_t at);
+    // Which of the 16 cells below a second-level (or deeper) cell a place
+    // falls in.
+    int32_t ChildCellAt(const GridCell& cell, double x, double y) const;
+    // Files point p in the cell subCells[at] of the given depth (0: the
+    // second level), or in the cells below it once it holds cellCapacity.
+    void FileBelow(int32_t at, int32_t p, int32_t depth);
     void MoveSlice(GridCell& cell, int32_t room);
     void ReleaseGrid();
 
@@ -129,13 +138,8 @@ protected:
     int32_t recordCount = 0;
     LargeVector<GridTriangle> triangles;  // room for 2 * pointCount + 6
     int32_t vexaTriangleCount = 0;
-    // Two points are copies when they differ by at most this in both
-    // coordinates: a millionth of a millionth of the box's shorter side, for
-    // every point, whichever way its nearest earlier point was found.
-    double tolerance = 0.0;
-    // Squared distances above this are no copy; a cheap first test before
-    // the coordinates are compared (see CopyBound).
-    double copyBound = 0.0;
+    // Copies are exactly equal points (copy_rule.h): the result's copy
+    // tolerance is 0.
     int32_t currentPoint = -1;
     LargeVector<TriangleLink> triangleLinks;  // overflow links of every point
     int32_t freeLinks = -1;                   // links freed for reuse
@@ -158,6 +162,8 @@ protected:
     int32_t startSubX = 0, startSubY = 0;
     std::vector<SearchStep> cellQueue;
     std::vector<SearchStep> subQueue;
+    std::vector<std::vector<SearchStep>> deeperQueues;  // one for each level below the second
+    std::vector<int32_t> visitedBelow;                  // cells below the second level marked by the query
     std::vector<SearchStep> visitedCells;
     LargeVector<Candidate> candidates;  // the list in order; only grows
     int32_t candidateCursor = 0;        // where the next scanned point goes
@@ -187,8 +193,10 @@ private:
     int ScanSliceForCopy(const GridCell& cell, int32_t step);  // ScanSlice point by point, stopping at a copy
     void FoundBest(int32_t filed);                             // searchResult becomes FOUND, resolved by FinishQuery
     int ScanFirstLevelCell(int32_t cx, int32_t cy);
-    void ScanSubCell(GridCell& sub);
-    void SubFlood(int32_t cx, int32_t cy, int32_t a, int32_t b);
+    void ScanSubCell(int32_t at, int32_t depth);
+    // The flood over the 16 cells from subCells[base], entered at (a, b);
+    // depth 0 is the second level.
+    void SubFlood(int32_t base, int32_t a, int32_t b, int32_t depth);
     void EnterCell(int32_t cx, int32_t cy, int32_t direction);
     void ClearMarks();
     int RunStart();  // 1: the start cell's own points hold a coincident one

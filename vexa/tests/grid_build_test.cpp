@@ -72,10 +72,6 @@ TEST(BuildVexa, SuperTriangleAndTolerance)
     vexa.BuildVexa(1, xs, ys, -100.0, 1.0, 10.0, 2.0);
     EXPECT_EQ(vexa.pointRecords[1].x, 1000.0);
     vexa.ReleaseVexa();
-
-    vexa.BuildVexa(1, xs, ys, 0.0, 0.0, 200.0, 50.0);
-    EXPECT_DOUBLE_EQ(vexa.tolerance, 5e-11);
-    vexa.ReleaseVexa();
 }
 
 // A box without extent on an axis still gives finite cells, every point in

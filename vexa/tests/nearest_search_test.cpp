@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include <delmesh/vexa/tests/vexa_test_support.h>
@@ -109,6 +110,44 @@ TEST(NearestSearch, BruteForceOrderWithSecondLevels)
     ASSERT_GE(vexa.subCells.size(), 16u * 4);
     for (int32_t q = 600; q < 700; ++q) ExpectBruteForceOrder(vexa, 600, q);
     vexa.ReleaseVexa();
+}
+
+// Heavy tails (Cauchy points) crowd nearly every point into a few cells of
+// a grid that spans the box: second-level cells that fill get 4 x 4 cells of
+// their own, level below level, and floods enter them from every side. The
+// order is still the brute force's, and a run tests a few thousand points a
+// query, not a share of all (once 4.7e9 at 100k points: 5.9 s against 0.18 s
+// for uniform points).
+TestPoints CauchyPoints(int32_t count, uint32_t seed)
+{
+    std::mt19937 cauchyEngine(seed);
+    std::uniform_real_distribution<double> angle(-0.5 * M_PI, 0.5 * M_PI);
+    TestPoints points;
+    for (int32_t p = 0; p < count; ++p) {
+        double x = std::tan(angle(cauchyEngine));
+        points.Add(x, std::tan(angle(cauchyEngine)));
+    }
+    return points;
+}
+
+TEST(NearestSearch, BruteForceOrderWithCellsBelowTheSecondLevel)
+{
+    TestPoints points = CauchyPoints(3000, 13);
+    VexaInternals vexa;
+    BuildAndRegister(vexa, points, 2900);
+    const auto deeper =
+        std::count_if(vexa.subCells.begin(), vexa.subCells.end(), [](const GridCell& cell) { return cell.sub >= 0; });
+    ASSERT_GT(deeper, 0) << "no cell below the second level";
+    for (int32_t q = 2900; q < 2960; ++q) ExpectBruteForceOrder(vexa, 2900, q);
+    vexa.ReleaseVexa();
+
+    TestPoints many = CauchyPoints(40000, 14);
+    VexaInternals run;
+    RunVexa(run, many);
+    EXPECT_LT(run.testedPoints, 5000 * int64_t{many.Count()});
+    EXPECT_EQ(run.CountGivenUpPoints(), 0);
+    CheckReport report = CheckVexa(run);
+    EXPECT_TRUE(report.ok) << report.failure;
 }
 
 // Two points at the same distance in the query's own cell: the one scanned

@@ -63,7 +63,6 @@ public:
     using VexaTriangulation::subQueue;
     using VexaTriangulation::subWidth;
     using VexaTriangulation::testedPoints;
-    using VexaTriangulation::tolerance;
     using VexaTriangulation::triangleLinks;
     using VexaTriangulation::triangles;
     using VexaTriangulation::triedMarks;

@@ -88,11 +88,11 @@ inline InputTriangles CollectInputTriangles(const VexaInternals& vexa)
     return out;
 }
 
-// Points left out as copies lie within the run's own tolerance of a vertex,
-// which is the default.
+// Points left out as copies lie within the run's own tolerance of a vertex
+// (0: exact copies only), which is the default.
 inline CheckReport CheckVexa(const VexaInternals& vexa, double tolerance = -1.0)
 {
-    if (tolerance < 0) tolerance = vexa.tolerance;
+    if (tolerance < 0) tolerance = vexa.Mesh().copyTolerance;
     InputTriangles input = CollectInputTriangles(vexa);
     std::vector<double> xs(vexa.pointCount), ys(vexa.pointCount);
     for (int32_t p = 0; p < vexa.pointCount; ++p) {
