@@ -290,10 +290,11 @@ void SegmentInserter::SplitCrossing(int32_t a, int32_t b, int32_t f, int c)
     // Where pieces already bent by earlier crossings pass a vertex within
     // rounding, the triangles round the crossing can be slivers that hold
     // none of them: the point is drawn towards the middle of one of the two
-    // triangles, a little at a time, until it lies in it.
+    // triangles, a little at a time, until it lies in it; never so far that
+    // it leaves the two segments by more than rounding.
     const double mx = candidates[2].first, my = candidates[2].second;
     if (std::isfinite(mx) && std::isfinite(my))
-        for (double step = 0x1p-40; step <= 1.0; step *= 2)
+        for (double step = 0x1p-40; step <= 0x1p-20; step *= 2)
             for (int32_t h : {f, g}) {
                 const DynamicFace& face = m.faces[h];
                 const double cx = (X(face.v[0]) + X(face.v[1]) + X(face.v[2])) / 3;
@@ -323,9 +324,9 @@ void SegmentInserter::SplitCrossing(int32_t a, int32_t b, int32_t f, int c)
         break;
     }
     if (at < 0) {
-        // Nothing finite holds (the lines overflow): the crossing is split at
-        // the crossed edge's end nearer the line a -> b, both segments
-        // bending there, the crossed edge staying as it was.
+        // Nothing holds (slivers too thin, or lines that overflow): the
+        // crossing is split at the crossed edge's end nearer the line a -> b,
+        // both segments bending there, the crossed edge staying as it was.
         const double np = std::fabs(dx * (Y(p) - Y(a)) - dy * (X(p) - X(a)));
         const double nq = std::fabs(dx * (Y(q) - Y(a)) - dy * (X(q) - X(a)));
         at = np <= nq ? p : q;

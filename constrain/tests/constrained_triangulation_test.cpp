@@ -75,16 +75,14 @@ struct RandomGraph {
     // Six decimals, as the files users write hold them.
     static double Rounded(double v) { return std::round(v * 1e6) / 1e6; }
 
-    // A star-shaped ring round (cx, cy), radii in [r0, r1].
+    // A star-shaped ring round (cx, cy), radii in [r0, r1], n >= 4 corners
+    // at jittered angles: no gap between two reaches half a turn, so the
+    // ring holds its centre (where the hole points go).
     std::vector<std::pair<double, double>> Ring(double cx, double cy, double r0, double r1, int n)
     {
-        std::vector<double> angles;
-        for (int k = 0; k < n; ++k) angles.push_back(Uniform(0, 2 * M_PI));
-        std::sort(angles.begin(), angles.end());
-        angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
         std::vector<std::pair<double, double>> ring;
-        for (double a : angles) {
-            const double r = Uniform(r0, r1);
+        for (int k = 0; k < n; ++k) {
+            const double a = 2 * M_PI * (k + Uniform(0, 0.8)) / n, r = Uniform(r0, r1);
             ring.push_back({Rounded(cx + r * std::cos(a)), Rounded(cy + r * std::sin(a))});
         }
         return ring;
@@ -95,8 +93,8 @@ struct RandomGraph {
     {
         Pslg pslg;
         AddRing(pslg, Ring(0, 0, 0.6, 1.0, 12 + Index(40)));
-        AddRing(pslg, Ring(-0.25, 0, 0.08, 0.15, 3 + Index(10)));
-        AddRing(pslg, Ring(0.25, 0, 0.08, 0.15, 3 + Index(10)));
+        AddRing(pslg, Ring(-0.25, 0, 0.08, 0.15, 4 + Index(10)));
+        AddRing(pslg, Ring(0.25, 0, 0.08, 0.15, 4 + Index(10)));
         pslg.holes.push_back({-0.25, 0});
         pslg.holes.push_back({0.25, 0});
         for (int i = 0, n = Index(200); i < n; ++i)
@@ -172,7 +170,7 @@ struct RandomGraph {
 
 TEST(ConstrainedTriangulationTest, RandomGraphsAreConstrainedDelaunay)
 {
-    for (uint32_t seed = 1; seed <= 60; ++seed) {
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
         RandomGraph make(seed);
         Pslg graphs[] = {make.PolygonWithHoles(), make.CrossingSegments(), make.LatticeSegments(),
                          make.NearlyConcurrentChords()};
