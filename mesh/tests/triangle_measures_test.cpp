@@ -49,7 +49,9 @@ TEST(TriangleMeasures, FiguresAtAnyScale)
         EXPECT_NEAR(m.angles[2], 36.869897645844, 1e-9);
         EXPECT_NEAR(m.radiusEdgeRatio, 2.5 / 3, 1e-12);
         EXPECT_NEAR(m.circumradius / scale, 2.5, 1e-12);
-        if (scale >= 1e-150) EXPECT_NEAR(m.area / (scale * scale), 6, 1e-12);
+        if (scale >= 1e-150) {
+            EXPECT_NEAR(m.area / (scale * scale), 6, 1e-12);
+        }
     }
 }
 

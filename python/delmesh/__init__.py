@@ -98,13 +98,15 @@ def triangulate(points, algorithm="sweep", seed=None, incremental=False, allow_d
     heights = array[:, 2] if array.shape[1] == 3 else None
     result = ResultClass(array[:, :2], heights, algorithm, **arrays)
     all_one = result.merged and arrays["merged_sites"] == 1 and not len(result.simplices)
+    # Vexa merges only points that are exactly equal.
+    within = f"within {result.tolerance:.3g}" if result.tolerance > 0 else "exactly equal"
     if result.nsimplex == 0 and not allow_degenerate:
-        what = f"are all copies of one (within {result.tolerance:.3g})" if all_one else "lie on one line"
+        what = f"are all copies of one ({within})" if all_one else "lie on one line"
         raise TriangulationError(f"the {len(array)} points {what}: they make no triangle (allow_degenerate=True returns a result without "
                                  "triangles)")
     if result.merged:
         copies = "point was merged as a copy" if result.merged == 1 else "points were merged as copies"
-        warnings.warn(f"{result.merged} {copies} within {result.tolerance:.3g}: they lie in no triangle "
+        warnings.warn(f"{result.merged} {copies} ({within}): they lie in no triangle "
                       "(Triangulation.coplanar lists them)", MergedPointsWarning, stacklevel=2)
     if incremental:
         result._mesh()

@@ -73,9 +73,11 @@ def test_vertex_lookups_are_scipys(pair):
 
 def test_copies_are_counted_warned_of_and_looked_up_as_scipy_does():
     points = np.array([[0, 0], [1, 0], [0, 1], [1, 1], [1, 1], [0.5, 0.2], [0, 0]], dtype=float)
-    with pytest.warns(delmesh.MergedPointsWarning, match="^2 points were merged as copies within 1e-15"):
+    with pytest.warns(delmesh.MergedPointsWarning, match=r"^2 points were merged as copies \(within 1e-15\)"):
         ours = delmesh.triangulate(points)
     assert (ours.merged, ours.tolerance) == (2, 1e-15)
+    with pytest.warns(delmesh.MergedPointsWarning, match=r"^2 points were merged as copies \(exactly equal\)"):
+        assert delmesh.triangulate(points, algorithm="vexa", seed=1).merged == 2
     theirs = Delaunay(points)
     # Which of two copies stays a vertex is each algorithm's own choice.
     assert {tuple(points[p]) for p in ours.coplanar[:, 0]} == {tuple(points[p]) for p in theirs.coplanar[:, 0]}
