@@ -6,6 +6,7 @@
 #include <delmesh/cli/json_text.h>
 #include <delmesh/cli/progress_line.h>
 #include <delmesh/cli/streams.h>
+#include <delmesh/commands/constrained_mesh_to_file.h>
 #include <delmesh/commands/mesh_to_file.h>
 #include <delmesh/points/random15.h>
 
@@ -21,6 +22,7 @@ struct MeshOptions {
     bool ascii = false;
     std::string outputFormat;  // empty: by the output's extension
     bool json = false;
+    bool convexHull = false;
 };
 
 const std::vector<std::string> MESH_FORMAT_NAMES = {"ply", "obj", "off", "node", "svg"};
@@ -71,9 +73,49 @@ MeshFormat OutputFormat(const MeshOptions& options)
     return format;
 }
 
+// A graph's mesh: the domain's triangles, and what the segments needed.
+void RunConstrainedMesh(const MeshOptions& options, MeshFormat format, int& exitStatus)
+{
+    const bool vexa = options.algorithm == "vexa";
+    const uint32_t seed = options.seed >= 0 ? static_cast<uint32_t>(options.seed) : ClockSeed();
+    ConstrainedWritten written;
+    MeshFileOptions fileOptions{options.ascii};
+    fileOptions.format = format;
+    fileOptions.progress = CommandProgress();
+    CommandError error =
+        ConstrainedMeshToFile(options.input.input, vexa ? MeshAlgorithm::Vexa : MeshAlgorithm::Sweep, seed,
+                              options.convexHull, WritablePath(options.output), fileOptions, written);
+    if (!Succeeded(error, options.input, exitStatus)) return;
+    const NodeElePaths pair = NodeElePairOf(options.output);
+    std::string files =
+        format == MeshFormat::Node ? pair.node + ", " + pair.ele + " and " + written.poly : options.output;
+    if (options.json) {
+        JsonObject json;
+        json.Text("command", "mesh");
+        json.Text("input", options.input.input);
+        json.Text("algorithm", options.algorithm);
+        json.Text("output", files);
+        json.Text("format", MeshFormatName(format));
+        json.Number("points", written.points);
+        json.Number("triangles", written.triangles);
+        json.Number("made_at_crossings", written.made);
+        json.Text("segments", written.summary);
+        std::fputs(json.Line().c_str(), stdout);
+        return;
+    }
+    Status("wrote %d points and %d triangles (%s, constrained) to %s\n", written.points, written.triangles,
+           options.algorithm.c_str(), files.c_str());
+    Status("%s\n", written.summary.c_str());
+    if (written.made > 0) Status("%d vertices made where segments cross follow the input's\n", written.made);
+}
+
 void RunMeshCommand(const MeshOptions& options, int& exitStatus)
 {
     const MeshFormat format = OutputFormat(options);
+    if (IsPslgPath(options.input.input)) {
+        RunConstrainedMesh(options, format, exitStatus);
+        return;
+    }
     PointSet points;
     if (!LoadInput(options.input, points, exitStatus)) return;
     const bool vexa = options.algorithm == "vexa";
@@ -125,6 +167,8 @@ void AddMeshCommand(CLI::App& app, int& exitStatus)
         ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}));
     cmd->add_flag("--ascii", options->ascii, "PLY as text instead of binary little-endian doubles");
     cmd->add_flag("--json", options->json, "say what was written as one JSON object on stdout");
+    cmd->add_flag("--convex-hull", options->convexHull,
+                  "for a .poly or GeoJSON graph: keep the whole convex hull, holes still removed (as Triangle's -c)");
     cmd->callback([options, &exitStatus] { RunMeshCommand(*options, exitStatus); });
 }
 

@@ -3,7 +3,7 @@
 # or from an installation (headers under include/delmesh).
 set(DELMESH_CORE_PARTS
   delmesh_texts delmesh_geometry delmesh_work delmesh_points delmesh_mesh delmesh_pslg delmesh_io delmesh_measure
-  delmesh_sweep delmesh_vexa delmesh_check delmesh_watch delmesh_dynamic)
+  delmesh_sweep delmesh_vexa delmesh_check delmesh_watch delmesh_dynamic delmesh_constrain)
 add_library(delmesh_core INTERFACE)
 target_link_libraries(delmesh_core INTERFACE ${DELMESH_CORE_PARTS})
 add_library(Delmesh::core ALIAS delmesh_core)
@@ -50,7 +50,7 @@ install(TARGETS ${DELMESH_CORE_PARTS} delmesh_core EXPORT DelmeshTargets
 if(DELMESH_SHARED_LIBRARY)
   install(TARGETS delmesh_shared EXPORT DelmeshTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT core)
 endif()
-foreach(folder texts geometry work points mesh pslg io measure sweep vexa check watch dynamic)
+foreach(folder texts geometry work points mesh pslg io measure sweep vexa check watch dynamic constrain)
   # The algorithms' steps stay theirs: sweep.h and vexa.h are what a
   # program calls.
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/delmesh/${folder}

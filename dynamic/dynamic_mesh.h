@@ -167,6 +167,10 @@ public:
     std::string Consistency() const;
 
 private:
+    // constrain/ recovers segments by replacing the faces they cross: it
+    // needs the faces and slots as they are, which no public edit gives.
+    friend class SegmentInserter;
+
     enum class PointState : uint8_t { Dead, Vertex, Copy, Waiting };
 
     // A point where the walks and flips read it: its place, a face at it
