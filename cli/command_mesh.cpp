@@ -74,6 +74,21 @@ MeshFormat OutputFormat(const MeshOptions& options)
 }
 
 // A graph's mesh: the domain's triangles, and what the segments needed.
+// The fields every mesh run's JSON line starts with.
+JsonObject MeshJson(const MeshOptions& options, const std::string& files, MeshFormat format, int32_t points,
+                    int32_t triangles)
+{
+    JsonObject json;
+    json.Text("command", "mesh");
+    json.Text("input", options.input.input);
+    json.Text("algorithm", options.algorithm);
+    json.Text("output", files);
+    json.Text("format", MeshFormatName(format));
+    json.Number("points", points);
+    json.Number("triangles", triangles);
+    return json;
+}
+
 void RunConstrainedMesh(const MeshOptions& options, MeshFormat format, int& exitStatus)
 {
     const bool vexa = options.algorithm == "vexa";
@@ -90,14 +105,7 @@ void RunConstrainedMesh(const MeshOptions& options, MeshFormat format, int& exit
     std::string files =
         format == MeshFormat::Node ? pair.node + ", " + pair.ele + " and " + written.poly : options.output;
     if (options.json) {
-        JsonObject json;
-        json.Text("command", "mesh");
-        json.Text("input", options.input.input);
-        json.Text("algorithm", options.algorithm);
-        json.Text("output", files);
-        json.Text("format", MeshFormatName(format));
-        json.Number("points", written.points);
-        json.Number("triangles", written.triangles);
+        JsonObject json = MeshJson(options, files, format, written.points, written.triangles);
         json.Number("made_at_crossings", written.made);
         json.Text("segments", written.summary);
         std::fputs(json.Line().c_str(), stdout);
@@ -130,14 +138,7 @@ void RunMeshCommand(const MeshOptions& options, int& exitStatus)
     const NodeElePaths pair = NodeElePairOf(options.output);
     std::string files = format == MeshFormat::Node ? pair.node + " and " + pair.ele : options.output;
     if (options.json) {
-        JsonObject json;
-        json.Text("command", "mesh");
-        json.Text("input", options.input.input);
-        json.Text("algorithm", options.algorithm);
-        json.Text("output", files);
-        json.Text("format", MeshFormatName(format));
-        json.Number("points", written.points);
-        json.Number("triangles", written.triangles);
+        JsonObject json = MeshJson(options, files, format, written.points, written.triangles);
         json.Number("merged", written.mergedCount);
         json.Number("given_up", written.givenUp);
         std::fputs(json.Line().c_str(), stdout);
