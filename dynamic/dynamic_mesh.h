@@ -244,6 +244,8 @@ private:
     void LegaliseAround(int32_t p, std::vector<int32_t>& stack);
     void LegaliseEdges(std::vector<int32_t>& stack);
     bool RemoveVertex(int32_t v);
+    // Unlinks the copies of vertex v, left in no place; returns them.
+    std::vector<int32_t> DetachCopies(int32_t v);
     bool MoveInPlace(int32_t v, double x, double y);
     void AttachCopy(int32_t p, int32_t vertex);
     void DetachCopy(int32_t p);

@@ -75,13 +75,7 @@ EditOutcome DynamicMesh::Move(int32_t number, double x, double y)
         break;
     case PointState::Vertex: {
         if (firstCopy[point] < 0 && MoveInPlace(point, x, y)) break;
-        std::vector<int32_t> copies;
-        for (int32_t c = firstCopy[point]; c >= 0; c = nextCopy[c]) copies.push_back(c);
-        for (int32_t c : copies) {
-            vertices[c].state = PointState::Dead;
-            copyOf[c] = nextCopy[c] = -1;
-        }
-        firstCopy[point] = -1;
+        const std::vector<int32_t> copies = DetachCopies(point);
         RemoveVertex(point);
         vertices[point].x = x;
         vertices[point].y = y;

@@ -179,13 +179,7 @@ EditOutcome DynamicMesh::Remove(int32_t number)
     case PointState::Vertex: {
         // The vertex's copies stand in for it: the first becomes a vertex,
         // the others its copies again.
-        std::vector<int32_t> copies;
-        for (int32_t c = firstCopy[point]; c >= 0; c = nextCopy[c]) copies.push_back(c);
-        for (int32_t c : copies) {
-            vertices[c].state = PointState::Dead;
-            copyOf[c] = nextCopy[c] = -1;
-        }
-        firstCopy[point] = -1;
+        const std::vector<int32_t> copies = DetachCopies(point);
         RemoveVertex(point);
         for (int32_t c : copies) Place(c, HINT_LAST_EDIT);
         break;
@@ -194,6 +188,18 @@ EditOutcome DynamicMesh::Remove(int32_t number)
         break;
     }
     return outcome;
+}
+
+std::vector<int32_t> DynamicMesh::DetachCopies(int32_t v)
+{
+    std::vector<int32_t> copies;
+    for (int32_t c = firstCopy[v]; c >= 0; c = nextCopy[c]) copies.push_back(c);
+    for (int32_t c : copies) {
+        vertices[c].state = PointState::Dead;
+        copyOf[c] = nextCopy[c] = -1;
+    }
+    firstCopy[v] = -1;
+    return copies;
 }
 
 }  // namespace delmesh
